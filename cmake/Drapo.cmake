@@ -1,0 +1,56 @@
+# Shared build settings and the two helpers every room uses:
+#   drapo_library(<target> DEPS <targets...> [PRIVATE_DEPS ...] [SOURCES ...])
+#   drapo_test(<target> DEPS <targets...> [SOURCES ...])
+# Without SOURCES both take every .cpp below the calling folder.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Heavy translation units (Beast, Asio) and test links go through small Ninja pools so that an
+# 8-core, 24 GB machine never runs out of memory.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS heavy_compile=3 link_pool=4)
+set(CMAKE_JOB_POOL_LINK link_pool)
+
+add_library(drapo_options INTERFACE)
+target_compile_options(drapo_options INTERFACE -Wall -Wextra -Wno-unused-parameter
+  -Wno-missing-field-initializers)
+if(DRAPO_SANITIZE)
+  target_compile_options(drapo_options INTERFACE -fsanitize=address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(drapo_options INTERFACE -fsanitize=address,undefined
+    -fno-sanitize-recover=all)
+endif()
+
+function(drapo_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC drapo_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+function(drapo_test name)
+  # RELEASE: the test also runs in the release preset (target release_tests, label "release").
+  cmake_parse_arguments(ARG "RELEASE" "" "DEPS;SOURCES;LABELS" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE drapo_options test_support ${ARG_DEPS}
+    GTest::gtest GTest::gmock)
+  set(labels ${ARG_LABELS})
+  if(ARG_RELEASE)
+    list(APPEND labels release)
+    add_dependencies(release_tests ${name})
+  endif()
+  if(NOT labels)
+    set(labels unit)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${labels}"
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()

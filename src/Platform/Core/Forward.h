@@ -1,0 +1,17 @@
+#pragma once
+
+// Forward declarations of the shared vocabulary, for headers that only name these types.
+
+namespace Platform
+{
+struct Unit;
+class Exception;
+class ILogger;
+class ILogHandler;
+class ILogContext;
+class TimeSpan;
+class DateTime;
+class DateTimeOffset;
+enum class LogType;
+enum class DateTimeKind;
+} // namespace Platform
