@@ -1,0 +1,105 @@
+#include "Platform/Crypto/Digests.h"
+
+#include "Platform/Crypto/Detail/OpenSslErrors.h"
+
+#include <openssl/evp.h>
+
+namespace Platform::Crypto
+{
+
+namespace
+{
+
+std::span<const uint8_t> Utf8Bytes(std::string_view text)
+{
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+template <size_t N>
+std::array<uint8_t, N> Digest(const EVP_MD* md, std::span<const uint8_t> data, const char* name)
+{
+    std::array<uint8_t, N> out{};
+    unsigned int size = 0;
+    static const uint8_t empty = 0;
+    const uint8_t* bytes = data.empty() ? &empty : data.data();
+    if (md == nullptr || EVP_Digest(bytes, data.size(), out.data(), &size, md, nullptr) != 1 || size != N)
+        Detail::ThrowOpenSslFailure(std::string("The ") + name + " digest could not be computed.");
+    return out;
+}
+
+} // namespace
+
+Sha256Digest Sha256(std::span<const uint8_t> data)
+{
+    return Digest<32>(EVP_sha256(), data, "SHA-256");
+}
+
+Sha256Digest Sha256(std::string_view utf8Text)
+{
+    return Sha256(Utf8Bytes(utf8Text));
+}
+
+Sha1Digest Sha1(std::span<const uint8_t> data)
+{
+    return Digest<20>(EVP_sha1(), data, "SHA-1");
+}
+
+Sha1Digest Sha1(std::string_view utf8Text)
+{
+    return Sha1(Utf8Bytes(utf8Text));
+}
+
+Md5Digest Md5(std::span<const uint8_t> data)
+{
+    return Digest<16>(EVP_md5(), data, "MD5");
+}
+
+Md5Digest Md5(std::string_view utf8Text)
+{
+    return Md5(Utf8Bytes(utf8Text));
+}
+
+std::string Sha256Hex(std::span<const uint8_t> data, HexCase letterCase)
+{
+    return ToHex(Sha256(data), letterCase);
+}
+
+std::string Sha256Hex(std::string_view utf8Text, HexCase letterCase)
+{
+    return ToHex(Sha256(utf8Text), letterCase);
+}
+
+std::string Sha1Hex(std::span<const uint8_t> data, HexCase letterCase)
+{
+    return ToHex(Sha1(data), letterCase);
+}
+
+std::string Sha1Hex(std::string_view utf8Text, HexCase letterCase)
+{
+    return ToHex(Sha1(utf8Text), letterCase);
+}
+
+std::string Md5Hex(std::span<const uint8_t> data, HexCase letterCase)
+{
+    return ToHex(Md5(data), letterCase);
+}
+
+std::string Md5Hex(std::string_view utf8Text, HexCase letterCase)
+{
+    return ToHex(Md5(utf8Text), letterCase);
+}
+
+std::string ToHex(std::span<const uint8_t> bytes, HexCase letterCase)
+{
+    const char* digits = letterCase == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (uint8_t b : bytes)
+    {
+        text.push_back(digits[b >> 4]);
+        text.push_back(digits[b & 0x0F]);
+    }
+    return text;
+}
+
+} // namespace Platform::Crypto

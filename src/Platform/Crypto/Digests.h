@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace Platform::Crypto
+{
+
+// Letter case of hexadecimal digits. Callers always choose it: the systems that compare these
+// texts compare them exactly (catalogue checksums are lower case, upload hashes and image-cache
+// file names upper case).
+enum class HexCase
+{
+    Lower,
+    Upper,
+};
+
+using Sha256Digest = std::array<uint8_t, 32>;
+using Sha1Digest = std::array<uint8_t, 20>;
+using Md5Digest = std::array<uint8_t, 16>;
+
+// Every digest of a text is the digest of the text's bytes, taken as UTF-8 (no byte-order mark).
+Sha256Digest Sha256(std::span<const uint8_t> data);
+Sha256Digest Sha256(std::string_view utf8Text);
+Sha1Digest Sha1(std::span<const uint8_t> data);
+Sha1Digest Sha1(std::string_view utf8Text);
+Md5Digest Md5(std::span<const uint8_t> data);
+Md5Digest Md5(std::string_view utf8Text);
+
+// The digest written as two hexadecimal digits per byte, in digest order.
+std::string Sha256Hex(std::span<const uint8_t> data, HexCase letterCase);
+std::string Sha256Hex(std::string_view utf8Text, HexCase letterCase);
+std::string Sha1Hex(std::span<const uint8_t> data, HexCase letterCase);
+std::string Sha1Hex(std::string_view utf8Text, HexCase letterCase);
+std::string Md5Hex(std::span<const uint8_t> data, HexCase letterCase);
+std::string Md5Hex(std::string_view utf8Text, HexCase letterCase);
+
+// Two hexadecimal digits per byte, culture-independent.
+std::string ToHex(std::span<const uint8_t> bytes, HexCase letterCase);
+
+} // namespace Platform::Crypto
