@@ -150,7 +150,6 @@ std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOut
             throw InvalidDataException("The gzip data is truncated.");
     }
     out.resize(produced);
-    out.shrink_to_fit();
     return out;
 }
 
