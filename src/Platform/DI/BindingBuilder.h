@@ -20,7 +20,10 @@ template <typename... TContracts>
 class BindingBuilder
 {
 public:
-    BindingBuilder(DiContainer& container, Detail::Binding& binding) : _container(&container), _binding(&binding) {}
+    BindingBuilder(DiContainer& container, Detail::Binding& binding)
+        : _container(&container), _binding(&binding)
+    {
+    }
 
     // The container makes TConcrete (its `Inject` constructor, then its injection steps).
     template <typename TConcrete>
@@ -33,7 +36,8 @@ public:
                       "constructor does not match its `Inject` alias, or a dependency is not resolvable");
         _binding->source = Detail::Source::Construct;
         _binding->concrete = std::type_index(typeid(TConcrete));
-        _binding->make = [](DiContainer& owner) -> Detail::ErasedPtr { return Detail::Create<TConcrete>(owner); };
+        _binding->make = [](DiContainer& owner) -> Detail::ErasedPtr
+        { return Detail::Create<TConcrete>(owner); };
         _binding->casters = {&Detail::CastTo<TConcrete, TContracts>...};
         return *this;
     }
@@ -75,9 +79,8 @@ public:
                       "The factory's object does not implement every contract of the binding");
         _binding->source = Detail::Source::Method;
         _binding->concrete = std::type_index(typeid(Concrete));
-        _binding->make = [factory = std::move(factory)](DiContainer& owner) mutable -> Detail::ErasedPtr {
-            return Detail::InvokeFactory(factory, owner);
-        };
+        _binding->make = [factory = std::move(factory)](DiContainer& owner) mutable -> Detail::ErasedPtr
+        { return Detail::InvokeFactory(factory, owner); };
         _binding->casters = {&Detail::CastTo<Concrete, TContracts>...};
         return *this;
     }
@@ -127,11 +130,13 @@ public:
     template <typename TDecorator>
     void With()
     {
-        static_assert(std::is_convertible_v<TDecorator*, TContract*>, "The decorator does not implement the contract");
+        static_assert(std::is_convertible_v<TDecorator*, TContract*>,
+                      "The decorator does not implement the contract");
         static_assert(Detail::MakeableFromBindings<TDecorator>(),
                       "The container cannot make the decorator from bindings alone");
         _container->AddDecorator(std::type_index(typeid(TContract)), std::type_index(typeid(TDecorator)),
-                                 [](DiContainer& owner) -> Detail::ErasedPtr {
+                                 [](DiContainer& owner) -> Detail::ErasedPtr
+                                 {
                                      std::shared_ptr<TContract> decorator = Detail::Create<TDecorator>(owner);
                                      return decorator;
                                  });

@@ -69,7 +69,8 @@ std::string Named(std::type_index contract, std::string_view id)
     return text;
 }
 
-Detail::ErasedPtr CastFor(const Detail::Binding& binding, std::type_index contract, const Detail::ErasedPtr& object)
+Detail::ErasedPtr CastFor(const Detail::Binding& binding, std::type_index contract,
+                          const Detail::ErasedPtr& object)
 {
     for (std::size_t i = 0; i < binding.contracts.size(); ++i)
     {
@@ -117,7 +118,8 @@ private:
 } // namespace
 
 DiContainer::DiContainer()
-    : _state(std::make_shared<Detail::ResolveState>()), _anchor(std::make_shared<Detail::ContainerAnchor>(this))
+    : _state(std::make_shared<Detail::ResolveState>()),
+      _anchor(std::make_shared<Detail::ContainerAnchor>(this))
 {
 }
 
@@ -239,7 +241,8 @@ DiContainer::Resolved DiContainer::ApplyDecorator(Detail::Decorator& decorator, 
         return Resolved{decorator.cached, true};
     Detail::ErasedPtr object;
     {
-        ConstructionFrame frame(*_state, Detail::Frame{&decorator, contract, decorator.decorator, this, inner.object});
+        ConstructionFrame frame(*_state,
+                                Detail::Frame{&decorator, contract, decorator.decorator, this, inner.object});
         object = decorator.make(*this);
     }
     if (inner.held)
@@ -304,7 +307,7 @@ std::vector<Detail::ErasedPtr> DiContainer::ResolveAllErased(std::type_index con
         all = _parent->ResolveAllErased(contract);
     if (auto it = _index.find(contract); it != _index.end())
     {
-        // Copied: a binding's construction may not add bindings, but keep the walk independent.
+        // Copied: an object made here may add bindings while its container is being installed.
         const auto bindings = it->second;
         for (auto* binding : bindings)
         {
@@ -408,7 +411,8 @@ void DiContainer::Dispose()
         }
     }
     std::stable_sort(disposables.begin(), disposables.end(),
-                     [](const Held& a, const Held& b) { return a.slot->creationIndex > b.slot->creationIndex; });
+                     [](const Held& a, const Held& b)
+                     { return a.slot->creationIndex > b.slot->creationIndex; });
     std::unordered_set<const void*> disposed;
     for (auto& held : disposables)
     {
@@ -437,7 +441,8 @@ void DiContainer::Dispose()
         slots.push_back(&entry->startObject);
     }
     std::stable_sort(slots.begin(), slots.end(),
-                     [](const Detail::Slot* a, const Detail::Slot* b) { return a->creationIndex > b->creationIndex; });
+                     [](const Detail::Slot* a, const Detail::Slot* b)
+                     { return a->creationIndex > b->creationIndex; });
     for (auto* slot : slots)
         slot->object.reset();
     _decorators.clear();

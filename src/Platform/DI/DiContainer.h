@@ -246,7 +246,8 @@ BindingBuilder<TInterfaces...> DiContainer::BindInterfacesList(Detail::TypeList<
 }
 
 template <typename TConcrete, typename... TInterfaces>
-BindingBuilder<TInterfaces..., TConcrete> DiContainer::BindInterfacesAndSelfList(Detail::TypeList<TInterfaces...>)
+BindingBuilder<TInterfaces..., TConcrete>
+DiContainer::BindInterfacesAndSelfList(Detail::TypeList<TInterfaces...>)
 {
     auto builder = Bind<TInterfaces..., TConcrete>();
     builder.template To<TConcrete>();

@@ -19,7 +19,10 @@ template <typename T>
 class Lazy
 {
 public:
-    explicit Lazy(DiContainer& container, std::string id = {}) : _container(container._anchor), _id(std::move(id)) {}
+    explicit Lazy(DiContainer& container, std::string id = {})
+        : _container(container._anchor), _id(std::move(id))
+    {
+    }
 
     std::shared_ptr<T> Get() const
     {

@@ -11,8 +11,8 @@ namespace Platform::DI
 std::string TypeName(std::type_index type)
 {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     const std::string text = status == 0 && demangled ? demangled.get() : type.name();
     std::string out;
     out.reserve(text.size());

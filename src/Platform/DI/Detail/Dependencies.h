@@ -227,7 +227,8 @@ struct MemberFunction<TResult (TOwner::*)(TParams...)>
     using Params = TypeList<TParams...>;
 };
 template <typename TOwner, typename TResult, typename... TParams>
-struct MemberFunction<TResult (TOwner::*)(TParams...) noexcept> : MemberFunction<TResult (TOwner::*)(TParams...)>
+struct MemberFunction<TResult (TOwner::*)(TParams...) noexcept>
+    : MemberFunction<TResult (TOwner::*)(TParams...)>
 {
 };
 
@@ -260,13 +261,16 @@ template <typename T, typename TContainer, typename TExtras, typename... TDepend
 std::shared_ptr<T> ConstructWith(TContainer& container, TExtras& extras, TypeList<TDependencies...>,
                                  std::index_sequence<I...>)
 {
-    using Args = std::tuple<decltype(Provide<TDependencies, RankOf<I, TDependencies...>()>(container, extras))...>;
-    static_assert(std::is_constructible_v<T, std::tuple_element_t<I, Args>...>,
-                  "The constructor does not take the dependencies that the class's `Inject` alias lists (a class "
-                  "without one is made with its default constructor)");
+    using Args =
+        std::tuple<decltype(Provide<TDependencies, RankOf<I, TDependencies...>()>(container, extras))...>;
+    static_assert(
+        std::is_constructible_v<T, std::tuple_element_t<I, Args>...>,
+        "The constructor does not take the dependencies that the class's `Inject` alias lists (a class "
+        "without one is made with its default constructor)");
     // A braced list evaluates left to right, so dependencies are made in declaration order.
     Args args{Provide<TDependencies, RankOf<I, TDependencies...>()>(container, extras)...};
-    return std::apply([](auto&&... values) { return std::make_shared<T>(std::forward<decltype(values)>(values)...); },
+    return std::apply([](auto&&... values)
+                      { return std::make_shared<T>(std::forward<decltype(values)>(values)...); },
                       std::move(args));
 }
 
@@ -277,7 +281,8 @@ void InvokeWith(TContainer& container, TOwner& object, TExtras& extras, TypeList
 {
     using Args = std::tuple<decltype(Provide<TParams, RankOf<I, TParams...>()>(container, extras))...>;
     Args args{Provide<TParams, RankOf<I, TParams...>()>(container, extras)...};
-    std::apply([&object](auto&&... values) { (object.*TFunction)(std::forward<decltype(values)>(values)...); },
+    std::apply([&object](auto&&... values)
+               { (object.*TFunction)(std::forward<decltype(values)>(values)...); },
                std::move(args));
 }
 
@@ -322,7 +327,8 @@ std::shared_ptr<T> Create(TContainer& container, TExtras& extras)
 {
     static_assert(std::is_class_v<T> && !std::is_abstract_v<T>, "The container makes concrete classes only");
     using Dependencies = typename DependenciesOf<T>::type;
-    auto object = ConstructWith<T>(container, extras, Dependencies{}, std::make_index_sequence<Dependencies::Size>{});
+    auto object =
+        ConstructWith<T>(container, extras, Dependencies{}, std::make_index_sequence<Dependencies::Size>{});
     RunInjectMethods<T>(container, *object, extras);
     return object;
 }
@@ -337,7 +343,8 @@ std::shared_ptr<T> Create(TContainer& container)
 template <typename T>
 struct InterfacesOf
 {
-    static_assert(sizeof(T) == 0, "BindInterfacesTo needs `using Interfaces = DI::Interfaces<...>;` in the class");
+    static_assert(sizeof(T) == 0,
+                  "BindInterfacesTo needs `using Interfaces = DI::Interfaces<...>;` in the class");
 };
 template <typename T>
     requires requires { typename T::Interfaces; }
