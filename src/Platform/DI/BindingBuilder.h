@@ -42,7 +42,8 @@ public:
         return *this;
     }
 
-    // A given object, which the container holds (and disposes when bound to IDisposable).
+    // A given object, which the container holds (and disposes when bound to IDisposable). It is
+    // taken as it is: the container runs no injection steps on it.
     template <typename TConcrete>
     BindingBuilder FromInstance(std::shared_ptr<TConcrete> instance)
     {

@@ -21,9 +21,10 @@
 //      `Platform::IDisposable`, in reverse order of creation (an object is created after what it
 //      depends on, so it is disposed before its dependencies); a failing `Dispose` is logged and
 //      the others still run. Then the held objects are released, newest first.
-// A hook runs only for a class bound to the hook's contract: `Bind<IFoo>().To<Foo>()` gives Foo
-// none, even when Foo implements IDisposable; `BindInterfacesTo<Foo>()` gives it every hook that
-// Foo lists in its `Interfaces`.
+// Each container's owner (its scene context) drives its Start, Tick and Dispose; a parent does not
+// drive its children. A hook runs only for a class bound to the hook's contract:
+// `Bind<IFoo>().To<Foo>()` gives Foo none, even when Foo implements IDisposable;
+// `BindInterfacesTo<Foo>()` gives it every hook that Foo lists in its `Interfaces`.
 //
 // Binding shapes (a statement without a scope is transient; a given instance is its own scope;
 // inside an installer the container is `Container()`):
@@ -146,6 +147,7 @@ public:
     std::unique_ptr<DiContainer> CreateSubContainer();
     DiContainer* Parent() const { return _parent; }
 
+    // The three steps of the order of events above; `Dispose` runs once (again does nothing).
     void Start();
     void Tick();
     void Dispose();
