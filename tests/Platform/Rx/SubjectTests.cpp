@@ -124,8 +124,16 @@ TEST(ReactiveProperty, NotifiesOnChangeOrWhenForced)
     EXPECT_EQ(late.lines, (Lines{"C"}));
     EXPECT_EQ(property.Value(), "c");
 
+    // A subscriber that sets the property while it hears the current value hears its own set.
     ReactiveProperty<bool> flag;
     EXPECT_FALSE(flag.Value());
+    Lines heard;
+    auto handle = flag.Subscribe([&](bool v) {
+        heard.push_back(v ? "true" : "false");
+        flag.SetValue(true);
+    });
+    EXPECT_EQ(heard, (Lines{"false", "true"}));
+    handle.Dispose();
 }
 
 TEST(AsyncReactiveProperty, NotifiesOnEverySet)
