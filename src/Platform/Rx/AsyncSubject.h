@@ -14,7 +14,9 @@ template <typename T>
 class AsyncSubject final : public Detail::SubjectHandle<T, Detail::AsyncCore<T>>
 {
 public:
-    AsyncSubject() : Detail::SubjectHandle<T, Detail::AsyncCore<T>>(std::make_shared<Detail::AsyncCore<T>>()) {}
+    AsyncSubject() : Detail::SubjectHandle<T, Detail::AsyncCore<T>>(std::make_shared<Detail::AsyncCore<T>>())
+    {
+    }
 
     void OnNext(const T& value) override { this->CoreRef()->OnNext(value); }
 

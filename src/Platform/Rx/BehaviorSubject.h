@@ -12,7 +12,8 @@ class BehaviorSubject final : public Detail::SubjectHandle<T, Detail::BehaviorCo
 {
 public:
     explicit BehaviorSubject(T value)
-        : Detail::SubjectHandle<T, Detail::BehaviorCore<T>>(std::make_shared<Detail::BehaviorCore<T>>(std::move(value)))
+        : Detail::SubjectHandle<T, Detail::BehaviorCore<T>>(
+              std::make_shared<Detail::BehaviorCore<T>>(std::move(value)))
     {
     }
 

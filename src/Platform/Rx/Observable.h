@@ -105,7 +105,7 @@ public:
     // One value and the completion, inside Subscribe.
     static Observable Return(T value)
     {
-        return Create([value = std::move(value)](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([value = std::move(value)](const auto& observer) {
             observer->OnNext(value);
             observer->OnCompleted();
             return Disposable();
@@ -114,7 +114,7 @@ public:
 
     static Observable Empty()
     {
-        return Create([](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([](const auto& observer) {
             observer->OnCompleted();
             return Disposable();
         });
@@ -122,13 +122,13 @@ public:
 
     static Observable Never()
     {
-        return Create([](const std::shared_ptr<Detail::Sink<T>>&) { return Disposable(); });
+        return Create([](const auto&) { return Disposable(); });
     }
 
     static Observable Throw(std::exception_ptr error)
     {
         PLATFORM_ASSERT(error, "Observable::Throw without an error");
-        return Create([error = std::move(error)](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([error = std::move(error)](const auto& observer) {
             observer->OnError(error);
             return Disposable();
         });
@@ -138,7 +138,7 @@ public:
     // completed, fails at the first error (ending the others). No sources: completes at once.
     static Observable Merge(std::vector<Observable> sources)
     {
-        return Create([sources = std::move(sources)](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([sources = std::move(sources)](const auto& observer) {
             auto state = std::make_shared<Detail::MergeState<T>>(observer);
             state->Start(sources);
             return Detail::MakeWeakDisposable(state);
@@ -181,9 +181,9 @@ public:
     {
         using R = std::decay_t<std::invoke_result_t<F&, const T&>>;
         auto shared = std::make_shared<F>(std::move(selector));
-        return Observable<R>::Create([source = *this, shared](const std::shared_ptr<Detail::Sink<R>>& observer) {
-            return Detail::SubscribeOperator(source,
-                                             std::make_shared<Detail::SelectObserver<T, R, F>>(observer, shared));
+        return Observable<R>::Create([source = *this, shared](const auto& observer) {
+            auto op = std::make_shared<Detail::SelectObserver<T, R, F>>(observer, shared);
+            return Detail::SubscribeOperator(source, std::move(op));
         });
     }
 
@@ -192,8 +192,9 @@ public:
     Observable Where(F predicate) const
     {
         auto shared = std::make_shared<F>(std::move(predicate));
-        return Create([source = *this, shared](const std::shared_ptr<Detail::Sink<T>>& observer) {
-            return Detail::SubscribeOperator(source, std::make_shared<Detail::WhereObserver<T, F>>(observer, shared));
+        return Create([source = *this, shared](const auto& observer) {
+            auto op = std::make_shared<Detail::WhereObserver<T, F>>(observer, shared);
+            return Detail::SubscribeOperator(source, std::move(op));
         });
     }
 
@@ -205,8 +206,9 @@ public:
             throw ArgumentOutOfRangeException("Take: count must not be negative.");
         if (count == 0)
             return Empty();
-        return Create([source = *this, count](const std::shared_ptr<Detail::Sink<T>>& observer) {
-            return Detail::SubscribeOperator(source, std::make_shared<Detail::TakeObserver<T>>(observer, count));
+        return Create([source = *this, count](const auto& observer) {
+            auto op = std::make_shared<Detail::TakeObserver<T>>(observer, count);
+            return Detail::SubscribeOperator(source, std::move(op));
         });
     }
 
@@ -214,7 +216,7 @@ public:
     // InvalidOperationException.
     Observable First() const
     {
-        return Create([source = *this](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([source = *this](const auto& observer) {
             return Detail::SubscribeOperator(source, std::make_shared<Detail::FirstObserver<T>>(observer));
         });
     }
@@ -223,21 +225,23 @@ public:
     Observable DistinctUntilChanged() const
         requires std::equality_comparable<T>
     {
-        return Create([source = *this](const std::shared_ptr<Detail::Sink<T>>& observer) {
-            return Detail::SubscribeOperator(source,
-                                             std::make_shared<Detail::DistinctUntilChangedObserver<T>>(observer));
+        return Create([source = *this](const auto& observer) {
+            auto op = std::make_shared<Detail::DistinctUntilChangedObserver<T>>(observer);
+            return Detail::SubscribeOperator(source, std::move(op));
         });
     }
 
     // Runs the callbacks as the notifications pass, before passing them on. A callback's error
     // becomes the stream's error.
-    Observable Do(std::function<void(const T&)> onNext, std::function<void(std::exception_ptr)> onError = nullptr,
+    Observable Do(std::function<void(const T&)> onNext,
+                  std::function<void(std::exception_ptr)> onError = nullptr,
                   std::function<void()> onCompleted = nullptr) const
     {
         auto callbacks = std::make_shared<Detail::DoCallbacks<T>>(
             Detail::DoCallbacks<T>{std::move(onNext), std::move(onError), std::move(onCompleted)});
-        return Create([source = *this, callbacks](const std::shared_ptr<Detail::Sink<T>>& observer) {
-            return Detail::SubscribeOperator(source, std::make_shared<Detail::DoObserver<T>>(observer, callbacks));
+        return Create([source = *this, callbacks](const auto& observer) {
+            auto op = std::make_shared<Detail::DoObserver<T>>(observer, callbacks);
+            return Detail::SubscribeOperator(source, std::move(op));
         });
     }
 
@@ -247,7 +251,7 @@ public:
     Observable Catch(F handler) const
     {
         auto shared = std::make_shared<F>(std::move(handler));
-        return Create([source = *this, shared](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([source = *this, shared](const auto& observer) {
             auto state = std::make_shared<Detail::CatchState<T, F>>(observer, shared);
             state->Start(source);
             return Detail::MakeWeakDisposable(state);
@@ -266,7 +270,7 @@ public:
         using Result = std::decay_t<std::invoke_result_t<F&, const T&>>;
         using R = typename Result::ValueType;
         auto shared = std::make_shared<F>(std::move(selector));
-        return Result::Create([source = *this, shared](const std::shared_ptr<Detail::Sink<R>>& observer) {
+        return Result::Create([source = *this, shared](const auto& observer) {
             auto state = std::make_shared<Detail::ContinueWithState<T, R, F>>(observer, shared);
             state->Start(source);
             return Detail::MakeWeakDisposable(state);
@@ -281,14 +285,17 @@ public:
         return ContinueWith([continuation = std::move(continuation)](const T&) { return continuation; });
     }
 
-    Observable Merge(Observable other) const { return Merge(std::vector<Observable>{*this, std::move(other)}); }
+    Observable Merge(Observable other) const
+    {
+        return Merge(std::vector<Observable>{*this, std::move(other)});
+    }
 
     // The first of two: whichever stream notifies first (a value, an error or the completion)
     // is followed to its end and the other is ended. This one is subscribed first; when it
     // notifies inside Subscribe, `other` is never subscribed.
     Observable Amb(Observable other) const
     {
-        return Create([first = *this, second = std::move(other)](const std::shared_ptr<Detail::Sink<T>>& observer) {
+        return Create([first = *this, second = std::move(other)](const auto& observer) {
             auto state = std::make_shared<Detail::AmbState<T>>(observer);
             state->Start(first, second);
             return Detail::MakeWeakDisposable(state);

@@ -11,7 +11,9 @@ template <typename T>
 class Subject final : public Detail::SubjectHandle<T, Detail::PlainSubjectCore<T>>
 {
 public:
-    Subject() : Detail::SubjectHandle<T, Detail::PlainSubjectCore<T>>(std::make_shared<Detail::PlainSubjectCore<T>>())
+    Subject()
+        : Detail::SubjectHandle<T, Detail::PlainSubjectCore<T>>(
+              std::make_shared<Detail::PlainSubjectCore<T>>())
     {
     }
 

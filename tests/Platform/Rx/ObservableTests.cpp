@@ -188,7 +188,9 @@ TEST(Observable, AnErrorWithoutAHandlerIsLoggedUnlessItIsACancellation)
     struct Capture : ILogHandler
     {
         std::vector<std::string> exceptions;
-        void LogFormat(LogType, const ILogContext*, std::string_view, std::span<const std::string>) override {}
+        void LogFormat(LogType, const ILogContext*, std::string_view, std::span<const std::string>) override
+        {
+        }
         void LogException(const std::exception_ptr& e, const ILogContext*) override
         {
             exceptions.push_back(DescribeException(e));
@@ -329,7 +331,8 @@ TEST(Observable, CatchContinuesWithTheStreamMadeOfTheError)
     EXPECT_EQ(rethrown.lines, (Lines{"E:handler failed"}));
 
     Recorder untouched;
-    untouched.Watch(Observable<int>::Return(2).Catch([](std::exception_ptr) { return Observable<int>::Return(0); }));
+    auto fallback = [](std::exception_ptr) { return Observable<int>::Return(0); };
+    untouched.Watch(Observable<int>::Return(2).Catch(fallback));
     EXPECT_EQ(untouched.lines, (Lines{"2", "C"}));
 }
 
@@ -391,7 +394,9 @@ TEST(Observable, AChainThatCanNoLongerDeliverFreesItself)
             .Catch([](std::exception_ptr) { return Observable<int>::Never(); })
             .Take(3)
             .Subscribe([token](int) {});
-        Observable<int>::Never().ContinueWith([token](int) { return Observable<int>::Never(); }).Subscribe([](int) {});
+        Observable<int>::Never()
+            .ContinueWith([token](int) { return Observable<int>::Never(); })
+            .Subscribe([](int) {});
         token.reset();
         EXPECT_FALSE(alive.expired()) << "a live subject keeps its subscription";
     }

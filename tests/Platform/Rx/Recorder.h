@@ -46,7 +46,7 @@ struct Recorder
     Platform::Rx::Disposable Watch(const Platform::Rx::Observable<T>& source)
     {
         return source.Subscribe([this](const T& value) { lines.push_back(Text(value)); },
-                                [this](std::exception_ptr error) { lines.push_back("E:" + ErrorText(error)); },
+                                [this](std::exception_ptr e) { lines.push_back("E:" + ErrorText(e)); },
                                 [this] { lines.push_back("C"); });
     }
 };

@@ -22,7 +22,10 @@ template <typename T, typename State>
 class IndexedObserver final : public IObserver<T>
 {
 public:
-    IndexedObserver(std::shared_ptr<State> state, std::size_t index) : _state(std::move(state)), _index(index) {}
+    IndexedObserver(std::shared_ptr<State> state, std::size_t index)
+        : _state(std::move(state)), _index(index)
+    {
+    }
     void OnNext(const T& value) override { _state->SourceNext(_index, value); }
     void OnError(std::exception_ptr error) override { _state->SourceError(_index, std::move(error)); }
     void OnCompleted() override { _state->SourceCompleted(_index); }
@@ -164,8 +167,8 @@ public:
 private:
     void Subscribe(const Observable<T>& source, std::size_t index)
     {
-        auto sink =
-            std::make_shared<Sink<T>>(std::make_shared<IndexedObserver<T, AmbState>>(this->shared_from_this(), index));
+        auto observer = std::make_shared<IndexedObserver<T, AmbState>>(this->shared_from_this(), index);
+        auto sink = std::make_shared<Sink<T>>(std::move(observer));
         _sinks[index] = sink;
         source.Attach(sink);
     }

@@ -25,7 +25,8 @@ public:
 
     void Start(const Observable<TSource>& source)
     {
-        auto sink = std::make_shared<Sink<TSource>>(std::make_shared<SourceObserver>(this->shared_from_this()));
+        auto observer = std::make_shared<SourceObserver>(this->shared_from_this());
+        auto sink = std::make_shared<Sink<TSource>>(std::move(observer));
         _source = sink;
         source.Attach(sink);
     }
@@ -56,8 +57,8 @@ protected:
     {
         if (!IsLive())
             return;
-        auto sink =
-            std::make_shared<Sink<TResult>>(std::make_shared<ContinuationObserver>(this->shared_from_this()));
+        auto observer = std::make_shared<ContinuationObserver>(this->shared_from_this());
+        auto sink = std::make_shared<Sink<TResult>>(std::move(observer));
         _continuation = sink;
         continuation.Attach(sink);
     }

@@ -215,7 +215,8 @@ public:
 
     void OnCompleted() override
     {
-        this->ForwardError(std::make_exception_ptr(InvalidOperationException("Sequence contains no elements.")));
+        auto error = std::make_exception_ptr(InvalidOperationException("Sequence contains no elements."));
+        this->ForwardError(std::move(error));
     }
 };
 
