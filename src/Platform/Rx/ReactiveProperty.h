@@ -11,9 +11,10 @@ namespace Platform::Rx
 // value inside Subscribe, then every set that changes the value. Setting an equal value notifies
 // nobody, unless the set is forced (SetValueAndForceNotify). See PropertyHandle for Dispose.
 template <typename T>
-    requires std::equality_comparable<T>
 class ReactiveProperty final : public Detail::PropertyHandle<T>
 {
+    static_assert(std::equality_comparable<T>, "a ReactiveProperty compares its values: T needs ==");
+
 public:
     ReactiveProperty() : Detail::PropertyHandle<T>(T{}) {}
     explicit ReactiveProperty(T value) : Detail::PropertyHandle<T>(std::move(value)) {}

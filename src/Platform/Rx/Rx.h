@@ -32,6 +32,7 @@
 #include "Platform/Rx/BehaviorSubject.h"
 #include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Rx/Disposable.h"
+#include "Platform/Rx/Forward.h"
 #include "Platform/Rx/IObserver.h"
 #include "Platform/Rx/Observable.h"
 #include "Platform/Rx/ReactiveProperty.h"

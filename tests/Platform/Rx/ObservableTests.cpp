@@ -281,6 +281,22 @@ TEST(Observable, ContinueWithSubscribesTheContinuationOnlyAfterTheSourceComplete
     EXPECT_EQ(b.lines, (Lines{"2", "C"}));
 }
 
+TEST(Observable, AChainOfSynchronousStepsRunsToItsEndInsideSubscribe)
+{
+    Lines steps;
+    auto step = [&](const char* name) {
+        return [&steps, name](const Unit&) {
+            steps.push_back(name);
+            return Observable<Unit>::Return(unit);
+        };
+    };
+    Recorder r;
+    r.Watch(Observable<Unit>::Return(unit).ContinueWith(step("a")).ContinueWith(step("b")));
+    r.lines.push_back("returned");
+    EXPECT_EQ(steps, (Lines{"a", "b"}));
+    EXPECT_EQ(r.lines, (Lines{"()", "C", "returned"}));
+}
+
 TEST(Observable, DisposingAChainEndsTheStageThatRuns)
 {
     Subject<int> source;

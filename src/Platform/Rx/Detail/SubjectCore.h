@@ -105,6 +105,7 @@ public:
     // Drops every observer without a notification; the subject refuses any later use.
     void Dispose()
     {
+        PLATFORM_ASSERT_MAIN_THREAD();
         _state = SubjectState::Disposed;
         _observers.TakeAll();
     }
