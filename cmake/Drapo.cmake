@@ -15,7 +15,9 @@ set(CMAKE_JOB_POOL_LINK link_pool)
 
 add_library(drapo_options INTERFACE)
 target_compile_options(drapo_options INTERFACE -Wall -Wextra -Wno-unused-parameter
-  -Wno-missing-field-initializers)
+  -Wno-missing-field-initializers
+  # GCC 12 reports false overlaps in std::string concatenation at -O2 (its bug 105329).
+  -Wno-restrict)
 if(DRAPO_SANITIZE)
   target_compile_options(drapo_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
