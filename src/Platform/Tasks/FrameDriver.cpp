@@ -42,62 +42,62 @@ private:
 namespace Detail
 {
 
-void TimerHeap::Place(std::size_t index, TimerNode* node)
+void TimerHeap::Place(std::size_t index, const Entry& entry)
 {
-    _nodes[index] = node;
-    node->heapIndex = index;
+    _entries[index] = entry;
+    entry.node->heapIndex = index;
 }
 
 void TimerHeap::SiftUp(std::size_t index)
 {
-    auto* node = _nodes[index];
+    auto entry = _entries[index];
     while (index > 0)
     {
         auto parent = (index - 1) / 2;
-        if (!Before(node, _nodes[parent]))
+        if (!Before(entry, _entries[parent]))
             break;
-        Place(index, _nodes[parent]);
+        Place(index, _entries[parent]);
         index = parent;
     }
-    Place(index, node);
+    Place(index, entry);
 }
 
 void TimerHeap::SiftDown(std::size_t index)
 {
-    auto* node = _nodes[index];
-    auto size = _nodes.size();
+    auto entry = _entries[index];
+    auto size = _entries.size();
     for (;;)
     {
         auto child = 2 * index + 1;
         if (child >= size)
             break;
-        if (child + 1 < size && Before(_nodes[child + 1], _nodes[child]))
+        if (child + 1 < size && Before(_entries[child + 1], _entries[child]))
             ++child;
-        if (!Before(_nodes[child], node))
+        if (!Before(_entries[child], entry))
             break;
-        Place(index, _nodes[child]);
+        Place(index, _entries[child]);
         index = child;
     }
-    Place(index, node);
+    Place(index, entry);
 }
 
 void TimerHeap::Push(TimerNode* node)
 {
-    _nodes.push_back(node);
-    SiftUp(_nodes.size() - 1);
+    _entries.push_back(Entry{node->due.Ticks(), node->sequence, node});
+    SiftUp(_entries.size() - 1);
 }
 
 void TimerHeap::Remove(TimerNode* node)
 {
     auto index = node->heapIndex;
-    PLATFORM_ASSERT(index < _nodes.size() && _nodes[index] == node, "timer is not in this heap");
+    PLATFORM_ASSERT(index < _entries.size() && _entries[index].node == node, "timer is not in this heap");
     node->heapIndex = TimerNode::NotInHeap;
-    auto* last = _nodes.back();
-    _nodes.pop_back();
-    if (last == node)
+    auto last = _entries.back();
+    _entries.pop_back();
+    if (last.node == node)
         return;
     Place(index, last);
-    if (index > 0 && Before(last, _nodes[(index - 1) / 2]))
+    if (index > 0 && Before(last, _entries[(index - 1) / 2]))
         SiftUp(index);
     else
         SiftDown(index);
@@ -105,7 +105,7 @@ void TimerHeap::Remove(TimerNode* node)
 
 TimerNode* TimerHeap::PopTop()
 {
-    auto* top = _nodes.front();
+    auto* top = _entries.front().node;
     Remove(top);
     return top;
 }

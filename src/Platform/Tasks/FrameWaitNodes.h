@@ -30,26 +30,34 @@ struct TimerNode
     bool InHeap() const { return heapIndex != NotInHeap; }
 };
 
+// Entries carry their keys, so ordering the heap never reads the nodes (each in its own frame,
+// a cache miss away); only a node's index is written back when its entry moves.
 class TimerHeap
 {
 public:
-    bool Empty() const { return _nodes.empty(); }
-    std::size_t Size() const { return _nodes.size(); }
-    TimerNode* Top() const { return _nodes.front(); }
+    bool Empty() const { return _entries.empty(); }
+    std::size_t Size() const { return _entries.size(); }
+    TimerNode* Top() const { return _entries.front().node; }
     void Push(TimerNode* node);
     void Remove(TimerNode* node);
     TimerNode* PopTop();
 
 private:
-    static bool Before(const TimerNode* a, const TimerNode* b)
+    struct Entry
     {
-        return a->due < b->due || (a->due == b->due && a->sequence < b->sequence);
+        std::int64_t due;
+        std::uint64_t sequence;
+        TimerNode* node;
+    };
+    static bool Before(const Entry& a, const Entry& b)
+    {
+        return a.due < b.due || (a.due == b.due && a.sequence < b.sequence);
     }
-    void Place(std::size_t index, TimerNode* node);
+    void Place(std::size_t index, const Entry& entry);
     void SiftUp(std::size_t index);
     void SiftDown(std::size_t index);
 
-    std::vector<TimerNode*> _nodes;
+    std::vector<Entry> _entries;
 };
 
 enum class FrameWaitKind

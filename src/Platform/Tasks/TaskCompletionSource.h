@@ -8,7 +8,6 @@
 // a source that can no longer be set.
 
 #include <exception>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -22,28 +21,40 @@ template <typename T = void>
 class TaskCompletionSource
 {
 public:
-    TaskCompletionSource() : _core(std::make_shared<Core>()) {}
+    TaskCompletionSource() : _state(Detail::HeapTaskState<T>::Create()) {}
+    TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state) { _state->AddSource(); }
+    // Copies rather than moves: a source handle always has a state.
+    TaskCompletionSource& operator=(const TaskCompletionSource& other) noexcept
+    {
+        if (_state != other._state)
+        {
+            other._state->AddSource();
+            std::exchange(_state, other._state)->ReleaseSource();
+        }
+        return *this;
+    }
+    ~TaskCompletionSource() { _state->ReleaseSource(); }
 
     Platform::Task<T> Task() const
     {
-        _core->state->AddRef();
-        return Platform::Task<T>(_core->state, typename Platform::Task<T>::Adopt{});
+        _state->AddRef();
+        return Platform::Task<T>(_state, typename Platform::Task<T>::Adopt{});
     }
 
-    bool TrySetResult() const requires std::is_void_v<T> { return Hold()->state->TrySetResult(); }
+    bool TrySetResult() const requires std::is_void_v<T> { return Hold(_state)->TrySetResult(); }
     template <typename U = T>
     bool TrySetResult(U&& value) const requires(!std::is_void_v<T>)
     {
-        return Hold()->state->TrySetResult(std::forward<U>(value));
+        return Hold(_state)->TrySetResult(std::forward<U>(value));
     }
     // A cancellation exception ends the task as canceled rather than faulted.
     bool TrySetException(std::exception_ptr exception) const
     {
         if (!exception)
             throw ArgumentNullException("Value cannot be null. (Parameter 'exception')");
-        return Hold()->state->TrySetException(std::move(exception));
+        return Hold(_state)->TrySetException(std::move(exception));
     }
-    bool TrySetCanceled() const { return Hold()->state->TrySetException(std::make_exception_ptr(TaskCanceledException())); }
+    bool TrySetCanceled() const { return Hold(_state)->TrySetException(Detail::MakeTaskCanceledException()); }
 
     // As the Try forms, throwing InvalidOperationException when the task has already completed.
     void SetResult() const requires std::is_void_v<T> { ThrowIfLost(TrySetResult()); }
@@ -56,22 +67,17 @@ public:
     void SetCanceled() const { ThrowIfLost(TrySetCanceled()); }
 
 private:
-    struct Core
-    {
-        Detail::HeapTaskState<T>* state = Detail::HeapTaskState<T>::Create();
-        Core() = default;
-        Core(const Core&) = delete;
-        Core& operator=(const Core&) = delete;
-        ~Core()
-        {
-            state->TrySetException(std::make_exception_ptr(TaskCanceledException()));
-            state->Release();
-        }
-    };
-
-    // Keeps the core alive for the call: a resumed awaiter may drop the last handle of this
+    // Keeps the state alive for the call: a resumed awaiter may destroy the last handle of this
     // source (the one the call is made on) before the call returns.
-    std::shared_ptr<Core> Hold() const { return _core; }
+    struct Hold
+    {
+        Detail::HeapTaskState<T>* state;
+        explicit Hold(Detail::HeapTaskState<T>* held) noexcept : state(held) { state->AddRef(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        ~Hold() { state->Release(); }
+        Detail::HeapTaskState<T>* operator->() const noexcept { return state; }
+    };
 
     static void ThrowIfLost(bool won)
     {
@@ -80,7 +86,7 @@ private:
                 "An attempt was made to transition a task to a final state when it had already completed.");
     }
 
-    std::shared_ptr<Core> _core;
+    Detail::HeapTaskState<T>* _state;
 };
 
 } // namespace Platform

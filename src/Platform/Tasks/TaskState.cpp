@@ -44,6 +44,11 @@ void PushWaiters(TaskWaiter* waiter)
 }
 } // namespace
 
+std::exception_ptr MakeTaskCanceledException() noexcept
+{
+    return std::make_exception_ptr(TaskCanceledException());
+}
+
 void ResumeInline(std::coroutine_handle<> handle) noexcept
 {
     auto base = t_resumptions.size();

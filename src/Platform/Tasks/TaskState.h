@@ -152,6 +152,9 @@ protected:
     std::optional<StoredResult<T>> _result;
 };
 
+// A TaskCanceledException, for sources that end their task as canceled.
+std::exception_ptr MakeTaskCanceledException() noexcept;
+
 // A state owned only by its references: completion sources and ready-made tasks.
 template <typename T>
 class HeapTaskState final : public TaskState<T>
@@ -176,7 +179,25 @@ public:
         return state;
     }
 
+    // The completion-source handles, counted apart from the task references: when the last one
+    // goes, nobody can complete the task any more, so it ends as canceled.
+    void AddSource() noexcept
+    {
+        _sources.fetch_add(1, std::memory_order_relaxed);
+        this->AddRef();
+    }
+    void ReleaseSource() noexcept
+    {
+        if (_sources.fetch_sub(1, std::memory_order_acq_rel) == 1 && this->Status() == TaskStatus::Pending)
+            this->TrySetException(CanceledException());
+        this->Release();
+    }
+
 private:
+    static std::exception_ptr CanceledException() noexcept { return MakeTaskCanceledException(); }
+
+    std::atomic<std::uint32_t> _sources{1}; // the creating source holds the first reference
+
     HeapTaskState() = default;
     void Destroy() noexcept override { delete this; }
 };

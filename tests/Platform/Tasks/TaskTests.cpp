@@ -203,7 +203,8 @@ TEST_F(TaskTest, TwoThreadsRacingToCompleteASourceHaveExactlyOneWinner)
         b.join();
         DrainPending();
         ASSERT_EQ(wins.load(), 1);
-        EXPECT_TRUE(source.Task().Result() == 1 || source.Task().Result() == 2);
+        int result = source.Task().Result();
+        EXPECT_TRUE(result == 1 || result == 2);
     }
 }
 
