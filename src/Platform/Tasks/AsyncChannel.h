@@ -26,13 +26,11 @@
 namespace Platform
 {
 
-template <typename T>
-class AsyncChannel;
+template <typename T> class AsyncChannel;
 
 namespace Detail
 {
-template <typename T>
-struct ChannelState
+template <typename T> struct ChannelState
 {
     using Read = TaskCompletionSource<std::optional<T>>;
 
@@ -54,8 +52,7 @@ struct ChannelState
 };
 } // namespace Detail
 
-template <typename T>
-class ChannelWriter
+template <typename T> class ChannelWriter
 {
 public:
     // False once the channel is completed.
@@ -109,8 +106,7 @@ private:
     std::shared_ptr<Detail::ChannelState<T>> _state;
 };
 
-template <typename T>
-class ChannelReader
+template <typename T> class ChannelReader
 {
 public:
     Task<std::optional<T>> ReadAsync(CancellationToken cancellationToken = {})
@@ -139,21 +135,23 @@ public:
         if (cancellationToken.CanBeCanceled())
         {
             std::weak_ptr<Detail::ChannelState<T>> weak = state;
-            auto registration = cancellationToken.RegisterOnMainThread([weak] {
-                auto channel = weak.lock();
-                if (!channel)
-                    return;
-                std::optional<typename Detail::ChannelState<T>::Read> cancelled;
-                CancellationTokenRegistration self;
+            auto registration = cancellationToken.RegisterOnMainThread(
+                [weak]
                 {
-                    std::lock_guard lock(channel->mutex);
-                    cancelled.swap(channel->pendingRead);
-                    // `self` is this very registration (running now): dropping it does nothing.
-                    self = std::move(channel->pendingRegistration);
-                }
-                if (cancelled)
-                    cancelled->TrySetException(std::make_exception_ptr(OperationCanceledException()));
-            });
+                    auto channel = weak.lock();
+                    if (!channel)
+                        return;
+                    std::optional<typename Detail::ChannelState<T>::Read> cancelled;
+                    CancellationTokenRegistration self;
+                    {
+                        std::lock_guard lock(channel->mutex);
+                        cancelled.swap(channel->pendingRead);
+                        // `self` is this very registration (running now): dropping it does nothing.
+                        self = std::move(channel->pendingRegistration);
+                    }
+                    if (cancelled)
+                        cancelled->TrySetException(std::make_exception_ptr(OperationCanceledException()));
+                });
             std::lock_guard lock(state->mutex);
             // Only while this read still waits: a write or a cancel may already have taken it.
             if (state->pendingRead && !task.IsCompleted())
@@ -168,8 +166,7 @@ private:
     std::shared_ptr<Detail::ChannelState<T>> _state;
 };
 
-template <typename T>
-class AsyncChannel
+template <typename T> class AsyncChannel
 {
 public:
     AsyncChannel() : _state(std::make_shared<Detail::ChannelState<T>>()) {}

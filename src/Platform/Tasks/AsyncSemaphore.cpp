@@ -93,12 +93,14 @@ Task<> AsyncSemaphore::WaitAsync(CancellationToken cancellationToken)
     {
         std::weak_ptr<State> weakState = _state;
         std::weak_ptr<Waiter> weakWaiter = waiter;
-        auto registration = cancellationToken.RegisterOnMainThread([weakState, weakWaiter] {
-            auto state = weakState.lock();
-            auto self = weakWaiter.lock();
-            if (state && self && state->Dequeue(*self))
-                self->source.TrySetException(std::make_exception_ptr(OperationCanceledException()));
-        });
+        auto registration = cancellationToken.RegisterOnMainThread(
+            [weakState, weakWaiter]
+            {
+                auto state = weakState.lock();
+                auto self = weakWaiter.lock();
+                if (state && self && state->Dequeue(*self))
+                    self->source.TrySetException(std::make_exception_ptr(OperationCanceledException()));
+            });
         std::lock_guard lock(_state->mutex);
         if (waiter->queued)
             waiter->registration = std::move(registration);

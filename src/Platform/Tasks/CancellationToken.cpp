@@ -245,7 +245,8 @@ void CancellationTokenRegistration::Dispose() noexcept
     if (!_node)
         return;
     auto node = std::move(_node);
-    if (node->TryMove(Detail::CancellationCallbackNode::Registered, Detail::CancellationCallbackNode::Disposed) ||
+    if (node->TryMove(Detail::CancellationCallbackNode::Registered,
+                      Detail::CancellationCallbackNode::Disposed) ||
         node->TryMove(Detail::CancellationCallbackNode::Posted, Detail::CancellationCallbackNode::Disposed))
     {
         node->callback = nullptr;
@@ -277,7 +278,8 @@ CancellationTokenRegistration CancellationToken::RegisterOnMainThread(std::funct
     return RegisterCore(std::move(callback), true);
 }
 
-CancellationTokenRegistration CancellationToken::RegisterCore(std::function<void()> callback, bool mainThread) const
+CancellationTokenRegistration CancellationToken::RegisterCore(std::function<void()> callback,
+                                                              bool mainThread) const
 {
     if (!_state || !callback)
         return {};
@@ -291,7 +293,8 @@ CancellationTokenRegistration CancellationToken::RegisterCore(std::function<void
 
 CancellationTokenSource::CancellationTokenSource() : _state(std::make_shared<Detail::CancellationState>()) {}
 
-CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(std::span<const CancellationToken> tokens)
+CancellationTokenSource
+CancellationTokenSource::CreateLinkedTokenSource(std::span<const CancellationToken> tokens)
 {
     CancellationTokenSource source;
     for (const auto& token : tokens)
@@ -299,10 +302,12 @@ CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(std::sp
         if (!token.CanBeCanceled())
             continue;
         std::weak_ptr<Detail::CancellationState> weak = source._state;
-        auto registration = token.Register([weak] {
-            if (auto state = weak.lock())
-                state->Cancel(false);
-        });
+        auto registration = token.Register(
+            [weak]
+            {
+                if (auto state = weak.lock())
+                    state->Cancel(false);
+            });
         source._state->AddLink(std::move(registration));
         if (source._state->IsCanceled())
             break;

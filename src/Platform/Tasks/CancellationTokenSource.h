@@ -26,7 +26,8 @@ public:
     // handle and token go, unlinks it from them.
     static CancellationTokenSource CreateLinkedTokenSource(std::span<const CancellationToken> tokens);
     template <typename... Tokens>
-    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& first, const Tokens&... rest)
+    static CancellationTokenSource CreateLinkedTokenSource(const CancellationToken& first,
+                                                           const Tokens&... rest)
     {
         const CancellationToken tokens[] = {first, rest...};
         return CreateLinkedTokenSource(std::span<const CancellationToken>(tokens));

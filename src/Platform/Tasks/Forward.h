@@ -4,16 +4,11 @@
 
 namespace Platform
 {
-template <typename T>
-class Task;
-template <typename T>
-class TaskCompletionSource;
-template <typename T>
-class AsyncChannel;
-template <typename T>
-class ChannelReader;
-template <typename T>
-class ChannelWriter;
+template <typename T> class Task;
+template <typename T> class TaskCompletionSource;
+template <typename T> class AsyncChannel;
+template <typename T> class ChannelReader;
+template <typename T> class ChannelWriter;
 class CancellationToken;
 class CancellationTokenRegistration;
 class CancellationTokenSource;

@@ -224,7 +224,8 @@ TimeSpan FrameDriver::RealtimeSinceStartup() const
 void FrameDriver::SetTimeScale(double scale)
 {
     if (!(scale >= 0.0) || !std::isfinite(scale))
-        throw ArgumentOutOfRangeException("Time scale must be a finite value of 0 or more. (Parameter 'scale')");
+        throw ArgumentOutOfRangeException(
+            "Time scale must be a finite value of 0 or more. (Parameter 'scale')");
     _timeScale = scale;
 }
 

@@ -102,8 +102,8 @@ private:
 
     std::shared_ptr<IClock> _clock;
     TimeSpan _lastReading;
-    TimeSpan _realtimeBase;  // real time at the moment the current clock was set
-    TimeSpan _clockBase;     // that clock's reading at that moment
+    TimeSpan _realtimeBase; // real time at the moment the current clock was set
+    TimeSpan _clockBase;    // that clock's reading at that moment
     TimeSpan _time;
     TimeSpan _unscaledTime;
     TimeSpan _realtimeAtFrame;

@@ -28,16 +28,13 @@
 namespace Platform
 {
 
-template <typename T = void>
-class Task;
+template <typename T = void> class Task;
 
 namespace Detail
 {
-template <typename T>
-class TaskPromise;
+template <typename T> class TaskPromise;
 
-template <typename T>
-TaskState<T>* StateOf(const Task<T>& task) noexcept;
+template <typename T> TaskState<T>* StateOf(const Task<T>& task) noexcept;
 
 // A reference to any task's state, whatever its result type (the combinators hold these).
 class TaskRef
@@ -83,8 +80,7 @@ struct SettleAwaiter
 };
 } // namespace Detail
 
-template <typename T>
-class [[nodiscard]] Task
+template <typename T> class [[nodiscard]] Task
 {
 public:
     using promise_type = Detail::TaskPromise<T>;
@@ -199,10 +195,8 @@ public:
 
 private:
     friend class Detail::TaskPromise<T>;
-    template <typename U>
-    friend class TaskCompletionSource;
-    template <typename U>
-    friend Detail::TaskState<U>* Detail::StateOf(const Task<U>& task) noexcept;
+    template <typename U> friend class TaskCompletionSource;
+    template <typename U> friend Detail::TaskState<U>* Detail::StateOf(const Task<U>& task) noexcept;
 
     struct Adopt
     {
@@ -229,21 +223,18 @@ private:
 namespace Detail
 {
 
-template <typename T>
-TaskState<T>* StateOf(const Task<T>& task) noexcept
+template <typename T> TaskState<T>* StateOf(const Task<T>& task) noexcept
 {
     return task._state;
 }
 
-template <typename T>
-class TaskPromiseBase : public TaskState<T>
+template <typename T> class TaskPromiseBase : public TaskState<T>
 {
 public:
     struct FinalAwaiter
     {
         bool await_ready() const noexcept { return false; }
-        template <typename Promise>
-        void await_suspend(std::coroutine_handle<Promise> handle) const noexcept
+        template <typename Promise> void await_suspend(std::coroutine_handle<Promise> handle) const noexcept
         {
             auto& promise = handle.promise();
             promise.CompleteFromCoroutine();
@@ -265,8 +256,7 @@ protected:
     }
 };
 
-template <typename T>
-class TaskPromise final : public TaskPromiseBase<T>
+template <typename T> class TaskPromise final : public TaskPromiseBase<T>
 {
 public:
     Task<T> get_return_object() noexcept
@@ -276,15 +266,10 @@ public:
         return Task<T>(this, typename Task<T>::Adopt{});
     }
 
-    template <typename U = T>
-    void return_value(U&& value)
-    {
-        this->_result.emplace(std::forward<U>(value));
-    }
+    template <typename U = T> void return_value(U&& value) { this->_result.emplace(std::forward<U>(value)); }
 };
 
-template <>
-class TaskPromise<void> final : public TaskPromiseBase<void>
+template <> class TaskPromise<void> final : public TaskPromiseBase<void>
 {
 public:
     Task<void> get_return_object() noexcept

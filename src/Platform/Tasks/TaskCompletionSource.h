@@ -17,12 +17,14 @@
 namespace Platform
 {
 
-template <typename T = void>
-class TaskCompletionSource
+template <typename T = void> class TaskCompletionSource
 {
 public:
     TaskCompletionSource() : _state(Detail::HeapTaskState<T>::Create()) {}
-    TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state) { _state->AddSource(); }
+    TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state)
+    {
+        _state->AddSource();
+    }
     // Copies rather than moves: a source handle always has a state.
     TaskCompletionSource& operator=(const TaskCompletionSource& other) noexcept
     {
@@ -42,8 +44,7 @@ public:
     }
 
     bool TrySetResult() const requires std::is_void_v<T> { return Hold(_state)->TrySetResult(); }
-    template <typename U = T>
-    bool TrySetResult(U&& value) const requires(!std::is_void_v<T>)
+    template <typename U = T> bool TrySetResult(U&& value) const requires(!std::is_void_v<T>)
     {
         return Hold(_state)->TrySetResult(std::forward<U>(value));
     }
@@ -58,12 +59,14 @@ public:
 
     // As the Try forms, throwing InvalidOperationException when the task has already completed.
     void SetResult() const requires std::is_void_v<T> { ThrowIfLost(TrySetResult()); }
-    template <typename U = T>
-    void SetResult(U&& value) const requires(!std::is_void_v<T>)
+    template <typename U = T> void SetResult(U&& value) const requires(!std::is_void_v<T>)
     {
         ThrowIfLost(TrySetResult(std::forward<U>(value)));
     }
-    void SetException(std::exception_ptr exception) const { ThrowIfLost(TrySetException(std::move(exception))); }
+    void SetException(std::exception_ptr exception) const
+    {
+        ThrowIfLost(TrySetException(std::move(exception)));
+    }
     void SetCanceled() const { ThrowIfLost(TrySetCanceled()); }
 
 private:

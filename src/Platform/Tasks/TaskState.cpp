@@ -65,7 +65,8 @@ bool TaskStateBase::TryAddWaiter(TaskWaiter* waiter) noexcept
         if (head == CompletedMarker())
             return false;
         waiter->next = static_cast<TaskWaiter*>(head);
-    } while (!_waiters.compare_exchange_weak(head, waiter, std::memory_order_release, std::memory_order_acquire));
+    } while (
+        !_waiters.compare_exchange_weak(head, waiter, std::memory_order_release, std::memory_order_acquire));
     return true;
 }
 
@@ -126,11 +127,13 @@ void TaskStateBase::CompleteClaimed(TaskStatus status) noexcept
     // Awaiters are main-thread code: they resume at the next drain of the main-thread queue. The
     // status is already visible, so an awaiter arriving before that continues at once.
     AddRef();
-    MainThreadQueue::Instance().Post([this] {
-        ReportIfForgotten();
-        ResumeWaitersOnMainThread(false);
-        Release();
-    });
+    MainThreadQueue::Instance().Post(
+        [this]
+        {
+            ReportIfForgotten();
+            ResumeWaitersOnMainThread(false);
+            Release();
+        });
 }
 
 void TaskStateBase::CompleteFromCoroutine() noexcept

@@ -113,17 +113,14 @@ private:
     void ResumeWaitersOnMainThread(bool fromCoroutine) noexcept;
 };
 
-template <typename T>
-using StoredResult = std::conditional_t<std::is_void_v<T>, Unit, T>;
+template <typename T> using StoredResult = std::conditional_t<std::is_void_v<T>, Unit, T>;
 
-template <typename T>
-class TaskState : public TaskStateBase
+template <typename T> class TaskState : public TaskStateBase
 {
     static_assert(!std::is_reference_v<T>, "a task's result is a value");
 
 public:
-    template <typename... Args>
-    bool TrySetResult(Args&&... args)
+    template <typename... Args> bool TrySetResult(Args&&... args)
     {
         if (!TryClaim())
             return false;
@@ -156,14 +153,12 @@ protected:
 std::exception_ptr MakeTaskCanceledException() noexcept;
 
 // A state owned only by its references: completion sources and ready-made tasks.
-template <typename T>
-class HeapTaskState final : public TaskState<T>
+template <typename T> class HeapTaskState final : public TaskState<T>
 {
 public:
     static HeapTaskState* Create() { return new HeapTaskState(); }
 
-    template <typename... Args>
-    static HeapTaskState* CreateCompleted(Args&&... args)
+    template <typename... Args> static HeapTaskState* CreateCompleted(Args&&... args)
     {
         auto* state = new HeapTaskState();
         state->_result.emplace(std::forward<Args>(args)...);
@@ -175,7 +170,8 @@ public:
     {
         auto* state = new HeapTaskState();
         state->StoreException(std::move(exception));
-        state->InitializeCompleted(state->_exceptionIsCancellation ? TaskStatus::Canceled : TaskStatus::Faulted);
+        state->InitializeCompleted(state->_exceptionIsCancellation ? TaskStatus::Canceled
+                                                                   : TaskStatus::Faulted);
         return state;
     }
 

@@ -16,8 +16,7 @@ using Detail::FrameDriverAccess;
 // What every wait awaiter shares: the token registration that ends the wait early. The
 // registration runs on the main thread; `armed` tells whether the wait sits in the driver (it
 // does not yet while Register runs a callback inline for a token cancelled meanwhile).
-template <typename Derived>
-struct CancellableWait
+template <typename Derived> struct CancellableWait
 {
     FrameDriver* driver = nullptr;
     CancellationToken token;
@@ -84,10 +83,9 @@ struct DelayAwaiter : CancellableWait<DelayAwaiter>, Detail::TimerNode
     {
         auto start = FrameDriverAccess::Now(*driver, type);
         due = duration.Ticks() > std::numeric_limits<int64_t>::max() - start.Ticks() ? TimeSpan::MaxValue()
-                                                                                      : start + duration;
-        fire = [](Detail::TimerNode& node, bool canceledByDriver) {
-            static_cast<DelayAwaiter&>(node).End(canceledByDriver);
-        };
+                                                                                     : start + duration;
+        fire = [](Detail::TimerNode& node, bool canceledByDriver)
+        { static_cast<DelayAwaiter&>(node).End(canceledByDriver); };
         return FrameDriverAccess::AddTimer(*driver, *this);
     }
     void Disarm() { FrameDriverAccess::RemoveTimer(*driver, *this); }
@@ -100,12 +98,12 @@ struct FrameWaitAwaiter : CancellableWait<FrameWaitAwaiter>, Detail::FrameWaitNo
 
     bool Arm()
     {
-        fire = [](Detail::FrameWaitNode& node, bool canceledByDriver) {
-            static_cast<FrameWaitAwaiter&>(node).End(canceledByDriver);
-        };
+        fire = [](Detail::FrameWaitNode& node, bool canceledByDriver)
+        { static_cast<FrameWaitAwaiter&>(node).End(canceledByDriver); };
         if (kind == Detail::FrameWaitKind::WaitUntil)
         {
-            poll = [](Detail::FrameWaitNode& node) {
+            poll = [](Detail::FrameWaitNode& node)
+            {
                 auto& self = static_cast<FrameWaitAwaiter&>(node);
                 try
                 {
@@ -154,11 +152,13 @@ struct YieldAwaiter
             canceled = true;
             return false;
         }
-        FrameDriver::Post([this, handle] {
-            auto* driver = FrameDriver::Current();
-            canceled = driver == nullptr || driver->IsShuttingDown();
-            Detail::ResumeInline(handle);
-        });
+        FrameDriver::Post(
+            [this, handle]
+            {
+                auto* driver = FrameDriver::Current();
+                canceled = driver == nullptr || driver->IsShuttingDown();
+                Detail::ResumeInline(handle);
+            });
         return true;
     }
     void await_resume() const
@@ -205,7 +205,8 @@ Task<> NextFrame(CancellationToken cancellationToken)
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken cancellationToken)
 {
     if (!predicate)
-        return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("Value cannot be null. (Parameter 'predicate')")));
+        return Task<>::FromException(
+            std::make_exception_ptr(ArgumentNullException("Value cannot be null. (Parameter 'predicate')")));
     return WaitFrame(Detail::FrameWaitKind::WaitUntil, std::move(predicate), std::move(cancellationToken));
 }
 

@@ -24,8 +24,7 @@ namespace Platform
 namespace Detail
 {
 
-template <typename T>
-TaskStateBase* BaseStateOf(const Task<T>& task) noexcept
+template <typename T> TaskStateBase* BaseStateOf(const Task<T>& task) noexcept
 {
     return StateOf(task);
 }
@@ -52,8 +51,7 @@ inline std::exception_ptr FirstFailure(const TaskStateBase* const* states, std::
     return faulted ? faulted : canceled;
 }
 
-template <typename T>
-StoredResult<T> ResultOrUnit(const Task<T>& task)
+template <typename T> StoredResult<T> ResultOrUnit(const Task<T>& task)
 {
     if constexpr (std::is_void_v<T>)
         return Unit{};
@@ -91,17 +89,14 @@ inline Task<> FailFastAll(std::vector<TaskRef> tasks)
     co_await done;
 }
 
-template <typename... Ts>
-using WhenAllTuple = std::tuple<StoredResult<Ts>...>;
+template <typename... Ts> using WhenAllTuple = std::tuple<StoredResult<Ts>...>;
 
-template <typename... Ts>
-inline constexpr bool AllVoid = (std::is_void_v<Ts> && ...);
+template <typename... Ts> inline constexpr bool AllVoid = (std::is_void_v<Ts> && ...);
 
 template <typename... Ts>
 using WhenAllFixedResult = std::conditional_t<AllVoid<Ts...>, void, WhenAllTuple<Ts...>>;
 
-template <typename T>
-std::vector<TaskRef> RefsOf(const std::vector<Task<T>>& tasks)
+template <typename T> std::vector<TaskRef> RefsOf(const std::vector<Task<T>>& tasks)
 {
     std::vector<TaskRef> refs;
     refs.reserve(tasks.size());
@@ -135,8 +130,7 @@ auto WhenAll(std::vector<Task<T>> tasks) -> Task<std::conditional_t<std::is_void
 }
 
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-auto WhenAll(Task<Ts>... tasks) -> Task<Detail::WhenAllFixedResult<Ts...>>
+requires(sizeof...(Ts) > 0) auto WhenAll(Task<Ts>... tasks) -> Task<Detail::WhenAllFixedResult<Ts...>>
 {
     const Detail::TaskStateBase* states[] = {Detail::BaseStateOf(tasks)...};
     for (auto* state : states)
@@ -163,8 +157,7 @@ auto WhenAllFailFast(std::vector<Task<T>> tasks)
 }
 
 template <typename... Ts>
-    requires(sizeof...(Ts) > 0)
-auto WhenAllFailFast(Task<Ts>... tasks) -> Task<Detail::WhenAllFixedResult<Ts...>>
+requires(sizeof...(Ts) > 0) auto WhenAllFailFast(Task<Ts>... tasks) -> Task<Detail::WhenAllFixedResult<Ts...>>
 {
     std::vector<Detail::TaskRef> refs;
     refs.reserve(sizeof...(Ts));

@@ -43,14 +43,12 @@ inline Task<std::size_t> AnyOf(std::vector<TaskRef> tasks)
 
 } // namespace Detail
 
-template <typename T>
-Task<std::size_t> WhenAny(const std::vector<Task<T>>& tasks)
+template <typename T> Task<std::size_t> WhenAny(const std::vector<Task<T>>& tasks)
 {
     return Detail::AnyOf(Detail::RefsOf(tasks));
 }
 
-template <typename... Ts>
-Task<std::size_t> WhenAny(const Task<Ts>&... tasks)
+template <typename... Ts> Task<std::size_t> WhenAny(const Task<Ts>&... tasks)
 {
     std::vector<Detail::TaskRef> refs;
     refs.reserve(sizeof...(Ts));

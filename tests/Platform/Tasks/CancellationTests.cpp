@@ -103,10 +103,12 @@ TEST_F(CancellationTest, CallbacksRunInlineInRegistrationOrderAndADisposedOneNev
     Log log;
     CancellationTokenRegistration third;
     auto first = token.Register([&] { log.push_back("first"); });
-    auto second = token.Register([&] {
-        log.push_back("second");
-        third.Dispose(); // a later callback of the same cancellation
-    });
+    auto second = token.Register(
+        [&]
+        {
+            log.push_back("second");
+            third.Dispose(); // a later callback of the same cancellation
+        });
     third = token.Register([&] { log.push_back("third"); });
     auto disposed = token.Register([&] { log.push_back("disposed"); });
     disposed.Dispose();
@@ -137,10 +139,12 @@ TEST_F(CancellationTest, ACallbackMayDisposeOrReplaceTheVerySourceItRunsFrom)
 {
     auto source = std::make_shared<CancellationTokenSource>();
     Log log;
-    auto a = source->Token().Register([&] {
-        source->Dispose();
-        log.push_back("disposed");
-    });
+    auto a = source->Token().Register(
+        [&]
+        {
+            source->Dispose();
+            log.push_back("disposed");
+        });
     auto b = source->Token().Register([&] { log.push_back("after dispose"); });
     source->Cancel();
     EXPECT_EQ(log, (Log{"disposed", "after dispose"})); // the snapshot runs on
@@ -227,7 +231,7 @@ TEST_F(CancellationTest, CancelAfterUsesTheDriversRealTimeClock)
     source.CancelAfter(100);
     Frames(2);
     source.CancelAfter(200); // moves the deadline: 32 + 200 ms
-    Frames(12);             // 224 ms
+    Frames(12);              // 224 ms
     EXPECT_FALSE(source.IsCancellationRequested());
     Step(); // 240 ms
     EXPECT_TRUE(source.IsCancellationRequested());

@@ -34,7 +34,8 @@ Task<> ReadAll(ChannelReader<std::string> reader, LogPtr log)
         failure = std::current_exception();
     }
     if (failure)
-        log->push_back("error " + VisitException(failure, [](const std::exception& e) { return ExceptionMessage(e); }));
+        log->push_back("error " +
+                       VisitException(failure, [](const std::exception& e) { return ExceptionMessage(e); }));
 }
 
 Task<> Locked(AsyncSemaphore* semaphore, std::string name, LogPtr log, CancellationToken token = {})
@@ -97,11 +98,13 @@ TEST_F(ChannelTest, WritesFromAnotherThreadReachAMainThreadReaderAtTheNextDrain)
     AsyncChannel<std::string> channel;
     auto log = NewLog();
     auto reader = ReadAll(channel.Reader(), log);
-    std::thread writer([w = channel.Writer()]() mutable {
-        for (int i = 0; i < 100; ++i)
-            w.TryWrite(std::to_string(i));
-        w.Complete();
-    });
+    std::thread writer(
+        [w = channel.Writer()]() mutable
+        {
+            for (int i = 0; i < 100; ++i)
+                w.TryWrite(std::to_string(i));
+            w.Complete();
+        });
     writer.join();
     ASSERT_TRUE(RunUntil([&] { return reader.IsCompleted(); }, 10));
     ASSERT_EQ(log->size(), 101u);
@@ -167,10 +170,12 @@ TEST_F(SemaphoreTest, ReleasesFromAnotherThreadResumeWaitersOnTheMainThread)
     std::vector<Task<>> waiters;
     for (int i = 0; i < 50; ++i)
         waiters.push_back(Locked(&semaphore, std::to_string(i), log));
-    std::thread releaser([&] {
-        for (int i = 0; i < 50; ++i)
-            semaphore.Release();
-    });
+    std::thread releaser(
+        [&]
+        {
+            for (int i = 0; i < 50; ++i)
+                semaphore.Release();
+        });
     releaser.join();
     EXPECT_TRUE(log->empty());
     DrainPending();

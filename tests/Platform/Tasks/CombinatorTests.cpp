@@ -70,7 +70,8 @@ TEST_F(CombinatorTest, WhenAllWaitsForAllThenFailsWithTheFirstFailureInArgumentO
 
 TEST_F(CombinatorTest, WhenAllGivesTheResultsInArgumentOrder)
 {
-    auto values = WhenAll(std::vector<Task<int>>{ValueAfter(48, 1), ValueAfter(16, 2), Task<int>::FromResult(3)});
+    auto values =
+        WhenAll(std::vector<Task<int>>{ValueAfter(48, 1), ValueAfter(16, 2), Task<int>::FromResult(3)});
     auto mixed = WhenAll(ValueAfter(32, 7), Delay(16), Task<std::string>::FromResult("x"));
     auto voids = WhenAll(std::vector<Task<>>{Delay(16), Delay(32)});
     auto none = WhenAll(std::vector<Task<>>{});

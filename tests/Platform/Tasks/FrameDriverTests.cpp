@@ -16,8 +16,7 @@ class FrameDriverTest : public Support::FrameLoopTest
 {
 protected:
     // Frames stepped (16 ms each) until `task` has completed; -1 when it has not after `max`.
-    template <typename T>
-    int FramesUntilDone(const Task<T>& task, int max = 1000)
+    template <typename T> int FramesUntilDone(const Task<T>& task, int max = 1000)
     {
         for (int frames = 0; frames <= max; ++frames)
         {
@@ -82,15 +81,17 @@ TEST_F(FrameDriverTest, ADelayEndsOnTheFirstFrameWhoseClockReachedStartPlusDurat
         double scale;
         int frames; // 16 ms frames until it ends
     } rows[] = {
-        {0, DelayType::Scaled, 1, 1},      {16, DelayType::Scaled, 1, 1},   {17, DelayType::Scaled, 1, 2},
-        {100, DelayType::Scaled, 1, 7},    {100, DelayType::Scaled, 0.5, 13}, {100, DelayType::Scaled, 2, 4},
-        {100, DelayType::Unscaled, 0.5, 7}, {100, DelayType::Realtime, 0.5, 7}, {100, DelayType::Unscaled, 0, 7},
+        {0, DelayType::Scaled, 1, 1},       {16, DelayType::Scaled, 1, 1},
+        {17, DelayType::Scaled, 1, 2},      {100, DelayType::Scaled, 1, 7},
+        {100, DelayType::Scaled, 0.5, 13},  {100, DelayType::Scaled, 2, 4},
+        {100, DelayType::Unscaled, 0.5, 7}, {100, DelayType::Realtime, 0.5, 7},
+        {100, DelayType::Unscaled, 0, 7},
     };
     Frames(3); // start away from zero
     for (const auto& row : rows)
     {
-        SCOPED_TRACE(testing::Message() << row.ms << " ms, type " << static_cast<int>(row.type) << ", scale "
-                                        << row.scale);
+        SCOPED_TRACE(testing::Message()
+                     << row.ms << " ms, type " << static_cast<int>(row.type) << ", scale " << row.scale);
         Driver().SetTimeScale(row.scale);
         auto delay = Delay(row.ms, row.type);
         EXPECT_FALSE(delay.IsCompleted());
@@ -338,9 +339,9 @@ TEST(FrameDriverLifetime, DestroyingTheDriverEndsEveryPendingWaitAsCanceled)
 
     driver.reset();
     std::sort(log->begin(), log->end());
-    EXPECT_EQ(*log, (Log{"delay again:canceled", "end of frame:canceled", "first canceled", "next frame:canceled",
-                         "realtime:canceled", "scaled:canceled", "unscaled:canceled", "wait until:canceled",
-                         "yield:canceled"}));
+    EXPECT_EQ(*log, (Log{"delay again:canceled", "end of frame:canceled", "first canceled",
+                         "next frame:canceled", "realtime:canceled", "scaled:canceled", "unscaled:canceled",
+                         "wait until:canceled", "yield:canceled"}));
     for (const auto& recorder : recorders)
         EXPECT_TRUE(recorder.IsCompletedSuccessfully());
     EXPECT_FALSE(timed.IsCancellationRequested()); // the timer stopped; the source was not cancelled

@@ -22,8 +22,7 @@ inline LogPtr NewLog()
 }
 
 // Awaits `task` and gives its outcome back unchanged.
-template <typename T>
-Platform::Task<T> Relay(Platform::Task<T> task)
+template <typename T> Platform::Task<T> Relay(Platform::Task<T> task)
 {
     if constexpr (std::is_void_v<T>)
         co_await task;
@@ -33,8 +32,7 @@ Platform::Task<T> Relay(Platform::Task<T> task)
 
 // Awaits `task`, then writes `name` and what happened to `log`: "name:ok", "name:canceled" or
 // "name:failed <type>".
-template <typename T>
-Platform::Task<> Record(Platform::Task<T> task, std::string name, LogPtr log)
+template <typename T> Platform::Task<> Record(Platform::Task<T> task, std::string name, LogPtr log)
 {
     std::exception_ptr failure;
     try
@@ -51,7 +49,8 @@ Platform::Task<> Record(Platform::Task<T> task, std::string name, LogPtr log)
         log->push_back(name + ":canceled");
     else
         log->push_back(name + ":failed " +
-                       Platform::VisitException(failure, [](const std::exception& e) { return Platform::ExceptionShortTypeName(e); }));
+                       Platform::VisitException(failure, [](const std::exception& e)
+                                                { return Platform::ExceptionShortTypeName(e); }));
 }
 
 inline std::exception_ptr Failure(const std::string& message = "boom")

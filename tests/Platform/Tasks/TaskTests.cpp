@@ -119,9 +119,11 @@ TEST_F(TaskTest, OutcomesOfReadyMadeAndFinishedTasks)
     Row rows[] = {
         {"FromResult", Task<int>::FromResult(3), true, false, false, nullptr},
         {"default handle", Task<int>(), true, false, false, nullptr},
-        {"FromException", Task<int>::FromException(Failure()), false, true, false, "InvalidOperationException"},
-        {"FromException with a cancellation", Task<int>::FromException(std::make_exception_ptr(OperationCanceledException())),
-         false, false, true, "OperationCanceledException"},
+        {"FromException", Task<int>::FromException(Failure()), false, true, false,
+         "InvalidOperationException"},
+        {"FromException with a cancellation",
+         Task<int>::FromException(std::make_exception_ptr(OperationCanceledException())), false, false, true,
+         "OperationCanceledException"},
         {"FromCanceled", Task<int>::FromCanceled(), false, false, true, "TaskCanceledException"},
     };
     for (auto& row : rows)
@@ -185,7 +187,8 @@ TEST_F(TaskTest, TwoThreadsRacingToCompleteASourceHaveExactlyOneWinner)
         std::mutex mutex;
         std::condition_variable ready;
         bool go = false;
-        auto racer = [&](int value) {
+        auto racer = [&](int value)
+        {
             {
                 std::unique_lock lock(mutex);
                 ready.wait(lock, [&] { return go; });
@@ -275,9 +278,11 @@ TEST_F(TaskTest, AHundredThousandChainedSynchronousCompletionsKeepAFlatStack)
 TEST_F(TaskTest, AForgottenFailureReachesTheUnobservedHandlerExactlyOnce)
 {
     std::vector<std::string> reported;
-    SetUnobservedExceptionHandler([&](const std::exception_ptr& e) {
-        reported.push_back(VisitException(e, [](const std::exception& ex) { return ExceptionMessage(ex); }));
-    });
+    SetUnobservedExceptionHandler(
+        [&](const std::exception_ptr& e) {
+            reported.push_back(
+                VisitException(e, [](const std::exception& ex) { return ExceptionMessage(ex); }));
+        });
 
     auto failing = Relay(Throws(Failure("late")));
     failing.Forget();
@@ -301,7 +306,9 @@ TEST_F(TaskTest, TheDefaultUnobservedHandlerLogsTheException)
     struct Handler : ILogHandler
     {
         std::vector<std::string> exceptions;
-        void LogFormat(LogType, const ILogContext*, std::string_view, std::span<const std::string>) override {}
+        void LogFormat(LogType, const ILogContext*, std::string_view, std::span<const std::string>) override
+        {
+        }
         void LogException(const std::exception_ptr& e, const ILogContext*) override
         {
             exceptions.push_back(DescribeException(e));

@@ -17,7 +17,8 @@ constexpr int MaxDrainRounds = 10'000;
 } // namespace
 
 FrameLoop::FrameLoop()
-    : _clock(std::make_shared<Platform::VirtualClock>()), _driver(std::make_unique<Platform::FrameDriver>(_clock))
+    : _clock(std::make_shared<Platform::VirtualClock>()),
+      _driver(std::make_unique<Platform::FrameDriver>(_clock))
 {
 }
 
