@@ -62,7 +62,7 @@ public:
 
     bool IsCanceled() const noexcept { return _canceled.load(std::memory_order_acquire); }
 
-    // Returns false when the callback ran inline (already cancelled) or was refused (disposed).
+    // Null when the callback ran at once (already cancelled) or was refused (disposed source).
     std::shared_ptr<CancellationCallbackNode> Register(std::function<void()> callback, bool mainThread);
     void Unregister(CancellationCallbackNode& node);
 
