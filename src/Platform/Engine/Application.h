@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform::Engine
+{
+
+// The platforms the system's code tells apart (values as the engine numbers them).
+enum class RuntimePlatform
+{
+    IPhonePlayer = 8,
+    Android = 11,
+    LinuxPlayer = 13,
+};
+
+const char* RuntimePlatformName(RuntimePlatform platform);
+
+// Static facts about the running application: its folders, version, name and platform. The
+// application's events (focus, pause, quit, low memory, deep links) arrive with the engine loop.
+//
+// Folders are resolved once, on first use, and kept until `Reset`. Safe on any thread.
+class Application
+{
+public:
+    // Takes the engine's own options from the command line: `--data-dir <path>` (or
+    // `--data-dir=<path>`). Other arguments are left to their readers. Call before the first use
+    // of a folder.
+    static void SetCommandLine(int argc, const char* const* argv);
+
+    // The private folder for the application's files (stored settings, caches, tokens): the
+    // command-line `--data-dir`, else the environment variable DRAPO_DATA_DIR, else
+    // `$XDG_DATA_HOME/drapo`, else `~/.local/share/drapo`. An absolute path; the folder and any
+    // missing parents are created accessible to their owner only (0700). Throws IOException when
+    // the folder cannot be made.
+    static std::string PersistentDataPath();
+
+    // The read-only folder of files shipped with the application (fallback configuration,
+    // default translation sheet): the environment variable DRAPO_ASSETS_DIR, else the first
+    // `assets` folder found beside the executable or above it (a build tree lies inside the
+    // source tree), else the source tree's `assets` folder as the build recorded it.
+    static std::string StreamingAssetsPath();
+
+    // The application's version text, as the build project declares it ("1.0.0").
+    static std::string Version();
+    // The application's name ("drapo"), which also names its default data folder.
+    static std::string ProductName();
+    static RuntimePlatform Platform();
+    // The platform's name as the engine writes it ("LinuxPlayer").
+    static std::string PlatformName();
+
+    // Forgets the command line and the resolved folders (test fixtures).
+    static void Reset();
+};
+
+} // namespace Platform::Engine

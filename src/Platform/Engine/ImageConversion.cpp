@@ -1,0 +1,255 @@
+#include "Platform/Engine/ImageConversion.h"
+
+#include <climits>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "Platform/Core/Exceptions.h"
+
+namespace Platform::Engine
+{
+
+namespace
+{
+
+uint32_t BigEndian32(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+uint32_t BigEndian16(const uint8_t* p)
+{
+    return (uint32_t(p[0]) << 8) | uint32_t(p[1]);
+}
+
+std::optional<ImageHeader> ReadPngHeader(std::span<const uint8_t> bytes)
+{
+    // Signature, then the first chunk, which must be IHDR: length 13, type, width, height.
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), signature, 8) != 0)
+        return std::nullopt;
+    if (BigEndian32(bytes.data() + 8) != 13 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    uint32_t width = BigEndian32(bytes.data() + 16);
+    uint32_t height = BigEndian32(bytes.data() + 20);
+    if (width == 0 || height == 0)
+        return std::nullopt;
+    return ImageHeader{ImageFileType::Png, width, height};
+}
+
+bool IsStartOfFrame(uint8_t marker)
+{
+    // SOF0..SOF15 except DHT (C4), JPG (C8) and DAC (CC), which share the range.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+std::optional<ImageHeader> ReadJpegHeader(std::span<const uint8_t> bytes)
+{
+    if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return std::nullopt;
+    size_t i = 2;
+    const size_t size = bytes.size();
+    while (i < size)
+    {
+        // Like the decoder, skip stray bytes up to the next marker, then its fill bytes.
+        while (i < size && bytes[i] != 0xFF)
+            ++i;
+        while (i < size && bytes[i] == 0xFF)
+            ++i;
+        if (i >= size)
+            return std::nullopt;
+        uint8_t marker = bytes[i++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // markers without a length
+        if (marker == 0xD9 || marker == 0xDA)
+            return std::nullopt; // end of image or start of scan before any frame header
+        if (i + 2 > size)
+            return std::nullopt;
+        uint32_t length = BigEndian16(bytes.data() + i);
+        if (length < 2 || i + length > size)
+            return std::nullopt;
+        if (IsStartOfFrame(marker))
+        {
+            // Length, precision, height, width, component count.
+            if (length < 8)
+                return std::nullopt;
+            uint32_t height = BigEndian16(bytes.data() + i + 3);
+            uint32_t width = BigEndian16(bytes.data() + i + 5);
+            // A height of 0 defers it to a later DNL marker, which the decoder does not take.
+            if (width == 0 || height == 0)
+                return std::nullopt;
+            return ImageHeader{ImageFileType::Jpeg, width, height};
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+void InitializeCodecs()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+std::string SdlError()
+{
+    const char* text = SDL_GetError();
+    return text != nullptr && *text != '\0' ? text : "unknown error";
+}
+
+struct SurfaceDeleter
+{
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Copies between a top-down surface and bottom-row-first pixels.
+void CopyFlipped(const uint8_t* from, size_t fromPitch, uint8_t* to, size_t toPitch, size_t rowBytes, int height)
+{
+    for (int row = 0; row < height; ++row)
+        std::memcpy(to + toPitch * static_cast<size_t>(height - 1 - row), from + fromPitch * static_cast<size_t>(row),
+                    rowBytes);
+}
+
+// An SDL stream that writes into a growing byte vector.
+struct VectorStream
+{
+    std::vector<uint8_t>* out;
+    size_t position = 0;
+};
+
+VectorStream& StreamOf(SDL_RWops* context)
+{
+    return *static_cast<VectorStream*>(context->hidden.unknown.data1);
+}
+
+SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
+{
+    SDL_RWops* context = SDL_AllocRW();
+    if (context == nullptr)
+        return nullptr;
+    context->type = SDL_RWOPS_UNKNOWN;
+    context->hidden.unknown.data1 = new VectorStream{&out};
+    context->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(StreamOf(c).out->size()); };
+    context->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+        auto& stream = StreamOf(c);
+        Sint64 base = whence == RW_SEEK_SET ? 0
+                      : whence == RW_SEEK_CUR ? static_cast<Sint64>(stream.position)
+                                              : static_cast<Sint64>(stream.out->size());
+        if (base + offset < 0)
+            return SDL_SetError("seek before the start");
+        stream.position = static_cast<size_t>(base + offset);
+        return static_cast<Sint64>(stream.position);
+    };
+    context->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    context->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+        auto& stream = StreamOf(c);
+        size_t bytes = size * count;
+        if (stream.out->size() < stream.position + bytes)
+            stream.out->resize(stream.position + bytes);
+        std::memcpy(stream.out->data() + stream.position, data, bytes);
+        stream.position += bytes;
+        return count;
+    };
+    context->close = [](SDL_RWops* c) -> int {
+        delete static_cast<VectorStream*>(c->hidden.unknown.data1);
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return context;
+}
+
+} // namespace
+
+std::optional<ImageHeader> ImageConversion::ReadHeader(std::span<const uint8_t> bytes)
+{
+    if (auto png = ReadPngHeader(bytes))
+        return png;
+    return ReadJpegHeader(bytes);
+}
+
+DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
+{
+    auto header = ReadHeader(bytes);
+    if (!header)
+        throw FormatException("The data is not a PNG or JPEG picture");
+    const TextureFormat format = header->type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    const uint64_t bytesPerPixel = static_cast<uint64_t>(BytesPerPixel(format));
+    if (header->width > static_cast<uint32_t>(MaxSide) || header->height > static_cast<uint32_t>(MaxSide))
+        throw FormatException("The picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                              " pixels, more than " + std::to_string(MaxSide) + " pixels a side");
+    if (uint64_t(header->width) * header->height * bytesPerPixel > MaxDecodedBytes)
+        throw FormatException("The picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
+                              " pixels, more than " + std::to_string(MaxDecodedBytes / (1024 * 1024)) +
+                              " MB when decoded");
+    if (bytes.size() > static_cast<size_t>(INT_MAX))
+        throw FormatException("The picture file is too large");
+
+    InitializeCodecs();
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (stream == nullptr)
+        throw FormatException("The picture could not be read: " + SdlError());
+    SurfacePtr decoded(header->type == ImageFileType::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
+    if (!decoded)
+        throw FormatException("The picture could not be decoded: " + SdlError());
+    if (decoded->w != static_cast<int>(header->width) || decoded->h != static_cast<int>(header->height))
+        throw FormatException("The decoded picture does not have the size its header gives");
+
+    const Uint32 sdlFormat = format == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SurfacePtr converted;
+    SDL_Surface* source = decoded.get();
+    if (decoded->format->format != sdlFormat)
+    {
+        converted.reset(SDL_ConvertSurfaceFormat(decoded.get(), sdlFormat, 0));
+        if (!converted)
+            throw FormatException("The picture could not be converted: " + SdlError());
+        decoded.reset();
+        source = converted.get();
+    }
+
+    DecodedImage image;
+    image.width = source->w;
+    image.height = source->h;
+    image.format = format;
+    const size_t rowBytes = static_cast<size_t>(image.width) * bytesPerPixel;
+    image.pixels.resize(rowBytes * static_cast<size_t>(image.height));
+    if (SDL_MUSTLOCK(source))
+        SDL_LockSurface(source);
+    CopyFlipped(static_cast<const uint8_t*>(source->pixels), static_cast<size_t>(source->pitch), image.pixels.data(),
+                rowBytes, rowBytes, image.height);
+    if (SDL_MUSTLOCK(source))
+        SDL_UnlockSurface(source);
+    return image;
+}
+
+std::vector<uint8_t> ImageConversion::EncodeToPNG(int width, int height, TextureFormat format,
+                                                  std::span<const uint8_t> pixels)
+{
+    const size_t rowBytes = static_cast<size_t>(width) * static_cast<size_t>(BytesPerPixel(format));
+    if (width <= 0 || height <= 0 || pixels.size() != rowBytes * static_cast<size_t>(height))
+        throw ArgumentException("The pixels do not match the picture's size");
+    const Uint32 sdlFormat = format == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, BytesPerPixel(format) * 8, sdlFormat));
+    if (!surface)
+        throw IOException("The picture could not be prepared for encoding: " + SdlError());
+    CopyFlipped(pixels.data(), rowBytes, static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch),
+                rowBytes, height);
+
+    InitializeCodecs();
+    std::vector<uint8_t> out;
+    SDL_RWops* stream = OpenVectorStream(out);
+    if (stream == nullptr)
+        throw IOException("The picture could not be encoded: " + SdlError());
+    int result = IMG_SavePNG_RW(surface.get(), stream, 0);
+    SDL_RWclose(stream);
+    if (result != 0)
+        throw IOException("The picture could not be encoded: " + SdlError());
+    return out;
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,546 @@
+#include "Platform/Engine/PlayerPrefsStore.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <mutex>
+#include <set>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
+
+namespace Platform::Engine
+{
+
+namespace
+{
+
+constexpr const char* LogTag = "PlayerPrefs";
+
+// How a value is held: the kind column says which getter may read it.
+enum class ValueKind : int
+{
+    Int = 0,
+    Float = 1,
+    String = 2,
+};
+
+// A database that is damaged or is not ours: it is moved aside and a fresh one starts.
+class DamagedDatabase : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::mutex& OpenFoldersMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string>& OpenFolders()
+{
+    static std::set<std::string> folders;
+    return folders;
+}
+
+std::string FolderKey(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    auto canonical = std::filesystem::weakly_canonical(folder, error);
+    return (error ? std::filesystem::absolute(folder) : canonical).lexically_normal().string();
+}
+
+bool IsDamageCode(int code)
+{
+    int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+std::string SqliteMessage(sqlite3* db, int code)
+{
+    const char* text = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return text != nullptr ? text : "unknown SQLite error";
+}
+
+// Throws the damage marker for damage codes and an IOException for everything else.
+[[noreturn]] void ThrowSqlite(sqlite3* db, int code, const std::string& what)
+{
+    std::string message = what + ": " + SqliteMessage(db, code);
+    if (IsDamageCode(code))
+        throw DamagedDatabase(message);
+    throw IOException("PlayerPrefs: " + message);
+}
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::filesystem::path& path)
+{
+    throw IOException("PlayerPrefs: " + what + " " + path.string() + ": " + std::strerror(errno));
+}
+
+// Creates the database file readable and writable by its owner only, before SQLite opens it
+// (SQLite gives the -wal and -shm files the mode of the database file).
+void CreatePrivateFile(const std::filesystem::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+    {
+        if (errno == EEXIST)
+            return;
+        ThrowErrno("cannot create", path);
+    }
+    // The process's umask may have taken bits away; the owner needs read and write.
+    ::fchmod(fd, 0600);
+    ::fsync(fd);
+    ::close(fd);
+    int dir = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+    {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void SyncFile(const std::filesystem::path& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        ThrowErrno("cannot open", path);
+    int result = ::fsync(fd);
+    int savedErrno = errno;
+    ::close(fd);
+    errno = savedErrno;
+    if (result != 0)
+        ThrowErrno("cannot sync", path);
+}
+
+std::string UtcStamp()
+{
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
+           !error;
+}
+
+// Moves the database and its -wal and -shm files aside under one new name; returns that name.
+std::filesystem::path MoveAside(const std::filesystem::path& path)
+{
+    std::string base = path.string() + ".corrupt-" + UtcStamp();
+    std::string target = base;
+    for (int n = 1; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
+        target = base + "-" + std::to_string(n);
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        std::filesystem::path from = path.string() + suffix;
+        if (!Exists(from))
+            continue;
+        if (::rename(from.c_str(), (target + suffix).c_str()) != 0)
+            ThrowErrno("cannot move aside", from);
+    }
+    return target;
+}
+
+class Statement
+{
+public:
+    Statement() = default;
+    Statement(sqlite3* db, const char* sql) : _db(db)
+    {
+        int code = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &_statement, nullptr);
+        if (code != SQLITE_OK)
+        {
+            // A statement of ours that does not prepare means a table that is not ours.
+            throw DamagedDatabase(std::string("the settings table does not fit: ") + SqliteMessage(db, code));
+        }
+    }
+    ~Statement() { sqlite3_finalize(_statement); }
+    Statement(Statement&& other) noexcept : _db(other._db), _statement(std::exchange(other._statement, nullptr)) {}
+    Statement& operator=(Statement&& other) noexcept
+    {
+        std::swap(_db, other._db);
+        std::swap(_statement, other._statement);
+        return *this;
+    }
+
+    sqlite3_stmt* Get() const { return _statement; }
+
+    // Clears the bindings and the state of the previous run, so a large value is not kept.
+    void Reset() const
+    {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+    }
+
+    void BindText(int index, std::string_view text) const
+    {
+        // Bound by length, so keys and values may hold any bytes, quotes and NULs included.
+        Check(sqlite3_bind_text64(_statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                                  SQLITE_UTF8),
+              "bind");
+    }
+    void BindInt(int index, int64_t value) const { Check(sqlite3_bind_int64(_statement, index, value), "bind"); }
+    void BindDouble(int index, double value) const { Check(sqlite3_bind_double(_statement, index, value), "bind"); }
+
+    // Runs one step: true when a row is ready.
+    bool Step(const char* what) const
+    {
+        int code = sqlite3_step(_statement);
+        if (code == SQLITE_ROW)
+            return true;
+        if (code == SQLITE_DONE)
+            return false;
+        ThrowSqlite(_db, code, what);
+    }
+
+private:
+    void Check(int code, const char* what) const
+    {
+        if (code != SQLITE_OK)
+            ThrowSqlite(_db, code, what);
+    }
+
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _statement = nullptr;
+};
+
+// Runs a statement for its rows' first column as text.
+std::vector<std::string> QueryTexts(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (code != SQLITE_OK)
+        ThrowSqlite(db, code, sql);
+    std::vector<std::string> rows;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW)
+    {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text != nullptr ? text : "");
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE)
+        ThrowSqlite(db, code, sql);
+    return rows;
+}
+
+void Execute(sqlite3* db, const char* sql)
+{
+    int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        ThrowSqlite(db, code, sql);
+}
+
+} // namespace
+
+struct PlayerPrefsStore::Impl
+{
+    std::filesystem::path path;
+    std::string folderKey;
+    mutable std::mutex mutex;
+    sqlite3* db = nullptr;
+    Statement select;
+    Statement has;
+    Statement upsert;
+    Statement remove;
+    Statement removeAll;
+
+    ~Impl() { Close(); }
+
+    void Close()
+    {
+        select = {};
+        has = {};
+        upsert = {};
+        remove = {};
+        removeAll = {};
+        if (db != nullptr)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    // Opens and checks the database; DamagedDatabase when it must be set aside.
+    void Open()
+    {
+        CreatePrivateFile(path);
+        int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (code != SQLITE_OK)
+            ThrowSqlite(db, code, "cannot open " + path.string());
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 2000);
+        // While the check runs, closing must not fold a log into a file that is about to be set
+        // aside: what is moved aside is what was found.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+        auto check = QueryTexts(db, "PRAGMA integrity_check");
+        if (check.size() != 1 || check[0] != "ok")
+            throw DamagedDatabase("integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
+
+        auto mode = QueryTexts(db, "PRAGMA journal_mode=WAL");
+        if (mode.size() != 1 || mode[0] != "wal")
+            throw IOException("PlayerPrefs: cannot switch " + path.string() + " to write-ahead logging");
+        // In WAL mode a commit reaches the log before it returns (it survives a crash of the
+        // process); syncing to the disk is left to checkpoints, which `Save` asks for.
+        Execute(db, "PRAGMA synchronous=NORMAL");
+        Execute(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+
+        select = Statement(db, "SELECT kind, value FROM prefs WHERE key = ?1");
+        has = Statement(db, "SELECT 1 FROM prefs WHERE key = ?1");
+        upsert = Statement(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                               "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        remove = Statement(db, "DELETE FROM prefs WHERE key = ?1");
+        removeAll = Statement(db, "DELETE FROM prefs");
+    }
+
+    void OpenOrReplace()
+    {
+        try
+        {
+            Open();
+            return;
+        }
+        catch (const DamagedDatabase& damage)
+        {
+            Close();
+            std::string reason = damage.what();
+            auto aside = MoveAside(path);
+            DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() + " is damaged (" +
+                                                 reason + "); it was moved aside to " + aside.string() +
+                                                 " and a fresh one was started");
+        }
+        catch (...)
+        {
+            Close();
+            throw;
+        }
+        try
+        {
+            Open();
+        }
+        catch (const DamagedDatabase& damage)
+        {
+            Close();
+            throw IOException(std::string("PlayerPrefs: a fresh database is damaged too: ") + damage.what());
+        }
+        catch (...)
+        {
+            Close();
+            throw;
+        }
+    }
+
+    // Damage found after open is an I/O failure of the call.
+    template <typename F>
+    auto Guarded(F&& body) const
+    {
+        try
+        {
+            return body();
+        }
+        catch (const DamagedDatabase& damage)
+        {
+            throw IOException(std::string("PlayerPrefs: ") + damage.what());
+        }
+    }
+
+    void Write(std::string_view key, ValueKind kind, const auto& bindValue)
+    {
+        Guarded([&] {
+            const Statement& statement = upsert;
+            statement.Reset();
+            statement.BindText(1, key);
+            statement.BindInt(2, static_cast<int>(kind));
+            bindValue(statement);
+            statement.Step("write");
+            statement.Reset();
+        });
+    }
+
+    // Runs `read` on the value column when the key holds a value of `kind`.
+    template <typename T, typename F>
+    std::optional<T> Read(std::string_view key, ValueKind kind, F&& read) const
+    {
+        return Guarded([&]() -> std::optional<T> {
+            const Statement& statement = select;
+            statement.Reset();
+            statement.BindText(1, key);
+            std::optional<T> result;
+            if (statement.Step("read") && sqlite3_column_int(statement.Get(), 0) == static_cast<int>(kind))
+                result = read(statement.Get());
+            statement.Reset();
+            return result;
+        });
+    }
+};
+
+PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataFolder) : _impl(std::make_unique<Impl>())
+{
+    _impl->path = dataFolder / FileName;
+    _impl->folderKey = FolderKey(dataFolder);
+    {
+        std::lock_guard lock(OpenFoldersMutex());
+        if (!OpenFolders().insert(_impl->folderKey).second)
+            throw InvalidOperationException("The stored settings of " + dataFolder.string() + " are already open");
+    }
+    try
+    {
+        _impl->OpenOrReplace();
+    }
+    catch (...)
+    {
+        std::lock_guard lock(OpenFoldersMutex());
+        OpenFolders().erase(_impl->folderKey);
+        throw;
+    }
+}
+
+PlayerPrefsStore::~PlayerPrefsStore()
+{
+    {
+        std::lock_guard lock(_impl->mutex);
+        _impl->Close();
+    }
+    std::lock_guard lock(OpenFoldersMutex());
+    OpenFolders().erase(_impl->folderKey);
+}
+
+const std::filesystem::path& PlayerPrefsStore::DatabasePath() const
+{
+    return _impl->path;
+}
+
+void PlayerPrefsStore::SetInt(std::string_view key, int32_t value)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->Write(key, ValueKind::Int, [&](const Statement& s) { s.BindInt(3, value); });
+}
+
+void PlayerPrefsStore::SetFloat(std::string_view key, float value)
+{
+    std::lock_guard lock(_impl->mutex);
+    // SQLite stores a NaN as NULL; the float kind reads NULL back as NaN.
+    _impl->Write(key, ValueKind::Float, [&](const Statement& s) { s.BindDouble(3, value); });
+}
+
+void PlayerPrefsStore::SetString(std::string_view key, std::string_view value)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->Write(key, ValueKind::String, [&](const Statement& s) { s.BindText(3, value); });
+}
+
+std::optional<int32_t> PlayerPrefsStore::TryGetInt(std::string_view key) const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->Read<int32_t>(key, ValueKind::Int, [](sqlite3_stmt* s) -> std::optional<int32_t> {
+        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER)
+            return std::nullopt;
+        int64_t value = sqlite3_column_int64(s, 1);
+        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+            return std::nullopt;
+        return static_cast<int32_t>(value);
+    });
+}
+
+std::optional<float> PlayerPrefsStore::TryGetFloat(std::string_view key) const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->Read<float>(key, ValueKind::Float, [](sqlite3_stmt* s) -> std::optional<float> {
+        if (sqlite3_column_type(s, 1) == SQLITE_NULL)
+            return std::numeric_limits<float>::quiet_NaN();
+        return static_cast<float>(sqlite3_column_double(s, 1));
+    });
+}
+
+std::optional<std::string> PlayerPrefsStore::TryGetString(std::string_view key) const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->Read<std::string>(key, ValueKind::String, [](sqlite3_stmt* s) -> std::optional<std::string> {
+        if (sqlite3_column_type(s, 1) != SQLITE_TEXT)
+            return std::nullopt;
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+        int size = sqlite3_column_bytes(s, 1);
+        return std::string(text != nullptr ? text : "", static_cast<size_t>(size));
+    });
+}
+
+int32_t PlayerPrefsStore::GetInt(std::string_view key, int32_t defaultValue) const
+{
+    return TryGetInt(key).value_or(defaultValue);
+}
+
+float PlayerPrefsStore::GetFloat(std::string_view key, float defaultValue) const
+{
+    return TryGetFloat(key).value_or(defaultValue);
+}
+
+std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    auto value = TryGetString(key);
+    return value ? std::move(*value) : std::string(defaultValue);
+}
+
+bool PlayerPrefsStore::HasKey(std::string_view key) const
+{
+    std::lock_guard lock(_impl->mutex);
+    return _impl->Guarded([&] {
+        const Statement& statement = _impl->has;
+        statement.Reset();
+        statement.BindText(1, key);
+        bool found = statement.Step("read");
+        statement.Reset();
+        return found;
+    });
+}
+
+void PlayerPrefsStore::DeleteKey(std::string_view key)
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->Guarded([&] {
+        const Statement& statement = _impl->remove;
+        statement.Reset();
+        statement.BindText(1, key);
+        statement.Step("delete");
+        statement.Reset();
+    });
+}
+
+void PlayerPrefsStore::DeleteAll()
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->Guarded([&] {
+        const Statement& statement = _impl->removeAll;
+        statement.Reset();
+        statement.Step("delete all");
+        statement.Reset();
+    });
+}
+
+void PlayerPrefsStore::Save()
+{
+    std::lock_guard lock(_impl->mutex);
+    _impl->Guarded([&] {
+        int code = sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (code != SQLITE_OK)
+            ThrowSqlite(_impl->db, code, "checkpoint");
+    });
+    SyncFile(_impl->path);
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,295 @@
+#include "Platform/Engine/PlayerPrefs.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/PlayerPrefsStore.h"
+#include "Support/Engine/EngineTestSupport.h"
+
+using namespace Platform::Engine;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class PlayerPrefsTest : public testing::Test
+{
+protected:
+    fs::path DatabasePath() const { return _folder.Path() / PlayerPrefsStore::FileName; }
+    void Open() { PlayerPrefs::Open(_folder.Path()); }
+
+    Support::TempFolder _folder;
+};
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<fs::path> SetAside(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+            found.push_back(entry.path().filename());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(PlayerPrefsTest, ValuesSurviveClosingAndReopening)
+{
+    Open();
+    PlayerPrefs::SetInt("coins", -42);
+    PlayerPrefs::SetFloat("volume", 0.75f);
+    PlayerPrefs::SetString("name", "Ünïcode ✓");
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::SetFloat("inf", -std::numeric_limits<float>::infinity());
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::DeleteKey("gone");
+    PlayerPrefs::Close();
+
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), -42);
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.75f);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "Ünïcode ✓");
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
+    EXPECT_EQ(PlayerPrefs::GetFloat("inf"), -std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("coins"));
+    EXPECT_EQ(PlayerPrefs::GetInt("coins", 7), 7);
+}
+
+TEST_F(PlayerPrefsTest, DatabaseIsPrivateAndWriteAheadLogged)
+{
+    Open();
+    PlayerPrefs::SetInt("k", 1);
+    struct stat info{};
+    ASSERT_EQ(::stat(DatabasePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ASSERT_TRUE(fs::exists(DatabasePath().string() + "-wal"));
+    EXPECT_GT(fs::file_size(DatabasePath().string() + "-wal"), 0u);
+
+    // Save folds the log into the database and empties it.
+    PlayerPrefs::Save();
+    EXPECT_EQ(fs::file_size(DatabasePath().string() + "-wal"), 0u);
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+}
+
+// A write is committed before it returns: a process that dies right after it (no close, no
+// save) leaves the value for the next run.
+TEST_F(PlayerPrefsTest, WriteSurvivesACrashOfTheProcess)
+{
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        PlayerPrefsStore store(_folder.Path());
+        store.SetString("last", "written");
+        store.SetInt("level", 12);
+        bool visible = store.GetInt("level") == 12;
+        ::_exit(visible ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the write was not visible to the next read";
+
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetString("last"), "written");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 12);
+}
+
+TEST_F(PlayerPrefsTest, ReadingAnotherTypeReadsAsAbsent)
+{
+    Open();
+    PlayerPrefs::SetInt("int", 5);
+    PlayerPrefs::SetFloat("float", 2.5f);
+    PlayerPrefs::SetString("string", "5");
+
+    EXPECT_EQ(PlayerPrefs::TryGetInt("int"), 5);
+    EXPECT_EQ(PlayerPrefs::TryGetFloat("int"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::TryGetString("int"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetFloat("int", -1.0f), -1.0f);
+
+    EXPECT_EQ(PlayerPrefs::TryGetInt("float"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetString("float", "none"), "none");
+
+    EXPECT_EQ(PlayerPrefs::TryGetInt("string"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetInt("string", 9), 9);
+
+    // The "try" form tells an absent key from a stored default; the key still exists.
+    PlayerPrefs::SetInt("zero", 0);
+    EXPECT_EQ(PlayerPrefs::TryGetInt("zero"), 0);
+    EXPECT_EQ(PlayerPrefs::TryGetInt("missing"), std::nullopt);
+    EXPECT_TRUE(PlayerPrefs::HasKey("string"));
+
+    // Writing another type replaces the value and its type.
+    PlayerPrefs::SetString("int", "now a string");
+    EXPECT_EQ(PlayerPrefs::TryGetInt("int"), std::nullopt);
+    EXPECT_EQ(PlayerPrefs::GetString("int"), "now a string");
+}
+
+TEST_F(PlayerPrefsTest, SeveralMegabyteValueRoundTrips)
+{
+    std::string large(5 * 1024 * 1024, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>((i * 131) % 256); // every byte value, NULs included
+    Open();
+    PlayerPrefs::SetString("looks", large);
+    PlayerPrefs::Close();
+    Open();
+    EXPECT_TRUE(PlayerPrefs::GetString("looks") == large);
+}
+
+TEST_F(PlayerPrefsTest, KeysWithQuotesAndSqlAreJustKeys)
+{
+    const std::vector<std::string> keys = {
+        "plain",
+        "it's",
+        "say \"hi\"",
+        "x'); DROP TABLE prefs; --",
+        "' OR '1'='1",
+        "%",
+        "_",
+        "",
+        std::string("nul\0inside", 10),
+        std::string("nul"),
+    };
+    Open();
+    for (size_t i = 0; i < keys.size(); ++i)
+        PlayerPrefs::SetInt(keys[i], static_cast<int>(i) + 100);
+    for (size_t i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(PlayerPrefs::TryGetInt(keys[i]), static_cast<int>(i) + 100) << "key #" << i;
+
+    PlayerPrefs::DeleteKey("' OR '1'='1");
+    EXPECT_FALSE(PlayerPrefs::HasKey("' OR '1'='1"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("plain"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("x'); DROP TABLE prefs; --"));
+}
+
+struct DamageCase
+{
+    const char* name;
+    // Damages the folder's database (given its path) after a healthy run wrote to it.
+    void (*damage)(const fs::path& database);
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PlayerPrefsDamageTest : public PlayerPrefsTest, public testing::WithParamInterface<DamageCase>
+{
+};
+
+TEST_P(PlayerPrefsDamageTest, DamagedDatabaseIsSetAsideAndAFreshOneStarts)
+{
+    Open();
+    for (int i = 0; i < 400; ++i)
+        PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    GetParam().damage(DatabasePath());
+    const std::string damagedBytes = ReadFile(DatabasePath());
+    // Leftover log files of the damaged database go aside with it.
+    WriteFile(DatabasePath().string() + "-wal", "stale log");
+    WriteFile(DatabasePath().string() + "-shm", "stale index");
+
+    Support::LogCapture log;
+    Open();
+
+    PlayerPrefs::SetInt("fresh", 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+
+    auto aside = SetAside(_folder.Path());
+    ASSERT_EQ(aside.size(), 3u);
+    EXPECT_EQ(ReadFile(_folder.Path() / aside[0]), damagedBytes);
+    EXPECT_EQ(aside[1].string(), aside[0].string() + "-shm");
+    EXPECT_EQ(aside[2].string(), aside[0].string() + "-wal");
+    EXPECT_EQ(ReadFile(_folder.Path() / aside[2]), "stale log");
+
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Platform::LogType::Error);
+    EXPECT_THAT(lines[0].text, testing::HasSubstr("PlayerPrefs: "));
+    EXPECT_THAT(lines[0].text, testing::HasSubstr(aside[0].string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, PlayerPrefsDamageTest,
+    testing::Values(
+        DamageCase{"NotADatabase", [](const fs::path& db) { WriteFile(db, std::string(8192, 'x')); }},
+        DamageCase{"DamagedPages",
+                   [](const fs::path& db) {
+                       // The header stays valid; the pages after the first are overwritten.
+                       std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+                       file.seekp(4096);
+                       std::string garbage(3 * 4096, '\x5A');
+                       file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+                   }},
+        DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+TEST_F(PlayerPrefsTest, OneStorePerFolderAndNoneBeforeOpen)
+{
+    EXPECT_THROW(PlayerPrefs::GetInt("k"), Platform::InvalidOperationException);
+    EXPECT_FALSE(PlayerPrefs::IsOpen());
+    Open();
+    EXPECT_THROW(PlayerPrefsStore second(_folder.Path()), Platform::InvalidOperationException);
+    EXPECT_THROW(PlayerPrefsStore second(_folder.Path() / "." / ""), Platform::InvalidOperationException);
+    // The refused second store changed nothing.
+    PlayerPrefs::SetInt("k", 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
+    // Opening again replaces the current store.
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
+}
+
+TEST_F(PlayerPrefsTest, CallsFromSeveralThreadsAreSerialised)
+{
+    Open();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t] {
+            for (int i = 0; i < 50; ++i)
+            {
+                std::string key = "t" + std::to_string(t) + "-" + std::to_string(i);
+                PlayerPrefs::SetInt(key, i);
+                if (PlayerPrefs::GetInt(key, -1) != i)
+                    ADD_FAILURE() << key;
+            }
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < 4; ++t)
+        EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "-49", -1), 49);
+}
+
+TEST_F(PlayerPrefsTest, UnopenableFolderIsAnIOException)
+{
+    EXPECT_THROW(PlayerPrefsStore store(_folder.Path() / "missing" / "deeper"), Platform::IOException);
+    // The refused folder is not left registered as open.
+    fs::create_directories(_folder.Path() / "missing" / "deeper");
+    EXPECT_NO_THROW(PlayerPrefsStore store(_folder.Path() / "missing" / "deeper"));
+}
+
+} // namespace

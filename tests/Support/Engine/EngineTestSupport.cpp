@@ -1,0 +1,99 @@
+#include "Support/Engine/EngineTestSupport.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Device.h"
+#include "Platform/Engine/Font.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Support/GlobalResets.h"
+
+namespace Support
+{
+
+namespace
+{
+
+const GlobalReset engineReset{[] {
+    Platform::Engine::PlayerPrefs::Close();
+    Platform::Engine::Application::Reset();
+    Platform::Engine::Device::SetReachabilityProbe(nullptr);
+    Platform::Engine::Font::CloseAll();
+}};
+
+} // namespace
+
+TempFolder::TempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "drapo-engine-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder");
+    _path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(_path, error);
+}
+
+ScopedEnvironment::ScopedEnvironment(std::string name, std::optional<std::string> value) : _name(std::move(name))
+{
+    if (const char* previous = std::getenv(_name.c_str()))
+        _previous = previous;
+    if (value)
+        ::setenv(_name.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(_name.c_str());
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (_previous)
+        ::setenv(_name.c_str(), _previous->c_str(), 1);
+    else
+        ::unsetenv(_name.c_str());
+}
+
+class LogCapture::Handler final : public Platform::ILogHandler
+{
+public:
+    void LogFormat(Platform::LogType type, const Platform::ILogContext*, std::string_view format,
+                   std::span<const std::string> args) override
+    {
+        std::lock_guard lock(_mutex);
+        _lines.push_back({type, Platform::FormatPlaceholders(format, args)});
+    }
+
+    void LogException(const std::exception_ptr& exception, const Platform::ILogContext*) override
+    {
+        std::lock_guard lock(_mutex);
+        _lines.push_back({Platform::LogType::Exception, Platform::DescribeException(exception)});
+    }
+
+    std::vector<LoggedLine> Lines() const
+    {
+        std::lock_guard lock(_mutex);
+        return _lines;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<LoggedLine> _lines;
+};
+
+LogCapture::LogCapture() : _handler(std::make_shared<Handler>())
+{
+    Platform::DefaultLogger().SetHandler(_handler);
+}
+
+std::vector<LoggedLine> LogCapture::Lines() const
+{
+    return _handler->Lines();
+}
+
+} // namespace Support

@@ -1,0 +1,68 @@
+#pragma once
+
+// Helpers for the engine's tests. Linking this library also registers the reset of the
+// engine's globals around every test: the current stored settings are closed, the
+// application's command line and folders forgotten, the reachability probe and the font
+// cache put back.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/Logger.h"
+
+namespace Support
+{
+
+// A new, empty folder under the system's temporary folder, removed with its contents at the end.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// Sets (or, with none, removes) an environment variable for the scope and puts it back after.
+class ScopedEnvironment
+{
+public:
+    ScopedEnvironment(std::string name, std::optional<std::string> value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string _name;
+    std::optional<std::string> _previous;
+};
+
+// One line the default logger received.
+struct LoggedLine
+{
+    Platform::LogType type;
+    std::string text;
+};
+
+// Installs itself as the default logger's handler and keeps every line (the global reset puts
+// the stderr handler back).
+class LogCapture
+{
+public:
+    LogCapture();
+    std::vector<LoggedLine> Lines() const;
+
+private:
+    class Handler;
+    std::shared_ptr<Handler> _handler;
+};
+
+} // namespace Support
