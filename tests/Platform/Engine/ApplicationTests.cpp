@@ -1,0 +1,111 @@
+#include "Platform/Engine/Application.h"
+
+#include <fstream>
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "Platform/Core/Exceptions.h"
+#include "Support/Engine/EngineTestSupport.h"
+
+using namespace Platform::Engine;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+unsigned Mode(const fs::path& path)
+{
+    struct stat info{};
+    return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
+}
+
+struct DataFolderCase
+{
+    const char* name;
+    bool commandLine;
+    bool environment;
+    bool xdg; // an absolute XDG_DATA_HOME; otherwise a relative one, which does not count
+    // The expected folder below the test's temporary folder.
+    const char* expected;
+};
+
+void PrintTo(const DataFolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DataFolderTest : public testing::TestWithParam<DataFolderCase>
+{
+};
+
+// Command line over environment over XDG over the home folder; created private, parents too.
+TEST_P(DataFolderTest, ResolvesInOrderAndCreatesThePrivateFolder)
+{
+    const auto& c = GetParam();
+    Support::TempFolder root;
+    const std::string base = root.Path().string();
+    Support::ScopedEnvironment home("HOME", base + "/home");
+    Support::ScopedEnvironment xdg("XDG_DATA_HOME", c.xdg ? base + "/xdg" : std::string("relative/xdg"));
+    Support::ScopedEnvironment env("DRAPO_DATA_DIR",
+                                   c.environment ? std::optional<std::string>(base + "/env") : std::nullopt);
+    const std::string option = "--data-dir=" + base + "/cli/";
+    const char* argv[] = {"drapo", "--windowed", option.c_str()};
+    if (c.commandLine)
+        Application::SetCommandLine(3, argv);
+
+    const std::string path = Application::PersistentDataPath();
+    EXPECT_EQ(path, base + "/" + c.expected);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_EQ(Mode(path), 0700u);
+    // Parents made on the way (xdg, home/.local/share) are private too.
+    EXPECT_EQ(Mode(fs::path(path).parent_path()), 0700u);
+    EXPECT_EQ(Application::PersistentDataPath(), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, DataFolderTest,
+                         testing::Values(DataFolderCase{"CommandLine", true, true, true, "cli"},
+                                         DataFolderCase{"Environment", false, true, true, "env"},
+                                         DataFolderCase{"Xdg", false, false, true, "xdg/drapo"},
+                                         DataFolderCase{"Home", false, false, false, "home/.local/share/drapo"}),
+                         [](const testing::TestParamInfo<DataFolderCase>& info) { return info.param.name; });
+
+TEST(ApplicationTest, DataFolderOptionMayBeItsOwnArgument)
+{
+    Support::TempFolder root;
+    const std::string folder = (root.Path() / "separate").string();
+    const char* argv[] = {"drapo", "--data-dir", folder.c_str()};
+    Application::SetCommandLine(3, argv);
+    EXPECT_EQ(Application::PersistentDataPath(), folder);
+}
+
+TEST(ApplicationTest, DataFolderThatCannotBeMadeIsAnIOException)
+{
+    Support::TempFolder root;
+    std::ofstream(root.Path() / "file") << "x";
+    Support::ScopedEnvironment env("DRAPO_DATA_DIR", (root.Path() / "file" / "data").string());
+    EXPECT_THROW(Application::PersistentDataPath(), Platform::IOException);
+}
+
+TEST(ApplicationTest, StreamingAssetsFromTheEnvironmentOrBesideTheBuild)
+{
+    {
+        Support::TempFolder assets;
+        Support::ScopedEnvironment env("DRAPO_ASSETS_DIR", assets.Path().string());
+        EXPECT_EQ(Application::StreamingAssetsPath(), assets.Path().string());
+    }
+    Application::Reset();
+    Support::ScopedEnvironment env("DRAPO_ASSETS_DIR", std::nullopt);
+    EXPECT_EQ(fs::path(Application::StreamingAssetsPath()).filename(), "assets");
+}
+
+TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsLinux)
+{
+    EXPECT_TRUE(std::regex_match(Application::Version(), std::regex(R"(\d+(\.\d+){1,3})"))) << Application::Version();
+    EXPECT_EQ(Application::ProductName(), "drapo");
+    EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
+    EXPECT_EQ(Application::PlatformName(), "LinuxPlayer");
+}
+
+} // namespace
