@@ -1,19 +1,18 @@
 #include "Platform/Engine/Application.h"
 
+#include "Platform/Core/Exceptions.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <system_error>
-#include <vector>
-
 #include <pwd.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
-
-#include "Platform/Core/Exceptions.h"
+#include <vector>
 
 // Set by the build for this file only (see CMakeLists.txt).
 #ifndef DRAPO_PRODUCT_NAME
@@ -95,7 +94,8 @@ void CreatePrivateFolder(const fs::path& folder)
             continue;
         }
         if (errno != EEXIST)
-            throw IOException("Cannot create the data folder " + current.string() + ": " + std::strerror(errno));
+            throw IOException("Cannot create the data folder " + current.string() + ": " +
+                              std::strerror(errno));
     }
     std::error_code error;
     if (!fs::is_directory(folder, error))
@@ -154,7 +154,8 @@ void Application::SetCommandLine(int argc, const char* const* argv)
         std::string_view argument = argv[i] != nullptr ? argv[i] : "";
         if (argument == option && i + 1 < argc && argv[i + 1] != nullptr)
             dataDir = argv[++i];
-        else if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=')
+        else if (argument.starts_with(option) && argument.size() > option.size() &&
+                 argument[option.size()] == '=')
             dataDir = std::string(argument.substr(option.size() + 1));
     }
     auto& state = GetState();

@@ -1,18 +1,17 @@
 #include "Platform/Engine/Device.h"
 
+#include "Platform/Crypto/Digests.h"
+#include "Platform/Engine/Application.h"
+
 #include <cctype>
 #include <fstream>
-#include <mutex>
-#include <sstream>
-
 #include <ifaddrs.h>
+#include <mutex>
 #include <net/if.h>
+#include <sstream>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
 #include <unistd.h>
-
-#include "Platform/Crypto/Digests.h"
-#include "Platform/Engine/Application.h"
 
 namespace Platform::Engine
 {
@@ -66,7 +65,8 @@ std::optional<uint64_t> MemInfoField(std::string_view field)
     std::string line;
     while (std::getline(file, line))
     {
-        if (line.size() <= field.size() || line.compare(0, field.size(), field) != 0 || line[field.size()] != ':')
+        if (line.size() <= field.size() || line.compare(0, field.size(), field) != 0 ||
+            line[field.size()] != ':')
             continue;
         std::istringstream values(line.substr(field.size() + 1));
         uint64_t kibibytes = 0;
@@ -89,7 +89,8 @@ std::string OsReleaseValue(std::string_view key)
             if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 || line[key.size()] != '=')
                 continue;
             std::string value = Trim(line.substr(key.size() + 1));
-            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front())
                 value = value.substr(1, value.size() - 2);
             return value;
         }
@@ -105,7 +106,8 @@ NetworkReachability ProbeInterfaces()
     bool reachable = false;
     for (ifaddrs* entry = list; entry != nullptr && !reachable; entry = entry->ifa_next)
     {
-        if (entry->ifa_addr == nullptr || (entry->ifa_flags & IFF_UP) == 0 || (entry->ifa_flags & IFF_LOOPBACK) != 0)
+        if (entry->ifa_addr == nullptr || (entry->ifa_flags & IFF_UP) == 0 ||
+            (entry->ifa_flags & IFF_LOOPBACK) != 0)
             continue;
         int family = entry->ifa_addr->sa_family;
         reachable = family == AF_INET || family == AF_INET6;
@@ -208,7 +210,9 @@ std::optional<uint64_t> Device::ProcessResidentMemory()
 
 std::optional<uint64_t> Device::FreeDiskSpace(const std::filesystem::path& path)
 {
-    struct statvfs info{};
+    struct statvfs info
+    {
+    };
     if (::statvfs(path.c_str(), &info) != 0)
         return std::nullopt;
     return static_cast<uint64_t>(info.f_bavail) * static_cast<uint64_t>(info.f_frsize);

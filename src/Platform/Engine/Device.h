@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Platform/Engine/NetworkReachability.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "Platform/Engine/NetworkReachability.h"
 
 namespace Platform::Engine
 {

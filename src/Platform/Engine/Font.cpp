@@ -1,16 +1,15 @@
 #include "Platform/Engine/Font.h"
 
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
+
+#include <SDL_ttf.h>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
-
-#include <SDL_ttf.h>
-
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Core/MainThread.h"
 
 namespace Platform::Engine
 {
@@ -94,7 +93,8 @@ FontMetrics Font::Metrics(float size, FontStyle style)
         return {};
     auto [whole, scale] = OpenSize(size);
     TTF_Font* font = Cache().Get(style, whole);
-    return {static_cast<float>(TTF_FontAscent(font)) * scale, static_cast<float>(TTF_FontDescent(font)) * scale,
+    return {static_cast<float>(TTF_FontAscent(font)) * scale,
+            static_cast<float>(TTF_FontDescent(font)) * scale,
             static_cast<float>(TTF_FontLineSkip(font)) * scale};
 }
 

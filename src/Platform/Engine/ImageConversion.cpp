@@ -1,14 +1,13 @@
 #include "Platform/Engine/ImageConversion.h"
 
+#include "Platform/Core/Exceptions.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 #include <climits>
 #include <cstring>
 #include <mutex>
 #include <string>
-
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include "Platform/Core/Exceptions.h"
 
 namespace Platform::Engine
 {
@@ -108,11 +107,12 @@ struct SurfaceDeleter
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Copies between a top-down surface and bottom-row-first pixels.
-void CopyFlipped(const uint8_t* from, size_t fromPitch, uint8_t* to, size_t toPitch, size_t rowBytes, int height)
+void CopyFlipped(const uint8_t* from, size_t fromPitch, uint8_t* to, size_t toPitch, size_t rowBytes,
+                 int height)
 {
     for (int row = 0; row < height; ++row)
-        std::memcpy(to + toPitch * static_cast<size_t>(height - 1 - row), from + fromPitch * static_cast<size_t>(row),
-                    rowBytes);
+        std::memcpy(to + toPitch * static_cast<size_t>(height - 1 - row),
+                    from + fromPitch * static_cast<size_t>(row), rowBytes);
 }
 
 // An SDL stream that writes into a growing byte vector.
@@ -135,9 +135,10 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
     context->type = SDL_RWOPS_UNKNOWN;
     context->hidden.unknown.data1 = new VectorStream{&out};
     context->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(StreamOf(c).out->size()); };
-    context->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64 {
+    context->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64
+    {
         auto& stream = StreamOf(c);
-        Sint64 base = whence == RW_SEEK_SET ? 0
+        Sint64 base = whence == RW_SEEK_SET   ? 0
                       : whence == RW_SEEK_CUR ? static_cast<Sint64>(stream.position)
                                               : static_cast<Sint64>(stream.out->size());
         if (base + offset < 0)
@@ -146,7 +147,8 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
         return static_cast<Sint64>(stream.position);
     };
     context->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    context->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t {
+    context->write = [](SDL_RWops* c, const void* data, size_t size, size_t count) -> size_t
+    {
         auto& stream = StreamOf(c);
         size_t bytes = size * count;
         if (stream.out->size() < stream.position + bytes)
@@ -155,7 +157,8 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
         stream.position += bytes;
         return count;
     };
-    context->close = [](SDL_RWops* c) -> int {
+    context->close = [](SDL_RWops* c) -> int
+    {
         delete static_cast<VectorStream*>(c->hidden.unknown.data1);
         SDL_FreeRW(c);
         return 0;
@@ -177,15 +180,17 @@ DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
     auto header = ReadHeader(bytes);
     if (!header)
         throw FormatException("The data is not a PNG or JPEG picture");
-    const TextureFormat format = header->type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    const TextureFormat format =
+        header->type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     const uint64_t bytesPerPixel = static_cast<uint64_t>(BytesPerPixel(format));
     if (header->width > static_cast<uint32_t>(MaxSide) || header->height > static_cast<uint32_t>(MaxSide))
-        throw FormatException("The picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-                              " pixels, more than " + std::to_string(MaxSide) + " pixels a side");
+        throw FormatException("The picture is " + std::to_string(header->width) + "x" +
+                              std::to_string(header->height) + " pixels, more than " +
+                              std::to_string(MaxSide) + " pixels a side");
     if (uint64_t(header->width) * header->height * bytesPerPixel > MaxDecodedBytes)
-        throw FormatException("The picture is " + std::to_string(header->width) + "x" + std::to_string(header->height) +
-                              " pixels, more than " + std::to_string(MaxDecodedBytes / (1024 * 1024)) +
-                              " MB when decoded");
+        throw FormatException("The picture is " + std::to_string(header->width) + "x" +
+                              std::to_string(header->height) + " pixels, more than " +
+                              std::to_string(MaxDecodedBytes / (1024 * 1024)) + " MB when decoded");
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw FormatException("The picture file is too large");
 
@@ -220,8 +225,8 @@ DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
     image.pixels.resize(rowBytes * static_cast<size_t>(image.height));
     if (SDL_MUSTLOCK(source))
         SDL_LockSurface(source);
-    CopyFlipped(static_cast<const uint8_t*>(source->pixels), static_cast<size_t>(source->pitch), image.pixels.data(),
-                rowBytes, rowBytes, image.height);
+    CopyFlipped(static_cast<const uint8_t*>(source->pixels), static_cast<size_t>(source->pitch),
+                image.pixels.data(), rowBytes, rowBytes, image.height);
     if (SDL_MUSTLOCK(source))
         SDL_UnlockSurface(source);
     return image;
@@ -234,11 +239,12 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(int width, int height, Texture
     if (width <= 0 || height <= 0 || pixels.size() != rowBytes * static_cast<size_t>(height))
         throw ArgumentException("The pixels do not match the picture's size");
     const Uint32 sdlFormat = format == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, BytesPerPixel(format) * 8, sdlFormat));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, BytesPerPixel(format) * 8, sdlFormat));
     if (!surface)
         throw IOException("The picture could not be prepared for encoding: " + SdlError());
-    CopyFlipped(pixels.data(), rowBytes, static_cast<uint8_t*>(surface->pixels), static_cast<size_t>(surface->pitch),
-                rowBytes, height);
+    CopyFlipped(pixels.data(), rowBytes, static_cast<uint8_t*>(surface->pixels),
+                static_cast<size_t>(surface->pitch), rowBytes, height);
 
     InitializeCodecs();
     std::vector<uint8_t> out;

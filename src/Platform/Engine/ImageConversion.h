@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Engine/Texture2D.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "Platform/Engine/Texture2D.h"
 
 namespace Platform::Engine
 {

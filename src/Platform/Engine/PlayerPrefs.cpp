@@ -1,9 +1,9 @@
 #include "Platform/Engine/PlayerPrefs.h"
 
-#include <mutex>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/PlayerPrefsStore.h"
+
+#include <mutex>
 
 namespace Platform::Engine
 {

@@ -1,23 +1,22 @@
 #include "Platform/Engine/PlayerPrefsStore.h"
 
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <limits>
 #include <mutex>
 #include <set>
-#include <system_error>
-#include <utility>
-#include <vector>
-
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
-
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Logger.h"
+#include <utility>
+#include <vector>
 
 namespace Platform::Engine
 {
@@ -172,7 +171,10 @@ public:
         }
     }
     ~Statement() { sqlite3_finalize(_statement); }
-    Statement(Statement&& other) noexcept : _db(other._db), _statement(std::exchange(other._statement, nullptr)) {}
+    Statement(Statement&& other) noexcept
+        : _db(other._db), _statement(std::exchange(other._statement, nullptr))
+    {
+    }
     Statement& operator=(Statement&& other) noexcept
     {
         std::swap(_db, other._db);
@@ -192,12 +194,18 @@ public:
     void BindText(int index, std::string_view text) const
     {
         // Bound by length, so keys and values may hold any bytes, quotes and NULs included.
-        Check(sqlite3_bind_text64(_statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
-                                  SQLITE_UTF8),
+        Check(sqlite3_bind_text64(_statement, index, text.empty() ? "" : text.data(), text.size(),
+                                  SQLITE_STATIC, SQLITE_UTF8),
               "bind");
     }
-    void BindInt(int index, int64_t value) const { Check(sqlite3_bind_int64(_statement, index, value), "bind"); }
-    void BindDouble(int index, double value) const { Check(sqlite3_bind_double(_statement, index, value), "bind"); }
+    void BindInt(int index, int64_t value) const
+    {
+        Check(sqlite3_bind_int64(_statement, index, value), "bind");
+    }
+    void BindDouble(int index, double value) const
+    {
+        Check(sqlite3_bind_double(_statement, index, value), "bind");
+    }
 
     // Runs one step: true when a row is ready.
     bool Step(const char* what) const
@@ -290,7 +298,8 @@ struct PlayerPrefsStore::Impl
 
         auto check = QueryTexts(db, "PRAGMA integrity_check");
         if (check.size() != 1 || check[0] != "ok")
-            throw DamagedDatabase("integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
+            throw DamagedDatabase("integrity check: " +
+                                  (check.empty() ? std::string("no answer") : check[0]));
 
         auto mode = QueryTexts(db, "PRAGMA journal_mode=WAL");
         if (mode.size() != 1 || mode[0] != "wal")
@@ -298,13 +307,16 @@ struct PlayerPrefsStore::Impl
         // In WAL mode a commit reaches the log before it returns (it survives a crash of the
         // process); syncing to the disk is left to checkpoints, which `Save` asks for.
         Execute(db, "PRAGMA synchronous=NORMAL");
-        Execute(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Execute(
+            db,
+            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         select = Statement(db, "SELECT kind, value FROM prefs WHERE key = ?1");
         has = Statement(db, "SELECT 1 FROM prefs WHERE key = ?1");
-        upsert = Statement(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                               "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+        upsert =
+            Statement(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+                          "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
         remove = Statement(db, "DELETE FROM prefs WHERE key = ?1");
         removeAll = Statement(db, "DELETE FROM prefs");
     }
@@ -321,9 +333,9 @@ struct PlayerPrefsStore::Impl
             Close();
             std::string reason = damage.what();
             auto aside = MoveAside(path);
-            DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() + " is damaged (" +
-                                                 reason + "); it was moved aside to " + aside.string() +
-                                                 " and a fresh one was started");
+            DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() +
+                                                 " is damaged (" + reason + "); it was moved aside to " +
+                                                 aside.string() + " and a fresh one was started");
         }
         catch (...)
         {
@@ -347,8 +359,7 @@ struct PlayerPrefsStore::Impl
     }
 
     // Damage found after open is an I/O failure of the call.
-    template <typename F>
-    auto Guarded(F&& body) const
+    template <typename F> auto Guarded(F&& body) const
     {
         try
         {
@@ -362,31 +373,36 @@ struct PlayerPrefsStore::Impl
 
     void Write(std::string_view key, ValueKind kind, const auto& bindValue)
     {
-        Guarded([&] {
-            const Statement& statement = upsert;
-            statement.Reset();
-            statement.BindText(1, key);
-            statement.BindInt(2, static_cast<int>(kind));
-            bindValue(statement);
-            statement.Step("write");
-            statement.Reset();
-        });
+        Guarded(
+            [&]
+            {
+                const Statement& statement = upsert;
+                statement.Reset();
+                statement.BindText(1, key);
+                statement.BindInt(2, static_cast<int>(kind));
+                bindValue(statement);
+                statement.Step("write");
+                statement.Reset();
+            });
     }
 
     // Runs `read` on the value column when the key holds a value of `kind`.
     template <typename T, typename F>
     std::optional<T> Read(std::string_view key, ValueKind kind, F&& read) const
     {
-        return Guarded([&]() -> std::optional<T> {
-            const Statement& statement = select;
-            statement.Reset();
-            statement.BindText(1, key);
-            std::optional<T> result;
-            if (statement.Step("read") && sqlite3_column_int(statement.Get(), 0) == static_cast<int>(kind))
-                result = read(statement.Get());
-            statement.Reset();
-            return result;
-        });
+        return Guarded(
+            [&]() -> std::optional<T>
+            {
+                const Statement& statement = select;
+                statement.Reset();
+                statement.BindText(1, key);
+                std::optional<T> result;
+                if (statement.Step("read") &&
+                    sqlite3_column_int(statement.Get(), 0) == static_cast<int>(kind))
+                    result = read(statement.Get());
+                statement.Reset();
+                return result;
+            });
     }
 };
 
@@ -397,7 +413,8 @@ PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataFolder) : _i
     {
         std::lock_guard lock(OpenFoldersMutex());
         if (!OpenFolders().insert(_impl->folderKey).second)
-            throw InvalidOperationException("The stored settings of " + dataFolder.string() + " are already open");
+            throw InvalidOperationException("The stored settings of " + dataFolder.string() +
+                                            " are already open");
     }
     try
     {
@@ -448,36 +465,44 @@ void PlayerPrefsStore::SetString(std::string_view key, std::string_view value)
 std::optional<int32_t> PlayerPrefsStore::TryGetInt(std::string_view key) const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->Read<int32_t>(key, ValueKind::Int, [](sqlite3_stmt* s) -> std::optional<int32_t> {
-        if (sqlite3_column_type(s, 1) != SQLITE_INTEGER)
-            return std::nullopt;
-        int64_t value = sqlite3_column_int64(s, 1);
-        if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-            return std::nullopt;
-        return static_cast<int32_t>(value);
-    });
+    return _impl->Read<int32_t>(key, ValueKind::Int,
+                                [](sqlite3_stmt* s) -> std::optional<int32_t>
+                                {
+                                    if (sqlite3_column_type(s, 1) != SQLITE_INTEGER)
+                                        return std::nullopt;
+                                    int64_t value = sqlite3_column_int64(s, 1);
+                                    if (value < std::numeric_limits<int32_t>::min() ||
+                                        value > std::numeric_limits<int32_t>::max())
+                                        return std::nullopt;
+                                    return static_cast<int32_t>(value);
+                                });
 }
 
 std::optional<float> PlayerPrefsStore::TryGetFloat(std::string_view key) const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->Read<float>(key, ValueKind::Float, [](sqlite3_stmt* s) -> std::optional<float> {
-        if (sqlite3_column_type(s, 1) == SQLITE_NULL)
-            return std::numeric_limits<float>::quiet_NaN();
-        return static_cast<float>(sqlite3_column_double(s, 1));
-    });
+    return _impl->Read<float>(key, ValueKind::Float,
+                              [](sqlite3_stmt* s) -> std::optional<float>
+                              {
+                                  if (sqlite3_column_type(s, 1) == SQLITE_NULL)
+                                      return std::numeric_limits<float>::quiet_NaN();
+                                  return static_cast<float>(sqlite3_column_double(s, 1));
+                              });
 }
 
 std::optional<std::string> PlayerPrefsStore::TryGetString(std::string_view key) const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->Read<std::string>(key, ValueKind::String, [](sqlite3_stmt* s) -> std::optional<std::string> {
-        if (sqlite3_column_type(s, 1) != SQLITE_TEXT)
-            return std::nullopt;
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
-        int size = sqlite3_column_bytes(s, 1);
-        return std::string(text != nullptr ? text : "", static_cast<size_t>(size));
-    });
+    return _impl->Read<std::string>(key, ValueKind::String,
+                                    [](sqlite3_stmt* s) -> std::optional<std::string>
+                                    {
+                                        if (sqlite3_column_type(s, 1) != SQLITE_TEXT)
+                                            return std::nullopt;
+                                        auto text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+                                        int size = sqlite3_column_bytes(s, 1);
+                                        return std::string(text != nullptr ? text : "",
+                                                           static_cast<size_t>(size));
+                                    });
 }
 
 int32_t PlayerPrefsStore::GetInt(std::string_view key, int32_t defaultValue) const
@@ -499,47 +524,56 @@ std::string PlayerPrefsStore::GetString(std::string_view key, std::string_view d
 bool PlayerPrefsStore::HasKey(std::string_view key) const
 {
     std::lock_guard lock(_impl->mutex);
-    return _impl->Guarded([&] {
-        const Statement& statement = _impl->has;
-        statement.Reset();
-        statement.BindText(1, key);
-        bool found = statement.Step("read");
-        statement.Reset();
-        return found;
-    });
+    return _impl->Guarded(
+        [&]
+        {
+            const Statement& statement = _impl->has;
+            statement.Reset();
+            statement.BindText(1, key);
+            bool found = statement.Step("read");
+            statement.Reset();
+            return found;
+        });
 }
 
 void PlayerPrefsStore::DeleteKey(std::string_view key)
 {
     std::lock_guard lock(_impl->mutex);
-    _impl->Guarded([&] {
-        const Statement& statement = _impl->remove;
-        statement.Reset();
-        statement.BindText(1, key);
-        statement.Step("delete");
-        statement.Reset();
-    });
+    _impl->Guarded(
+        [&]
+        {
+            const Statement& statement = _impl->remove;
+            statement.Reset();
+            statement.BindText(1, key);
+            statement.Step("delete");
+            statement.Reset();
+        });
 }
 
 void PlayerPrefsStore::DeleteAll()
 {
     std::lock_guard lock(_impl->mutex);
-    _impl->Guarded([&] {
-        const Statement& statement = _impl->removeAll;
-        statement.Reset();
-        statement.Step("delete all");
-        statement.Reset();
-    });
+    _impl->Guarded(
+        [&]
+        {
+            const Statement& statement = _impl->removeAll;
+            statement.Reset();
+            statement.Step("delete all");
+            statement.Reset();
+        });
 }
 
 void PlayerPrefsStore::Save()
 {
     std::lock_guard lock(_impl->mutex);
-    _impl->Guarded([&] {
-        int code = sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        if (code != SQLITE_OK)
-            ThrowSqlite(_impl->db, code, "checkpoint");
-    });
+    _impl->Guarded(
+        [&]
+        {
+            int code =
+                sqlite3_wal_checkpoint_v2(_impl->db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            if (code != SQLITE_OK)
+                ThrowSqlite(_impl->db, code, "checkpoint");
+        });
     SyncFile(_impl->path);
 }
 

@@ -174,8 +174,7 @@ private:
         _runs.push_back(std::move(run));
     }
 
-    template <typename T>
-    static bool Pop(std::vector<T>& stack)
+    template <typename T> static bool Pop(std::vector<T>& stack)
     {
         if (!stack.empty())
             stack.pop_back();
@@ -232,8 +231,7 @@ private:
         return false;
     }
 
-    template <typename T, typename U>
-    static bool Push(std::vector<T>& stack, const std::optional<U>& value)
+    template <typename T, typename U> static bool Push(std::vector<T>& stack, const std::optional<U>& value)
     {
         if (!value)
             return false;
@@ -252,7 +250,8 @@ private:
         if (rest.starts_with("="))
         {
             size_t end = rest.find(' ');
-            auto index = Index(rest.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
+            auto index =
+                Index(rest.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1));
             if (!index)
                 return false;
             run.spriteIndex = *index;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Engine/RichTextRun.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Platform/Engine/RichTextRun.h"
 
 namespace Platform::Engine
 {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Platform/Engine/Color32.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "Platform/Engine/Color32.h"
 
 namespace Platform::Engine
 {

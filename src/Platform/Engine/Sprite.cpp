@@ -1,9 +1,9 @@
 #include "Platform/Engine/Sprite.h"
 
-#include <cmath>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Texture2D.h"
+
+#include <cmath>
 
 namespace Platform::Engine
 {
@@ -18,12 +18,13 @@ Sprite Sprite::Create(std::shared_ptr<Texture2D> texture, ::Platform::Engine::Re
     const bool finite = std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) &&
                         std::isfinite(rect.height) && std::isfinite(pivot.x) && std::isfinite(pivot.y);
     if (!finite || rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 ||
-        rect.XMax() > static_cast<float>(texture->Width()) || rect.YMax() > static_cast<float>(texture->Height()))
+        rect.XMax() > static_cast<float>(texture->Width()) ||
+        rect.YMax() > static_cast<float>(texture->Height()))
         throw ArgumentException("The sprite's rectangle does not lie inside its texture");
     if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
         throw ArgumentException("A sprite's pixels per unit must be positive");
-    if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0) || border.x + border.z > rect.width ||
-        border.y + border.w > rect.height)
+    if (!(border.x >= 0 && border.y >= 0 && border.z >= 0 && border.w >= 0) ||
+        border.x + border.z > rect.width || border.y + border.w > rect.height)
         throw ArgumentException("The sprite's borders do not fit its rectangle");
 
     Sprite sprite;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector4.h"
+
+#include <memory>
 
 namespace Platform::Engine
 {

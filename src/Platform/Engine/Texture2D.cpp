@@ -1,13 +1,13 @@
 #include "Platform/Engine/Texture2D.h"
 
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/ImageConversion.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
-
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Engine/ImageConversion.h"
 
 namespace Platform::Engine
 {
@@ -22,8 +22,9 @@ std::atomic<int64_t> liveTextures{0};
 void CheckSize(int width, int height)
 {
     if (width < 1 || height < 1 || width > MaxTextureSide || height > MaxTextureSide)
-        throw ArgumentOutOfRangeException("A texture's sides must be from 1 to " + std::to_string(MaxTextureSide) +
-                                          " pixels, not " + std::to_string(width) + "x" + std::to_string(height));
+        throw ArgumentOutOfRangeException("A texture's sides must be from 1 to " +
+                                          std::to_string(MaxTextureSide) + " pixels, not " +
+                                          std::to_string(width) + "x" + std::to_string(height));
 }
 
 Color32 ReadColor(const uint8_t* p, TextureFormat format)
@@ -54,10 +55,12 @@ int BytesPerPixel(TextureFormat format)
     return format == TextureFormat::RGB24 ? 3 : 4;
 }
 
-Texture2D::Texture2D(int width, int height, TextureFormat format) : _width(width), _height(height), _format(format)
+Texture2D::Texture2D(int width, int height, TextureFormat format)
+    : _width(width), _height(height), _format(format)
 {
     CheckSize(width, height);
-    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(BytesPerPixel(format)),
+    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) *
+                       static_cast<size_t>(BytesPerPixel(format)),
                    0);
     liveTextures.fetch_add(1, std::memory_order_relaxed);
 }
@@ -161,7 +164,8 @@ void Texture2D::CopyPixels(const Texture2D& source, RectInt sourceRect, int dest
 {
     source.RequireReadable();
     RequireReadable();
-    auto inside = [](const RectInt& r, int width, int height) {
+    auto inside = [](const RectInt& r, int width, int height)
+    {
         return r.width >= 0 && r.height >= 0 && r.x >= 0 && r.y >= 0 && r.x <= width - r.width &&
                r.y <= height - r.height;
     };
@@ -171,15 +175,18 @@ void Texture2D::CopyPixels(const Texture2D& source, RectInt sourceRect, int dest
         throw ArgumentOutOfRangeException("The destination rectangle is outside the texture");
 
     // Read the whole rectangle first, so that a copy within one texture may overlap itself.
-    std::vector<Color32> block(static_cast<size_t>(sourceRect.width) * static_cast<size_t>(sourceRect.height));
+    std::vector<Color32> block(static_cast<size_t>(sourceRect.width) *
+                               static_cast<size_t>(sourceRect.height));
     for (int y = 0; y < sourceRect.height; ++y)
         for (int x = 0; x < sourceRect.width; ++x)
             block[static_cast<size_t>(y) * static_cast<size_t>(sourceRect.width) + static_cast<size_t>(x)] =
-                ReadColor(source._pixels.data() + source.Offset(sourceRect.x + x, sourceRect.y + y), source._format);
+                ReadColor(source._pixels.data() + source.Offset(sourceRect.x + x, sourceRect.y + y),
+                          source._format);
     for (int y = 0; y < sourceRect.height; ++y)
         for (int x = 0; x < sourceRect.width; ++x)
             WriteColor(_pixels.data() + Offset(destinationX + x, destinationY + y), _format,
-                       block[static_cast<size_t>(y) * static_cast<size_t>(sourceRect.width) + static_cast<size_t>(x)]);
+                       block[static_cast<size_t>(y) * static_cast<size_t>(sourceRect.width) +
+                             static_cast<size_t>(x)]);
 }
 
 std::shared_ptr<Texture2D> Texture2D::Scaled(int width, int height) const
@@ -194,7 +201,8 @@ std::shared_ptr<Texture2D> Texture2D::Scaled(int width, int height) const
     const float scaleY = static_cast<float>(_height) / static_cast<float>(height);
 
     // Pixel centres map to pixel centres; samples beyond the edge clamp to it.
-    auto axis = [](int target, float scale, int size, int& low, int& high, float& t) {
+    auto axis = [](int target, float scale, int size, int& low, int& high, float& t)
+    {
         float at = (static_cast<float>(target) + 0.5f) * scale - 0.5f;
         float base = std::floor(at);
         t = at - base;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Color32.h"
+#include "Platform/Engine/RectInt.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "Platform/Engine/Color32.h"
-#include "Platform/Engine/RectInt.h"
 
 namespace Platform::Engine
 {

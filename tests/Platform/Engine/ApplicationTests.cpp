@@ -1,13 +1,11 @@
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
+#include "Support/Engine/EngineTestSupport.h"
 
 #include <fstream>
-#include <regex>
-
 #include <gtest/gtest.h>
+#include <regex>
 #include <sys/stat.h>
-
-#include "Platform/Core/Exceptions.h"
-#include "Support/Engine/EngineTestSupport.h"
 
 using namespace Platform::Engine;
 namespace fs = std::filesystem;
@@ -17,7 +15,9 @@ namespace
 
 unsigned Mode(const fs::path& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0;
 }
 
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Order, DataFolderTest,
                          testing::Values(DataFolderCase{"CommandLine", true, true, true, "cli"},
                                          DataFolderCase{"Environment", false, true, true, "env"},
                                          DataFolderCase{"Xdg", false, false, true, "xdg/drapo"},
-                                         DataFolderCase{"Home", false, false, false, "home/.local/share/drapo"}),
+                                         DataFolderCase{"Home", false, false, false,
+                                                        "home/.local/share/drapo"}),
                          [](const testing::TestParamInfo<DataFolderCase>& info) { return info.param.name; });
 
 TEST(ApplicationTest, DataFolderOptionMayBeItsOwnArgument)
@@ -102,7 +103,8 @@ TEST(ApplicationTest, StreamingAssetsFromTheEnvironmentOrBesideTheBuild)
 
 TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsLinux)
 {
-    EXPECT_TRUE(std::regex_match(Application::Version(), std::regex(R"(\d+(\.\d+){1,3})"))) << Application::Version();
+    EXPECT_TRUE(std::regex_match(Application::Version(), std::regex(R"(\d+(\.\d+){1,3})")))
+        << Application::Version();
     EXPECT_EQ(Application::ProductName(), "drapo");
     EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
     EXPECT_EQ(Application::PlatformName(), "LinuxPlayer");

@@ -1,11 +1,9 @@
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Device.h"
+#include "Support/Engine/EngineTestSupport.h"
 
 #include <fstream>
-
 #include <gtest/gtest.h>
-
-#include "Platform/Engine/Application.h"
-#include "Support/Engine/EngineTestSupport.h"
 
 using namespace Platform::Engine;
 
@@ -73,7 +71,8 @@ TEST(DeviceTest, ReachabilityProbeIsReplaceable)
     Device::SetReachabilityProbe(nullptr);
     // The interfaces probe answers one of the two values it knows.
     auto real = Device::InternetReachability();
-    EXPECT_TRUE(real == NetworkReachability::NotReachable || real == NetworkReachability::ReachableViaLocalAreaNetwork);
+    EXPECT_TRUE(real == NetworkReachability::NotReachable ||
+                real == NetworkReachability::ReachableViaLocalAreaNetwork);
 
     EXPECT_STREQ(NetworkReachabilityName(NetworkReachability::NotReachable), "NotReachable");
     EXPECT_STREQ(NetworkReachabilityName(NetworkReachability::ReachableViaCarrierDataNetwork),

@@ -1,9 +1,8 @@
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Font.h"
+#include "Support/Engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
-
-#include "Platform/Core/Exceptions.h"
-#include "Support/Engine/EngineTestSupport.h"
 
 using namespace Platform::Engine;
 

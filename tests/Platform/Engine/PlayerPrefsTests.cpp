@@ -1,19 +1,17 @@
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/PlayerPrefsStore.h"
+#include "Support/Engine/EngineTestSupport.h"
 
 #include <cmath>
 #include <fstream>
-#include <limits>
-#include <thread>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
-
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Engine/PlayerPrefsStore.h"
-#include "Support/Engine/EngineTestSupport.h"
 
 using namespace Platform::Engine;
 namespace fs = std::filesystem;
@@ -39,6 +37,14 @@ std::string ReadFile(const fs::path& path)
 {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A prefix and a number (appended, not concatenated with +, which GCC 12 warns about falsely).
+std::string Key(const char* prefix, int number)
+{
+    std::string key = prefix;
+    key += std::to_string(number);
+    return key;
 }
 
 std::vector<fs::path> SetAside(const fs::path& folder)
@@ -80,7 +86,9 @@ TEST_F(PlayerPrefsTest, DatabaseIsPrivateAndWriteAheadLogged)
 {
     Open();
     PlayerPrefs::SetInt("k", 1);
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(DatabasePath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     ASSERT_TRUE(fs::exists(DatabasePath().string() + "-wal"));
@@ -161,16 +169,8 @@ TEST_F(PlayerPrefsTest, SeveralMegabyteValueRoundTrips)
 TEST_F(PlayerPrefsTest, KeysWithQuotesAndSqlAreJustKeys)
 {
     const std::vector<std::string> keys = {
-        "plain",
-        "it's",
-        "say \"hi\"",
-        "x'); DROP TABLE prefs; --",
-        "' OR '1'='1",
-        "%",
-        "_",
-        "",
-        std::string("nul\0inside", 10),
-        std::string("nul"),
+        "plain", "it's", "say \"hi\"", "x'); DROP TABLE prefs; --",    "' OR '1'='1",
+        "%",     "_",    "",           std::string("nul\0inside", 10), std::string("nul"),
     };
     Open();
     for (size_t i = 0; i < keys.size(); ++i)
@@ -204,7 +204,7 @@ TEST_P(PlayerPrefsDamageTest, DamagedDatabaseIsSetAsideAndAFreshOneStarts)
 {
     Open();
     for (int i = 0; i < 400; ++i)
-        PlayerPrefs::SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+        PlayerPrefs::SetString(Key("key", i), std::string(200, static_cast<char>('a' + i % 26)));
     PlayerPrefs::Save();
     PlayerPrefs::Close();
     GetParam().damage(DatabasePath());
@@ -236,17 +236,18 @@ TEST_P(PlayerPrefsDamageTest, DamagedDatabaseIsSetAsideAndAFreshOneStarts)
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, PlayerPrefsDamageTest,
-    testing::Values(
-        DamageCase{"NotADatabase", [](const fs::path& db) { WriteFile(db, std::string(8192, 'x')); }},
-        DamageCase{"DamagedPages",
-                   [](const fs::path& db) {
-                       // The header stays valid; the pages after the first are overwritten.
-                       std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-                       file.seekp(4096);
-                       std::string garbage(3 * 4096, '\x5A');
-                       file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-                   }},
-        DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }}),
+    testing::Values(DamageCase{"NotADatabase",
+                               [](const fs::path& db) { WriteFile(db, std::string(8192, 'x')); }},
+                    DamageCase{"DamagedPages",
+                               [](const fs::path& db)
+                               {
+                                   // The header stays valid; the pages after the first are overwritten.
+                                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+                                   file.seekp(4096);
+                                   std::string garbage(3 * 4096, '\x5A');
+                                   file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+                               }},
+                    DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 TEST_F(PlayerPrefsTest, OneStorePerFolderAndNoneBeforeOpen)
@@ -269,19 +270,21 @@ TEST_F(PlayerPrefsTest, CallsFromSeveralThreadsAreSerialised)
     Open();
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
-        threads.emplace_back([t] {
-            for (int i = 0; i < 50; ++i)
+        threads.emplace_back(
+            [t]
             {
-                std::string key = "t" + std::to_string(t) + "-" + std::to_string(i);
-                PlayerPrefs::SetInt(key, i);
-                if (PlayerPrefs::GetInt(key, -1) != i)
-                    ADD_FAILURE() << key;
-            }
-        });
+                for (int i = 0; i < 50; ++i)
+                {
+                    std::string key = Key("t", t) + Key("-", i);
+                    PlayerPrefs::SetInt(key, i);
+                    if (PlayerPrefs::GetInt(key, -1) != i)
+                        ADD_FAILURE() << key;
+                }
+            });
     for (auto& thread : threads)
         thread.join();
     for (int t = 0; t < 4; ++t)
-        EXPECT_EQ(PlayerPrefs::GetInt("t" + std::to_string(t) + "-49", -1), 49);
+        EXPECT_EQ(PlayerPrefs::GetInt(Key("t", t) + "-49", -1), 49);
 }
 
 TEST_F(PlayerPrefsTest, UnopenableFolderIsAnIOException)

@@ -1,7 +1,6 @@
 #include "Platform/Engine/RichText.h"
 
 #include <cstdio>
-
 #include <gtest/gtest.h>
 
 using namespace Platform::Engine;
@@ -34,7 +33,10 @@ std::string Describe(const std::vector<RichTextRun>& runs)
         if (run.kind == RichTextRunKind::Text)
             out += "T\"" + run.text + "\"";
         else
-            out += "S" + std::to_string(run.spriteIndex);
+        {
+            out += 'S';
+            out += std::to_string(run.spriteIndex);
+        }
         std::string attributes;
         auto add = [&](const std::string& a) { attributes += (attributes.empty() ? "" : " ") + a; };
         if (run.spriteTint)
@@ -79,11 +81,9 @@ TEST_P(RichTextParseTest, GivesTheRunsAndStyles)
 INSTANTIATE_TEST_SUITE_P(
     Tags, RichTextParseTest,
     testing::Values(
-        ParseCase{"plain text", "T\"plain text\""},
-        ParseCase{"", ""},
+        ParseCase{"plain text", "T\"plain text\""}, ParseCase{"", ""},
         ParseCase{"<b>bold</b> normal", "T\"bold\"{b} T\" normal\""},
-        ParseCase{"<B>Bold</B>", "T\"Bold\"{b}"},
-        ParseCase{"<b><b>a</b>b</b>c", "T\"ab\"{b} T\"c\""},
+        ParseCase{"<B>Bold</B>", "T\"Bold\"{b}"}, ParseCase{"<b><b>a</b>b</b>c", "T\"ab\"{b} T\"c\""},
         ParseCase{"<color=#FF0000>red</color>", "T\"red\"{c=FF0000FF}"},
         ParseCase{"<color=#11223344>unclosed", "T\"unclosed\"{c=11223344}"},
         ParseCase{"<color=Yellow>y</color>", "T\"y\"{c=FFFF00FF}"},
@@ -109,20 +109,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Closing what is not open drops the tag.
         ParseCase{"</b>x</color></size></voffset></alpha>", "T\"x\""},
         // Anything else between brackets is text, as written.
-        ParseCase{"<i>x</i>", "T\"<i>x</i>\""},
-        ParseCase{"<color=pink>x", "T\"<color=pink>x\""},
-        ParseCase{"<color=#12345>x", "T\"<color=#12345>x\""},
-        ParseCase{"<size=40>x", "T\"<size=40>x\""},
-        ParseCase{"<voffset=3px>x", "T\"<voffset=3px>x\""},
-        ParseCase{"<alpha=#ABC>x", "T\"<alpha=#ABC>x\""},
-        ParseCase{"<sprite>x", "T\"<sprite>x\""},
-        ParseCase{"<sprite=a>x", "T\"<sprite=a>x\""},
+        ParseCase{"<i>x</i>", "T\"<i>x</i>\""}, ParseCase{"<color=pink>x", "T\"<color=pink>x\""},
+        ParseCase{"<color=#12345>x", "T\"<color=#12345>x\""}, ParseCase{"<size=40>x", "T\"<size=40>x\""},
+        ParseCase{"<voffset=3px>x", "T\"<voffset=3px>x\""}, ParseCase{"<alpha=#ABC>x", "T\"<alpha=#ABC>x\""},
+        ParseCase{"<sprite>x", "T\"<sprite>x\""}, ParseCase{"<sprite=a>x", "T\"<sprite=a>x\""},
         ParseCase{"<sprite=1 flip>x", "T\"<sprite=1 flip>x\""},
         ParseCase{"<spritesheet=1>", "T\"<spritesheet=1>\""},
-        ParseCase{"1 < 2 and 3 > 2", "T\"1 < 2 and 3 > 2\""},
-        ParseCase{"<<b>x", "T\"<\" T\"x\"{b}"},
-        ParseCase{"<b", "T\"<b\""},
-        ParseCase{"<>", "T\"<>\""}));
+        ParseCase{"1 < 2 and 3 > 2", "T\"1 < 2 and 3 > 2\""}, ParseCase{"<<b>x", "T\"<\" T\"x\"{b}"},
+        ParseCase{"<b", "T\"<b\""}, ParseCase{"<>", "T\"<>\""}));
 
 TEST(RichTextTest, EveryColourNameIsKnown)
 {
@@ -132,7 +126,8 @@ TEST(RichTextTest, EveryColourNameIsKnown)
         {"white", "FFFFFFFF"},  {"yellow", "FFFF00FF"}, {"grey", "808080FF"},
     };
     for (const auto& [name, hex] : names)
-        EXPECT_EQ(Describe(RichText::Parse(std::string("<color=") + name + ">x")), std::string("T\"x\"{c=") + hex + "}")
+        EXPECT_EQ(Describe(RichText::Parse(std::string("<color=") + name + ">x")),
+                  std::string("T\"x\"{c=") + hex + "}")
             << name;
 }
 

@@ -1,14 +1,12 @@
-#include "Platform/Engine/Texture2D.h"
-
-#include <cstdlib>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/Sprite.h"
+#include "Platform/Engine/Texture2D.h"
+
+#include <cstdlib>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 using Platform::Crypto::Base64Decode;
@@ -35,7 +33,8 @@ const std::vector<uint8_t> TopRedJpeg = Base64Decode(
 // A PNG that is only its signature and IHDR chunk, claiming the given size.
 std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height)
 {
-    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
     for (uint32_t value : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8)
             bytes.push_back(static_cast<uint8_t>(value >> shift));
@@ -46,9 +45,27 @@ std::vector<uint8_t> PngHeader(uint32_t width, uint32_t height)
 // A JPEG that is SOI, an APP0 segment and a baseline frame header claiming the given size.
 std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height)
 {
-    return {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00, 0x0B, 0x08,
-            static_cast<uint8_t>(height >> 8), static_cast<uint8_t>(height), static_cast<uint8_t>(width >> 8),
-            static_cast<uint8_t>(width), 0x01, 0x01, 0x11, 0x00};
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0x00,
+            0x04,
+            0x00,
+            0x00,
+            0xFF,
+            0xC0,
+            0x00,
+            0x0B,
+            0x08,
+            static_cast<uint8_t>(height >> 8),
+            static_cast<uint8_t>(height),
+            static_cast<uint8_t>(width >> 8),
+            static_cast<uint8_t>(width),
+            0x01,
+            0x01,
+            0x11,
+            0x00};
 }
 
 bool Near(Color32 actual, Color32 expected, int tolerance)
@@ -62,8 +79,8 @@ std::shared_ptr<Texture2D> Filled(int width, int height, TextureFormat format = 
     auto texture = std::make_shared<Texture2D>(width, height, format);
     std::vector<Color32> pixels;
     for (int i = 0; i < width * height; ++i)
-        pixels.push_back({static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13), static_cast<uint8_t>(i * 29),
-                          static_cast<uint8_t>(255 - i * 3)});
+        pixels.push_back({static_cast<uint8_t>(i * 7), static_cast<uint8_t>(i * 13),
+                          static_cast<uint8_t>(i * 29), static_cast<uint8_t>(255 - i * 3)});
     texture->SetPixels32(pixels);
     return texture;
 }
@@ -166,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The headers alone claim the size: nothing is decoded or allocated.
                     BadPicture{"PngTooWide", PngHeader(8193, 1), "more than 8192 pixels a side"},
                     BadPicture{"PngTooManyBytes", PngHeader(8192, 2049), "more than 64 MB"},
-                    BadPicture{"PngHugeClaim", PngHeader(0x7FFFFFFF, 0x7FFFFFFF), "more than 8192 pixels a side"},
+                    BadPicture{"PngHugeClaim", PngHeader(0x7FFFFFFF, 0x7FFFFFFF),
+                               "more than 8192 pixels a side"},
                     BadPicture{"JpegTooTall", JpegHeader(100, 9000), "more than 8192 pixels a side"},
                     BadPicture{"JpegTooManyBytes", JpegHeader(8192, 2800), "more than 64 MB"}),
     [](const testing::TestParamInfo<BadPicture>& info) { return info.param.name; });
@@ -213,11 +231,13 @@ TEST(TextureTest, BilinearScalingOfAKnownPattern)
     Texture2D checker(4, 4, TextureFormat::RGB24);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            checker.SetPixel(x, y, ((x / 2 + y / 2) % 2) != 0 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
+            checker.SetPixel(
+                x, y, ((x / 2 + y / 2) % 2) != 0 ? Color32{255, 255, 255, 255} : Color32{0, 0, 0, 255});
     auto half = checker.Scaled(2, 2);
     EXPECT_EQ(half->Format(), TextureFormat::RGB24);
-    EXPECT_EQ(half->GetPixels32(), (std::vector<Color32>{
-                                       {0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}));
+    EXPECT_EQ(
+        half->GetPixels32(),
+        (std::vector<Color32>{{0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255}}));
 
     // A transparent neighbour lowers the alpha but lends no colour.
     Texture2D edge(2, 1);
@@ -319,8 +339,10 @@ TEST(SpriteTest, InvalidSpritesAreRefused)
     EXPECT_THROW(Sprite::Create(texture, {-1, 0, 10, 10}, {}), Platform::ArgumentException);
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 0, 10}, {}), Platform::ArgumentException);
     EXPECT_THROW(Sprite::Create(texture, {0, 0, 10, 10}, {}, 0.0f), Platform::ArgumentException);
-    EXPECT_THROW(Sprite::Create(texture, {0, 0, 10, 10}, {}, 100.0f, {6, 0, 5, 0}), Platform::ArgumentException);
-    EXPECT_THROW(Sprite::Create(texture, {0, 0, 10, 10}, {}, 100.0f, {-1, 0, 0, 0}), Platform::ArgumentException);
+    EXPECT_THROW(Sprite::Create(texture, {0, 0, 10, 10}, {}, 100.0f, {6, 0, 5, 0}),
+                 Platform::ArgumentException);
+    EXPECT_THROW(Sprite::Create(texture, {0, 0, 10, 10}, {}, 100.0f, {-1, 0, 0, 0}),
+                 Platform::ArgumentException);
 }
 
 } // namespace

@@ -1,10 +1,5 @@
 #include "Support/Engine/EngineTestSupport.h"
 
-#include <cstdlib>
-#include <mutex>
-#include <stdexcept>
-#include <system_error>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Device.h"
@@ -12,18 +7,24 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Support/GlobalResets.h"
 
+#include <cstdlib>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+
 namespace Support
 {
 
 namespace
 {
 
-const GlobalReset engineReset{[] {
-    Platform::Engine::PlayerPrefs::Close();
-    Platform::Engine::Application::Reset();
-    Platform::Engine::Device::SetReachabilityProbe(nullptr);
-    Platform::Engine::Font::CloseAll();
-}};
+const GlobalReset engineReset{[]
+                              {
+                                  Platform::Engine::PlayerPrefs::Close();
+                                  Platform::Engine::Application::Reset();
+                                  Platform::Engine::Device::SetReachabilityProbe(nullptr);
+                                  Platform::Engine::Font::CloseAll();
+                              }};
 
 } // namespace
 
@@ -41,7 +42,8 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(_path, error);
 }
 
-ScopedEnvironment::ScopedEnvironment(std::string name, std::optional<std::string> value) : _name(std::move(name))
+ScopedEnvironment::ScopedEnvironment(std::string name, std::optional<std::string> value)
+    : _name(std::move(name))
 {
     if (const char* previous = std::getenv(_name.c_str()))
         _previous = previous;

@@ -5,13 +5,13 @@
 // application's command line and folders forgotten, the reachability probe and the font
 // cache put back.
 
+#include "Platform/Core/Logger.h"
+
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "Platform/Core/Logger.h"
 
 namespace Support
 {
