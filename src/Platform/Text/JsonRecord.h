@@ -1,0 +1,144 @@
+#pragma once
+
+// The member list of a record for the JSON layer: one line per member, in declared order, with
+// the member's declared name. The list drives both the writer (members in this order, every one
+// written, nulls included) and the reader (names matched without regard to letter case, unknown
+// members skipped, missing members left at the record's default). Both dialects follow from it:
+// declared names for REST, storage, compressed values and checksums, camel case for the hub.
+//
+//     struct ResourceMeta
+//     {
+//         std::optional<std::string> Name;
+//         int Version = 0;
+//         DateTime LastUseDate;
+//
+//         static constexpr auto JsonMembers()
+//         {
+//             using namespace Platform::Text::Json;
+//             return Members(Field("Name", &ResourceMeta::Name),
+//                            Field("Version", &ResourceMeta::Version),
+//                            Field("LastUseDate", &ResourceMeta::LastUseDate));
+//         }
+//     };
+//
+// The kinds of member:
+//   Field(name, &T::m [, flags])      read and written;
+//   ReadOnly(name, &T::m or getter)   set by the record's constructor, which takes every ReadOnly
+//                                     member in list order (a missing one is passed its type's
+//                                     empty value), and written from the field or getter;
+//   Computed(name, getter)            written, never read;
+//   Inherit<Base>()                   the base record's members at this place of the list (the
+//                                     server's serializer writes a derived record's own members
+//                                     first and its base's after them).
+// Flags: NotWritten (read but left out of writing), ByName (enumeration values in this member
+// are written by their member names rather than as numbers).
+//
+// The name is the wire name: a record that fixes its own names ("access_token") writes them
+// here. This header is light on purpose: every record includes it; only code that reads or
+// writes JSON includes Platform/Text/Json.h.
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+
+namespace Platform::Text::Json
+{
+
+// Member flags.
+inline constexpr uint32_t NotWritten = 1;
+inline constexpr uint32_t ByName = 2;
+
+enum class MemberKind
+{
+    Field,
+    ReadOnly,
+    Computed,
+};
+
+// A data member: read and written through the pointer.
+template <typename C, typename M>
+struct DataMember
+{
+    using Class = C;
+    using Type = M;
+    static constexpr bool IsGetter = false;
+    std::string_view Name;
+    M C::*Pointer;
+    uint32_t Flags;
+    MemberKind Kind;
+};
+
+// A member seen through a getter: constructor-bound or computed.
+template <typename C, typename R>
+struct GetterMember
+{
+    using Class = C;
+    using Type = std::remove_cvref_t<R>;
+    using Getter = R (C::*)() const;
+    static constexpr bool IsGetter = true;
+    std::string_view Name;
+    Getter Pointer;
+    uint32_t Flags;
+    MemberKind Kind;
+};
+
+template <typename C, typename M>
+constexpr DataMember<C, M> Field(std::string_view name, M C::*member, uint32_t flags = 0)
+{
+    static_assert(!std::is_member_function_pointer_v<M C::*>,
+                  "Field takes a data member; a getter is ReadOnly (set by the constructor) or Computed");
+    return {name, member, flags, MemberKind::Field};
+}
+
+template <typename C, typename M>
+constexpr DataMember<C, M> ReadOnly(std::string_view name, M C::*member, uint32_t flags = 0)
+{
+    return {name, member, flags, MemberKind::ReadOnly};
+}
+
+template <typename C, typename R>
+constexpr GetterMember<C, R> ReadOnly(std::string_view name, R (C::*getter)() const, uint32_t flags = 0)
+{
+    return {name, getter, flags, MemberKind::ReadOnly};
+}
+
+template <typename C, typename R>
+constexpr GetterMember<C, R> Computed(std::string_view name, R (C::*getter)() const, uint32_t flags = 0)
+{
+    return {name, getter, flags, MemberKind::Computed};
+}
+
+template <typename Base>
+struct Inherited
+{
+};
+
+template <typename Base>
+constexpr Inherited<Base> Inherit()
+{
+    return {};
+}
+
+namespace Detail
+{
+template <typename D>
+constexpr auto Flatten(D member)
+{
+    return std::tuple<D>(member);
+}
+
+template <typename Base>
+constexpr auto Flatten(Inherited<Base>)
+{
+    return Base::JsonMembers();
+}
+} // namespace Detail
+
+template <typename... Ds>
+constexpr auto Members(Ds... members)
+{
+    return std::tuple_cat(Detail::Flatten(members)...);
+}
+
+} // namespace Platform::Text::Json

@@ -1,0 +1,272 @@
+#include "Platform/Text/JsonWriter.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "Platform/Core/Decimal.h"
+#include "Platform/Text/CamelCase.h"
+#include "Platform/Text/Detail/Base64.h"
+#include "Platform/Text/Detail/Utf8.h"
+#include "Platform/Text/NumberText.h"
+
+namespace Platform::Text
+{
+
+namespace
+{
+constexpr char HexDigits[] = "0123456789abcdef";
+
+void AppendUnicodeEscape(std::string& out, uint32_t unit)
+{
+    out += "\\u";
+    out += HexDigits[(unit >> 12) & 0xF];
+    out += HexDigits[(unit >> 8) & 0xF];
+    out += HexDigits[(unit >> 4) & 0xF];
+    out += HexDigits[unit & 0xF];
+}
+
+// Bytes that the plain copy loop must stop at: the quote, the backslash, control characters
+// and every byte of a multi-byte sequence.
+struct StopTable
+{
+    bool Stop[256] = {};
+    constexpr StopTable()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            Stop[c] = true;
+        Stop[static_cast<unsigned char>('"')] = true;
+        Stop[static_cast<unsigned char>('\\')] = true;
+        for (int c = 0x80; c < 0x100; ++c)
+            Stop[c] = true;
+    }
+};
+constexpr StopTable Stops;
+
+void AppendNumberWithPoint(std::string& out, size_t start)
+{
+    // A whole number gets ".0" so that it reads back as a floating-point value.
+    for (size_t i = start; i < out.size(); ++i)
+    {
+        char c = out[i];
+        if (c == '.' || c == 'E' || c == 'e')
+            return;
+    }
+    out += ".0";
+}
+} // namespace
+
+JsonWriter::JsonWriter(std::string& out, JsonOptions options) : _out(out), _options(options)
+{
+}
+
+void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscaping escaping)
+{
+    out += '"';
+    size_t pos = 0;
+    const size_t size = text.size();
+    while (pos < size)
+    {
+        size_t run = pos;
+        while (run < size && !Stops.Stop[static_cast<unsigned char>(text[run])])
+            ++run;
+        out.append(text.data() + pos, run - pos);
+        pos = run;
+        if (pos >= size)
+            break;
+
+        unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80)
+        {
+            ++pos;
+            switch (c)
+            {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: AppendUnicodeEscape(out, c); break;
+            }
+            continue;
+        }
+
+        size_t start = pos;
+        char32_t cp = Detail::DecodeUtf8(text, pos);
+        if (escaping == JsonEscaping::NonAscii)
+        {
+            if (cp >= 0x10000)
+            {
+                char32_t v = cp - 0x10000;
+                AppendUnicodeEscape(out, 0xD800 + (v >> 10));
+                AppendUnicodeEscape(out, 0xDC00 + (v & 0x3FF));
+            }
+            else
+            {
+                AppendUnicodeEscape(out, cp);
+            }
+            continue;
+        }
+        // The next line and the two Unicode line separators break JavaScript string literals,
+        // so the server's writer escapes them even in its default mode.
+        if (cp == 0x85 || cp == 0x2028 || cp == 0x2029)
+            AppendUnicodeEscape(out, cp);
+        else if (cp == Detail::ReplacementCharacter && pos - start == 1)
+            Detail::AppendUtf8(out, cp);
+        else
+            out.append(text.data() + start, pos - start);
+    }
+    out += '"';
+}
+
+void JsonWriter::BeginObject()
+{
+    Separate();
+    _out += '{';
+    _needComma = false;
+}
+
+void JsonWriter::EndObject()
+{
+    _out += '}';
+    _needComma = true;
+}
+
+void JsonWriter::BeginArray()
+{
+    Separate();
+    _out += '[';
+    _needComma = false;
+}
+
+void JsonWriter::EndArray()
+{
+    _out += ']';
+    _needComma = true;
+}
+
+void JsonWriter::Key(std::string_view name)
+{
+    Separate();
+    AppendQuoted(_out, name, _options.Escaping);
+    _out += ':';
+    _needComma = false;
+}
+
+void JsonWriter::Name(std::string_view declaredName)
+{
+    if (_options.Names == JsonNames::CamelCase)
+        Key(ToCamelCase(declaredName));
+    else
+        Key(declaredName);
+}
+
+void JsonWriter::QuotedKey(std::string_view quotedNameWithColon)
+{
+    Separate();
+    _out += quotedNameWithColon;
+    _needComma = false;
+}
+
+void JsonWriter::Null()
+{
+    Separate();
+    _out += "null";
+    _needComma = true;
+}
+
+void JsonWriter::Bool(bool value)
+{
+    Separate();
+    _out += value ? "true" : "false";
+    _needComma = true;
+}
+
+void JsonWriter::Int64(int64_t value)
+{
+    Separate();
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    _out.append(buffer, end);
+    _needComma = true;
+}
+
+void JsonWriter::UInt64(uint64_t value)
+{
+    Separate();
+    char buffer[24];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    _out.append(buffer, end);
+    _needComma = true;
+}
+
+void JsonWriter::Double(double value)
+{
+    Separate();
+    if (std::isnan(value) || std::isinf(value))
+    {
+        _out += '"';
+        AppendRoundTrip(_out, value);
+        _out += '"';
+    }
+    else
+    {
+        size_t start = _out.size();
+        AppendRoundTrip(_out, value);
+        AppendNumberWithPoint(_out, start);
+    }
+    _needComma = true;
+}
+
+void JsonWriter::Float(float value)
+{
+    Separate();
+    if (std::isnan(value) || std::isinf(value))
+    {
+        _out += '"';
+        AppendRoundTrip(_out, value);
+        _out += '"';
+    }
+    else
+    {
+        size_t start = _out.size();
+        AppendRoundTrip(_out, value);
+        AppendNumberWithPoint(_out, start);
+    }
+    _needComma = true;
+}
+
+void JsonWriter::Number(const Decimal& value)
+{
+    Separate();
+    size_t start = _out.size();
+    _out += value.ToString();
+    AppendNumberWithPoint(_out, start);
+    _needComma = true;
+}
+
+void JsonWriter::String(std::string_view utf8)
+{
+    Separate();
+    AppendQuoted(_out, utf8, _options.Escaping);
+    _needComma = true;
+}
+
+void JsonWriter::Bytes(std::span<const uint8_t> bytes)
+{
+    Separate();
+    _out += '"';
+    Detail::AppendBase64(_out, bytes);
+    _out += '"';
+    _needComma = true;
+}
+
+void JsonWriter::RawValue(std::string_view json)
+{
+    Separate();
+    _out += json;
+    _needComma = true;
+}
+
+} // namespace Platform::Text

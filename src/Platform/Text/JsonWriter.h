@@ -1,0 +1,82 @@
+#pragma once
+
+// The compact JSON writer. Its text is byte-identical to what the server's serializer writes
+// with its default settings, which the catalogue checksums depend on: no blanks or line breaks;
+// strings escaped as the options say (see JsonEscaping), \u escapes in lower-case hex; integers
+// in decimal; a double in its shortest round-trip text and a float in the shortest text of the
+// float itself, a whole value with ".0" ("2.0", "1E+20"); NaN and the infinities as the strings
+// "NaN", "Infinity" and "-Infinity"; a decimal with its scale ("12.50", "3.0"); byte arrays as
+// Base64 strings. Text that is not valid UTF-8 is written with U+FFFD in place of the bad bytes.
+//
+// The writer appends to a string the caller owns. It puts the commas; the caller keeps the
+// nesting right (a name before each member value, every begin matched by an end).
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "Platform/Text/JsonOptions.h"
+
+namespace Platform
+{
+class Decimal;
+}
+
+namespace Platform::Text
+{
+
+class JsonWriter
+{
+public:
+    explicit JsonWriter(std::string& out, JsonOptions options = {});
+
+    const JsonOptions& Options() const { return _options; }
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+
+    // A member name exactly as given.
+    void Key(std::string_view name);
+    // A member name or text-map key in the writer's dialect: camel-cased for the hub.
+    void Name(std::string_view declaredName);
+    // A member name already quoted, escaped and followed by its colon ("\"Id\":"); the record
+    // tables prepare these once.
+    void QuotedKey(std::string_view quotedNameWithColon);
+
+    void Null();
+    void Bool(bool value);
+    void Int64(int64_t value);
+    void UInt64(uint64_t value);
+    void Double(double value);
+    void Float(float value);
+    void Number(const Decimal& value);
+    void String(std::string_view utf8);
+    void Bytes(std::span<const uint8_t> bytes);
+    // A value that is JSON text already (a payload written earlier); it is copied unchecked.
+    void RawValue(std::string_view json);
+
+    // Whether enumeration values are written by their member names rather than as numbers;
+    // a record sets it around the members it marks so.
+    bool EnumsByName() const { return _enumsByName; }
+    void SetEnumsByName(bool byName) { _enumsByName = byName; }
+
+    // The text of `utf8` as a JSON string, quotes included.
+    static void AppendQuoted(std::string& out, std::string_view utf8, JsonEscaping escaping);
+
+private:
+    void Separate()
+    {
+        if (_needComma)
+            _out += ',';
+    }
+
+    std::string& _out;
+    JsonOptions _options;
+    bool _needComma = false;
+    bool _enumsByName = false;
+};
+
+} // namespace Platform::Text
