@@ -26,13 +26,15 @@ std::string EnumDescriptor::NumberText(uint64_t bits) const
 
 std::string EnumDescriptor::ToString(uint64_t bits) const
 {
-    if (!Flags)
-    {
-        if (auto name = NameOf(bits))
-            return std::string(*name);
-        return NumberText(bits);
-    }
+    if (Flags)
+        return FlagsText(bits);
+    if (auto name = NameOf(bits))
+        return std::string(*name);
+    return NumberText(bits);
+}
 
+std::string EnumDescriptor::FlagsText(uint64_t bits) const
+{
     // The members by ascending value (first declared first among equals); then, from the
     // highest, take every member whose bits are all set and not yet taken.
     std::vector<const Entry*> sorted;

@@ -96,6 +96,8 @@ struct EnumDescriptor
     // The runtime's ToString: the member's name; for flags the names of the set members in
     // ascending value order joined by ", "; the number when no name fits.
     std::string ToString(uint64_t bits) const;
+    // The flags text whatever the enumeration's kind (the "F" format).
+    std::string FlagsText(uint64_t bits) const;
     // A name, a ", "-separated list of names (OR-ed together), or a number in the underlying
     // range; names match without regard to case when `ignoreCase` is set.
     std::optional<uint64_t> Parse(std::string_view text, bool ignoreCase = true) const;

@@ -24,6 +24,7 @@
 #include "Platform/Text/JsonOptions.h"
 #include "Platform/Text/JsonReader.h"
 #include "Platform/Text/JsonTraits.h"
+#include "Platform/Text/JsonValue.h"
 #include "Platform/Text/JsonWriter.h"
 
 namespace Platform::Text::Json
@@ -89,6 +90,21 @@ template <typename T>
 T Deserialize(std::string_view json)
 {
     return Deserialize<T>(JsonDocument::Parse(json));
+}
+
+// Any value as a JsonValue (for heterogeneous payloads), written in the declared dialect and read
+// back: integers stay integers, other numbers become doubles.
+template <typename T>
+JsonValue ToValue(const T& value)
+{
+    return Deserialize<JsonValue>(Serialize(value));
+}
+
+// A value read from a JsonValue.
+template <typename T>
+T FromValue(const JsonValue& value)
+{
+    return Deserialize<T>(Serialize(value));
 }
 
 // The JSON text of a value for a log line. Never fails: a value that cannot be written gives
