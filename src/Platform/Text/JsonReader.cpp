@@ -98,6 +98,11 @@ void JsonReader::Fail(const std::string& reason) const
     throw JsonException(reason, _document.PathOf(_valueIndex));
 }
 
+void JsonReader::FailAt(size_t index, const std::string& reason, std::exception_ptr inner) const
+{
+    throw JsonException(reason, _document.PathOf(index), std::move(inner));
+}
+
 void JsonReader::FailUnexpected(std::string_view expected)
 {
     if (AtEnd())

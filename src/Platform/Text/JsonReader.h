@@ -17,6 +17,7 @@
 //         ...read one element;
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,12 +104,15 @@ public:
     // Consumes the next value whatever it holds.
     void Skip();
 
-    // Index of the token of the value read (or begun) last, for error paths.
+    // Index of the next token, and of the token of the value read (or begun) last.
+    size_t Position() const { return _pos; }
     size_t ValueIndex() const { return _valueIndex; }
     std::string Path() const { return _document.PathOf(_valueIndex); }
 
     // Fails the read at the value read (or begun) last.
     [[noreturn]] void Fail(const std::string& reason) const;
+    // Fails at the value whose token is at `index`, keeping the failure that caused it.
+    [[noreturn]] void FailAt(size_t index, const std::string& reason, std::exception_ptr inner = nullptr) const;
     // Fails at the next value, which is of a kind the reader did not expect.
     [[noreturn]] void FailUnexpected(std::string_view expected);
 

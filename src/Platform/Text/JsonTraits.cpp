@@ -145,6 +145,24 @@ Guid ReadGuidKey(JsonReader& reader, std::string_view text)
     return *value;
 }
 
+void FailConstruction(const JsonReader& reader, size_t index)
+{
+    std::exception_ptr inner = std::current_exception();
+    std::string reason = "The record refused its values";
+    try
+    {
+        std::rethrow_exception(inner);
+    }
+    catch (const std::exception& e)
+    {
+        reason += ": " + ExceptionMessage(e);
+    }
+    catch (...)
+    {
+    }
+    reader.FailAt(index, reason, inner);
+}
+
 int KeyValueMember(std::string_view name)
 {
     if (EqualsIgnoreCaseAscii(name, "Key"))

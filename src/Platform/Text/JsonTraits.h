@@ -500,6 +500,9 @@ constexpr bool IsConstructorBound(const D& member)
     return member.Kind == Json::MemberKind::ReadOnly;
 }
 
+// Turns the failure in flight of a record's constructor into an error of the record at `index`.
+[[noreturn]] void FailConstruction(const JsonReader& reader, size_t index);
+
 // Keeps the writer's enumeration style for one member and puts it back after.
 class EnumStyleScope
 {
@@ -709,11 +712,19 @@ public:
     static T CreateByConstructor(JsonReader& reader)
     {
         static constexpr auto readers = StagedReaders(std::make_index_sequence<Count>{});
+        const size_t start = reader.Position();
         Staging staging{};
         ReadMembers(reader, readers, staging);
-        T value = Construct(staging, std::make_index_sequence<ConstructorCount>{});
-        AssignAll(value, staging, std::make_index_sequence<Count>{});
-        return value;
+        try
+        {
+            T value = Construct(staging, std::make_index_sequence<ConstructorCount>{});
+            AssignAll(value, staging, std::make_index_sequence<Count>{});
+            return value;
+        }
+        catch (...)
+        {
+            FailConstruction(reader, start);
+        }
     }
 };
 

@@ -1,0 +1,449 @@
+// The wire conventions one by one: names, escapes, number and date texts, reading rules and
+// errors. Expected texts are worked out by hand from the rules.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Text/CamelCase.h"
+#include "Platform/Text/IsoDateTime.h"
+#include "Platform/Text/Json.h"
+
+using namespace Platform;
+using namespace Platform::Text;
+
+namespace
+{
+
+TEST(JsonNames, CamelCaseFollowsTheLeadingRunOfCapitals)
+{
+    struct
+    {
+        const char* Declared;
+        const char* Camel;
+    } rows[] = {
+        {"IsDraft", "isDraft"},
+        {"OSName", "osName"},
+        {"MinClientVersionIOS", "minClientVersionIOS"},
+        {"URL", "url"},
+        {"IOSVersion", "iosVersion"},
+        {"ID", "id"},
+        {"Id", "id"},
+        {"ABCDef", "abcDef"},
+        {"A", "a"},
+        {"X1", "x1"},
+        {"FOO bar", "foo bar"},         // a blank ends the run but belongs to no word
+        {"access_token", "access_token"}, // names fixed by a record start in lower case already
+        {"\xC3\x89lan", "\xC3\xA9lan"},  // "Élan": capitals outside ASCII count too
+        {"", ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ToCamelCase(row.Declared), row.Camel) << row.Declared;
+}
+
+std::string Quoted(std::string_view text, JsonEscaping escaping)
+{
+    std::string out;
+    JsonWriter::AppendQuoted(out, text, escaping);
+    return out;
+}
+
+TEST(JsonStrings, EscapeAsTheServersWriterDoes)
+{
+    struct
+    {
+        std::string Text;
+        std::string Default;
+        std::string AsciiOnly;
+    } rows[] = {
+        {"a\"b\\c/", "\"a\\\"b\\\\c/\"", "\"a\\\"b\\\\c/\""},
+        {"\b\f\n\r\t", "\"\\b\\f\\n\\r\\t\"", "\"\\b\\f\\n\\r\\t\""},
+        {std::string("\x00\x1F", 2), "\"\\u0000\\u001f\"", "\"\\u0000\\u001f\""},
+        {"\x7F", "\"\x7F\"", "\"\x7F\""},                                    // DEL is not a control escape
+        {"\xC3\xA9", "\"\xC3\xA9\"", "\"\\u00e9\""},                        // é
+        {"\xE2\x82\xAC", "\"\xE2\x82\xAC\"", "\"\\u20ac\""},                // €
+        {"\xC2\x85", "\"\\u0085\"", "\"\\u0085\""},                         // next line
+        {"\xE2\x80\xA8\xE2\x80\xA9", "\"\\u2028\\u2029\"", "\"\\u2028\\u2029\""}, // line separators
+        {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\"", "\"\\ud83d\\ude00\""},  // beyond the basic plane
+        {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\"", "\"a\\ufffdb\""},              // not UTF-8: U+FFFD
+        {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\\ufffd\\ufffd\""},    // a cut sequence
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(Quoted(row.Text, JsonEscaping::Default), row.Default) << row.Default;
+        EXPECT_EQ(Quoted(row.Text, JsonEscaping::NonAscii), row.AsciiOnly) << row.AsciiOnly;
+    }
+}
+
+TEST(JsonNumbers, WriteTheShortestRoundTripText)
+{
+    struct
+    {
+        double Value;
+        const char* Text;
+    } doubles[] = {
+        {0.0, "0.0"},
+        {-0.0, "-0.0"},
+        {1.0, "1.0"},
+        {-3.0, "-3.0"},
+        {100.0, "100.0"},
+        {0.1, "0.1"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e15, "1000000000000000.0"},
+        {1e16, "10000000000000000.0"},
+        {1e17, "1E+17"},
+        {123456789012345678.0, "1.2345678901234568E+17"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {2.5e-5, "2.5E-05"},
+        {1.7976931348623157e308, "1.7976931348623157E+308"},
+        {5e-324, "5E-324"},
+        {std::numeric_limits<double>::quiet_NaN(), "\"NaN\""},
+        {std::numeric_limits<double>::infinity(), "\"Infinity\""},
+        {-std::numeric_limits<double>::infinity(), "\"-Infinity\""},
+    };
+    for (const auto& row : doubles)
+        EXPECT_EQ(Json::Serialize(row.Value), row.Text) << row.Text;
+
+    struct
+    {
+        float Value;
+        const char* Text;
+    } floats[] = {
+        {0.1f, "0.1"},
+        {1.1f, "1.1"},
+        {0.3f, "0.3"},
+        {16777216.0f, "16777216.0"},
+        {123456789.0f, "123456790.0"},
+        {1e9f, "1E+09"},
+        {1e-5f, "1E-05"},
+        {3.4028235e38f, "3.4028235E+38"},
+    };
+    for (const auto& row : floats)
+        EXPECT_EQ(Json::Serialize(row.Value), row.Text) << row.Text;
+
+    EXPECT_EQ(Json::Serialize(Decimal::Parse("12.50")), "12.50");
+    EXPECT_EQ(Json::Serialize(Decimal::Parse("3")), "3.0");
+    EXPECT_EQ(Json::Serialize(Decimal::Parse("-0.001")), "-0.001");
+    EXPECT_EQ(Json::Serialize(int64_t{-9223372036854775807 - 1}), "-9223372036854775808");
+    EXPECT_EQ(Json::Serialize(uint64_t{18446744073709551615u}), "18446744073709551615");
+}
+
+TEST(JsonNumbers, ReadWithinRangeAndKeepScale)
+{
+    EXPECT_EQ(Json::Deserialize<float>("0.1"), 0.1f);
+    EXPECT_EQ(Json::Deserialize<float>("16777217"), 16777216.0f);
+    EXPECT_EQ(Json::Deserialize<float>("1e39"), std::numeric_limits<float>::infinity()); // beyond float
+    EXPECT_THROW(Json::Deserialize<double>("1e400"), JsonException); // beyond any number the parser takes
+    EXPECT_TRUE(std::isnan(Json::Deserialize<double>("\"NaN\"")));
+    EXPECT_EQ(Json::Deserialize<int>("1.0"), 1);
+    EXPECT_EQ(Json::Deserialize<int>("\"12\""), 12);
+    EXPECT_EQ(Json::Deserialize<uint64_t>("18446744073709551615"), UINT64_MAX);
+    EXPECT_EQ(Json::Deserialize<int64_t>("-9223372036854775808"), INT64_MIN);
+    EXPECT_EQ(Json::Deserialize<Decimal>("12.50").Scale(), 2);
+    EXPECT_EQ(Json::Deserialize<Decimal>("12.50"), Decimal::Parse("12.5"));
+    EXPECT_TRUE(Json::Deserialize<bool>("\"True\""));
+
+    for (const char* text : {"3000000000", "1.5", "-1e300", "\"x\"", "true", "{}", "null"})
+        EXPECT_THROW(Json::Deserialize<int>(text), JsonException) << text;
+    EXPECT_THROW(Json::Deserialize<uint8_t>("-1"), JsonException);
+    EXPECT_THROW(Json::Deserialize<uint8_t>("256"), JsonException);
+    EXPECT_THROW(Json::Deserialize<int64_t>("9223372036854775808"), JsonException);
+    EXPECT_THROW(Json::Deserialize<Decimal>("79228162514264337593543950336"), JsonException);
+}
+
+TEST(JsonDates, ReadTheIsoVariantsAndRefuseTheRest)
+{
+    SetLocalTimeZone([](const DateTime&) { return TimeSpan(2, 0, 0); });
+    struct
+    {
+        const char* Text;
+        int64_t Ticks; // of the date read; -1 when it must be refused
+        DateTimeKind Kind;
+    } rows[] = {
+        {"2024-03-05T14:07:09Z", DateTime(2024, 3, 5, 14, 7, 9).Ticks(), DateTimeKind::Utc},
+        {"2024-03-05T14:07:09.1234567Z", DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567, DateTimeKind::Utc},
+        {"2024-03-05T14:07:09.123456789Z", DateTime(2024, 3, 5, 14, 7, 9).Ticks() + 1234567, DateTimeKind::Utc},
+        {"2024-03-05 14:07", DateTime(2024, 3, 5, 14, 7, 0).Ticks(), DateTimeKind::Unspecified},
+        {"2024-03-05", DateTime(2024, 3, 5).Ticks(), DateTimeKind::Unspecified},
+        // An offset becomes local time: 14:07 at +05:30 is 08:37 UTC, 10:37 here.
+        {"2024-03-05T14:07:09+0530", DateTime(2024, 3, 5, 10, 37, 9).Ticks(), DateTimeKind::Local},
+        {"2024-03-05T14:07:09-01", DateTime(2024, 3, 5, 17, 7, 9).Ticks(), DateTimeKind::Local},
+        {"2024-02-30T00:00:00", -1, DateTimeKind::Unspecified},
+        {"2024-03-05T24:00:00", -1, DateTimeKind::Unspecified},
+        {"2024-03-05T14:07:09+15:00", -1, DateTimeKind::Unspecified},
+        {"20240305", -1, DateTimeKind::Unspecified},
+        {"2024-03-05T14:07:09Zjunk", -1, DateTimeKind::Unspecified},
+    };
+    for (const auto& row : rows)
+    {
+        auto date = TryParseIsoDateTime(row.Text);
+        if (row.Ticks < 0)
+        {
+            EXPECT_FALSE(date.has_value()) << row.Text;
+            continue;
+        }
+        ASSERT_TRUE(date.has_value()) << row.Text;
+        EXPECT_EQ(date->Ticks(), row.Ticks) << row.Text;
+        EXPECT_EQ(date->Kind(), row.Kind) << row.Text;
+    }
+
+    auto instant = TryParseIsoDateTimeOffset("2024-03-05T14:07:09+05:30");
+    ASSERT_TRUE(instant.has_value());
+    EXPECT_EQ(instant->Offset(), TimeSpan(5, 30, 0));
+    EXPECT_EQ(TryParseIsoDateTimeOffset("2024-03-05T14:07:09")->Offset(), TimeSpan(2, 0, 0)); // the local zone
+    EXPECT_FALSE(TryParseIsoDateTimeOffset("0001-01-01T00:00:00+01:00").has_value()); // before the first instant
+}
+
+TEST(JsonDates, TimeSpansUseTheConstantForm)
+{
+    struct
+    {
+        const char* Text;
+        int64_t Ticks;
+    } rows[] = {
+        {"1.02:03:04.5", TimeSpan(1, 2, 3, 4, 500).Ticks()},
+        {"-00:01:30", -90 * TimeSpan::TicksPerSecond},
+        {"3", 3 * TimeSpan::TicksPerDay},
+        {"02:03", TimeSpan(2, 3, 0).Ticks()},
+        {"10675199.02:48:05.4775807", INT64_MAX},
+        {"-10675199.02:48:05.4775808", INT64_MIN},
+    };
+    for (const auto& row : rows)
+    {
+        auto span = TryParseTimeSpan(row.Text);
+        ASSERT_TRUE(span.has_value()) << row.Text;
+        EXPECT_EQ(span->Ticks(), row.Ticks) << row.Text;
+    }
+    for (const char* text : {"00:00:00.12345678", "24:00:00", "1:60", "10675200", "1.2.3", "", "-"})
+        EXPECT_FALSE(TryParseTimeSpan(text).has_value()) << text;
+    EXPECT_EQ(ToConstantString(TimeSpan::MinValue()), "-10675199.02:48:05.4775808");
+    EXPECT_EQ(ToConstantString(TimeSpan::Zero()), "00:00:00");
+    EXPECT_EQ(ToConstantString(TimeSpan(1)), "00:00:00.0000001");
+}
+
+struct Price
+{
+    int Amount = 0;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members(Field("Amount", &Price::Amount));
+    }
+};
+
+struct Offer
+{
+    std::string Title;
+    std::vector<Price> Prices;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members(Field("Title", &Offer::Title), Field("Prices", &Offer::Prices));
+    }
+};
+
+std::string FailurePath(std::string_view text)
+{
+    try
+    {
+        Json::Deserialize<std::vector<Offer>>(text);
+    }
+    catch (const JsonException& e)
+    {
+        return e.Path();
+    }
+    return "(no failure)";
+}
+
+TEST(JsonErrors, NameThePathOfTheValueThatFailed)
+{
+    EXPECT_EQ(FailurePath("[{},{\"Prices\":[{\"Amount\":1},{\"Amount\":\"x\"}]}]"), "[1].Prices[1].Amount");
+    EXPECT_EQ(FailurePath("[{\"Title\":null}]"), "[0].Title"); // required, yet null
+    EXPECT_EQ(FailurePath("[{\"Prices\":{}}]"), "[0].Prices");
+    EXPECT_EQ(FailurePath("[{\"Prices\":[{\"Amount\":1},"), "[0].Prices[1]"); // cut short
+    EXPECT_EQ(FailurePath("[{\"Title\":\"a\"} {}]"), "[1]");
+    EXPECT_EQ(FailurePath("{}"), "");
+
+    try
+    {
+        Json::Deserialize<Offer>("{\"Title\":null}");
+        FAIL();
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "Expected a string, found null. Path 'Title'.");
+    }
+}
+
+TEST(JsonErrors, AnyBadInputRaisesTheOneErrorType)
+{
+    std::string deep(300, '[');
+    deep += std::string(300, ']');
+    for (std::string text : {std::string(""), std::string("{"), std::string("{\"a\":1,}"), std::string("[1] 2"),
+                             std::string("\"\xC3\""), std::string("nul"), std::string("01"), deep})
+        EXPECT_THROW(Json::Deserialize<JsonValue>(text), JsonException) << text.substr(0, 20);
+    EXPECT_NO_THROW(Json::Deserialize<JsonValue>(std::string(200, '[') + std::string(200, ']')));
+}
+
+// A record whose members are set by its only constructor, which also checks them.
+class HashDate
+{
+public:
+    HashDate(std::optional<DateTimeOffset> refreshDate, std::optional<std::string> hash, int count)
+        : _refreshDate(refreshDate), _hash(std::move(hash)), _count(count)
+    {
+        if (count < 0)
+            throw ArgumentOutOfRangeException("count");
+    }
+
+    const std::optional<DateTimeOffset>& RefreshDate() const { return _refreshDate; }
+    const std::optional<std::string>& Hash() const { return _hash; }
+    int Count() const { return _count; }
+
+    std::string Note = "none";
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members(ReadOnly("RefreshDate", &HashDate::RefreshDate),
+                       ReadOnly("Hash", &HashDate::_hash),
+                       Field("Note", &HashDate::Note),
+                       ReadOnly("Count", &HashDate::_count));
+    }
+
+private:
+    std::optional<DateTimeOffset> _refreshDate;
+    std::optional<std::string> _hash;
+    int _count;
+};
+
+TEST(JsonRecords, BuildConstructorBoundRecordsThroughTheirConstructor)
+{
+    HashDate read = Json::Deserialize<HashDate>(
+        "{\"hash\":\"abc\",\"note\":\"n\",\"REFRESHDATE\":\"2024-01-01T00:00:00+02:00\",\"Count\":2}");
+    EXPECT_EQ(read.Hash(), "abc");
+    EXPECT_EQ(read.Note, "n");
+    EXPECT_EQ(read.Count(), 2);
+    ASSERT_TRUE(read.RefreshDate().has_value());
+    EXPECT_EQ(read.RefreshDate()->Offset(), TimeSpan(2, 0, 0));
+    EXPECT_EQ(Json::Serialize(read),
+              "{\"RefreshDate\":\"2024-01-01T00:00:00+02:00\",\"Hash\":\"abc\",\"Note\":\"n\",\"Count\":2}");
+
+    // Missing constructor members are passed their empty value; others keep the default.
+    HashDate empty = Json::Deserialize<HashDate>("{}");
+    EXPECT_FALSE(empty.RefreshDate().has_value());
+    EXPECT_FALSE(empty.Hash().has_value());
+    EXPECT_EQ(empty.Note, "none");
+
+    auto list = Json::Deserialize<std::vector<std::shared_ptr<HashDate>>>("[null,{\"Hash\":null}]");
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], nullptr);
+    EXPECT_FALSE(list[1]->Hash().has_value());
+
+    // The constructor's own refusal is an error of the record, with its path.
+    try
+    {
+        Json::Deserialize<std::vector<HashDate>>("[{},{\"Count\":-1}]");
+        FAIL();
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(e.Path(), "[1]");
+        EXPECT_NE(TryGetException<ArgumentOutOfRangeException>(e.InnerException()), nullptr);
+    }
+}
+
+TEST(JsonRecords, KeyValuePairsAndByteArrays)
+{
+    using Entry = std::pair<std::string, int>;
+    EXPECT_EQ(Json::Serialize(std::vector<Entry>{{"a", 1}}), "[{\"Key\":\"a\",\"Value\":1}]");
+    auto entries = Json::Deserialize<std::vector<Entry>>("[{\"value\":2,\"KEY\":\"b\",\"x\":0}]");
+    EXPECT_EQ(entries, (std::vector<Entry>{{"b", 2}}));
+
+    EXPECT_EQ(Json::Serialize(std::vector<uint8_t>{}), "\"\"");
+    EXPECT_EQ(Json::Serialize(std::vector<uint8_t>{'M', 'a'}), "\"TWE=\"");
+    EXPECT_EQ(Json::Deserialize<std::vector<uint8_t>>("\"TWFu\""), (std::vector<uint8_t>{'M', 'a', 'n'}));
+    EXPECT_EQ(Json::Deserialize<std::vector<uint8_t>>("[1,255]"), (std::vector<uint8_t>{1, 255}));
+    EXPECT_THROW(Json::Deserialize<std::vector<uint8_t>>("\"TWF\""), JsonException);
+    EXPECT_THROW(Json::Deserialize<std::vector<uint8_t>>("[256]"), JsonException);
+}
+
+TEST(JsonValues, KeepOrderAndKindsOfAnyValue)
+{
+    const std::string text = "{\"b\":1,\"a\":[true,null,1.5,\"x\",{\"z\":-2}],\"big\":18446744073709551615}";
+    JsonValue value = JsonValue::Parse(text);
+    EXPECT_EQ(value.ToJson(), text);
+    EXPECT_EQ(value.Find("b")->GetKind(), JsonValue::Kind::Integer);
+    EXPECT_EQ(value.Find("big")->GetKind(), JsonValue::Kind::Unsigned);
+    EXPECT_EQ(value.Find("a")->AsArray()[2].AsDouble(), 1.5);
+    EXPECT_THROW(value.Find("a")->AsArray()[2].AsInt64(), InvalidOperationException);
+    EXPECT_EQ(value.Find("missing"), nullptr);
+
+    // An analytics payload: insertion order, each value of its own kind, keys camel-cased on the hub.
+    JsonObject payload;
+    payload.Set("Level", 7);
+    payload.Set("Currency", "coin");
+    payload.Set("Rate", 0.1f);
+    payload.Set("Price", Decimal::Parse("4.90"));
+    payload.Set("Level", 8); // replaced where it stands
+    EXPECT_EQ(Json::Serialize(payload), "{\"Level\":8,\"Currency\":\"coin\",\"Rate\":0.1,\"Price\":4.90}");
+    EXPECT_EQ(Json::Serialize(JsonValue(payload), JsonOptions::Hub()),
+              "{\"level\":8,\"currency\":\"coin\",\"rate\":0.1,\"price\":4.90}");
+
+    Offer offer{"t", {{3}}};
+    EXPECT_EQ(Json::ToValue(offer).ToJson(), "{\"Title\":\"t\",\"Prices\":[{\"Amount\":3}]}");
+    EXPECT_EQ(Json::FromValue<Offer>(Json::ToValue(offer)).Prices[0].Amount, 3);
+}
+
+TEST(JsonMaps, KeepInsertionOrderAtAnySize)
+{
+    OrderedMap<int, int> map;
+    for (int i = 40; i > 0; --i)
+        map.Set(i, i * 10);
+    map.Set(17, 0);
+    EXPECT_TRUE(map.Remove(40));
+    EXPECT_FALSE(map.Remove(40));
+    EXPECT_EQ(map.Count(), 39u);
+    EXPECT_EQ(map.begin()->first, 39);
+    EXPECT_EQ(map.At(17), 0);
+    EXPECT_EQ(*map.TryGetValue(1), 10);
+    EXPECT_THROW(map.Add(1, 1), ArgumentException);
+    EXPECT_THROW(map.At(99), KeyNotFoundException);
+
+    std::string text = Json::Serialize(map);
+    EXPECT_EQ(text.substr(0, 15), "{\"39\":390,\"38\":");
+    using IntMap = OrderedMap<int, int>;
+    EXPECT_EQ(Json::Deserialize<IntMap>(text), map);
+    EXPECT_THROW(Json::Deserialize<IntMap>("{\"x\":1}"), JsonException);
+}
+
+struct Exploding
+{
+};
+
+} // namespace
+
+template <>
+struct Platform::Text::JsonTraits<Exploding>
+{
+    static void Write(JsonWriter&, const Exploding&) { throw InvalidOperationException("cannot"); }
+    static void Read(JsonReader& reader, Exploding&) { reader.Skip(); }
+};
+
+namespace
+{
+
+TEST(JsonForLog, NeverFails)
+{
+    EXPECT_EQ(Json::ToJsonForLog(Price{5}), "{\"Amount\":5}");
+    EXPECT_EQ(Json::ToJsonForLog(Exploding{}), "<failed to serialize Exploding for log>");
+    EXPECT_EQ(Json::ToJsonForLog(std::shared_ptr<Price>()), "null");
+}
+
+} // namespace
