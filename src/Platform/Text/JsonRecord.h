@@ -15,9 +15,11 @@
 //         static constexpr auto JsonMembers()
 //         {
 //             using namespace Platform::Text::Json;
-//             return Members(Field("Name", &ResourceMeta::Name),
-//                            Field("Version", &ResourceMeta::Version),
-//                            Field("LastUseDate", &ResourceMeta::LastUseDate));
+//             return Members{
+//                 Field("Name", &ResourceMeta::Name),
+//                 Field("Version", &ResourceMeta::Version),
+//                 Field("LastUseDate", &ResourceMeta::LastUseDate),
+//             };
 //         }
 //     };
 //
@@ -41,6 +43,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace Platform::Text::Json
 {
@@ -120,10 +123,26 @@ constexpr Inherited<Base> Inherit()
     return {};
 }
 
+// The list itself. Written with braces and a trailing comma, the formatter keeps one member per
+// line; parentheses work as well.
+template <typename... Ds>
+struct Members
+{
+    std::tuple<Ds...> List;
+
+    constexpr Members(Ds... members) : List(members...) {}
+};
+
+template <typename... Ds>
+Members(Ds...) -> Members<Ds...>;
+
 namespace Detail
 {
+template <typename... Ds>
+constexpr auto FlattenAll(const Members<Ds...>& members);
+
 template <typename D>
-constexpr auto Flatten(D member)
+constexpr auto Flatten(const D& member)
 {
     return std::tuple<D>(member);
 }
@@ -131,14 +150,21 @@ constexpr auto Flatten(D member)
 template <typename Base>
 constexpr auto Flatten(Inherited<Base>)
 {
-    return Base::JsonMembers();
+    return FlattenAll(Base::JsonMembers());
+}
+
+template <typename... Ds, size_t... I>
+constexpr auto FlattenAll(const Members<Ds...>& members, std::index_sequence<I...>)
+{
+    return std::tuple_cat(Flatten(std::get<I>(members.List))...);
+}
+
+// Every member of the list, the inherited ones spliced in, as one tuple.
+template <typename... Ds>
+constexpr auto FlattenAll(const Members<Ds...>& members)
+{
+    return FlattenAll(members, std::index_sequence_for<Ds...>{});
 }
 } // namespace Detail
-
-template <typename... Ds>
-constexpr auto Members(Ds... members)
-{
-    return std::tuple_cat(Detail::Flatten(members)...);
-}
 
 } // namespace Platform::Text::Json

@@ -4,35 +4,28 @@
 
 #include "Platform/Text/CamelCase.h"
 #include "Platform/Text/Detail/Ascii.h"
-#include "Platform/Text/IsoDateTime.h"
 
 namespace Platform::Text
 {
 
 void JsonTraits<Guid>::Write(JsonWriter& writer, const Guid& value)
 {
-    writer.String(value.ToString());
+    writer.GuidText(value);
 }
 
 void JsonTraits<DateTime>::Write(JsonWriter& writer, const DateTime& value)
 {
-    std::string text;
-    AppendIso(text, value);
-    writer.String(text);
+    writer.IsoDate(value);
 }
 
 void JsonTraits<DateTimeOffset>::Write(JsonWriter& writer, const DateTimeOffset& value)
 {
-    std::string text;
-    AppendIso(text, value);
-    writer.String(text);
+    writer.IsoDate(value);
 }
 
 void JsonTraits<TimeSpan>::Write(JsonWriter& writer, const TimeSpan& value)
 {
-    std::string text;
-    AppendConstant(text, value);
-    writer.String(text);
+    writer.Duration(value);
 }
 
 namespace Detail

@@ -51,7 +51,7 @@ template <typename T>
 inline constexpr bool AlwaysFalse = false;
 
 template <typename T>
-concept IsRecord = requires { T::JsonMembers(); };
+concept IsRecord = requires { T::JsonMembers().List; };
 
 template <typename T>
 concept IsPlainInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
@@ -523,7 +523,7 @@ private:
 template <typename T>
 class RecordTraits
 {
-    static constexpr auto MembersList = T::JsonMembers();
+    static constexpr auto MembersList = Json::Detail::FlattenAll(T::JsonMembers());
     using MembersTuple = std::remove_const_t<decltype(MembersList)>;
     static constexpr size_t Count = std::tuple_size_v<MembersTuple>;
     static constexpr std::array<std::string_view, Count> Names = MemberNames(MembersList, std::make_index_sequence<Count>{});

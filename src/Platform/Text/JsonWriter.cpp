@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "Platform/Core/Decimal.h"
+#include "Platform/Core/Guid.h"
 #include "Platform/Text/CamelCase.h"
 #include "Platform/Text/Detail/Base64.h"
 #include "Platform/Text/Detail/Utf8.h"
+#include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/NumberText.h"
 
 namespace Platform::Text
@@ -258,6 +260,53 @@ void JsonWriter::Bytes(std::span<const uint8_t> bytes)
     Separate();
     _out += '"';
     Detail::AppendBase64(_out, bytes);
+    _out += '"';
+    _needComma = true;
+}
+
+void JsonWriter::IsoDate(const DateTime& value)
+{
+    Separate();
+    _out += '"';
+    AppendIso(_out, value);
+    _out += '"';
+    _needComma = true;
+}
+
+void JsonWriter::IsoDate(const DateTimeOffset& value)
+{
+    Separate();
+    _out += '"';
+    AppendIso(_out, value);
+    _out += '"';
+    _needComma = true;
+}
+
+void JsonWriter::Duration(const TimeSpan& value)
+{
+    Separate();
+    _out += '"';
+    AppendConstant(_out, value);
+    _out += '"';
+    _needComma = true;
+}
+
+void JsonWriter::GuidText(const Guid& value)
+{
+    // The runtime's byte order keeps the first three fields little-endian; the text reads them
+    // big-endian.
+    static constexpr int TextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    auto bytes = value.ToByteArray();
+    Separate();
+    _out += '"';
+    for (int i = 0; i < 16; ++i)
+    {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            _out += '-';
+        uint8_t b = bytes[static_cast<size_t>(TextOrder[i])];
+        _out += HexDigits[b >> 4];
+        _out += HexDigits[b & 0xF];
+    }
     _out += '"';
     _needComma = true;
 }

@@ -21,7 +21,11 @@
 namespace Platform
 {
 class Decimal;
-}
+class Guid;
+class DateTime;
+class DateTimeOffset;
+class TimeSpan;
+} // namespace Platform
 
 namespace Platform::Text
 {
@@ -55,6 +59,11 @@ public:
     void Number(const Decimal& value);
     void String(std::string_view utf8);
     void Bytes(std::span<const uint8_t> bytes);
+    // The wire texts of the platform's value types (see IsoDateTime.h), written in place.
+    void IsoDate(const DateTime& value);
+    void IsoDate(const DateTimeOffset& value);
+    void Duration(const TimeSpan& value);
+    void GuidText(const Guid& value);
     // A value that is JSON text already (a payload written earlier); it is copied unchecked.
     void RawValue(std::string_view json);
 

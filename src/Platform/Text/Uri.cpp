@@ -244,7 +244,10 @@ std::string Uri::Authority() const
 {
     std::string authority = _host;
     if (_explicitPort && _port != DefaultPort(_scheme))
-        authority += ":" + std::to_string(_port);
+    {
+        authority += ':';
+        authority += std::to_string(_port);
+    }
     return authority;
 }
 
@@ -258,19 +261,29 @@ bool Uri::IsLoopback() const
 
 std::string Uri::ToString() const
 {
-    std::string text = _scheme + ":";
+    std::string text = _scheme;
+    text += ':';
     if (_hasAuthority)
     {
         text += "//";
         if (!_userInfo.empty())
-            text += _userInfo + "@";
+        {
+            text += _userInfo;
+            text += '@';
+        }
         text += Authority();
     }
     text += _path;
     if (_hasQuery)
-        text += "?" + _query;
+    {
+        text += '?';
+        text += _query;
+    }
     if (_hasFragment)
-        text += "#" + _fragment;
+    {
+        text += '#';
+        text += _fragment;
+    }
     return text;
 }
 

@@ -112,12 +112,13 @@ Version Version::Parse(std::string_view text)
 
 std::string Version::ToString() const
 {
-    std::string text = std::to_string(_major) + "." + std::to_string(_minor);
-    if (_build >= 0)
+    std::string text = std::to_string(_major);
+    for (int part : {_minor, _build, _revision})
     {
-        text += "." + std::to_string(_build);
-        if (_revision >= 0)
-            text += "." + std::to_string(_revision);
+        if (part < 0)
+            break;
+        text += '.';
+        text += std::to_string(part);
     }
     return text;
 }

@@ -232,7 +232,9 @@ struct Price
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(Field("Amount", &Price::Amount));
+        return Members{
+            Field("Amount", &Price::Amount),
+        };
     }
 };
 
@@ -244,7 +246,10 @@ struct Offer
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(Field("Title", &Offer::Title), Field("Prices", &Offer::Prices));
+        return Members{
+            Field("Title", &Offer::Title),
+            Field("Prices", &Offer::Prices),
+        };
     }
 };
 
@@ -311,10 +316,12 @@ public:
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(ReadOnly("RefreshDate", &HashDate::RefreshDate),
-                       ReadOnly("Hash", &HashDate::_hash),
-                       Field("Note", &HashDate::Note),
-                       ReadOnly("Count", &HashDate::_count));
+        return Members{
+            ReadOnly("RefreshDate", &HashDate::RefreshDate),
+            ReadOnly("Hash", &HashDate::_hash),
+            Field("Note", &HashDate::Note),
+            ReadOnly("Count", &HashDate::_count),
+        };
     }
 
 private:

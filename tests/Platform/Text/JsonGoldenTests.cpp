@@ -71,7 +71,9 @@ struct RequestBase
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(Field("CorrelationId", &RequestBase::CorrelationId));
+        return Members{
+            Field("CorrelationId", &RequestBase::CorrelationId),
+        };
     }
 };
 
@@ -86,7 +88,10 @@ struct PriceModel
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(Field("Currency", &PriceModel::Currency), Field("Amount", &PriceModel::Amount));
+        return Members{
+            Field("Currency", &PriceModel::Currency),
+            Field("Amount", &PriceModel::Amount),
+        };
     }
 };
 
@@ -135,43 +140,45 @@ struct SampleItem : RequestBase
     static constexpr auto JsonMembers()
     {
         using namespace Json;
-        return Members(Field("Id", &SampleItem::Id),
-                       Field("Name", &SampleItem::Name),
-                       Field("OSName", &SampleItem::OSName),
-                       Field("IsNew", &SampleItem::IsNew),
-                       Field("Discount", &SampleItem::Discount),
-                       Field("Stock", &SampleItem::Stock),
-                       Field("Weight", &SampleItem::Weight),
-                       Field("Ratio", &SampleItem::Ratio),
-                       Field("Big", &SampleItem::Big),
-                       Field("Small", &SampleItem::Small),
-                       Field("Scale", &SampleItem::Scale),
-                       Field("Whole", &SampleItem::Whole),
-                       Field("Tiny", &SampleItem::Tiny),
-                       Field("Price", &SampleItem::Price),
-                       Field("Key", &SampleItem::Key),
-                       Field("CreatedUtc", &SampleItem::CreatedUtc),
-                       Field("LocalTime", &SampleItem::LocalTime),
-                       Field("Unspecified", &SampleItem::Unspecified),
-                       Field("MinDate", &SampleItem::MinDate),
-                       Field("RefreshDate", &SampleItem::RefreshDate),
-                       Field("RefreshUtc", &SampleItem::RefreshUtc),
-                       Field("Duration", &SampleItem::Duration),
-                       Field("Cooldown", &SampleItem::Cooldown),
-                       Field("Cost", &SampleItem::Cost),
-                       Field("OldCost", &SampleItem::OldCost),
-                       Field("Prices", &SampleItem::Prices),
-                       Field("Layers", &SampleItem::Layers),
-                       Field("Offsets", &SampleItem::Offsets),
-                       Field("Pairs", &SampleItem::Pairs),
-                       Field("Note", &SampleItem::Note),
-                       Field("Thumbnail", &SampleItem::Thumbnail),
-                       Field("Type", &SampleItem::Type, ByName),
-                       Field("Devices", &SampleItem::Devices, ByName),
-                       Field("access_token", &SampleItem::AccessToken),
-                       Field("Cache", &SampleItem::Cache, NotWritten),
-                       Computed("IsFree", &SampleItem::IsFree),
-                       Inherit<RequestBase>());
+        return Members{
+            Field("Id", &SampleItem::Id),
+            Field("Name", &SampleItem::Name),
+            Field("OSName", &SampleItem::OSName),
+            Field("IsNew", &SampleItem::IsNew),
+            Field("Discount", &SampleItem::Discount),
+            Field("Stock", &SampleItem::Stock),
+            Field("Weight", &SampleItem::Weight),
+            Field("Ratio", &SampleItem::Ratio),
+            Field("Big", &SampleItem::Big),
+            Field("Small", &SampleItem::Small),
+            Field("Scale", &SampleItem::Scale),
+            Field("Whole", &SampleItem::Whole),
+            Field("Tiny", &SampleItem::Tiny),
+            Field("Price", &SampleItem::Price),
+            Field("Key", &SampleItem::Key),
+            Field("CreatedUtc", &SampleItem::CreatedUtc),
+            Field("LocalTime", &SampleItem::LocalTime),
+            Field("Unspecified", &SampleItem::Unspecified),
+            Field("MinDate", &SampleItem::MinDate),
+            Field("RefreshDate", &SampleItem::RefreshDate),
+            Field("RefreshUtc", &SampleItem::RefreshUtc),
+            Field("Duration", &SampleItem::Duration),
+            Field("Cooldown", &SampleItem::Cooldown),
+            Field("Cost", &SampleItem::Cost),
+            Field("OldCost", &SampleItem::OldCost),
+            Field("Prices", &SampleItem::Prices),
+            Field("Layers", &SampleItem::Layers),
+            Field("Offsets", &SampleItem::Offsets),
+            Field("Pairs", &SampleItem::Pairs),
+            Field("Note", &SampleItem::Note),
+            Field("Thumbnail", &SampleItem::Thumbnail),
+            Field("Type", &SampleItem::Type, ByName),
+            Field("Devices", &SampleItem::Devices, ByName),
+            Field("access_token", &SampleItem::AccessToken),
+            Field("Cache", &SampleItem::Cache, NotWritten),
+            Computed("IsFree", &SampleItem::IsFree),
+            Inherit<RequestBase>(),
+        };
     }
 };
 
@@ -390,7 +397,10 @@ TEST_F(JsonGolden, KeepsMissingNullAndEmptyDistinct)
         static constexpr auto JsonMembers()
         {
             using namespace Json;
-            return Members(Field("Items", &Lists::Items), Field("Label", &Lists::Label));
+            return Members{
+                Field("Items", &Lists::Items),
+                Field("Label", &Lists::Label),
+            };
         }
     };
     Lists missing = Json::Deserialize<Lists>("{}");
