@@ -430,6 +430,59 @@ TEST(JsonMaps, KeepInsertionOrderAtAnySize)
     EXPECT_THROW(Json::Deserialize<IntMap>("{\"x\":1}"), JsonException);
 }
 
+enum class Side
+{
+    Left = 0,
+    Right = 1,
+};
+
+constexpr auto EnumMembers(Side)
+{
+    return Enumeration<Side>({{Side::Left, "Left"}, {Side::Right, "Right"}});
+}
+
+struct Hand
+{
+    Side Which = Side::Left;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members{
+            Field("Which", &Hand::Which),
+        };
+    }
+};
+
+struct Pose
+{
+    Side Facing = Side::Right;
+    std::vector<Side> Turns;
+    Hand Grip;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members{
+            Field("Facing", &Pose::Facing, ByName),
+            Field("Turns", &Pose::Turns, ByName),
+            Field("Grip", &Pose::Grip, ByName),
+        };
+    }
+};
+
+TEST(JsonRecords, NamesEnumerationsOnlyWhereTheMemberSaysSo)
+{
+    Pose pose{Side::Right, {Side::Left, Side::Right}, {Side::Right}};
+    // The flag reaches the member's own values, lists included, never the records it holds.
+    EXPECT_EQ(Json::Serialize(pose), "{\"Facing\":\"Right\",\"Turns\":[\"Left\",\"Right\"],\"Grip\":{\"Which\":1}}");
+    Pose read = Json::Deserialize<Pose>("{\"facing\":\"left\",\"Turns\":[1,\"RIGHT\"],\"Grip\":{\"Which\":\"Right\"}}");
+    EXPECT_EQ(read.Facing, Side::Left);
+    EXPECT_EQ(read.Turns, (std::vector<Side>{Side::Right, Side::Right}));
+    EXPECT_EQ(read.Grip.Which, Side::Right);
+    EXPECT_THROW(Json::Deserialize<Pose>("{\"Facing\":\"Up\"}"), JsonException);
+}
+
 struct Exploding
 {
 };

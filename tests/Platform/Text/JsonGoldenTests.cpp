@@ -416,4 +416,36 @@ TEST_F(JsonGolden, KeepsMissingNullAndEmptyDistinct)
     EXPECT_EQ(Json::Serialize(empty), "{\"Items\":[],\"Label\":\"\"}");
 }
 
+// The picture cache's metadata file: every character outside ASCII escaped, a missing name null.
+struct ResourceMeta
+{
+    std::optional<std::string> Name;
+    int Version = 0;
+    DateTime LastUseDate;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members{
+            Field("Name", &ResourceMeta::Name),
+            Field("Version", &ResourceMeta::Version),
+            Field("LastUseDate", &ResourceMeta::LastUseDate),
+        };
+    }
+};
+
+TEST(JsonGoldenAscii, EscapesEveryCharacterOutsideAscii)
+{
+    ResourceMeta meta;
+    meta.Name = "https://cdn.example.com/\xC3\xA9t\xC3\xA9/\xF0\x9F\x91\x97.png"; // été, 👗
+    meta.Version = 3;
+    meta.LastUseDate = DateTime(2024, 3, 5, 14, 7, 9, 120, DateTimeKind::Utc);
+    EXPECT_EQ(Json::Serialize(meta, JsonOptions::AsciiOnly()),
+              "{\"Name\":\"https://cdn.example.com/\\u00e9t\\u00e9/\\ud83d\\udc57.png\","
+              "\"Version\":3,\"LastUseDate\":\"2024-03-05T14:07:09.12Z\"}");
+    EXPECT_EQ(Json::Serialize(ResourceMeta{}, JsonOptions::AsciiOnly()),
+              "{\"Name\":null,\"Version\":0,\"LastUseDate\":\"0001-01-01T00:00:00\"}");
+    EXPECT_EQ(Json::Deserialize<ResourceMeta>(Json::Serialize(meta, JsonOptions::AsciiOnly())).Name, meta.Name);
+}
+
 } // namespace Golden
