@@ -1,9 +1,11 @@
 #include "Platform/Text/CultureInfo.h"
 
 #include <atomic>
+#include <iterator>
 #include <cstdlib>
 #include <string>
 
+#include "Platform/Core/Assert.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/Detail/Ascii.h"
 
@@ -240,6 +242,10 @@ const CultureInfo& CultureInfo::CurrentCulture()
 
 void CultureInfo::SetCurrentCulture(const CultureInfo& culture)
 {
+    // The current culture is read from any thread for the whole run: only the table's own
+    // entries live long enough.
+    PLATFORM_ASSERT(&culture >= std::begin(Cultures) && &culture < std::end(Cultures),
+                    "the current culture must be one of the table's (CultureInfo::GetCulture)");
     Current().store(&culture, std::memory_order_release);
 }
 

@@ -75,6 +75,7 @@ public:
 
     static const CultureInfo& InvariantCulture();
     static const CultureInfo& CurrentCulture();
+    // Takes a culture of the table (GetCulture, InvariantCulture).
     static void SetCurrentCulture(const CultureInfo& culture);
     // Back to the culture the environment names.
     static void ResetCurrentCulture();

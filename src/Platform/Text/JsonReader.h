@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Core/Assert.h"
 #include "Platform/Text/JsonDocument.h"
 
 namespace Platform
@@ -78,6 +79,7 @@ public:
     // True when another element follows; false (and the array is consumed) at its end.
     bool NextElement()
     {
+        PLATFORM_DEBUG_ASSERT(_pos < _document.Size(), "read past the end of the JSON document");
         if (_document[_pos].Kind == JsonTokenKind::EndArray)
         {
             ++_pos;
@@ -90,12 +92,14 @@ public:
     // True with the next member's name; false (and the object is consumed) at its end.
     bool NextMember(std::string_view& name)
     {
+        PLATFORM_DEBUG_ASSERT(_pos < _document.Size(), "read past the end of the JSON document");
         const JsonToken& token = _document[_pos];
         if (token.Kind == JsonTokenKind::EndObject)
         {
             ++_pos;
             return false;
         }
+        PLATFORM_DEBUG_ASSERT(token.Kind == JsonTokenKind::Key, "the previous member's value was not read");
         name = _document.TextOf(token);
         ++_pos;
         return true;

@@ -39,6 +39,12 @@ bool IsNumberText(std::string_view text)
     return !text.empty() && (IsDigitAscii(text.front()) || text.front() == '-');
 }
 
+// A key is read just after its member name: the name's token is the one before the reader.
+[[noreturn]] void FailKey(const JsonReader& reader, std::string_view text, const char* reason)
+{
+    reader.FailAt(reader.Position() - 1, "Map key '" + std::string(text) + "' " + reason);
+}
+
 uint64_t CheckEnumRange(JsonReader& reader, const EnumDescriptor& descriptor, uint64_t bits, bool fromSigned)
 {
     const int width = descriptor.Size * 8;
@@ -99,7 +105,7 @@ int64_t ReadIntegerKey(JsonReader& reader, std::string_view text, int64_t min, i
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        reader.Fail("Map key '" + std::string(text) + "' is not an integer of the key's range");
+        FailKey(reader, text, "is not an integer of the key's range");
     return value;
 }
 
@@ -108,7 +114,7 @@ uint64_t ReadUnsignedKey(JsonReader& reader, std::string_view text, uint64_t max
     uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || value > max)
-        reader.Fail("Map key '" + std::string(text) + "' is not an integer of the key's range");
+        FailKey(reader, text, "is not an integer of the key's range");
     return value;
 }
 
@@ -126,7 +132,7 @@ uint64_t ReadEnumKey(JsonReader& reader, const EnumDescriptor& descriptor, std::
 {
     auto bits = descriptor.Parse(text);
     if (!bits)
-        reader.Fail("Map key '" + std::string(text) + "' is not a member of this enumeration");
+        FailKey(reader, text, "is not a member of this enumeration");
     return *bits;
 }
 
@@ -134,7 +140,7 @@ Guid ReadGuidKey(JsonReader& reader, std::string_view text)
 {
     auto value = Guid::TryParse(text);
     if (!value)
-        reader.Fail("Map key '" + std::string(text) + "' is not a GUID");
+        FailKey(reader, text, "is not a GUID");
     return *value;
 }
 

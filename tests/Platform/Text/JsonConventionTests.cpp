@@ -427,7 +427,15 @@ TEST(JsonMaps, KeepInsertionOrderAtAnySize)
     EXPECT_EQ(text.substr(0, 15), "{\"39\":390,\"38\":");
     using IntMap = OrderedMap<int, int>;
     EXPECT_EQ(Json::Deserialize<IntMap>(text), map);
-    EXPECT_THROW(Json::Deserialize<IntMap>("{\"x\":1}"), JsonException);
+    try
+    {
+        Json::Deserialize<std::vector<IntMap>>("[{\"1\":1,\"x\":2}]");
+        FAIL();
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(e.Path(), "[0].x"); // the key that is no integer
+    }
 }
 
 enum class Side
