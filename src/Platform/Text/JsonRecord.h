@@ -35,9 +35,14 @@
 // Flags: NotWritten (read but left out of writing), ByName (enumeration values in this member
 // are written by their member names rather than as numbers).
 //
-// The name is the wire name: a record that fixes its own names ("access_token") writes them
-// here. This header is light on purpose: every record includes it; only code that reads or
-// writes JSON includes Platform/Text/Json.h.
+// The member's type says whether it may be null: std::optional and std::shared_ptr may, any
+// other type must arrive with a value (a null there is an error of the record). A member the
+// wire never carries stays out of the list. The name is the wire name: a record that fixes its
+// own names ("access_token") writes them here. A member named like its own type
+// (`Currency Currency`) spells the type qualified (`Shared::Currency Currency`), as C++ asks.
+//
+// This header is light on purpose: every record includes it; only code that reads or writes
+// JSON includes Platform/Text/Json.h.
 
 #include <cstdint>
 #include <string_view>
