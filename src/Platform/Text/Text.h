@@ -28,6 +28,7 @@
 #include "Platform/Text/DateTimeFormatter.h"
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/Formatter.h"
+#include "Platform/Text/Forward.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/Json.h"
 #include "Platform/Text/NumberFormatter.h"

@@ -1,0 +1,23 @@
+#pragma once
+
+// Forward declarations of the room's types, for headers that only name them.
+
+#include <cstddef>
+
+namespace Platform::Text
+{
+class CultureInfo;
+class FormatArg;
+class JsonDocument;
+class JsonException;
+class JsonReader;
+class JsonValue;
+class JsonWriter;
+class Uri;
+class Version;
+struct JsonOptions;
+template <typename K, typename V>
+class OrderedMap;
+template <typename T, typename Enable>
+struct JsonTraits;
+} // namespace Platform::Text
