@@ -2,8 +2,6 @@
 
 // Forward declarations of the room's types, for headers that only name them.
 
-#include <cstddef>
-
 namespace Platform::Text
 {
 class CultureInfo;
