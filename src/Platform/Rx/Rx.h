@@ -26,6 +26,10 @@
 // handler, do callback) becomes the stream's error; an error raised by a subscriber's handler
 // propagates to the code that delivered the value. An error that reaches a subscriber without an
 // error handler is logged by the engine's default logger; a cancellation is not.
+//
+// Time and tasks: the timers run on the frame driver's clock and the task bridge replays a task's
+// outcome to every subscriber (Timers.h, TaskObservable.h); they are the only parts of this room
+// that wait, and they wait on the main thread's frame loop.
 
 #include "Platform/Rx/AsyncReactiveProperty.h"
 #include "Platform/Rx/AsyncSubject.h"
@@ -39,3 +43,5 @@
 #include "Platform/Rx/ReplaySubject.h"
 #include "Platform/Rx/SerialDisposable.h"
 #include "Platform/Rx/Subject.h"
+#include "Platform/Rx/TaskObservable.h"
+#include "Platform/Rx/Timers.h"
