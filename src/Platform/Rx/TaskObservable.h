@@ -4,7 +4,7 @@
 //
 // `ToObservable(task)` is the replaying single result of a piece of work: every subscriber, one
 // that comes after the end included, receives the task's value and the completion, or its
-// failure (a cancellation arrives as an error carrying `TaskCanceledException`). A `Task<>`
+// failure (a cancellation arrives as an error carrying its OperationCanceledException). A `Task<>`
 // gives one `Unit`. A task that has already finished becomes `Return` or `Throw`, delivering
 // inside Subscribe; a running one feeds an async subject when it ends, so its subscribers hear
 // the outcome inside the call that finished the task. The task runs on whether or not anybody
