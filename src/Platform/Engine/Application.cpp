@@ -1,6 +1,7 @@
 #include "Platform/Engine/Application.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/Engine.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -216,6 +217,46 @@ void Application::Reset()
     state.dataDirOption.reset();
     state.dataPath.reset();
     state.assetsPath.reset();
+}
+
+bool Application::IsFocused()
+{
+    return Engine::Require().IsFocused();
+}
+
+Rx::Observable<bool> Application::FocusChanged()
+{
+    return Engine::Require().FocusChanged();
+}
+
+Rx::Observable<bool> Application::PauseChanged()
+{
+    return Engine::Require().PauseChanged();
+}
+
+Rx::Observable<Unit> Application::Quitting()
+{
+    return Engine::Require().Quitting();
+}
+
+Rx::Observable<Unit> Application::LowMemory()
+{
+    return Engine::Require().LowMemory();
+}
+
+Rx::Observable<std::string> Application::DeepLinkActivated()
+{
+    return Engine::Require().DeepLinkActivated();
+}
+
+std::string Application::AbsoluteUrl()
+{
+    return Engine::Require().AbsoluteUrl();
+}
+
+void Application::Quit()
+{
+    Engine::Require().Quit();
 }
 
 } // namespace Platform::Engine

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "Platform/Core/Unit.h"
+#include "Platform/Rx/Observable.h"
+
 namespace Platform::Engine
 {
 
@@ -16,10 +19,13 @@ enum class RuntimePlatform
 
 const char* RuntimePlatformName(RuntimePlatform platform);
 
-// Static facts about the running application: its folders, version, name and platform. The
-// application's events (focus, pause, quit, low memory, deep links) arrive with the engine loop.
+// Static facts about the running application (its folders, version, name and platform) and its
+// events (focus, pause, quit, low memory, deep links).
 //
-// Folders are resolved once, on first use, and kept until `Reset`. Safe on any thread.
+// Folders are resolved once, on first use, and kept until `Reset`; the facts are safe on any
+// thread. The events and `Quit` belong to the running engine: main thread only, and a call
+// without an engine throws InvalidOperationException. The engine delivers the events in the
+// event phase of a frame (see Engine.h), in the order the platform reported them.
 class Application
 {
 public:
@@ -51,6 +57,23 @@ public:
 
     // Forgets the command line and the resolved folders (test fixtures).
     static void Reset();
+
+    // Whether the application has the input focus (true until the platform says otherwise).
+    static bool IsFocused();
+    // Focus gained (true) or lost (false).
+    static Rx::Observable<bool> FocusChanged();
+    // The application went to the background (true; the loop stops after this event) or came
+    // back (false; the loop runs again before this event).
+    static Rx::Observable<bool> PauseChanged();
+    // The application is about to end (after `Quit` or the platform's quit request), once.
+    static Rx::Observable<Unit> Quitting();
+    static Rx::Observable<Unit> LowMemory();
+    // The application was opened with an address while running.
+    static Rx::Observable<std::string> DeepLinkActivated();
+    // The address the application was opened with, then that of the last deep link ("" when none).
+    static std::string AbsoluteUrl();
+    // Asks the application to end at the end of the frame.
+    static void Quit();
 };
 
 } // namespace Platform::Engine

@@ -4,7 +4,9 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Device.h"
 #include "Platform/Engine/Font.h"
+#include "Platform/Engine/OnlineServices.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/WallClock.h"
 #include "Support/GlobalResets.h"
 
 #include <cstdlib>
@@ -24,6 +26,8 @@ const GlobalReset engineReset{[]
                                   Platform::Engine::Application::Reset();
                                   Platform::Engine::Device::SetReachabilityProbe(nullptr);
                                   Platform::Engine::Font::CloseAll();
+                                  Platform::Engine::WallClock::SetSource(nullptr);
+                                  Platform::Engine::OnlineServices::Reset();
                               }};
 
 } // namespace

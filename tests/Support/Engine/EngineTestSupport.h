@@ -1,9 +1,9 @@
 #pragma once
 
-// Helpers for the engine's tests. Linking this library also registers the reset of the
-// engine's globals around every test: the current stored settings are closed, the
-// application's command line and folders forgotten, the reachability probe and the font
-// cache put back.
+// Helpers for the engine's tests (the stepped engine loop is in EngineLoop.h). Linking this
+// library also registers the reset of the engine's globals around every test: the current stored
+// settings are closed, the application's command line and folders forgotten, the reachability
+// probe, the font cache, the device clock and the online-services stand-in put back.
 
 #include "Platform/Core/Logger.h"
 

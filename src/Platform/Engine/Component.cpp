@@ -1,0 +1,48 @@
+#include "Platform/Engine/Component.h"
+
+#include <algorithm>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/Detail/LifeCycle.h"
+#include "Platform/Engine/GameObject.h"
+
+namespace Platform::Engine
+{
+
+Transform& Component::GetTransform() const
+{
+    return _gameObject->GetTransform();
+}
+
+std::string Component::Name() const
+{
+    return _gameObject != nullptr ? _gameObject->Name() : std::string();
+}
+
+void Component::DestroyNow()
+{
+    if (_destroying || _destroyed || _gameObject->_destroying)
+        return;
+    if (_gameObject->_transform == this)
+        throw InvalidOperationException("Can't destroy the transform of " + Name() +
+                                        ": destroy the game object instead.");
+    Detail::LifeCycle::Scope scope;
+    _destroying = true;
+    RefreshLifeCycle();
+    RunDestroyHooks();
+    _destroyed = true;
+    Detail::LifeCycle::KillHandles(*this);
+
+    auto& components = _gameObject->_components;
+    auto found = std::find_if(components.begin(), components.end(),
+                              [this](const std::unique_ptr<Component>& c) { return c.get() == this; });
+    // The game object may have begun its own destruction from this component's hooks; it then
+    // frees this component with itself.
+    if (found == components.end() || _gameObject->_destroying)
+        return;
+    auto owned = std::move(*found);
+    components.erase(found);
+    Detail::LifeCycle::Require().Bury(std::move(owned));
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Platform/DI/Forward.h"
+#include "Platform/Engine/Object.h"
+
+namespace Platform::Engine
+{
+
+class Behaviour;
+class Component;
+class GameObject;
+class Transform;
+
+namespace Detail
+{
+class ComponentAccess;
+// Runs the container's injection steps of a component as its concrete type (see
+// GameObject::AddComponent); null for a class that declares none.
+using ComponentInjector = void (*)(Component& component, DI::DiContainer& container);
+} // namespace Detail
+
+// A part of a game object: its transform, its behaviours, later its UI elements. A component
+// belongs to one game object for its whole life; the object owns it. Plain components have no
+// life-cycle hooks (see Behaviour); they hear of changes of the hierarchy through the two
+// notifications below.
+//
+// The accessors are named `Get...` rather than after their type: a member named `Transform` would
+// hide the type `Transform` inside every component class.
+class Component : public Object
+{
+public:
+    GameObject& GetGameObject() const { return *_gameObject; }
+    Transform& GetTransform() const;
+    std::string Name() const override;
+
+    // The first component of type T on this component's game object, or null.
+    template <typename T>
+    T* GetComponent() const;
+
+    // Set once the component is destroyed (its handles read as gone from then on).
+    bool IsDestroyed() const { return _destroyed; }
+
+protected:
+    Component() = default;
+
+    // The transform's parent changed (for this object or one of its ancestors).
+    virtual void OnTransformParentChanged() {}
+    // A child was added to or removed from this object's transform.
+    virtual void OnTransformChildrenChanged() {}
+
+private:
+    friend class Behaviour;
+    friend class Detail::ComponentAccess;
+    friend class GameObject;
+
+    // The behaviour's side of activity changes and destruction (nothing for plain components):
+    // brings its hooks in line with its state, and runs its destroy hook once.
+    virtual void RefreshLifeCycle() {}
+    virtual void RunDestroyHooks() {}
+
+    void DestroyNow() override;
+    bool DestroyQueued() const override { return _destroyQueued; }
+    void MarkDestroyQueued() override { _destroyQueued = true; }
+
+    GameObject* _gameObject = nullptr;
+    Detail::ComponentInjector _injector = nullptr;
+    bool _injected = false;
+    bool _destroying = false; // its destruction has begun: it is inactive from then on
+    bool _destroyed = false;
+    bool _destroyQueued = false;
+};
+
+} // namespace Platform::Engine

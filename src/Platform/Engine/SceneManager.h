@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Platform/DI/Forward.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Rx/Subject.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform::Engine
+{
+
+class Engine;
+class GameObject;
+class Scene;
+
+namespace Detail
+{
+struct EngineAnchor;
+class TemplateAccess;
+} // namespace Detail
+
+// One scene of the build: its name and index.
+struct SceneBuildEntry
+{
+    const char* name;
+    int buildIndex;
+};
+
+// What makes an additive scene: its installer, which binds the scene's services into the scene's
+// child container, and its builder, which makes the scene's objects (new root objects go into the
+// scene while it runs). Either may be empty.
+struct SceneSetup
+{
+    std::function<void(DI::DiContainer& container)> install;
+    std::function<void(Scene& scene, DI::DiContainer& container)> build;
+};
+
+// The scenes: the root scene "Root" (build index 0), loaded when the engine starts and never
+// unloaded; the additive scenes of the build, loaded and unloaded by name; and the engine's scene
+// of objects that survive scene changes. Owned by the engine; main thread only.
+//
+// Loading an additive scene takes one frame. On that frame, in this order: a child container of
+// the root container is made and the scene's installer runs on it; the builder makes the
+// objects; every component is injected from the scene's container; the container starts (its
+// initializables run); the scene's objects become active (their Awake and OnEnable run; Start
+// follows in the same frame's update phase); the scene counts as loaded and `SceneLoaded` gives
+// its name; the task completes. If a step throws, what was made is dropped and the task fails
+// with that error.
+//
+// Unloading takes one frame as well: the scene's objects are destroyed (OnDisable, then
+// OnDestroy), then its container is disposed and destroyed, then `SceneUnloaded` gives its name
+// and the task completes. Loading a name that is not an additive scene of the build, or has no
+// registered setup, or is loaded or loading, fails the task; so does unloading a scene that is
+// not loaded.
+class SceneManager
+{
+public:
+    static constexpr const char* RootSceneName = "Root";
+    static constexpr const char* DontDestroyOnLoadSceneName = "DontDestroyOnLoad";
+
+    explicit SceneManager(std::weak_ptr<Detail::EngineAnchor> engine);
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // The scenes of the build in index order: Root 0, Challenges 1, DressUp 2, Voting 3,
+    // Profile 4, StarPass 5, TutorialScene 6.
+    static std::span<const SceneBuildEntry> BuildScenes();
+    // The build index of a scene name, or -1.
+    static int BuildIndexOf(std::string_view name);
+
+    // Registers (or replaces) the setup of an additive scene of the build; ArgumentException for
+    // any other name (the root scene included).
+    void RegisterScene(std::string_view name, SceneSetup setup);
+
+    Task<> LoadSceneAsync(std::string name);
+    Task<> UnloadSceneAsync(std::string name);
+    bool IsLoaded(std::string_view name) const;
+
+    // A loaded (or loading) scene by name, or null.
+    Scene* GetSceneByName(std::string_view name) const;
+    Scene& RootScene() const { return *_root; }
+    Scene& DontDestroyOnLoadScene() const { return *_dontDestroyOnLoad; }
+    // Where new root objects go (the root scene unless set otherwise).
+    Scene& ActiveScene() const { return *_active; }
+    void SetActiveScene(Scene& scene);
+    // The root scene, then the additive scenes in load order.
+    std::vector<Scene*> LoadedScenes() const;
+
+    Rx::Observable<std::string> SceneLoaded() const { return _sceneLoaded.AsObservable(); }
+    Rx::Observable<std::string> SceneUnloaded() const { return _sceneUnloaded.AsObservable(); }
+
+    // The container that the additive scenes' containers are children of (the composition root's
+    // context). It must outlive the additive scenes; without one a scene gets a container of its own.
+    void SetRootContainer(DI::DiContainer* container) { _rootContainer = container; }
+    DI::DiContainer* RootContainer() const { return _rootContainer; }
+
+    // The containers the engine ticks each frame: the root container, then the loaded scenes'.
+    void TickContainers();
+    // Destroys every object of every scene (with their hooks) and the scene containers, the
+    // additive scenes first, newest first (the engine's end).
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class Detail::TemplateAccess;
+
+    // The scene under construction (a scene being set up, the aside place of templates being
+    // built), else the active scene.
+    Scene& SceneForNewRoots() const;
+    Scene& StagingScene() const { return *_staging; }
+    void PushConstructionScene(Scene* scene) { _construction.push_back(scene); }
+    void PopConstructionScene() { _construction.pop_back(); }
+
+    static Task<> Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
+    static Task<> Unload(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
+    static std::vector<Ref<GameObject>> RootHandles(const Scene& scene);
+    void DestroyRoots(Scene& scene);
+    void SetUp(Scene& scene, const SceneSetup& setup);
+    void DestroyScene(Scene& scene);
+    void RemoveScene(Scene& scene);
+
+    std::weak_ptr<Detail::EngineAnchor> _engine;
+    std::unique_ptr<Scene> _root;
+    std::unique_ptr<Scene> _dontDestroyOnLoad;
+    std::unique_ptr<Scene> _staging;
+    std::vector<std::unique_ptr<Scene>> _additive;
+    Scene* _active = nullptr;
+    std::vector<Scene*> _construction;
+    std::unordered_map<std::string, SceneSetup> _setups;
+    DI::DiContainer* _rootContainer = nullptr;
+    Rx::Subject<std::string> _sceneLoaded;
+    Rx::Subject<std::string> _sceneUnloaded;
+};
+
+} // namespace Platform::Engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/Vector3.h"
+
+namespace Platform::Engine
+{
+
+// Where an object stands: its placement relative to its parent (position, rotation, scale) and
+// its place in the hierarchy (parent, ordered children, sibling index). Every game object has
+// exactly one, made with the object and destroyed with it; the UI's rect transform derives from
+// it. World values are composed from the parents' at each call (rotation and scale of the
+// parents apply to the local position; the world scale is the product of the scales).
+//
+// The hierarchy itself lives in the game objects (which own their children); these calls are its
+// public face. Changing the hierarchy of an object that is being destroyed, or under one, throws
+// InvalidOperationException; a parent inside the object's own subtree throws ArgumentException.
+class Transform : public Component
+{
+public:
+    Transform() = default;
+
+    const Vector3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position);
+    const Quaternion& LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    const Vector3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale);
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    // The world scale (exact without rotations between the parents' axes, as the engine's).
+    Vector3 LossyScale() const;
+
+    // From this transform's local space to the world, and back.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+
+    // The parent, or null for a root object.
+    Transform* Parent() const;
+    // Moves the object under `parent` (null: to the root of its scene), as the last child.
+    // `worldPositionStays` keeps its world placement (the local values change); otherwise its
+    // local values stay. The object takes the parent's scene and activity (hooks run).
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root() const;
+    // True for this transform itself and for every transform below `parent`.
+    bool IsChildOf(const Transform& parent) const;
+
+    std::size_t ChildCount() const;
+    // ArgumentOutOfRangeException past the last child.
+    Transform& GetChild(std::size_t index) const;
+
+    // The place among the siblings (a root object's among its scene's roots), first = 0.
+    int GetSiblingIndex() const;
+    // Indexes below 0 mean the first place; indexes past the end mean the last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+private:
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::One();
+};
+
+} // namespace Platform::Engine
