@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Platform/DI/DiContainer.h"
+
+namespace Framework::Core
+{
+
+// Binding extensions that the root installer chains; each returns the container it was given.
+class InstallerExtensions
+{
+public:
+    // IAssets → Assets, a single instance.
+    static Platform::DI::DiContainer& BindAssets(Platform::DI::DiContainer& container);
+    // IBackgroundTimeTracker → BackgroundTimeTracker, a single instance.
+    static Platform::DI::DiContainer& BindBackgroundTracker(Platform::DI::DiContainer& container);
+};
+
+} // namespace Framework::Core

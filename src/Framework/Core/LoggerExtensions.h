@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Core/Logger.h"
+
+namespace Framework::Core
+{
+
+class LoggerExtensions
+{
+public:
+    // Debug-level lines are not written in this build: this does nothing (callers still build
+    // their message text).
+    static void LogDebug(Platform::ILogger& logger, const std::string& tag, const std::string& message);
+};
+
+} // namespace Framework::Core

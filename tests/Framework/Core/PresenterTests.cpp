@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Framework/Core/Builders/PresenterBuilder.h"
+#include "Framework/Core/Presenters/BasePresenter.h"
+#include "Framework/Core/Views/BaseViewWithPresenter.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Engine.h"
+#include "Support/Engine/EngineLoop.h"
+#include "Support/Engine/EngineTestSupport.h"
+
+namespace DI = Platform::DI;
+namespace Engine = Platform::Engine;
+using Framework::Core::Builders::PresenterBuilder;
+using Framework::Core::Presenters::BasePresenter;
+using Framework::Core::Views::BaseViewWithPresenter;
+
+namespace
+{
+
+class IScoreService
+{
+public:
+    virtual ~IScoreService() = default;
+    virtual int Score() const = 0;
+};
+
+class ScoreService final : public IScoreService
+{
+public:
+    int Score() const override { return 7; }
+};
+
+class IScoreView
+{
+public:
+    virtual ~IScoreView() = default;
+    virtual void ShowScore(int score) = 0;
+};
+
+// What the presenters did, kept by the test beyond the presenters' lives.
+struct Journal
+{
+    std::vector<std::string> lines;
+    std::vector<IScoreView*> views;
+};
+
+class ScorePresenter final : public BasePresenter<IScoreView>
+{
+public:
+    using Inject = DI::Constructor<IScoreView*, std::shared_ptr<IScoreService>, std::shared_ptr<Journal>>;
+    ScorePresenter(IScoreView* view, std::shared_ptr<IScoreService> scores, std::shared_ptr<Journal> journal)
+        : BasePresenter(view), _scores(std::move(scores)), _journal(std::move(journal))
+    {
+        _journal->views.push_back(view);
+    }
+
+    void OnStart() override
+    {
+        _journal->lines.push_back("OnStart");
+        View->ShowScore(_scores->Score());
+    }
+    void OnDestroy() override { _journal->lines.push_back("OnDestroy"); }
+
+private:
+    std::shared_ptr<IScoreService> _scores;
+    std::shared_ptr<Journal> _journal;
+};
+
+class ScoreView final : public BaseViewWithPresenter<ScorePresenter, IScoreView>, public IScoreView
+{
+public:
+    void ShowScore(int score) override { shown = score; }
+    ScorePresenter* CurrentPresenter() const { return Presenter.get(); }
+
+    int shown = -1;
+};
+
+// A presenter that needs a service nobody binds.
+class IMissing
+{
+public:
+    virtual ~IMissing() = default;
+};
+
+class NeedyPresenter final : public BasePresenter<IScoreView>
+{
+public:
+    using Inject = DI::Constructor<IScoreView*, std::shared_ptr<IMissing>>;
+    NeedyPresenter(IScoreView* view, std::shared_ptr<IMissing>) : BasePresenter(view) {}
+    void OnStart() override {}
+    void OnDestroy() override {}
+};
+
+class NeedyView final : public BaseViewWithPresenter<NeedyPresenter, IScoreView>, public IScoreView
+{
+public:
+    void ShowScore(int) override {}
+    bool HasPresenter() const { return Presenter != nullptr; }
+};
+
+class PresenterTest : public testing::Test
+{
+protected:
+    PresenterTest()
+    {
+        container.Bind<PresenterBuilder>().AsSingle();
+        container.Bind<IScoreService>().To<ScoreService>().AsSingle();
+        container.Bind<Journal>().FromInstance(journal);
+    }
+
+    ScoreView& MakeView(bool active = true)
+    {
+        const Engine::TypedTemplate<ScoreView> view{"ScoreView", [active](Engine::GameObject& root)
+                                                    {
+                                                        root.SetActive(active);
+                                                        root.AddComponent<ScoreView>();
+                                                    }};
+        return Engine::Instantiator(container).InstantiateTemplateForComponent(view, nullptr);
+    }
+
+    std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    DI::DiContainer container;
+    Support::EngineLoop loop;
+};
+
+TEST_F(PresenterTest, PresenterIsBuiltWhenTheViewStartsAndEndedWithIt)
+{
+    ScoreView& view = MakeView();
+    EXPECT_EQ(view.CurrentPresenter(), nullptr) << "not when the view is made";
+    loop.Step();
+    ASSERT_NE(view.CurrentPresenter(), nullptr);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"OnStart"}));
+    EXPECT_EQ(view.shown, 7);
+    ASSERT_EQ(journal->views.size(), 1u);
+    EXPECT_EQ(journal->views[0], static_cast<IScoreView*>(&view)) << "the very view, as its interface";
+
+    loop.Frames(3);
+    Engine::Object::Destroy(view.GetGameObject());
+    loop.Step();
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"OnStart", "OnDestroy"}));
+    EXPECT_EQ(journal->views.size(), 1u) << "built once";
+}
+
+TEST_F(PresenterTest, EachViewGetsItsOwnPresenter)
+{
+    ScoreView& first = MakeView();
+    ScoreView& second = MakeView();
+    loop.Step();
+    ASSERT_NE(first.CurrentPresenter(), nullptr);
+    EXPECT_NE(first.CurrentPresenter(), second.CurrentPresenter());
+    ASSERT_EQ(journal->views.size(), 2u);
+    EXPECT_EQ(journal->views[0], static_cast<IScoreView*>(&first));
+    EXPECT_EQ(journal->views[1], static_cast<IScoreView*>(&second));
+
+    auto builder = container.Resolve<PresenterBuilder>();
+    IScoreView* asView = &first;
+    EXPECT_NE(builder->Build<ScorePresenter>(asView), builder->Build<ScorePresenter>(asView));
+}
+
+TEST_F(PresenterTest, ViewsThatNeverStartHaveNoPresenterToEnd)
+{
+    ScoreView& inactive = MakeView(false);
+    ScoreView& early = MakeView();
+    Engine::Object::DestroyImmediate(early.GetGameObject());
+    loop.Frames(3);
+    EXPECT_EQ(inactive.CurrentPresenter(), nullptr);
+    Engine::Object::Destroy(inactive.GetGameObject());
+    loop.Step();
+    EXPECT_TRUE(journal->lines.empty());
+    EXPECT_TRUE(journal->views.empty());
+}
+
+TEST_F(PresenterTest, MissingBindingLeavesTheViewWithoutPresenter)
+{
+    Support::LogCapture capture;
+    const Engine::TypedTemplate<NeedyView> needy{"Needy",
+                                                 [](Engine::GameObject& root) { root.AddComponent<NeedyView>(); }};
+    NeedyView& view = Engine::Instantiator(container).InstantiateTemplateForComponent(needy, nullptr);
+    loop.Step();
+    EXPECT_FALSE(view.HasPresenter());
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_NE(capture.Lines()[0].text.find("IMissing"), std::string::npos);
+    Engine::Object::DestroyImmediate(view.GetGameObject());
+
+    // A view made without injection has no builder: its start fails the same way.
+    const Engine::TypedTemplate<ScoreView> plain{"Plain", [](Engine::GameObject& root) { root.AddComponent<ScoreView>(); }};
+    ScoreView& uninjected = Engine::Object::Instantiate(plain);
+    loop.Step();
+    EXPECT_EQ(uninjected.CurrentPresenter(), nullptr);
+    EXPECT_EQ(capture.Lines().size(), 2u);
+}
+
+} // namespace
