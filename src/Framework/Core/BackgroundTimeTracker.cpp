@@ -1,32 +1,10 @@
 #include "Framework/Core/BackgroundTimeTracker.h"
 
-#include <cmath>
-#include <cstdio>
-#include <string>
-
 #include "Platform/Engine/WallClock.h"
+#include "Platform/Text/Formatter.h"
 
 namespace Framework::Core
 {
-
-namespace
-{
-
-// A number as the "N1" format writes it in the default culture (en-US): one decimal, rounded
-// half away from zero, thousands grouped by commas.
-std::string FormatN1(double value)
-{
-    const double rounded = std::round(std::abs(value) * 10.0) / 10.0;
-    char digits[64];
-    std::snprintf(digits, sizeof digits, "%.1f", rounded);
-    std::string text(digits);
-    const std::size_t point = text.find('.');
-    for (std::size_t at = point; at > 3; at -= 3)
-        text.insert(at - 3, ",");
-    return (value < 0.0 && rounded != 0.0 ? "-" : "") + text;
-}
-
-} // namespace
 
 BackgroundTimeTracker::BackgroundTimeTracker(std::shared_ptr<Platform::ILogger> logger) : _logger(std::move(logger)) {}
 
@@ -52,7 +30,7 @@ void BackgroundTimeTracker::RegisterFocusChange(bool hasFocus)
     }
     last.second = now;
     const double minutes = (now - *last.first).TotalMinutes();
-    _logger->Log(LogTag, "Application was in background for " + FormatN1(minutes) + " minute(s)");
+    _logger->Log(LogTag, Platform::Text::Format("Application was in background for {0:N1} minute(s)", minutes));
 }
 
 bool BackgroundTimeTracker::HappenedDuringBackgroundPeriod(const Platform::DateTimeOffset& operationStart,

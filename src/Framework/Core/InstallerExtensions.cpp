@@ -1,6 +1,7 @@
 #include "Framework/Core/InstallerExtensions.h"
 
 #include "Framework/Core/AssetResources/Assets.h"
+#include "Framework/Core/Async/SemaphoreSlimAsyncLocker.h"
 #include "Framework/Core/BackgroundTimeTracker.h"
 
 namespace Framework::Core
@@ -21,6 +22,12 @@ Platform::DI::DiContainer& InstallerExtensions::BindBackgroundTracker(Platform::
     container.Bind<IBackgroundTimeTracker>()
         .FromMethod([] { return std::make_shared<BackgroundTimeTracker>(Platform::DefaultLoggerShared()); })
         .AsSingle();
+    return container;
+}
+
+Platform::DI::DiContainer& InstallerExtensions::BindAsyncOperations(Platform::DI::DiContainer& container)
+{
+    container.Bind<Async::IAsyncLocker>().To<Async::SemaphoreSlimAsyncLocker>().AsTransient();
     return container;
 }
 

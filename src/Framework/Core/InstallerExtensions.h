@@ -13,6 +13,8 @@ public:
     static Platform::DI::DiContainer& BindAssets(Platform::DI::DiContainer& container);
     // IBackgroundTimeTracker → BackgroundTimeTracker, a single instance.
     static Platform::DI::DiContainer& BindBackgroundTracker(Platform::DI::DiContainer& container);
+    // IAsyncLocker → SemaphoreSlimAsyncLocker, transient: every object that asks gets its own lock.
+    static Platform::DI::DiContainer& BindAsyncOperations(Platform::DI::DiContainer& container);
 };
 
 } // namespace Framework::Core

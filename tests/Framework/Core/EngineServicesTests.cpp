@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Framework/Core/AssetResources/Assets.h"
+#include "Framework/Core/Async/IAsyncLocker.h"
 #include "Framework/Core/BackgroundTimeTracker.h"
 #include "Framework/Core/DeploymentEnvironment.h"
 #include "Framework/Core/IGameServices/GameServices.h"
@@ -13,6 +14,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/Text/CultureInfo.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 
@@ -165,12 +167,33 @@ TEST_F(BackgroundTimeTrackerTest, StartedInTheBackgroundAndRepeatedGains)
     EXPECT_TRUE(tracker->HappenedDuringBackgroundPeriod(At(13, 0), At(14, 0)));
 }
 
-TEST_F(BackgroundTimeTrackerTest, LongPeriodsAreWrittenWithGrouping)
+TEST_F(BackgroundTimeTrackerTest, LengthsAreWrittenInTheCurrentCulture)
 {
-    FocusAt(false, 0, 0);
-    clock->SetUtcNow(DateTime(2024, 3, 2, 0, 0, 0, DateTimeKind::Utc));
-    tracker->RegisterFocusChange(true);
-    EXPECT_EQ(capture.Lines().back().text, "BackgroundTimeTracker: Application was in background for 1,440.0 minute(s)");
+    struct CultureScope
+    {
+        ~CultureScope() { Platform::Text::CultureInfo::ResetCurrentCulture(); }
+    } restore;
+    const std::pair<const char*, const char*> cultures[] = {{"en-US", "1,440.0"}, {"de-DE", "1.440,0"}};
+    int day = 1;
+    for (const auto& [culture, length] : cultures)
+    {
+        Platform::Text::CultureInfo::SetCurrentCulture(Platform::Text::CultureInfo::GetCulture(culture));
+        clock->SetUtcNow(DateTime(2024, 3, day, 0, 0, 0, DateTimeKind::Utc));
+        tracker->RegisterFocusChange(false);
+        clock->SetUtcNow(DateTime(2024, 3, ++day, 0, 0, 0, DateTimeKind::Utc));
+        tracker->RegisterFocusChange(true);
+        EXPECT_EQ(capture.Lines().back().text,
+                  std::string("BackgroundTimeTracker: Application was in background for ") + length + " minute(s)");
+    }
+}
+
+TEST(AsyncOperationsBindingTest, EveryConsumerGetsItsOwnLock)
+{
+    Platform::DI::DiContainer container;
+    EXPECT_EQ(&InstallerExtensions::BindAsyncOperations(container), &container);
+    auto first = container.Resolve<Framework::Core::Async::IAsyncLocker>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, container.Resolve<Framework::Core::Async::IAsyncLocker>());
 }
 
 } // namespace
