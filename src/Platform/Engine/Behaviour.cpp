@@ -24,6 +24,9 @@ void Behaviour::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    // Set in the constructor, before the behaviour is on an object: its first refresh reads it.
+    if (_gameObject == nullptr)
+        return;
     Detail::LifeCycle::Scope scope;
     RefreshLifeCycle();
 }

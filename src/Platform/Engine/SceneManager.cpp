@@ -206,7 +206,10 @@ Task<> SceneManager::Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor
     // The engine ended meanwhile: it has dropped the scene with everything else.
     if (engine.expired())
         throw TaskCanceledException();
-    Scene& scene = *self->GetSceneByName(name);
+    Scene* loading = self->GetSceneByName(name);
+    if (loading == nullptr)
+        throw TaskCanceledException();
+    Scene& scene = *loading;
     if (!failure)
     {
         try

@@ -120,6 +120,8 @@ private:
     void PushConstructionScene(Scene* scene) { _construction.push_back(scene); }
     void PopConstructionScene() { _construction.pop_back(); }
 
+    // The coroutines hold the manager by a raw pointer: after every suspension they check the
+    // engine's anchor, which dies before the manager does.
     static Task<> Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
     static Task<> Unload(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
     static std::vector<Ref<GameObject>> RootHandles(const Scene& scene);

@@ -51,7 +51,12 @@ template <typename T>
 constexpr ComponentInjector InjectorFor()
 {
     if constexpr (!requires { typename T::InjectMethod; })
+    {
+        static_assert(std::is_same_v<typename DI::Detail::ConstructOwner<T>::type, void>,
+                      "This component declares `Construct` but no `InjectMethod`: declare "
+                      "`using InjectMethod = DI::Method<&Class::Construct, Base>;` so that it runs");
         return nullptr;
+    }
     else if constexpr (InjectableFromBindings<T>())
         return &InjectComponent<T>;
     else
