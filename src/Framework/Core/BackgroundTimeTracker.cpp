@@ -6,7 +6,10 @@
 namespace Framework::Core
 {
 
-BackgroundTimeTracker::BackgroundTimeTracker(std::shared_ptr<Platform::ILogger> logger) : _logger(std::move(logger)) {}
+BackgroundTimeTracker::BackgroundTimeTracker(std::shared_ptr<Platform::ILogger> logger)
+    : _logger(std::move(logger))
+{
+}
 
 void BackgroundTimeTracker::RegisterFocusChange(bool hasFocus)
 {
@@ -25,12 +28,14 @@ void BackgroundTimeTracker::RegisterFocusChange(bool hasFocus)
     auto& last = _backgroundPeriods.back();
     if (!last.first || last.second)
     {
-        _logger->LogWarning(LogTag, "Failed to register background period because start time wasn't registered");
+        _logger->LogWarning(LogTag,
+                            "Failed to register background period because start time wasn't registered");
         return;
     }
     last.second = now;
     const double minutes = (now - *last.first).TotalMinutes();
-    _logger->Log(LogTag, Platform::Text::Format("Application was in background for {0:N1} minute(s)", minutes));
+    _logger->Log(LogTag,
+                 Platform::Text::Format("Application was in background for {0:N1} minute(s)", minutes));
 }
 
 bool BackgroundTimeTracker::HappenedDuringBackgroundPeriod(const Platform::DateTimeOffset& operationStart,
@@ -40,8 +45,10 @@ bool BackgroundTimeTracker::HappenedDuringBackgroundPeriod(const Platform::DateT
     {
         const Platform::DateTimeOffset start = periodStart.value_or(Platform::DateTimeOffset::MinValue());
         const Platform::DateTimeOffset end = periodEnd.value_or(Platform::DateTimeOffset::MaxValue());
-        const auto within = [&](const Platform::DateTimeOffset& moment) { return start <= moment && moment <= end; };
-        if (within(operationStart) || within(operationFinish) || (operationStart <= start && end <= operationFinish))
+        const auto within = [&](const Platform::DateTimeOffset& moment)
+        { return start <= moment && moment <= end; };
+        if (within(operationStart) || within(operationFinish) ||
+            (operationStart <= start && end <= operationFinish))
             return true;
     }
     return false;

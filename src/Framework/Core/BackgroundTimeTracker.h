@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Framework/Core/IBackgroundTimeTracker.h"
+#include "Platform/Core/Logger.h"
+
 #include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include "Framework/Core/IBackgroundTimeTracker.h"
-#include "Platform/Core/Logger.h"
 
 namespace Framework::Core
 {
@@ -26,7 +26,8 @@ public:
                                         const Platform::DateTimeOffset& operationFinish) override;
 
 private:
-    using Period = std::pair<std::optional<Platform::DateTimeOffset>, std::optional<Platform::DateTimeOffset>>;
+    using Period =
+        std::pair<std::optional<Platform::DateTimeOffset>, std::optional<Platform::DateTimeOffset>>;
 
     std::shared_ptr<Platform::ILogger> _logger;
     std::vector<Period> _backgroundPeriods;

@@ -15,7 +15,8 @@ public:
     static constexpr bool IsAppDevelopmentEnvironment = false;
     static constexpr bool IsDevelopmentBuild = false;
     static constexpr bool IsInsideLudorEditor = false;
-    static constexpr Platform::Engine::RuntimePlatform CompilePlatform = Platform::Engine::RuntimePlatform::Android;
+    static constexpr Platform::Engine::RuntimePlatform CompilePlatform =
+        Platform::Engine::RuntimePlatform::Android;
     static constexpr ServerEnvironment Server = ServerEnvironment::Localhost;
     static constexpr bool IsTaskCancellationEnabledOnFocusForEditor = false;
 };

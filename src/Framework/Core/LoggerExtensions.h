@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "Platform/Core/Logger.h"
+
+#include <string>
 
 namespace Framework::Core
 {

@@ -1,10 +1,10 @@
 #include "Framework/ViewPool/GameObjectsPool.h"
 
-#include <exception>
-
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Transform.h"
+
+#include <exception>
 
 namespace Drapo::ApplicationLayer::ViewPool
 {
@@ -19,7 +19,8 @@ void Warn(const std::string& text)
 
 } // namespace
 
-GameObjectsPool::GameObjectsPool(Platform::Engine::Instantiator instantiator, Platform::Engine::Transform& poolRoot)
+GameObjectsPool::GameObjectsPool(Platform::Engine::Instantiator instantiator,
+                                 Platform::Engine::Transform& poolRoot)
     : _poolRoot(poolRoot), _instantiator(instantiator)
 {
 }
@@ -61,7 +62,8 @@ IObjectPool& GameObjectsPool::ObjectPoolFor(std::type_index type, const std::str
     return *found->second;
 }
 
-const Platform::Engine::Template& GameObjectsPool::PresetFor(std::type_index type, const std::string& typeName)
+const Platform::Engine::Template& GameObjectsPool::PresetFor(std::type_index type,
+                                                             const std::string& typeName)
 {
     auto found = _objectsPresets.find(type);
     if (found == _objectsPresets.end())

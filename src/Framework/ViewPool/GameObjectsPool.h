@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Framework/ViewPool/IGameObjectsPool.h"
+#include "Platform/Engine/Ref.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include "Framework/ViewPool/IGameObjectsPool.h"
-#include "Platform/Engine/Ref.h"
 
 namespace Drapo::ApplicationLayer::ViewPool
 {
@@ -23,8 +23,8 @@ public:
     void ClearAll() override;
 
 protected:
-    void AddPreset(std::type_index type, const std::string& typeName, const Platform::Engine::Template& preset,
-                   PoolMaker makePool) override;
+    void AddPreset(std::type_index type, const std::string& typeName,
+                   const Platform::Engine::Template& preset, PoolMaker makePool) override;
     void ClearPool(std::type_index type, const std::string& typeName) override;
     IObjectPool& ObjectPoolFor(std::type_index type, const std::string& typeName) override;
     const Platform::Engine::Template& PresetFor(std::type_index type, const std::string& typeName) override;

@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <type_traits>
-#include <typeindex>
-
 #include "Framework/ViewPool/IObjectPool.h"
 #include "Framework/ViewPool/IPoolingGameObject.h"
 #include "Framework/ViewPool/ObjectPool.h"
@@ -14,6 +8,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Template.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
 
 namespace Drapo::ApplicationLayer::ViewPool
 {
@@ -30,11 +30,9 @@ public:
     virtual ~IGameObjectsPool() = default;
 
     // Registers the template of TPreset; a second template for the type is refused with a warning.
-    template <typename TPreset>
-    void Add(const Platform::Engine::TypedTemplate<TPreset>& preset);
+    template <typename TPreset> void Add(const Platform::Engine::TypedTemplate<TPreset>& preset);
     // Destroys every instance of TObject, waiting or taken (OnDestroying first); the template stays.
-    template <typename TObject>
-    void ClearAll();
+    template <typename TObject> void ClearAll();
     // The same for every type of the pool.
     virtual void ClearAll() = 0;
     // An instance of TObject: the last one given back (OnGet), else a new one made from the
@@ -45,11 +43,9 @@ public:
     TObject& Get(Platform::Engine::Transform* parent = nullptr, TArgs&&... args);
     // Gives an instance back: deactivated, moved under the pool's hidden root, OnRelease. A
     // release of an instance that is not taken is ignored with a warning.
-    template <typename TObject>
-    void Release(TObject& poolingObject);
+    template <typename TObject> void Release(TObject& poolingObject);
     // Gives back every taken instance of TObject, in the order taken.
-    template <typename TObject>
-    void ReleaseAll();
+    template <typename TObject> void ReleaseAll();
 
 protected:
     using PoolMaker = std::unique_ptr<IObjectPool> (*)();
@@ -60,19 +56,18 @@ protected:
     // The object pool of a type; "Can't get pool for <type>" when there is none.
     virtual IObjectPool& ObjectPoolFor(std::type_index type, const std::string& typeName) = 0;
     // The template of a type; "Can't get preset for <type>" when there is none.
-    virtual const Platform::Engine::Template& PresetFor(std::type_index type, const std::string& typeName) = 0;
+    virtual const Platform::Engine::Template& PresetFor(std::type_index type,
+                                                        const std::string& typeName) = 0;
     virtual const Platform::Engine::Instantiator& PoolInstantiator() const = 0;
     // Deactivates, moves under the hidden root and calls OnRelease; failures become warnings.
     virtual void PutAway(Platform::Engine::Component& component, IPoolingGameObject& poolingObject) = 0;
     virtual void WarnNotTaken(const std::string& objectName, const std::string& typeName) = 0;
 
 private:
-    template <typename TObject>
-    ObjectPool<TObject>& TypedPool();
+    template <typename TObject> ObjectPool<TObject>& TypedPool();
 };
 
-template <typename TObject>
-ObjectPool<TObject>& IGameObjectsPool::TypedPool()
+template <typename TObject> ObjectPool<TObject>& IGameObjectsPool::TypedPool()
 {
     static_assert(std::is_base_of_v<Platform::Engine::Component, TObject> &&
                       std::is_base_of_v<IPoolingGameObject, TObject>,
@@ -80,22 +75,20 @@ ObjectPool<TObject>& IGameObjectsPool::TypedPool()
     IObjectPool& pool = ObjectPoolFor(std::type_index(typeid(TObject)), Platform::DI::TypeName<TObject>());
     auto* typed = dynamic_cast<ObjectPool<TObject>*>(&pool);
     if (typed == nullptr)
-        throw Platform::InvalidOperationException("Pool type is incorrect: expected " +
-                                                  Platform::DI::TypeName<ObjectPool<TObject>>() + ", actual " +
-                                                  Platform::DI::TypeName(std::type_index(typeid(pool))));
+        throw Platform::InvalidOperationException(
+            "Pool type is incorrect: expected " + Platform::DI::TypeName<ObjectPool<TObject>>() +
+            ", actual " + Platform::DI::TypeName(std::type_index(typeid(pool))));
     return *typed;
 }
 
-template <typename TPreset>
-void IGameObjectsPool::Add(const Platform::Engine::TypedTemplate<TPreset>& preset)
+template <typename TPreset> void IGameObjectsPool::Add(const Platform::Engine::TypedTemplate<TPreset>& preset)
 {
     static_assert(std::is_base_of_v<IPoolingGameObject, TPreset>, "pooled objects are IPoolingGameObject");
     AddPreset(std::type_index(typeid(TPreset)), Platform::DI::TypeName<TPreset>(), preset.GetTemplate(),
               []() -> std::unique_ptr<IObjectPool> { return std::make_unique<ObjectPool<TPreset>>(); });
 }
 
-template <typename TObject>
-void IGameObjectsPool::ClearAll()
+template <typename TObject> void IGameObjectsPool::ClearAll()
 {
     ClearPool(std::type_index(typeid(TObject)), Platform::DI::TypeName<TObject>());
 }
@@ -121,8 +114,7 @@ TObject& IGameObjectsPool::Get(Platform::Engine::Transform* parent, TArgs&&... a
     return instance;
 }
 
-template <typename TObject>
-void IGameObjectsPool::Release(TObject& poolingObject)
+template <typename TObject> void IGameObjectsPool::Release(TObject& poolingObject)
 {
     ObjectPool<TObject>& pool = TypedPool<TObject>();
     if (!pool.Release(poolingObject))
@@ -133,8 +125,7 @@ void IGameObjectsPool::Release(TObject& poolingObject)
     PutAway(poolingObject, poolingObject);
 }
 
-template <typename TObject>
-void IGameObjectsPool::ReleaseAll()
+template <typename TObject> void IGameObjectsPool::ReleaseAll()
 {
     TypedPool<TObject>().ReleaseAll([this](TObject& instance) { PutAway(instance, instance); });
 }

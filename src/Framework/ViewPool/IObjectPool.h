@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "Framework/ViewPool/IPoolingGameObject.h"
+
+#include <functional>
 
 namespace Drapo::ApplicationLayer::ViewPool
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "Framework/ViewPool/IGameObjectsPool.h"
 #include "Platform/Engine/Template.h"
+
+#include <string_view>
 
 namespace Drapo::ApplicationLayer::ViewPool
 {

@@ -4,8 +4,7 @@ namespace Drapo::ApplicationLayer::ViewPool
 {
 
 // A view that shows one model (a list cell, a card).
-template <typename TModel>
-class IView
+template <typename TModel> class IView
 {
 public:
     virtual ~IView() = default;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "Framework/ViewPool/IObjectPool.h"
+#include "Platform/Engine/Ref.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <type_traits>
 #include <vector>
-
-#include "Framework/ViewPool/IObjectPool.h"
-#include "Platform/Engine/Ref.h"
 
 namespace Drapo::ApplicationLayer::ViewPool
 {
@@ -15,10 +15,10 @@ namespace Drapo::ApplicationLayer::ViewPool
 // The instances of one component type: those given back and waiting (a stack: the last given
 // back is taken first) and those taken (in the order taken). Instances are held by weak handles,
 // so one destroyed elsewhere is simply skipped. Main thread only.
-template <typename TPoolingObject>
-class ObjectPool final : public IObjectPool
+template <typename TPoolingObject> class ObjectPool final : public IObjectPool
 {
-    static_assert(std::is_base_of_v<IPoolingGameObject, TPoolingObject>, "pooled objects are IPoolingGameObject");
+    static_assert(std::is_base_of_v<IPoolingGameObject, TPoolingObject>,
+                  "pooled objects are IPoolingGameObject");
 
 public:
     // The last instance given back that is still alive, after `onGet` (when given) ran on it;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <type_traits>
-#include <utility>
-
 #include "Framework/ViewPool/IGameObjectsPool.h"
 #include "Framework/ViewPool/IView.h"
+
+#include <type_traits>
+#include <utility>
 
 namespace Drapo::PresentationLayer::Views::ViewPool
 {

@@ -44,7 +44,8 @@ ApplicationLayer::ViewPool::IGameObjectsPool& PoolService::FindOrCreatePool(std:
     auto found = _objectPools.find(key);
     if (found != _objectPools.end())
         return *found->second;
-    auto pool = std::make_unique<ApplicationLayer::ViewPool::GameObjectsPool>(_instantiator, *_objectsContainer);
+    auto pool =
+        std::make_unique<ApplicationLayer::ViewPool::GameObjectsPool>(_instantiator, *_objectsContainer);
     auto& added = *pool;
     _objectPools.emplace(std::string(key), std::move(pool));
     return added;

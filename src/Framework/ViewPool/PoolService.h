@@ -1,14 +1,14 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <string>
-#include <string_view>
-
 #include "Framework/ViewPool/GameObjectsPool.h"
 #include "Framework/ViewPool/IPoolService.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Ref.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
 
 namespace Drapo::PresentationLayer::Views::ViewPool
 {
@@ -32,7 +32,8 @@ protected:
 private:
     Platform::Engine::Ref<Platform::Engine::Transform> _objectsContainer;
     Platform::Engine::Instantiator _instantiator;
-    std::map<std::string, std::unique_ptr<ApplicationLayer::ViewPool::GameObjectsPool>, std::less<>> _objectPools;
+    std::map<std::string, std::unique_ptr<ApplicationLayer::ViewPool::GameObjectsPool>, std::less<>>
+        _objectPools;
 };
 
 } // namespace Drapo::PresentationLayer::Views::ViewPool

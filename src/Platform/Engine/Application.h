@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "Platform/Core/Unit.h"
 #include "Platform/Rx/Observable.h"
+
+#include <string>
+#include <string_view>
 
 namespace Platform::Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "Platform/Tasks/Task.h"
+
+#include <memory>
 
 namespace Platform::Engine
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-
 #include "Platform/Engine/Component.h"
 #include "Platform/Tasks/CancellationToken.h"
+
+#include <cstddef>
+#include <memory>
 
 namespace Platform
 {

@@ -1,10 +1,10 @@
 #include "Platform/Engine/Component.h"
 
-#include <algorithm>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
+
+#include <algorithm>
 
 namespace Platform::Engine
 {

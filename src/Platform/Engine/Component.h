@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "Platform/DI/Forward.h"
 #include "Platform/Engine/Object.h"
+
+#include <string>
+#include <vector>
 
 namespace Platform::Engine
 {
@@ -37,8 +37,7 @@ public:
     std::string Name() const override;
 
     // The first component of type T on this component's game object, or null.
-    template <typename T>
-    T* GetComponent() const;
+    template <typename T> T* GetComponent() const;
 
     // Set once the component is destroyed (its handles read as gone from then on).
     bool IsDestroyed() const { return _destroyed; }

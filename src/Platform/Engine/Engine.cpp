@@ -1,13 +1,13 @@
 #include "Platform/Engine/Engine.h"
 
-#include <algorithm>
-#include <exception>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Tasks/VirtualClock.h"
+
+#include <algorithm>
+#include <exception>
 
 namespace Platform::Engine
 {
@@ -20,8 +20,7 @@ Engine* g_current = nullptr;
 constexpr const char* ReentrantFrame = "an engine frame was started from inside another frame";
 
 // A subscriber or a frame hook that throws is logged, and the frame goes on.
-template <typename F>
-void Guarded(F&& work) noexcept
+template <typename F> void Guarded(F&& work) noexcept
 {
     try
     {
@@ -172,8 +171,9 @@ Rx::Disposable Engine::AddFrameHook(FramePhase phase, std::function<void()> hook
             if (anchor.expired())
                 return;
             auto& hooks = _hooks[static_cast<int>(phase)];
-            hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const FrameHook& h) { return h.id == id; }),
-                        hooks.end());
+            hooks.erase(
+                std::remove_if(hooks.begin(), hooks.end(), [id](const FrameHook& h) { return h.id == id; }),
+                hooks.end());
         });
 }
 
@@ -190,7 +190,8 @@ void Engine::RunHooks(FramePhase phase)
     for (auto id : ids)
     {
         const auto& current = _hooks[static_cast<int>(phase)];
-        auto found = std::find_if(current.begin(), current.end(), [id](const FrameHook& h) { return h.id == id; });
+        auto found =
+            std::find_if(current.begin(), current.end(), [id](const FrameHook& h) { return h.id == id; });
         if (found == current.end())
             continue;
         auto run = found->run;

@@ -47,19 +47,8 @@
 // reentrant frame) is asserted. Bad data from the disk never crashes: a damaged settings
 // database is set aside with an error line and replaced.
 
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Core/Unit.h"
-#include "Platform/Rx/Disposable.h"
-#include "Platform/Rx/Subject.h"
-#include "Platform/Tasks/FrameDriver.h"
-#include "Platform/Tasks/IClock.h"
-
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/Behaviour.h"
@@ -95,6 +84,16 @@
 #include "Platform/Engine/Vector4.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Engine/WallClock.h"
+#include "Platform/Rx/Disposable.h"
+#include "Platform/Rx/Subject.h"
+#include "Platform/Tasks/FrameDriver.h"
+#include "Platform/Tasks/IClock.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Platform::Engine
 {
@@ -153,7 +152,8 @@ public:
     void Step(int milliseconds = DefaultFrameMs) { Step(TimeSpan::FromMilliseconds(milliseconds)); }
     // Steps frames until `predicate` holds (checked before each frame and after the last); false
     // when it still does not after `maxFrames`.
-    bool RunUntil(const std::function<bool()>& predicate, int maxFrames = 1000, int milliseconds = DefaultFrameMs);
+    bool RunUntil(const std::function<bool()>& predicate, int maxFrames = 1000,
+                  int milliseconds = DefaultFrameMs);
 
     // Queues an event of the platform for the next event phase.
     void QueuePlatformEvent(PlatformEvent event);

@@ -30,10 +30,8 @@ class Texture2D;
 class Transform;
 class VirtualWallClock;
 class WallClock;
-template <typename T>
-class Ref;
-template <typename T>
-class TypedTemplate;
+template <typename T> class Ref;
+template <typename T> class TypedTemplate;
 struct Color;
 struct Color32;
 struct EngineOptions;

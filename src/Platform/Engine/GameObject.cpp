@@ -1,13 +1,13 @@
 #include "Platform/Engine/GameObject.h"
 
-#include <algorithm>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+
+#include <algorithm>
 
 namespace Platform::Engine
 {
@@ -161,8 +161,9 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const
 std::size_t GameObject::IndexAmongSiblings() const
 {
     const auto& siblings = Siblings();
-    auto found = std::find_if(siblings.begin(), siblings.end(),
-                              [this](const std::unique_ptr<GameObject>& sibling) { return sibling.get() == this; });
+    auto found =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<GameObject>& sibling) { return sibling.get() == this; });
     PLATFORM_ASSERT(found != siblings.end(), "an object is missing from its parent's children");
     return static_cast<std::size_t>(found - siblings.begin());
 }

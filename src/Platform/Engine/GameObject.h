@@ -1,17 +1,17 @@
 #pragma once
 
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Component.h"
+#include "Platform/Engine/Detail/ComponentInjection.h"
+#include "Platform/Engine/Object.h"
+#include "Platform/Engine/Transform.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include "Platform/Engine/Behaviour.h"
-#include "Platform/Engine/Component.h"
-#include "Platform/Engine/Detail/ComponentInjection.h"
-#include "Platform/Engine/Object.h"
-#include "Platform/Engine/Transform.h"
 
 namespace Platform::Engine
 {
@@ -66,20 +66,14 @@ public:
 
     // Adds a component made with `args`. Its hooks run at once when the object is active (Awake,
     // OnEnable). T is a component class other than a transform.
-    template <typename T, typename... TArgs>
-    T& AddComponent(TArgs&&... args);
+    template <typename T, typename... TArgs> T& AddComponent(TArgs&&... args);
     // The first component that is a T (a class or an interface), or null.
-    template <typename T>
-    T* GetComponent() const;
-    template <typename T>
-    T& GetOrAddComponent();
-    template <typename T>
-    std::vector<T*> GetComponents() const;
+    template <typename T> T* GetComponent() const;
+    template <typename T> T& GetOrAddComponent();
+    template <typename T> std::vector<T*> GetComponents() const;
     // The first T on this object or below it, depth first (inactive objects only when asked).
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     std::size_t ComponentCount() const { return _components.size(); }
     Component& GetComponentAt(std::size_t index) const;
@@ -140,8 +134,7 @@ GameObject& GameObject::CreateWithTransform(std::string name, Transform* parent)
     return CreateCore(std::move(name), std::make_unique<TTransform>(), parent);
 }
 
-template <typename T, typename... TArgs>
-T& GameObject::AddComponent(TArgs&&... args)
+template <typename T, typename... TArgs> T& GameObject::AddComponent(TArgs&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a component class");
     static_assert(!std::is_base_of_v<Transform, T>,
@@ -153,8 +146,7 @@ T& GameObject::AddComponent(TArgs&&... args)
     return added;
 }
 
-template <typename T>
-T* GameObject::GetComponent() const
+template <typename T> T* GameObject::GetComponent() const
 {
     for (const auto& component : _components)
     {
@@ -166,16 +158,14 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <typename T>
-T& GameObject::GetOrAddComponent()
+template <typename T> T& GameObject::GetOrAddComponent()
 {
     if (T* found = GetComponent<T>())
         return *found;
     return AddComponent<T>();
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponents() const
+template <typename T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> found;
     for (const auto& component : _components)
@@ -212,24 +202,21 @@ void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive,
     }
 }
 
-template <typename T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <typename T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
     CollectInChildren(found, includeInactive, true);
     return found.empty() ? nullptr : found.front();
 }
 
-template <typename T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <typename T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
     CollectInChildren(found, includeInactive, false);
     return found;
 }
 
-template <typename T>
-T* Component::GetComponent() const
+template <typename T> T* Component::GetComponent() const
 {
     return _gameObject->GetComponent<T>();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <utility>
-
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Template.h"
+
+#include <utility>
 
 namespace Platform::Engine
 {

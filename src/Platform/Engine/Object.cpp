@@ -2,12 +2,11 @@
 
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
+#include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Template.h"
-
-#include "Platform/Engine/Engine.h"
 
 namespace Platform::Engine
 {
@@ -54,8 +53,8 @@ void Object::DontDestroyOnLoad(GameObject& object)
     PLATFORM_ASSERT_MAIN_THREAD();
     if (object.GetTransform().Parent() != nullptr)
     {
-        DefaultLogger().Log(LogType::Warning,
-                            "DontDestroyOnLoad only works for root objects: " + object.Name() + " has a parent.");
+        DefaultLogger().Log(LogType::Warning, "DontDestroyOnLoad only works for root objects: " +
+                                                  object.Name() + " has a parent.");
         return;
     }
     object.MoveToScene(Engine::Require().Scenes().DontDestroyOnLoadScene());

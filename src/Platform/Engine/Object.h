@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Core/Logger.h"
+
 #include <memory>
 #include <string>
-
-#include "Platform/Core/Logger.h"
 
 namespace Platform::Engine
 {
@@ -11,10 +11,8 @@ namespace Platform::Engine
 class GameObject;
 class Template;
 class Transform;
-template <typename T>
-class TypedTemplate;
-template <typename T>
-class Ref;
+template <typename T> class TypedTemplate;
+template <typename T> class Ref;
 
 namespace Detail
 {
@@ -72,8 +70,7 @@ protected:
 
 private:
     friend class Detail::LifeCycle;
-    template <typename T>
-    friend class Ref;
+    template <typename T> friend class Ref;
 
     // Runs the destruction of this object (the hooks, the handles, the detachment).
     virtual void DestroyNow() = 0;

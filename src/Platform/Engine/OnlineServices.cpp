@@ -1,8 +1,8 @@
 #include "Platform/Engine/OnlineServices.h"
 
-#include <exception>
-
 #include "Platform/Core/MainThread.h"
+
+#include <exception>
 
 namespace Platform::Engine
 {
@@ -40,7 +40,8 @@ Task<> RunInitialization(OnlineServices::Initializer initializer, Initialization
         failure = std::current_exception();
     }
     if (generation == GetState().generation)
-        GetState().state = failure ? ServicesInitializationState::Uninitialized : ServicesInitializationState::Initialized;
+        GetState().state =
+            failure ? ServicesInitializationState::Uninitialized : ServicesInitializationState::Initialized;
     if (failure)
         std::rethrow_exception(failure);
 }

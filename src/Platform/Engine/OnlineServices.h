@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Tasks/Task.h"
+
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "Platform/Tasks/Task.h"
 
 namespace Platform::Engine
 {

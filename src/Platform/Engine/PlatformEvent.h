@@ -26,7 +26,10 @@ struct PlatformEvent
     static PlatformEvent Pause(bool paused) { return {PlatformEventType::Pause, paused, {}}; }
     static PlatformEvent QuitRequest() { return {PlatformEventType::QuitRequest, false, {}}; }
     static PlatformEvent LowMemory() { return {PlatformEventType::LowMemory, false, {}}; }
-    static PlatformEvent DeepLink(std::string url) { return {PlatformEventType::DeepLink, false, std::move(url)}; }
+    static PlatformEvent DeepLink(std::string url)
+    {
+        return {PlatformEventType::DeepLink, false, std::move(url)};
+    }
 };
 
 } // namespace Platform::Engine

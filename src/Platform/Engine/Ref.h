@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Core/Assert.h"
+#include "Platform/Engine/Object.h"
+
 #include <cstddef>
 #include <memory>
 #include <type_traits>
-
-#include "Platform/Core/Assert.h"
-#include "Platform/Engine/Object.h"
 
 namespace Platform::Engine
 {
@@ -14,8 +14,7 @@ namespace Platform::Engine
 // component implements): it reads as gone (`Get()` is null) from the moment the object is
 // destroyed. This is what code that runs later (a subscription, a task continuation, a posted
 // callback, a pool) keeps instead of a raw pointer. Cheap to copy; main thread only.
-template <typename T>
-class Ref
+template <typename T> class Ref
 {
 public:
     Ref() = default;
@@ -23,8 +22,8 @@ public:
     Ref(T* object) { Reset(object); }
     Ref(T& object) { Reset(&object); }
     template <typename U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    Ref(const Ref<U>& other) : _anchor(other._anchor), _object(other._object)
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : _anchor(other._anchor), _object(other._object)
     {
     }
 
@@ -47,16 +46,11 @@ public:
     }
 
     // Two handles are equal when they name the same object (dead handles of it included).
-    template <typename U>
-    bool operator==(const Ref<U>& other) const
-    {
-        return _anchor == other._anchor;
-    }
+    template <typename U> bool operator==(const Ref<U>& other) const { return _anchor == other._anchor; }
     bool operator==(std::nullptr_t) const { return !IsAlive(); }
 
 private:
-    template <typename U>
-    friend class Ref;
+    template <typename U> friend class Ref;
 
     static std::shared_ptr<Detail::ObjectAnchor> AnchorOf(T* object)
     {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/DI/Forward.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "Platform/DI/Forward.h"
 
 namespace Platform::Engine
 {

@@ -1,9 +1,5 @@
 #include "Platform/Engine/SceneManager.h"
 
-#include <algorithm>
-#include <array>
-#include <exception>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
@@ -13,6 +9,10 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Tasks/Waits.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
 
 namespace Platform::Engine
 {
@@ -69,10 +69,8 @@ void SceneManager::DestroyRoots(Scene& scene)
 }
 
 SceneManager::SceneManager(std::weak_ptr<Detail::EngineAnchor> engine)
-    : _engine(std::move(engine)),
-      _root(new Scene(RootSceneName, 0)),
-      _dontDestroyOnLoad(new Scene(DontDestroyOnLoadSceneName, -1)),
-      _staging(new Scene(StagingSceneName, -1))
+    : _engine(std::move(engine)), _root(new Scene(RootSceneName, 0)),
+      _dontDestroyOnLoad(new Scene(DontDestroyOnLoadSceneName, -1)), _staging(new Scene(StagingSceneName, -1))
 {
     _root->_loaded = true;
     _root->_live = true;
@@ -102,8 +100,8 @@ void SceneManager::RegisterScene(std::string_view name, SceneSetup setup)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     if (BuildIndexOf(name) <= 0)
-        throw ArgumentException("Only the additive scenes of the build have a setup, not '" + std::string(name) +
-                                "'. (Parameter 'name')");
+        throw ArgumentException("Only the additive scenes of the build have a setup, not '" +
+                                std::string(name) + "'. (Parameter 'name')");
     _setups[std::string(name)] = std::move(setup);
 }
 
@@ -142,7 +140,8 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const
 void SceneManager::SetActiveScene(Scene& scene)
 {
     if (!scene._loaded || &scene == _dontDestroyOnLoad.get())
-        throw ArgumentException("Only a loaded scene of the build can be the active scene. (Parameter 'scene')");
+        throw ArgumentException(
+            "Only a loaded scene of the build can be the active scene. (Parameter 'scene')");
     _active = &scene;
 }
 
@@ -185,7 +184,8 @@ void SceneManager::TickContainers()
 Task<> SceneManager::Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name)
 {
     if (BuildIndexOf(name) <= 0)
-        throw ArgumentException("Scene '" + name + "' cannot be loaded: it is not an additive scene of the build.");
+        throw ArgumentException("Scene '" + name +
+                                "' cannot be loaded: it is not an additive scene of the build.");
     auto setup = self->_setups.find(name);
     if (setup == self->_setups.end())
         throw ArgumentException("Scene '" + name + "' cannot be loaded: no setup is registered for it.");
@@ -302,8 +302,9 @@ void SceneManager::DestroyScene(Scene& scene)
 
 void SceneManager::RemoveScene(Scene& scene)
 {
-    auto found = std::find_if(_additive.begin(), _additive.end(),
-                              [&scene](const std::unique_ptr<Scene>& entry) { return entry.get() == &scene; });
+    auto found =
+        std::find_if(_additive.begin(), _additive.end(),
+                     [&scene](const std::unique_ptr<Scene>& entry) { return entry.get() == &scene; });
     if (found != _additive.end())
         _additive.erase(found);
 }

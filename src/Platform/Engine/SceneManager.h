@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Platform/DI/Forward.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Rx/Subject.h"
+#include "Platform/Tasks/Task.h"
+
 #include <functional>
 #include <memory>
 #include <span>
@@ -7,11 +12,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "Platform/DI/Forward.h"
-#include "Platform/Engine/Ref.h"
-#include "Platform/Rx/Subject.h"
-#include "Platform/Tasks/Task.h"
 
 namespace Platform::Engine
 {

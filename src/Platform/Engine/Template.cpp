@@ -13,7 +13,8 @@ Template::Template(std::string name, Builder build)
     auto state = std::make_shared<State>();
     state->name = std::move(name);
     state->build = std::move(build);
-    state->makeRoot = [](std::string rootName) -> GameObject& { return GameObject::Create(std::move(rootName)); };
+    state->makeRoot = [](std::string rootName) -> GameObject&
+    { return GameObject::Create(std::move(rootName)); };
     _state = std::move(state);
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "Platform/Core/Exceptions.h"
+#include "Platform/DI/TypeName.h"
+#include "Platform/Engine/GameObject.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include "Platform/Core/Exceptions.h"
-#include "Platform/DI/TypeName.h"
-#include "Platform/Engine/GameObject.h"
 
 namespace Platform::Engine
 {
@@ -46,8 +46,7 @@ public:
     Template() = default;
     Template(std::string name, Builder build);
     // A template whose root has a transform of class TTransform (the UI's rect transform).
-    template <typename TTransform>
-    static Template WithTransform(std::string name, Builder build);
+    template <typename TTransform> static Template WithTransform(std::string name, Builder build);
 
     const std::string& Name() const;
     explicit operator bool() const { return _state != nullptr; }
@@ -69,16 +68,16 @@ private:
 
 // A template whose root carries a component of type T, which its instantiation hands back. A
 // template of a class derived from T converts to one of T.
-template <typename T>
-class TypedTemplate
+template <typename T> class TypedTemplate
 {
 public:
     TypedTemplate() = default;
     explicit TypedTemplate(Template original) : _template(std::move(original)) {}
     TypedTemplate(std::string name, Template::Builder build) : _template(std::move(name), std::move(build)) {}
     template <typename U>
-        requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-    TypedTemplate(const TypedTemplate<U>& other) : _template(other.GetTemplate())
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
+        TypedTemplate(const TypedTemplate<U>& other)
+        : _template(other.GetTemplate())
     {
     }
 
@@ -104,8 +103,7 @@ private:
     Template _template;
 };
 
-template <typename TTransform>
-Template Template::WithTransform(std::string name, Builder build)
+template <typename TTransform> Template Template::WithTransform(std::string name, Builder build)
 {
     auto state = std::make_shared<State>();
     state->name = std::move(name);
@@ -115,8 +113,7 @@ Template Template::WithTransform(std::string name, Builder build)
     return Template(std::move(state));
 }
 
-template <typename T>
-T& Object::Instantiate(const TypedTemplate<T>& original, Transform* parent)
+template <typename T> T& Object::Instantiate(const TypedTemplate<T>& original, Transform* parent)
 {
     GameObject& root = Detail::TemplateAccess::BuildAside(original.GetTemplate());
     T* component = root.GetComponent<T>();

@@ -1,13 +1,13 @@
 #include "Platform/Engine/Transform.h"
 
-#include <algorithm>
-#include <string>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Platform::Engine
 {
@@ -121,7 +121,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     {
         const Transform* now = Parent();
         _localPosition = now != nullptr ? now->InverseTransformPoint(worldPosition) : worldPosition;
-        _localRotation = now != nullptr ? Quaternion::Inverse(now->Rotation()) * worldRotation : worldRotation;
+        _localRotation =
+            now != nullptr ? Quaternion::Inverse(now->Rotation()) * worldRotation : worldRotation;
         _localScale = now != nullptr ? Divide(worldScale, now->LossyScale()) : worldScale;
     }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
-
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
+
+#include <cstddef>
 
 namespace Platform::Engine
 {

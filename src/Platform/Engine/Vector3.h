@@ -21,8 +21,14 @@ struct Vector3
 
     constexpr bool operator==(const Vector3&) const = default;
 
-    constexpr Vector3 operator+(const Vector3& other) const { return {x + other.x, y + other.y, z + other.z}; }
-    constexpr Vector3 operator-(const Vector3& other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Vector3 operator+(const Vector3& other) const
+    {
+        return {x + other.x, y + other.y, z + other.z};
+    }
+    constexpr Vector3 operator-(const Vector3& other) const
+    {
+        return {x - other.x, y - other.y, z - other.z};
+    }
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr Vector3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
@@ -33,8 +39,14 @@ struct Vector3
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
 
     // Component by component.
-    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static constexpr float Dot(const Vector3& a, const Vector3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static constexpr Vector3 Scale(const Vector3& a, const Vector3& b)
+    {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
+    static constexpr float Dot(const Vector3& a, const Vector3& b)
+    {
+        return a.x * b.x + a.y * b.y + a.z * b.z;
+    }
     static constexpr Vector3 Cross(const Vector3& a, const Vector3& b)
     {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
@@ -45,7 +57,10 @@ struct Vector3
         t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
         return LerpUnclamped(a, b, t);
     }
-    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * t; }
+    static constexpr Vector3 LerpUnclamped(const Vector3& a, const Vector3& b, float t)
+    {
+        return a + (b - a) * t;
+    }
 };
 
 constexpr Vector3 operator*(float factor, const Vector3& v)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <mutex>
-
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Engine/WallClock.h"
 #include "Platform/Tasks/IClock.h"
+
+#include <memory>
+#include <mutex>
 
 namespace Platform::Engine
 {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "Platform/Core/DateTime.h"
+
+#include <memory>
 
 namespace Platform::Engine
 {

@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <optional>
-#include <string>
-
 #include "Framework/Core/AssetResources/Assets.h"
 #include "Framework/Core/Async/IAsyncLocker.h"
 #include "Framework/Core/BackgroundTimeTracker.h"
@@ -17,6 +11,11 @@
 #include "Platform/Text/CultureInfo.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace Engine = Platform::Engine;
 using namespace Framework::Core;
@@ -152,14 +151,17 @@ TEST_F(BackgroundTimeTrackerTest, StartedInTheBackgroundAndRepeatedGains)
 {
     FocusAt(true, 10, 0);
     FocusAt(true, 10, 1);
-    EXPECT_EQ(Describe(capture.Lines()),
-              "Warning: BackgroundTimeTracker: Application started already being in background\n"
-              "Warning: BackgroundTimeTracker: Failed to register background period because start time wasn't "
-              "registered\n");
-    EXPECT_TRUE(tracker->HappenedDuringBackgroundPeriod(DateTimeOffset::MinValue(), DateTimeOffset::MinValue()))
+    EXPECT_EQ(
+        Describe(capture.Lines()),
+        "Warning: BackgroundTimeTracker: Application started already being in background\n"
+        "Warning: BackgroundTimeTracker: Failed to register background period because start time wasn't "
+        "registered\n");
+    EXPECT_TRUE(
+        tracker->HappenedDuringBackgroundPeriod(DateTimeOffset::MinValue(), DateTimeOffset::MinValue()))
         << "the first period reaches back to the earliest time";
     EXPECT_TRUE(tracker->HappenedDuringBackgroundPeriod(At(9, 59), At(9, 59)));
-    EXPECT_FALSE(tracker->HappenedDuringBackgroundPeriod(At(10, 0, 1), At(10, 30))) << "it ends at the first gain";
+    EXPECT_FALSE(tracker->HappenedDuringBackgroundPeriod(At(10, 0, 1), At(10, 30)))
+        << "it ends at the first gain";
 
     // A period still running reaches to the end of time.
     FocusAt(false, 12, 0);
@@ -183,7 +185,8 @@ TEST_F(BackgroundTimeTrackerTest, LengthsAreWrittenInTheCurrentCulture)
         clock->SetUtcNow(DateTime(2024, 3, ++day, 0, 0, 0, DateTimeKind::Utc));
         tracker->RegisterFocusChange(true);
         EXPECT_EQ(capture.Lines().back().text,
-                  std::string("BackgroundTimeTracker: Application was in background for ") + length + " minute(s)");
+                  std::string("BackgroundTimeTracker: Application was in background for ") + length +
+                      " minute(s)");
     }
 }
 

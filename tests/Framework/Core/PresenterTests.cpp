@@ -1,9 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Core/Presenters/BasePresenter.h"
 #include "Framework/Core/Views/BaseViewWithPresenter.h"
@@ -11,6 +5,11 @@
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace DI = Platform::DI;
 namespace Engine = Platform::Engine;
@@ -177,8 +176,8 @@ TEST_F(PresenterTest, ViewsThatNeverStartHaveNoPresenterToEnd)
 TEST_F(PresenterTest, MissingBindingLeavesTheViewWithoutPresenter)
 {
     Support::LogCapture capture;
-    const Engine::TypedTemplate<NeedyView> needy{"Needy",
-                                                 [](Engine::GameObject& root) { root.AddComponent<NeedyView>(); }};
+    const Engine::TypedTemplate<NeedyView> needy{"Needy", [](Engine::GameObject& root)
+                                                 { root.AddComponent<NeedyView>(); }};
     NeedyView& view = Engine::Instantiator(container).InstantiateTemplateForComponent(needy, nullptr);
     loop.Step();
     EXPECT_FALSE(view.HasPresenter());
@@ -187,7 +186,8 @@ TEST_F(PresenterTest, MissingBindingLeavesTheViewWithoutPresenter)
     Engine::Object::DestroyImmediate(view.GetGameObject());
 
     // A view made without injection has no builder: its start fails the same way.
-    const Engine::TypedTemplate<ScoreView> plain{"Plain", [](Engine::GameObject& root) { root.AddComponent<ScoreView>(); }};
+    const Engine::TypedTemplate<ScoreView> plain{"Plain", [](Engine::GameObject& root)
+                                                 { root.AddComponent<ScoreView>(); }};
     ScoreView& uninjected = Engine::Object::Instantiate(plain);
     loop.Step();
     EXPECT_EQ(uninjected.CurrentPresenter(), nullptr);

@@ -1,15 +1,14 @@
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "Framework/ViewPool/PoolExtensions.h"
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace DI = Platform::DI;
 namespace Engine = Platform::Engine;
@@ -83,8 +82,8 @@ public:
     int slot = -1;
 };
 
-const Engine::TypedTemplate<CardView> CardTemplate{"Card",
-                                                   [](Engine::GameObject& root) { root.AddComponent<CardView>(); }};
+const Engine::TypedTemplate<CardView> CardTemplate{"Card", [](Engine::GameObject& root)
+                                                   { root.AddComponent<CardView>(); }};
 
 class PoolTest : public testing::Test
 {
@@ -186,8 +185,8 @@ TEST_F(PoolTest, ASecondReleaseIsIgnoredSoNoInstanceGoesToTwoCells)
 TEST_F(PoolTest, TemplatesAreFoundByTheTypeTheyWereBoundAs)
 {
     Support::LogCapture capture;
-    const Engine::TypedTemplate<SpecialCard> special{"Special",
-                                                     [](Engine::GameObject& root) { root.AddComponent<SpecialCard>(); }};
+    const Engine::TypedTemplate<SpecialCard> special{"Special", [](Engine::GameObject& root)
+                                                     { root.AddComponent<SpecialCard>(); }};
     pools->Bind<CardView>(special, "FullCard");
     IGameObjectsPool& full = pools->GetPool("FullCard");
     CardView& card = full.Get<CardView>(list);
@@ -205,7 +204,8 @@ TEST_F(PoolTest, TemplatesAreFoundByTheTypeTheyWereBoundAs)
     // A second template for a type keeps the first.
     pools->Bind<CardView>(CardTemplate, "FullCard");
     ASSERT_EQ(capture.Lines().size(), 1u);
-    EXPECT_EQ(capture.Lines()[0].text, "Preset with type " + DI::TypeName<CardView>() + " already added to the pool");
+    EXPECT_EQ(capture.Lines()[0].text,
+              "Preset with type " + DI::TypeName<CardView>() + " already added to the pool");
     full.ReleaseAll<CardView>();
     full.ClearAll();
     EXPECT_NE(dynamic_cast<SpecialCard*>(&full.Get<CardView>(list)), nullptr);
@@ -259,7 +259,8 @@ TEST_F(PoolTest, InstanceDestroyedWhileWaitingIsSkipped)
 
 TEST_F(PoolTest, ExtraArgumentsReachNewInstancesOnly)
 {
-    const Engine::TypedTemplate<SlotCell> cell{"Slot", [](Engine::GameObject& root) { root.AddComponent<SlotCell>(); }};
+    const Engine::TypedTemplate<SlotCell> cell{"Slot", [](Engine::GameObject& root)
+                                               { root.AddComponent<SlotCell>(); }};
     pools->Bind(cell, "cells");
     IGameObjectsPool& pool = pools->GetPool("cells");
     SlotCell& made = pool.Get<SlotCell>(list, 3);

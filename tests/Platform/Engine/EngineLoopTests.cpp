@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "HookRecorder.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Tasks/Waits.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 using EngineTests::HookLog;
@@ -66,7 +66,8 @@ TEST_F(EngineLoopTest, PhasesOfAFrameInOrder)
 
     HookRecorder& behaviour = GameObject::Create("b").AddComponent<HookRecorder>(log, "b");
     behaviour.recordLateUpdate = true;
-    subscriptions.push_back(engine().AddFrameHook(FramePhase::PlatformEvents, [this] { log->Add("events"); }));
+    subscriptions.push_back(
+        engine().AddFrameHook(FramePhase::PlatformEvents, [this] { log->Add("events"); }));
     subscriptions.push_back(engine().AddFrameHook(FramePhase::Update, [this] { log->Add("tweens"); }));
     subscriptions.push_back(engine().AddFrameHook(FramePhase::Render, [this] { log->Add("render"); }));
     auto posted = [this] { log->Add("posted"); };
@@ -81,8 +82,9 @@ TEST_F(EngineLoopTest, PhasesOfAFrameInOrder)
     log->Take();
 
     Step();
-    EXPECT_EQ(log->Take(), "posted events b.Start b.Update container.Tick tweens b.LateUpdate render endOfFrame "
-                           "b.OnDisable b.OnDestroy");
+    EXPECT_EQ(log->Take(),
+              "posted events b.Start b.Update container.Tick tweens b.LateUpdate render endOfFrame "
+              "b.OnDisable b.OnDestroy");
 
     subscriptions[1].Dispose();
     Step();
@@ -93,8 +95,8 @@ TEST_F(EngineLoopTest, PhasesOfAFrameInOrder)
 TEST_F(EngineLoopTest, PauseStopsTheLoopAndGameTimeWhileRealTimeGoesOn)
 {
     HookRecorder& behaviour = GameObject::Create("b").AddComponent<HookRecorder>(log, "b");
-    subscriptions.push_back(
-        Application::PauseChanged().Subscribe([this](bool paused) { log->Add(paused ? "pause" : "resume"); }));
+    subscriptions.push_back(Application::PauseChanged().Subscribe(
+        [this](bool paused) { log->Add(paused ? "pause" : "resume"); }));
     Step();
     log->Take();
     auto delay = Platform::Delay(100);
@@ -122,14 +124,16 @@ TEST_F(EngineLoopTest, PauseStopsTheLoopAndGameTimeWhileRealTimeGoesOn)
 TEST_F(EngineLoopTest, ApplicationEventsReachTheirListeners)
 {
     Support::LogCapture capture;
-    subscriptions.push_back(Application::FocusChanged().Subscribe(
-        [this](bool focused) { log->Add(focused ? "focus" : "blur"); }));
-    subscriptions.push_back(Application::LowMemory().Subscribe([this](Platform::Unit) { log->Add("lowMemory"); }));
+    subscriptions.push_back(Application::FocusChanged().Subscribe([this](bool focused)
+                                                                  { log->Add(focused ? "focus" : "blur"); }));
+    subscriptions.push_back(
+        Application::LowMemory().Subscribe([this](Platform::Unit) { log->Add("lowMemory"); }));
     subscriptions.push_back(Application::LowMemory().Subscribe(
         [](Platform::Unit) { throw Platform::InvalidOperationException("listener failed"); }));
-    subscriptions.push_back(Application::DeepLinkActivated().Subscribe(
-        [this](const std::string& url) { log->Add("link:" + url); }));
-    subscriptions.push_back(Application::Quitting().Subscribe([this](Platform::Unit) { log->Add("quitting"); }));
+    subscriptions.push_back(Application::DeepLinkActivated().Subscribe([this](const std::string& url)
+                                                                       { log->Add("link:" + url); }));
+    subscriptions.push_back(
+        Application::Quitting().Subscribe([this](Platform::Unit) { log->Add("quitting"); }));
 
     engine().QueuePlatformEvent(PlatformEvent::Focus(false));
     engine().QueuePlatformEvent(PlatformEvent::LowMemory());
@@ -197,7 +201,8 @@ TEST(OnlineServicesTest, StartsWithItsOptionsAndReportsFailure)
             return Platform::Task<>::FromException(
                 std::make_exception_ptr(Platform::InvalidOperationException("offline")));
         });
-    auto failing = OnlineServices::InitializeAsync(InitializationOptions().SetOption("DeploymentEnvironment", "Localhost"));
+    auto failing = OnlineServices::InitializeAsync(
+        InitializationOptions().SetOption("DeploymentEnvironment", "Localhost"));
     EXPECT_TRUE(failing.IsFaulted());
     EXPECT_EQ(seen, "Localhost");
     EXPECT_EQ(OnlineServices::State(), ServicesInitializationState::Uninitialized);

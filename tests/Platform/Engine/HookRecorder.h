@@ -3,12 +3,12 @@
 // A behaviour that writes every hook it receives to a shared log ("label.Hook"), with optional
 // actions run inside its hooks, for the life-cycle tests.
 
+#include "Platform/Engine/Behaviour.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "Platform/Engine/Behaviour.h"
 
 namespace EngineTests
 {
@@ -32,7 +32,10 @@ struct HookLog
 class HookRecorder : public Platform::Engine::Behaviour
 {
 public:
-    HookRecorder(std::shared_ptr<HookLog> log, std::string label) : _log(std::move(log)), _label(std::move(label)) {}
+    HookRecorder(std::shared_ptr<HookLog> log, std::string label)
+        : _log(std::move(log)), _label(std::move(label))
+    {
+    }
 
     std::function<void()> onAwake;
     std::function<void()> onEnable;

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "HookRecorder.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Tasks/Waits.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 using EngineTests::HookLog;
@@ -120,8 +120,9 @@ TEST_F(LifeCycleTest, DestroyOfStartedUnstartedAndNeverActiveObjects)
     Object::Destroy(neverActive.GetGameObject());
     Step();
     // The unstarted one is started in this frame's start pass, as it was made before the frame.
-    EXPECT_EQ(log->Take(), "unstarted.Start started.Update unstarted.Update started.OnDisable started.OnDestroy "
-                           "unstarted.OnDisable unstarted.OnDestroy");
+    EXPECT_EQ(log->Take(),
+              "unstarted.Start started.Update unstarted.Update started.OnDisable started.OnDestroy "
+              "unstarted.OnDisable unstarted.OnDestroy");
 
     HookRecorder& late = Make("late");
     Object::DestroyImmediate(late.GetGameObject());
@@ -147,8 +148,9 @@ TEST_F(LifeCycleTest, DestroyDuringAnotherObjectsUpdate)
     };
     Step();
     // The immediate one is gone before its Update; the deferred one still updates this frame.
-    EXPECT_EQ(log->Take(), "a.Update immediate.OnDisable immediate.OnDestroy deferred.Update deferred.OnDisable "
-                           "deferred.OnDestroy");
+    EXPECT_EQ(log->Take(),
+              "a.Update immediate.OnDisable immediate.OnDestroy deferred.Update deferred.OnDisable "
+              "deferred.OnDestroy");
     EXPECT_FALSE(immediateRef);
     EXPECT_FALSE(deferredRef);
     Step();

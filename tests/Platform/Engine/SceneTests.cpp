@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "HookRecorder.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 namespace DI = Platform::DI;
@@ -66,8 +66,10 @@ protected:
         root.Start();
         loop.Scenes().SetRootContainer(&root);
         loop.Scenes().RegisterScene("Challenges", ChallengesSetup());
-        loop.Scenes().SceneLoaded().Subscribe([this](const std::string& name) { log->Add("loaded:" + name); });
-        loop.Scenes().SceneUnloaded().Subscribe([this](const std::string& name) { log->Add("unloaded:" + name); });
+        loop.Scenes().SceneLoaded().Subscribe([this](const std::string& name)
+                                              { log->Add("loaded:" + name); });
+        loop.Scenes().SceneUnloaded().Subscribe([this](const std::string& name)
+                                                { log->Add("unloaded:" + name); });
     }
 
     SceneSetup ChallengesSetup()
@@ -163,7 +165,8 @@ TEST_F(SceneTest, NamesThatCannotBeLoadedOrUnloadedFailTheTask)
     };
     for (const auto& row : cases)
     {
-        auto task = row.load ? loop.Scenes().LoadSceneAsync(row.name) : loop.Scenes().UnloadSceneAsync(row.name);
+        auto task =
+            row.load ? loop.Scenes().LoadSceneAsync(row.name) : loop.Scenes().UnloadSceneAsync(row.name);
         EXPECT_TRUE(task.IsFaulted()) << (row.load ? "load " : "unload ") << row.name;
     }
     EXPECT_THROW(loop.Scenes().RegisterScene("Root", {}), Platform::ArgumentException);
@@ -174,13 +177,14 @@ TEST_F(SceneTest, NamesThatCannotBeLoadedOrUnloadedFailTheTask)
 
 TEST_F(SceneTest, FailingSetupDropsTheHalfMadeScene)
 {
-    loop.Scenes().RegisterScene("DressUp", SceneSetup{{},
-                                                      [](Scene&, DI::DiContainer&)
-                                                      {
-                                                          GameObject::Create("half").AddComponent<ChallengesView>(
-                                                              std::make_shared<HookLog>());
-                                                          throw Platform::InvalidOperationException("no dress");
-                                                      }});
+    loop.Scenes().RegisterScene("DressUp",
+                                SceneSetup{{},
+                                           [](Scene&, DI::DiContainer&)
+                                           {
+                                               GameObject::Create("half").AddComponent<ChallengesView>(
+                                                   std::make_shared<HookLog>());
+                                               throw Platform::InvalidOperationException("no dress");
+                                           }});
     auto loading = loop.Scenes().LoadSceneAsync("DressUp");
     Step();
     ASSERT_TRUE(loading.IsFaulted());

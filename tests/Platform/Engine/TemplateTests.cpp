@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "HookRecorder.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 namespace DI = Platform::DI;
@@ -94,9 +94,11 @@ const TypedTemplate<GreetingView> Card{"Card", [](GameObject& root)
                                        {
                                            root.AddComponent<GreetingView>();
                                            root.GetTransform().SetLocalPosition({5, 0, 0});
-                                           GameObject& badge = GameObject::Create("Badge", &root.GetTransform());
+                                           GameObject& badge =
+                                               GameObject::Create("Badge", &root.GetTransform());
                                            badge.AddComponent<FancyView>();
-                                           GameObject& hidden = GameObject::Create("Hidden", &root.GetTransform());
+                                           GameObject& hidden =
+                                               GameObject::Create("Hidden", &root.GetTransform());
                                            hidden.SetActive(false);
                                            hidden.AddComponent<GreetingView>();
                                        }};
@@ -107,10 +109,12 @@ TEST_F(TemplateTest, EveryComponentIsInjectedBaseFirstBeforeAnyCreateHook)
     parent.SetLocalPosition({10, 0, 0});
     GreetingView& card = Instantiator(container).InstantiateTemplateForComponent(Card, &parent);
 
-    EXPECT_EQ(log->Take(), "Card.GreetingView.Construct Badge.GreetingView.Construct Badge.FancyView.Construct:hello "
-                           "Hidden.GreetingView.Construct Card.Awake:hello Badge.Awake:hello");
+    EXPECT_EQ(log->Take(),
+              "Card.GreetingView.Construct Badge.GreetingView.Construct Badge.FancyView.Construct:hello "
+              "Hidden.GreetingView.Construct Card.Awake:hello Badge.Awake:hello");
     EXPECT_EQ(card.GetTransform().Parent(), &parent);
-    EXPECT_EQ(card.GetTransform().Position(), (Vector3{15, 0, 0})) << "the template's local placement is kept";
+    EXPECT_EQ(card.GetTransform().Position(), (Vector3{15, 0, 0}))
+        << "the template's local placement is kept";
     EXPECT_EQ(card.GetGameObject().Name(), "Card");
 
     // The inactive part wakes, injected long before, when it is activated.
@@ -140,13 +144,15 @@ TEST_F(TemplateTest, ExtraArgumentsReachTheTargetComponentOnly)
     EXPECT_TRUE(made.greeted);
 
     // A part that needs an argument nobody gives fails the instantiation, which leaves nothing.
-    const TypedTemplate<GreetingView> broken{"Broken", [](GameObject& root)
-                                             {
-                                                 root.AddComponent<GreetingView>();
-                                                 GameObject::Create("Inner", &root.GetTransform()).AddComponent<Cell>();
-                                             }};
+    const TypedTemplate<GreetingView> broken{
+        "Broken", [](GameObject& root)
+        {
+            root.AddComponent<GreetingView>();
+            GameObject::Create("Inner", &root.GetTransform()).AddComponent<Cell>();
+        }};
     const auto roots = loop.Scenes().ActiveScene().RootCount();
-    EXPECT_THROW(Instantiator(container).InstantiateTemplateForComponent(broken, nullptr), DI::InjectionException);
+    EXPECT_THROW(Instantiator(container).InstantiateTemplateForComponent(broken, nullptr),
+                 DI::InjectionException);
     EXPECT_EQ(loop.Scenes().ActiveScene().RootCount(), roots);
     EXPECT_EQ(log->Take(), "Broken.GreetingView.Construct") << "no create hook ran";
 }

@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
-
-#include <cmath>
-
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 

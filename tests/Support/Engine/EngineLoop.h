@@ -9,14 +9,13 @@
 //
 // A root container given to the engine's scenes must outlive the loop: declare it before.
 
-#include <functional>
-#include <memory>
-
-#include <gtest/gtest.h>
-
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Tasks/VirtualClock.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 namespace Support
 {

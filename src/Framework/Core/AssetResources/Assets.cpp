@@ -12,7 +12,8 @@ void Assets::UnloadUnused()
     _logger->Log(LogTag, "Initiated unload of unused assets");
     if (_ongoingUnloadUnusedAssetsOperation && !_ongoingUnloadUnusedAssetsOperation->IsDone())
     {
-        _logger->LogWarning(LogTag, "Unload unused assets operation is already in progress and not yet finished");
+        _logger->LogWarning(LogTag,
+                            "Unload unused assets operation is already in progress and not yet finished");
         return;
     }
     _logger->Log(LogTag, "Starting new unload unused assets operation");

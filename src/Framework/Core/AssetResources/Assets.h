@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-
 #include "Framework/Core/AssetResources/IAssets.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/AsyncOperation.h"
+
+#include <memory>
+#include <optional>
 
 namespace Framework::Core::AssetResources
 {

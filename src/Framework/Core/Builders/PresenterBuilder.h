@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "Platform/DI/DiContainer.h"
+
+#include <memory>
 
 namespace Framework::Core::Builders
 {
@@ -19,8 +19,7 @@ public:
     // type `TView*` ahead of the container's bindings, every other parameter comes from the
     // bindings, then the presenter's injection steps run. It is returned unstarted: the caller
     // calls `OnStart`. The container's errors (a missing binding) reach the caller.
-    template <typename TPresenter, typename TView>
-    std::shared_ptr<TPresenter> Build(TView* view)
+    template <typename TPresenter, typename TView> std::shared_ptr<TPresenter> Build(TView* view)
     {
         return _container->Instantiate<TPresenter>(view);
     }

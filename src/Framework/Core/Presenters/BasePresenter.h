@@ -11,8 +11,7 @@ namespace Framework::Core::Presenters
 //
 // `View` is the view that made it; the view owns the presenter, so the pointer is valid for the
 // presenter's whole life. Main thread only.
-template <typename TView>
-class BasePresenter
+template <typename TView> class BasePresenter
 {
 public:
     explicit BasePresenter(TView* view) : View(view) {}

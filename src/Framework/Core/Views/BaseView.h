@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Platform/DI/Injection.h"
 #include "Platform/Engine/Behaviour.h"
+
+#include <memory>
 
 namespace Framework::Core::Views
 {

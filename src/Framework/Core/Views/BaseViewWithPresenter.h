@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <type_traits>
-
 #include "Framework/Core/Presenters/BasePresenter.h"
 #include "Framework/Core/Views/BaseView.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/TypeName.h"
+
+#include <memory>
+#include <type_traits>
 
 namespace Framework::Core::Views
 {
@@ -23,8 +23,7 @@ namespace Framework::Core::Views
 //    not built again.
 // An error of the container or of `OnStart` leaves `Start` (the engine logs it). Overrides of
 // `Start` and `OnDestroy` call these, before or after their own lines.
-template <typename TPresenter, typename TView>
-class BaseViewWithPresenter : public BaseView
+template <typename TPresenter, typename TView> class BaseViewWithPresenter : public BaseView
 {
     static_assert(std::is_base_of_v<Presenters::BasePresenter<TView>, TPresenter>,
                   "the presenter derives from BasePresenter of the view interface");
@@ -39,8 +38,8 @@ protected:
             throw Platform::InvalidOperationException(Name() + ": the view does not implement " +
                                                       Platform::DI::TypeName<TView>());
         if (!PresenterBuilder)
-            throw Platform::InvalidOperationException(Name() +
-                                                      ": the view was not injected, so it has no presenter builder");
+            throw Platform::InvalidOperationException(
+                Name() + ": the view was not injected, so it has no presenter builder");
         Presenter = PresenterBuilder->template Build<TPresenter, TView>(view);
         Presenter->OnStart();
     }

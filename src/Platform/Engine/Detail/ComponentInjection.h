@@ -5,18 +5,17 @@
 // made where T is known. A class whose injection method needs arguments that only the caller can
 // give (extra arguments) gets an injector that fails, so it must be injected by its instantiation.
 
-#include <type_traits>
-
 #include "Platform/DI/DiContainer.h"
 #include "Platform/DI/TypeName.h"
 #include "Platform/Engine/Component.h"
+
+#include <type_traits>
 
 namespace Platform::Engine::Detail
 {
 
 // True when every step of T's injection chain takes dependencies the container can resolve.
-template <typename T>
-constexpr bool InjectableFromBindings()
+template <typename T> constexpr bool InjectableFromBindings()
 {
     if constexpr (requires { typename T::InjectMethod; })
     {
@@ -34,21 +33,18 @@ constexpr bool InjectableFromBindings()
     }
 }
 
-template <typename T>
-void InjectComponent(Component& component, DI::DiContainer& container)
+template <typename T> void InjectComponent(Component& component, DI::DiContainer& container)
 {
     container.Inject(static_cast<T&>(component));
 }
 
-template <typename T>
-void RefuseInjection(Component&, DI::DiContainer&)
+template <typename T> void RefuseInjection(Component&, DI::DiContainer&)
 {
     throw DI::InjectionException("The component " + DI::TypeName<T>() +
                                  " takes extra arguments in its injection: instantiate it with them");
 }
 
-template <typename T>
-constexpr ComponentInjector InjectorFor()
+template <typename T> constexpr ComponentInjector InjectorFor()
 {
     if constexpr (!requires { typename T::InjectMethod; })
     {

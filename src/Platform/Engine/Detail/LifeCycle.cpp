@@ -1,11 +1,11 @@
 #include "Platform/Engine/Detail/LifeCycle.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/GameObject.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace Platform::Engine::Detail
 {

@@ -5,15 +5,15 @@
 // destruction, and the destroyed objects whose memory waits until no hook runs any more. One per
 // engine; main thread only. Engine room only.
 
-#include <cstddef>
-#include <exception>
-#include <memory>
-#include <vector>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Forward.h"
 #include "Platform/Engine/Ref.h"
+
+#include <cstddef>
+#include <exception>
+#include <memory>
+#include <vector>
 
 namespace Platform::Engine
 {
@@ -66,8 +66,7 @@ public:
 
     // Runs a hook; a failure is logged with `context` and goes no further (a cancellation is not
     // logged).
-    template <typename F>
-    static void CallHook(const Object& context, F&& hook) noexcept
+    template <typename F> static void CallHook(const Object& context, F&& hook) noexcept
     {
         try
         {
