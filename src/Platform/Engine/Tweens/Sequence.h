@@ -13,7 +13,8 @@ class Tweens;
 // A handle to a sequence: tweens laid out on one timeline and played as one tween, with its own
 // delay, ease (linear unless given; applied to the timeline as a whole) and loops. The tweens
 // added belong to the sequence from then on: they move only with it, and their own controls do
-// nothing. Add tweens right after making them, before the sequence first moves (asserted).
+// nothing. Add tweens right after making the sequence: before it first moves and before it goes into
+// another sequence (asserted).
 class Sequence final : public TweenControls<Sequence>
 {
 public:

@@ -14,6 +14,8 @@ SequenceCore::SequenceCore() : TweenCore(Ease::Linear) {}
 void SequenceCore::Insert(Ticks start, std::shared_ptr<TweenCore> child)
 {
     PLATFORM_ASSERT(IsActive() && !HasRun(), "a sequence takes tweens only before it starts");
+    // Its place in the outer sequence was laid out from its duration when it went in.
+    PLATFORM_ASSERT(!IsNested(), "a sequence inside another takes no more tweens");
     PLATFORM_ASSERT(child != nullptr, "a sequence cannot take an empty tween handle");
     PLATFORM_ASSERT(child->IsActive() && !child->IsNested() && !child->HasRun(),
                     "a sequence takes only fresh top-level tweens");

@@ -21,7 +21,8 @@ public:
     SequenceCore();
 
     // Adds `child` at `start` ticks on the timeline. A sequence takes children only before it
-    // first moves; a child must be a fresh, finite, top-level tween (all asserted).
+    // first moves and before it goes into another sequence; a child must be a fresh, finite,
+    // top-level tween (all asserted).
     void Insert(Ticks start, std::shared_ptr<TweenCore> child);
     void Append(std::shared_ptr<TweenCore> child) { Insert(_duration, std::move(child)); }
     // At the start of the tween added last.
