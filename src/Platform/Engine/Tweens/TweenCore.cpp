@@ -73,8 +73,8 @@ void TweenCore::Kill(bool complete)
     PLATFORM_ASSERT_MAIN_THREAD();
     if (!_alive || _parent != nullptr)
         return;
+    auto keep = shared_from_this(); // held until the scope has settled
     TweenManager::Scope scope;
-    auto keep = shared_from_this();
     if (complete)
         TryComplete();
     KillNow();
@@ -85,8 +85,8 @@ bool TweenCore::Complete()
     PLATFORM_ASSERT_MAIN_THREAD();
     if (_parent != nullptr)
         return false;
+    auto keep = shared_from_this(); // held until the scope has settled
     TweenManager::Scope scope;
-    auto keep = shared_from_this();
     return TryComplete();
 }
 
@@ -103,8 +103,8 @@ void TweenCore::Rewind(bool includeDelay)
     PLATFORM_ASSERT_MAIN_THREAD();
     if (!_alive || _parent != nullptr)
         return;
+    auto keep = shared_from_this(); // held until the scope has settled
     TweenManager::Scope scope;
-    auto keep = shared_from_this();
     _playing = false;
     _backwards = false;
     if (includeDelay)
