@@ -4,6 +4,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
+#include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Tasks/VirtualClock.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ Engine::~Engine()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     PLATFORM_ASSERT(!_inFrame, "the engine was destroyed from inside one of its frames");
+    // The tweens end first, while the objects they animate and their kill callbacks' owners are
+    // all still there.
+    Tweens::Clear();
     {
         Detail::LifeCycle::Scope scope;
         _scenes->DestroyAll();
@@ -115,6 +119,7 @@ void Engine::RunFrame()
     _lifeCycle->RunStarts();
     _lifeCycle->RunUpdates();
     Guarded([this] { _scenes->TickContainers(); });
+    Tweens::Update();
     RunHooks(FramePhase::Update);
     _lifeCycle->RunLateUpdates();
 

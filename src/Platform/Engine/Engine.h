@@ -2,9 +2,10 @@
 
 // The small game engine: objects with components in scenes, the frame loop that drives the task
 // layer's clock and waits, templates, additive scenes with child containers, the application's
-// events, and the leaf modules beneath (stored settings, the application's folders and facts, the
-// device, pictures, fonts, rich text). `Engine` is the running engine: at most one per process;
-// the composition root owns it in the app, the test fixture in tests.
+// events, the tweens the views animate with (Tweens/), and the leaf modules beneath (stored
+// settings, the application's folders and facts, the device, pictures, fonts, rich text).
+// `Engine` is the running engine: at most one per process; the composition root owns it in the
+// app, the test fixture in tests.
 //
 // Threads: engine objects belong to the main thread and assert it. The exceptions say so where
 // they are declared: the stored settings, `Application`'s static facts, `Device` and `WallClock`
@@ -26,8 +27,8 @@
 //      event only this step runs, and game time stands still while real time goes on);
 //   3. time advances (scaled, unscaled and real time, the frame count, the delta) and the due
 //      delays and frame waits end; then the behaviours waiting for it get Start, the active ones
-//      Update, the containers (root, then the loaded scenes) their per-frame hooks, the update
-//      hooks run (tweens), and the behaviours get LateUpdate;
+//      Update, the containers (root, then the loaded scenes) their per-frame hooks, the tweens
+//      advance, the update hooks run, and the behaviours get LateUpdate;
 //   4. the render hooks run (layout and drawing), the end-of-frame waits end, the deferred
 //      destroys run, the unloads of unused assets finish, and a requested quit gives `Quitting`.
 // An object created during a frame gets Start before its first Update, on the next frame (an
@@ -79,6 +80,8 @@
 #include "Platform/Engine/Template.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/Transform.h"
+#include "Platform/Engine/Tweens/TransformTweens.h"
+#include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Engine/Vector4.h"
@@ -111,7 +114,7 @@ struct EngineAnchor
 enum class FramePhase
 {
     PlatformEvents, // before the queued platform events are delivered (the window pumps here)
-    Update,         // after the behaviours' Update and the containers' ticks (tweens)
+    Update,         // after the behaviours' Update, the containers' ticks and the tweens
     Render,         // after LateUpdate, before the end-of-frame waits (layout, drawing)
 };
 
@@ -130,8 +133,9 @@ public:
     static constexpr int DefaultFrameMs = 16;
 
     explicit Engine(EngineOptions options = {});
-    // Destroys every object (their OnDisable and OnDestroy run) and the scenes' containers, then
-    // the frame driver (pending waits end as canceled).
+    // Clears the tweens (their kill callbacks run), destroys every object (their OnDisable and
+    // OnDestroy run) and the scenes' containers, then the frame driver (pending waits end as
+    // canceled).
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

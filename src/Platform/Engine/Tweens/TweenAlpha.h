@@ -5,6 +5,7 @@
 //   static float Get(const C& colour);
 //   static C With(const C& colour, float alpha);
 
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/Color32.h"
 #include "Platform/Engine/Tweens/TweenValue.h"
 #include "Platform/Engine/Vector4.h"
@@ -15,6 +16,16 @@ namespace Platform::Engine
 {
 
 template <typename C> struct TweenAlpha;
+
+template <> struct TweenAlpha<Color>
+{
+    static float Get(const Color& colour) { return colour.a; }
+    static Color With(Color colour, float alpha)
+    {
+        colour.a = alpha;
+        return colour;
+    }
+};
 
 template <> struct TweenAlpha<Color32>
 {

@@ -7,8 +7,10 @@
 //   static T Add(const T& a, const T& b);                 // the end of a relative tween
 // A type becomes animatable by specializing it beside the type or in the code that animates it.
 
+#include "Platform/Engine/Color.h"
 #include "Platform/Engine/Color32.h"
 #include "Platform/Engine/Vector2.h"
+#include "Platform/Engine/Vector3.h"
 #include "Platform/Engine/Vector4.h"
 
 #include <algorithm>
@@ -35,6 +37,15 @@ template <> struct TweenValue<Vector2>
     static Vector2 Add(const Vector2& a, const Vector2& b) { return {a.x + b.x, a.y + b.y}; }
 };
 
+template <> struct TweenValue<Vector3>
+{
+    static Vector3 Lerp(const Vector3& from, const Vector3& to, float t)
+    {
+        return Vector3::LerpUnclamped(from, to, t);
+    }
+    static Vector3 Add(const Vector3& a, const Vector3& b) { return a + b; }
+};
+
 template <> struct TweenValue<Vector4>
 {
     static Vector4 Lerp(const Vector4& from, const Vector4& to, float t)
@@ -46,6 +57,18 @@ template <> struct TweenValue<Vector4>
     {
         return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
     }
+};
+
+// Channels blend freely (an overshooting ease may leave 0..1; the 8-bit form clamps), and sums
+// are not clamped either.
+template <> struct TweenValue<Color>
+{
+    static Color Lerp(const Color& from, const Color& to, float t)
+    {
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
+    }
+    static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 };
 
 // Channels are blended as numbers and rounded back into 0..255 (an overshooting ease clamps).

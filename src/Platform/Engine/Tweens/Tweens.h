@@ -2,15 +2,17 @@
 
 // The tweening library the views animate with: tweens of floats, vectors, colours (or their alpha
 // alone) and rotations, through a getter and a setter, over game time; sequences of tweens; and
-// the operations on all tweens at once that a reboot needs.
+// the operations on all tweens at once that a reboot needs. `TransformTweens` moves, scales and
+// turns transforms with them.
 //
 // Time. Tweens run in scaled game time: the engine loop calls `Tweens::Update()` once per frame in
-// its update phase, after the behaviours' updates, and each active tween moves by that frame's
-// delta time (a time scale of 0 holds every tween; an application pause runs no frames). A tween
-// made during a frame starts from that frame's time and first moves on the next frame, like a
-// delay: a one-second tween reaches its end on the first frame whose game time is one second past
-// the frame it was made in. Its delay counts first; when the delay is over it reads its start
-// value from the getter (unless given one), so a tween shows the value it finds when it starts.
+// its update phase, after the behaviours' updates (tests without an engine call it after each step
+// of their frame driver), and each active tween moves by that frame's delta time (a time scale of 0
+// holds every tween; an application pause runs no frames). A tween made during a frame starts from
+// that frame's time and first moves on the next frame, like a delay: a one-second tween reaches its
+// end on the first frame whose game time is one second past the frame it was made in. Its delay
+// counts first; when the delay is over it reads its start value from the getter (unless given one),
+// so a tween shows the value it finds when it starts.
 //
 // Ownership. The library keeps every top-level tween until it ends (completes, is killed or
 // cleared); handles only refer to it. Getters, setters and callbacks are called on the main thread
@@ -56,7 +58,8 @@ public:
     static constexpr Ease DefaultEase = Ease::OutQuad;
 
     // A tween of a value from its current value (read when the tween starts) to `endValue` over
-    // `duration` seconds. T needs `TweenValue<T>` (float, Vector2, Vector4, Color32 here).
+    // `duration` seconds. T needs `TweenValue<T>` (given for float, the engine's vectors and both
+    // colour types).
     template <typename T>
     static Tweener<T> To(std::type_identity_t<std::function<T()>> getter,
                          std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration)
