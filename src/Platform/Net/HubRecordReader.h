@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform::Net
+{
+
+// Cuts a byte stream into hub records at each 0x1E: a frame may carry several records and a
+// record may come in several frames. A record that grows beyond the limit without its separator
+// makes `Append` throw `FormatException` (a peer that never ends a record cannot fill memory).
+class HubRecordReader
+{
+public:
+    explicit HubRecordReader(size_t maxRecordSize = 64 * 1024 * 1024) : _maxRecordSize(maxRecordSize) {}
+
+    void Append(std::string_view bytes);
+    // The next complete record without its separator, or none until more bytes arrive.
+    std::optional<std::string> Next();
+    // Bytes held that do not yet form a record.
+    size_t Pending() const { return _buffer.size() - _start; }
+    void Clear();
+
+private:
+    std::string _buffer;
+    size_t _start = 0;
+    size_t _scanned = 0;
+    size_t _maxRecordSize;
+};
+
+} // namespace Platform::Net

@@ -1,0 +1,462 @@
+#include "Platform/Net/HttpServer.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <future>
+#include <optional>
+#include <vector>
+
+#include "Platform/Core/Assert.h"
+#include "Platform/Net/NetworkException.h"
+#include "Platform/Net/Transport/AsioAccess.h"
+#include "Platform/Net/Transport/BeastSupport.h"
+
+namespace Platform::Net
+{
+
+namespace
+{
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using ErrorCode = boost::system::error_code;
+
+template <bool Tls>
+using ServerStream = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
+// What the server keeps of each connection: a way to end it when the server stops.
+class ServerConnection
+{
+public:
+    virtual ~ServerConnection() = default;
+    virtual void Shutdown() = 0;
+};
+
+struct ServerShared
+{
+    HttpServer::Options options;
+    std::shared_ptr<IHttpServerHandler> handler;
+    std::vector<std::weak_ptr<ServerConnection>> connections; // server thread only
+    bool stopping = false;
+
+    void Track(const std::shared_ptr<ServerConnection>& connection)
+    {
+        std::erase_if(connections, [](const auto& weak) { return weak.expired(); });
+        connections.push_back(connection);
+    }
+};
+
+HttpServerRequest ToServerRequest(const http::request<http::string_body>& message)
+{
+    HttpServerRequest request;
+    request.Method = std::string(message.method_string());
+    request.Target = std::string(message.target());
+    auto question = request.Target.find('?');
+    request.Path = request.Target.substr(0, question);
+    if (question != std::string::npos)
+        request.Query = request.Target.substr(question + 1);
+    for (const auto& field : message)
+        request.Headers.Add(std::string(field.name_string()), std::string(field.value()));
+    request.Body = message.body();
+    return request;
+}
+
+template <bool Tls>
+class ServerWebSocket final : public IServerWebSocket,
+                              public ServerConnection,
+                              public std::enable_shared_from_this<ServerWebSocket<Tls>>
+{
+public:
+    ServerWebSocket(std::shared_ptr<ServerShared> shared, ServerStream<Tls>&& stream)
+        : _shared(std::move(shared)), _ws(std::move(stream))
+    {
+    }
+
+    void Accept(http::request<http::string_body> upgrade, std::shared_ptr<IServerWebSocketHandler> handler)
+    {
+        _handler = std::move(handler);
+        beast::get_lowest_layer(_ws).expires_never();
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = std::chrono::seconds(30);
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        _ws.set_option(timeouts);
+        _ws.read_message_max(_shared->options.MaxMessageSize);
+        _ws.text(true);
+        _ws.async_accept(upgrade, [self = this->shared_from_this()](const ErrorCode& ec) { self->OnAccepted(ec); });
+    }
+
+    // The handler refused the socket: a plain 404 on the connection, then the end.
+    void Refuse(unsigned version)
+    {
+        auto response = std::make_shared<http::response<http::string_body>>(http::status::not_found, version);
+        response->keep_alive(false);
+        response->prepare_payload();
+        http::async_write(_ws.next_layer(), *response, [self = this->shared_from_this(), response](const ErrorCode&, size_t) {
+            self->Finish();
+        });
+    }
+
+    void Send(std::string text) override
+    {
+        asio::post(_ws.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+            if (self->_finished || self->_closeRequested)
+                return;
+            self->_queue.push_back(std::move(text));
+            if (self->_open && !self->_writing)
+                self->WriteNext();
+        });
+    }
+
+    void Close() override
+    {
+        asio::post(_ws.get_executor(), [self = this->shared_from_this()] {
+            if (self->_finished || self->_closeRequested)
+                return;
+            self->_closeRequested = true;
+            if (self->_open && !self->_writing)
+                self->StartClose();
+        });
+    }
+
+    void Abort() override
+    {
+        asio::post(_ws.get_executor(), [self = this->shared_from_this()] { self->Finish(); });
+    }
+
+    void Shutdown() override { Finish(); }
+
+private:
+    void OnAccepted(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec)
+            return Finish();
+        _open = true;
+        Read();
+        if (!_queue.empty())
+            WriteNext();
+        else if (_closeRequested)
+            StartClose();
+    }
+
+    void Read()
+    {
+        _ws.async_read(_buffer, [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec)
+            return Finish();
+        std::string text = beast::buffers_to_string(_buffer.data());
+        _buffer.consume(_buffer.size());
+        if (_handler)
+            _handler->OnMessage(std::move(text));
+        if (!_finished)
+            Read();
+    }
+
+    void WriteNext()
+    {
+        _writing = true;
+        _ws.async_write(asio::buffer(_queue.front()),
+                        [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnWritten(ec); });
+    }
+
+    void OnWritten(const ErrorCode& ec)
+    {
+        _writing = false;
+        if (_finished)
+            return;
+        if (ec)
+            return Finish();
+        _queue.pop_front();
+        if (!_queue.empty())
+            WriteNext();
+        else if (_closeRequested)
+            StartClose();
+    }
+
+    void StartClose()
+    {
+        if (_closing)
+            return;
+        _closing = true;
+        _ws.async_close(websocket::close_code::normal, [self = this->shared_from_this()](const ErrorCode&) { self->Finish(); });
+    }
+
+    void Finish()
+    {
+        if (_finished)
+            return;
+        _finished = true;
+        ErrorCode ignored;
+        beast::get_lowest_layer(_ws).socket().close(ignored);
+        _queue.clear();
+        auto handler = std::move(_handler);
+        _handler = nullptr;
+        if (handler)
+            handler->OnClosed();
+    }
+
+    std::shared_ptr<ServerShared> _shared;
+    websocket::stream<ServerStream<Tls>> _ws;
+    std::shared_ptr<IServerWebSocketHandler> _handler;
+    beast::flat_buffer _buffer;
+    std::deque<std::string> _queue;
+    bool _open = false;
+    bool _writing = false;
+    bool _closeRequested = false;
+    bool _closing = false;
+    bool _finished = false;
+};
+
+template <bool Tls>
+class ServerSession final : public ServerConnection, public std::enable_shared_from_this<ServerSession<Tls>>
+{
+public:
+    ServerSession(std::shared_ptr<ServerShared> shared, Tcp::socket&& socket, TlsServerContext* tls)
+        : _shared(std::move(shared)), _stream(MakeStream(std::move(socket), tls))
+    {
+    }
+
+    void Run()
+    {
+        if constexpr (Tls)
+        {
+            beast::get_lowest_layer(_stream).expires_after(_shared->options.RequestTimeout);
+            _stream.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](const ErrorCode& ec) {
+                if (ec)
+                    return self->Shutdown();
+                self->ReadRequest();
+            });
+        }
+        else
+        {
+            ReadRequest();
+        }
+    }
+
+    void Shutdown() override
+    {
+        if (_finished)
+            return;
+        _finished = true;
+        ErrorCode ignored;
+        beast::get_lowest_layer(_stream).socket().close(ignored);
+    }
+
+private:
+    static ServerStream<Tls> MakeStream(Tcp::socket&& socket, TlsServerContext* tls)
+    {
+        if constexpr (Tls)
+            return ServerStream<Tls>(std::move(socket), tls->GetImpl().ssl);
+        else
+            return ServerStream<Tls>(std::move(socket));
+    }
+
+    void ReadRequest()
+    {
+        if (_finished)
+            return;
+        _parser.emplace();
+        _parser->body_limit(_shared->options.MaxRequestBodySize);
+        beast::get_lowest_layer(_stream).expires_after(_shared->options.RequestTimeout);
+        http::async_read(_stream, _buffer, *_parser, [self = this->shared_from_this()](const ErrorCode& ec, size_t) {
+            self->OnRequest(ec);
+        });
+    }
+
+    void OnRequest(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec)
+            return Shutdown();
+        auto message = _parser->release();
+        HttpServerRequest request = ToServerRequest(message);
+        if (websocket::is_upgrade(message))
+        {
+            _finished = true; // the stream moves to the WebSocket
+            beast::get_lowest_layer(_stream).expires_never();
+            auto socket = std::make_shared<ServerWebSocket<Tls>>(_shared, std::move(_stream));
+            _shared->Track(socket);
+            auto handler = _shared->handler->AcceptWebSocket(request, socket);
+            if (handler)
+                socket->Accept(std::move(message), std::move(handler));
+            else
+                socket->Refuse(message.version());
+            return;
+        }
+        _keepAlive = message.keep_alive();
+        _version = message.version();
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        auto respond = [self = this->shared_from_this(), answered](HttpServerResponse response) {
+            if (answered->exchange(true))
+                return;
+            auto executor = beast::get_lowest_layer(self->_stream).get_executor();
+            asio::post(executor, [self, response = std::move(response)]() mutable { self->Write(std::move(response)); });
+        };
+        _shared->handler->HandleRequest(std::move(request), std::move(respond));
+    }
+
+    void Write(HttpServerResponse response)
+    {
+        if (_finished)
+            return;
+        _response.emplace(static_cast<http::status>(response.StatusCode), _version);
+        for (const auto& [name, value] : response.Headers)
+        {
+            if (HttpHeaders::NameEquals(name, "Content-Length") || HttpHeaders::NameEquals(name, "Transfer-Encoding"))
+                continue;
+            _response->insert(name, value);
+        }
+        _response->keep_alive(_keepAlive);
+        _response->body() = std::move(response.Body);
+        _response->prepare_payload();
+        beast::get_lowest_layer(_stream).expires_after(_shared->options.RequestTimeout);
+        http::async_write(_stream, *_response, [self = this->shared_from_this()](const ErrorCode& ec, size_t) {
+            if (ec || !self->_keepAlive)
+                return self->Shutdown();
+            self->ReadRequest();
+        });
+    }
+
+    std::shared_ptr<ServerShared> _shared;
+    ServerStream<Tls> _stream;
+    beast::flat_buffer _buffer;
+    std::optional<http::request_parser<http::string_body>> _parser;
+    std::optional<http::response<http::string_body>> _response;
+    bool _keepAlive = false;
+    unsigned _version = 11;
+    bool _finished = false;
+};
+
+} // namespace
+
+class HttpServer::Impl
+{
+public:
+    std::shared_ptr<ServerShared> shared = std::make_shared<ServerShared>();
+    std::unique_ptr<NetworkThread> thread;
+    std::unique_ptr<Tcp::acceptor> acceptor;
+    std::shared_ptr<TlsServerContext> tls;
+    uint16_t port = 0;
+
+    void Accept()
+    {
+        acceptor->async_accept([this](const ErrorCode& ec, Tcp::socket socket) {
+            // NOTE: `this` is safe: Stop closes the acceptor on this thread and only then ends
+            // the thread, and the Impl outlives its thread.
+            if (shared->stopping)
+                return;
+            if (!ec)
+            {
+                Tcp::no_delay noDelay(true);
+                ErrorCode ignored;
+                socket.set_option(noDelay, ignored);
+                if (tls)
+                {
+                    auto session = std::make_shared<ServerSession<true>>(shared, std::move(socket), tls.get());
+                    shared->Track(session);
+                    session->Run();
+                }
+                else
+                {
+                    auto session = std::make_shared<ServerSession<false>>(shared, std::move(socket), nullptr);
+                    shared->Track(session);
+                    session->Run();
+                }
+            }
+            Accept();
+        });
+    }
+};
+
+HttpServer::HttpServer(Options options, std::shared_ptr<IHttpServerHandler> handler) : _impl(std::make_shared<Impl>())
+{
+    _impl->shared->options = std::move(options);
+    _impl->shared->handler = std::move(handler);
+}
+
+HttpServer::~HttpServer()
+{
+    Stop();
+}
+
+void HttpServer::Start()
+{
+    PLATFORM_ASSERT(!_impl->thread, "the server is already started");
+    auto& options = _impl->shared->options;
+    if (options.Tls)
+        _impl->tls = TlsServerContext::Create(*options.Tls);
+    auto thread = std::make_unique<NetworkThread>("server");
+    auto& io = IoContextOf(*thread);
+    ErrorCode ec;
+    auto address = asio::ip::make_address(options.Address, ec);
+    if (ec)
+        throw NetworkException(NetworkError::InvalidAddress, "Cannot listen on " + options.Address + ": " + ec.message());
+    Tcp::endpoint endpoint(address, options.Port);
+    auto acceptor = std::make_unique<Tcp::acceptor>(io);
+    acceptor->open(endpoint.protocol(), ec);
+    if (!ec)
+        acceptor->set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec)
+        acceptor->bind(endpoint, ec);
+    if (!ec)
+        acceptor->listen(asio::socket_base::max_listen_connections, ec);
+    if (ec)
+        throw NetworkException(NetworkError::ConnectFailed, "Cannot listen on " + options.Address + ":" +
+                                                                std::to_string(options.Port) + ": " + ec.message());
+    _impl->port = acceptor->local_endpoint().port();
+    _impl->acceptor = std::move(acceptor);
+    _impl->thread = std::move(thread);
+    asio::post(io, [impl = _impl] { impl->Accept(); });
+}
+
+void HttpServer::Stop()
+{
+    if (!_impl->thread)
+        return;
+    PLATFORM_ASSERT(!_impl->thread->IsCurrent(), "a server cannot stop itself from its own thread");
+    std::promise<void> closed;
+    asio::post(IoContextOf(*_impl->thread), [impl = _impl, &closed] {
+        impl->shared->stopping = true;
+        ErrorCode ignored;
+        impl->acceptor->close(ignored);
+        impl->acceptor.reset();
+        auto connections = impl->shared->connections;
+        for (const auto& weak : connections)
+            if (auto connection = weak.lock())
+                connection->Shutdown();
+        closed.set_value();
+    });
+    closed.get_future().wait();
+    // Ending the thread drops what is still queued (the handlers of the connections just shut
+    // down), which frees the connections here.
+    _impl->thread.reset();
+}
+
+uint16_t HttpServer::Port() const
+{
+    return _impl->port;
+}
+
+NetworkThread& HttpServer::Thread()
+{
+    PLATFORM_ASSERT(_impl->thread != nullptr, "the server is not started");
+    return *_impl->thread;
+}
+
+} // namespace Platform::Net

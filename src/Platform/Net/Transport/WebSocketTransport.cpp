@@ -1,0 +1,315 @@
+#include "Platform/Net/Transport/WebSocketTransport.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+
+#include "Platform/Core/Assert.h"
+#include "Platform/Net/Transport/AsioAccess.h"
+#include "Platform/Net/Transport/BeastSupport.h"
+
+namespace Platform::Net
+{
+
+namespace
+{
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using ErrorCode = boost::system::error_code;
+
+template <bool Tls>
+using LowerStream = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+
+// Header names the WebSocket opening handshake owns; a caller's field of that name is dropped.
+bool IsHandshakeField(const std::string& name)
+{
+    for (const char* own : {"Host", "Upgrade", "Connection", "Sec-WebSocket-Key", "Sec-WebSocket-Version",
+                            "Sec-WebSocket-Extensions", "Content-Length", "Transfer-Encoding"})
+        if (HttpHeaders::NameEquals(name, own))
+            return true;
+    return false;
+}
+
+template <bool Tls>
+class WebSocketSession final : public WebSocketTransport, public std::enable_shared_from_this<WebSocketSession<Tls>>
+{
+public:
+    WebSocketSession(asio::io_context& io, Options options, Callbacks callbacks)
+        : _io(io), _resolver(io), _openDeadline(io), _ws(MakeStream(io, options.Tls.get())),
+          _options(std::move(options)), _callbacks(std::move(callbacks))
+    {
+        _prefix = "WebSocket " + _options.Address.Redacted() + ": ";
+    }
+
+    void Begin()
+    {
+        asio::post(_io, [self = this->shared_from_this()] { self->Resolve(); });
+    }
+
+    void Send(std::string text) override
+    {
+        asio::post(_io, [self = this->shared_from_this(), text = std::move(text)]() mutable {
+            if (self->_finished || self->_closeRequested)
+                return;
+            self->_queue.push_back(std::move(text));
+            if (self->_open && !self->_writing)
+                self->WriteNext();
+        });
+    }
+
+    void Close() override
+    {
+        asio::post(_io, [self = this->shared_from_this()] {
+            if (self->_finished || self->_closeRequested)
+                return;
+            self->_closeRequested = true;
+            if (!self->_open)
+                return self->Finish(TransportResult::Cancel());
+            if (!self->_writing)
+                self->StartClose();
+        });
+    }
+
+    void Abort() override
+    {
+        asio::post(_io, [self = this->shared_from_this()] { self->Finish(TransportResult::Cancel()); });
+    }
+
+private:
+    static websocket::stream<LowerStream<Tls>> MakeStream(asio::io_context& io, TlsClientContext* tls)
+    {
+        if constexpr (Tls)
+            return websocket::stream<LowerStream<Tls>>(io, tls->GetImpl().ssl);
+        else
+            return websocket::stream<LowerStream<Tls>>(io);
+    }
+
+    void Resolve()
+    {
+        if (_finished)
+            return;
+        _openDeadline.expires_after(_options.OpenTimeout);
+        _openDeadline.async_wait([self = this->shared_from_this()](const ErrorCode& ec) {
+            if (ec || self->_open)
+                return;
+            self->Finish(TransportResult::Timeout(self->_prefix + "the connection did not open in time"));
+        });
+        _resolver.async_resolve(_options.Address.Host(), std::to_string(_options.Address.Port()),
+                                [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results) {
+                                    self->OnResolved(ec, std::move(results));
+                                });
+    }
+
+    void OnResolved(const ErrorCode& ec, Tcp::resolver::results_type results)
+    {
+        if (_finished)
+            return;
+        if (ec)
+            return Fail(NetworkError::HostNotFound, "the host cannot be resolved: " + ec.message());
+        auto endpoints = AllowedEndpoints(results, _options.LoopbackEndpointsOnly);
+        if (endpoints.empty())
+            return Fail(NetworkError::RefusedByPolicy, "the host resolves to no loopback address");
+        beast::get_lowest_layer(_ws).async_connect(
+            endpoints, [self = this->shared_from_this()](const ErrorCode& ec, const Tcp::endpoint&) { self->OnConnected(ec); });
+    }
+
+    void OnConnected(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec)
+            return Fail(NetworkError::ConnectFailed, "cannot connect: " + ec.message());
+        if constexpr (Tls)
+        {
+            if (!ConfigureTlsClient(_ws.next_layer().native_handle(), _options.Address))
+                return Fail(NetworkError::TlsFailed, "the TLS host name cannot be set");
+            _ws.next_layer().async_handshake(asio::ssl::stream_base::client, [self = this->shared_from_this()](const ErrorCode& ec) {
+                self->OnTlsHandshake(ec);
+            });
+        }
+        else
+        {
+            Upgrade();
+        }
+    }
+
+    void OnTlsHandshake(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec)
+        {
+            if constexpr (Tls)
+                return Fail(NetworkError::TlsFailed,
+                            "TLS handshake failed: " + DescribeTlsFailure(_ws.next_layer().native_handle(), ec));
+        }
+        Upgrade();
+    }
+
+    void Upgrade()
+    {
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = _options.OpenTimeout;
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        _ws.set_option(timeouts);
+        _ws.set_option(websocket::stream_base::decorator([headers = _options.Headers](websocket::request_type& request) {
+            for (const auto& [name, value] : headers)
+                if (!IsHandshakeField(name))
+                    request.insert(name, value);
+        }));
+        _ws.read_message_max(_options.MaxMessageSize);
+        _ws.text(true);
+        _ws.async_handshake(_upgradeResponse, _options.Address.HostHeader(), _options.Address.Target(),
+                            [self = this->shared_from_this()](const ErrorCode& ec) { self->OnUpgraded(ec); });
+    }
+
+    void OnUpgraded(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec == websocket::error::upgrade_declined)
+            return Fail(NetworkError::ProtocolError,
+                        "the server declined the WebSocket with status " + std::to_string(_upgradeResponse.result_int()));
+        if (ec)
+            return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
+                        "the opening handshake failed: " + ec.message());
+        _open = true;
+        _openDeadline.cancel();
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = _options.CloseTimeout;
+        timeouts.idle_timeout = websocket::stream_base::none();
+        timeouts.keep_alive_pings = false;
+        _ws.set_option(timeouts);
+        if (_callbacks.OnOpen)
+            _callbacks.OnOpen();
+        if (_finished)
+            return;
+        Read();
+        if (!_queue.empty())
+            WriteNext();
+        else if (_closeRequested)
+            StartClose();
+    }
+
+    void Read()
+    {
+        _ws.async_read(_readBuffer, [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(const ErrorCode& ec)
+    {
+        if (_finished)
+            return;
+        if (ec == websocket::error::closed)
+            return Finish(TransportResult::Success());
+        if (ec == websocket::error::message_too_big)
+            return Fail(NetworkError::ProtocolError,
+                        "a message is larger than " + std::to_string(_options.MaxMessageSize) + " bytes");
+        if (ec)
+            return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
+                        IsConnectionEnd(ec) ? "the connection was lost" : "reading failed: " + ec.message());
+        std::string text = beast::buffers_to_string(_readBuffer.data());
+        _readBuffer.consume(_readBuffer.size());
+        if (_callbacks.OnMessage)
+            _callbacks.OnMessage(std::move(text));
+        if (!_finished)
+            Read();
+    }
+
+    void WriteNext()
+    {
+        _writing = true;
+        _ws.async_write(asio::buffer(_queue.front()),
+                        [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnWritten(ec); });
+    }
+
+    void OnWritten(const ErrorCode& ec)
+    {
+        _writing = false;
+        if (_finished)
+            return;
+        if (ec)
+            return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
+                        IsConnectionEnd(ec) ? "the connection was lost" : "writing failed: " + ec.message());
+        _queue.pop_front();
+        if (!_queue.empty())
+            WriteNext();
+        else if (_closeRequested)
+            StartClose();
+    }
+
+    void StartClose()
+    {
+        if (_closing)
+            return;
+        _closing = true;
+        _ws.async_close(websocket::close_code::normal, [self = this->shared_from_this()](const ErrorCode& ec) {
+            // A peer that does not answer the close in time still ends the connection: this
+            // side is done with it either way.
+            self->Finish(TransportResult::Success());
+        });
+    }
+
+    void Fail(NetworkError error, const std::string& what)
+    {
+        Finish(TransportResult::Failure(error, _prefix + what));
+    }
+
+    void Finish(TransportResult result)
+    {
+        if (_finished)
+            return;
+        _finished = true;
+        _resolver.cancel();
+        _openDeadline.cancel();
+        ErrorCode ignored;
+        beast::get_lowest_layer(_ws).socket().close(ignored);
+        _queue.clear();
+        auto onClosed = std::move(_callbacks.OnClosed);
+        _callbacks = {};
+        if (onClosed)
+            onClosed(std::move(result));
+    }
+
+    asio::io_context& _io;
+    Tcp::resolver _resolver;
+    asio::steady_timer _openDeadline;
+    websocket::stream<LowerStream<Tls>> _ws;
+    Options _options;
+    Callbacks _callbacks;
+    std::string _prefix;
+    websocket::response_type _upgradeResponse;
+    beast::flat_buffer _readBuffer;
+    std::deque<std::string> _queue;
+    bool _open = false;
+    bool _writing = false;
+    bool _closeRequested = false;
+    bool _closing = false;
+    bool _finished = false;
+};
+
+} // namespace
+
+std::shared_ptr<WebSocketTransport> WebSocketTransport::Open(NetworkThread& thread, Options options, Callbacks callbacks)
+{
+    auto& io = IoContextOf(thread);
+    if (options.Address.IsSecure())
+    {
+        PLATFORM_ASSERT(options.Tls != nullptr, "a wss connection needs a TLS context");
+        auto session = std::make_shared<WebSocketSession<true>>(io, std::move(options), std::move(callbacks));
+        session->Begin();
+        return session;
+    }
+    auto session = std::make_shared<WebSocketSession<false>>(io, std::move(options), std::move(callbacks));
+    session->Begin();
+    return session;
+}
+
+} // namespace Platform::Net
