@@ -99,9 +99,10 @@ public:
     // bound, or (TlsFailed) when the credentials cannot be read.
     void Start();
     // Closes the listener and every connection and ends the thread. Never called on the
-    // server's own thread.
+    // server's own thread. A server starts once.
     void Stop();
     uint16_t Port() const;
+    // The server's thread: there from construction until Stop.
     NetworkThread& Thread();
 
 private:

@@ -388,6 +388,7 @@ HttpServer::HttpServer(Options options, std::shared_ptr<IHttpServerHandler> hand
 {
     _impl->shared->options = std::move(options);
     _impl->shared->handler = std::move(handler);
+    _impl->thread = std::make_unique<NetworkThread>("server");
 }
 
 HttpServer::~HttpServer()
@@ -397,12 +398,11 @@ HttpServer::~HttpServer()
 
 void HttpServer::Start()
 {
-    PLATFORM_ASSERT(!_impl->thread, "the server is already started");
+    PLATFORM_ASSERT(_impl->thread && !_impl->acceptor, "a server starts once");
     auto& options = _impl->shared->options;
     if (options.Tls)
         _impl->tls = TlsServerContext::Create(*options.Tls);
-    auto thread = std::make_unique<NetworkThread>("server");
-    auto& io = IoContextOf(*thread);
+    auto& io = IoContextOf(*_impl->thread);
     ErrorCode ec;
     auto address = asio::ip::make_address(options.Address, ec);
     if (ec)
@@ -421,7 +421,6 @@ void HttpServer::Start()
                                                                 std::to_string(options.Port) + ": " + ec.message());
     _impl->port = acceptor->local_endpoint().port();
     _impl->acceptor = std::move(acceptor);
-    _impl->thread = std::move(thread);
     asio::post(io, [impl = _impl] { impl->Accept(); });
 }
 
@@ -434,7 +433,8 @@ void HttpServer::Stop()
     asio::post(IoContextOf(*_impl->thread), [impl = _impl, &closed] {
         impl->shared->stopping = true;
         ErrorCode ignored;
-        impl->acceptor->close(ignored);
+        if (impl->acceptor)
+            impl->acceptor->close(ignored);
         impl->acceptor.reset();
         auto connections = impl->shared->connections;
         for (const auto& weak : connections)
@@ -455,7 +455,7 @@ uint16_t HttpServer::Port() const
 
 NetworkThread& HttpServer::Thread()
 {
-    PLATFORM_ASSERT(_impl->thread != nullptr, "the server is not started");
+    PLATFORM_ASSERT(_impl->thread != nullptr, "the server has stopped");
     return *_impl->thread;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace DevServer
+{
+
+class FixtureTable;
+
+// Fills the table with the server's pictures and sheets, made by code: the same bytes on every
+// run for the same scale. Scale 1 is small (a few kilobytes); benchmarks ask for more.
+void GenerateFixtures(FixtureTable& table, int scale);
+
+// A PNG of `width` x `height` RGBA pixels in a pattern seeded by `seed`.
+std::string MakePng(uint32_t width, uint32_t height, uint32_t seed);
+
+} // namespace DevServer

@@ -1,0 +1,89 @@
+#include "HubCall.h"
+
+#include "HubSession.h"
+#include "Platform/Net/HubMessage.h"
+#include "Platform/Net/HubProtocol.h"
+
+namespace DevServer
+{
+
+using Platform::Net::HubMessage;
+
+HubCall::HubCall(std::weak_ptr<HubSession> session, std::optional<std::string> invocationId, std::string method,
+                 std::vector<std::string> arguments, bool streams)
+    : _session(std::move(session)), _invocationId(std::move(invocationId)), _method(std::move(method)),
+      _arguments(std::move(arguments)), _streams(streams)
+{
+}
+
+const std::string& HubCall::Argument(size_t index) const
+{
+    if (index >= _arguments.size())
+        throw HubError("The method " + _method + " expects at least " + std::to_string(index + 1) + " argument(s).");
+    return _arguments[index];
+}
+
+std::optional<std::string> HubCall::AccessToken() const
+{
+    auto session = _session.lock();
+    return session ? session->AccessToken() : std::nullopt;
+}
+
+std::string HubCall::RequirePlayer() const
+{
+    auto token = AccessToken();
+    if (!token)
+        throw HubError("unauthorized: the method " + _method + " needs a signed-in player.");
+    return *token;
+}
+
+void HubCall::Complete(std::optional<std::string> resultJson)
+{
+    if (resultJson && !Platform::Net::HubProtocol::IsJsonValue(*resultJson))
+        return Fail("The method " + _method + " produced a result that is not JSON.");
+    if (_answered)
+        return;
+    _answered = true;
+    auto session = _session.lock();
+    if (!session || !_invocationId)
+        return;
+    session->Send(resultJson ? HubMessage::CompletionWithResult(*_invocationId, std::move(*resultJson))
+                             : HubMessage::CompletionEmpty(*_invocationId));
+}
+
+void HubCall::Fail(const std::string& error)
+{
+    if (_answered)
+        return;
+    _answered = true;
+    auto session = _session.lock();
+    if (!session || !_invocationId)
+        return;
+    session->Send(HubMessage::CompletionWithError(*_invocationId, error));
+}
+
+void HubCall::CallClient(const std::string& target, const std::vector<std::string>& argumentsJson)
+{
+    if (auto session = _session.lock())
+        session->Send(HubMessage::Invocation(std::nullopt, target, argumentsJson));
+}
+
+void HubCall::After(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    if (auto session = _session.lock())
+        session->After(delay, std::move(work));
+}
+
+void HubCall::DeliverItem(const std::string& itemJson)
+{
+    if (_onItem)
+        _onItem(itemJson);
+}
+
+void HubCall::DeliverEnd(const std::optional<std::string>& error)
+{
+    if (_onEnd)
+        _onEnd(error);
+}
+
+} // namespace DevServer

@@ -1,0 +1,241 @@
+#include "HubSession.h"
+
+#include "HubCall.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Net/HubProtocol.h"
+#include "Platform/Net/NetworkThread.h"
+#include "ServerContext.h"
+
+namespace DevServer
+{
+
+using Platform::Net::HubMessage;
+using Platform::Net::HubMessageType;
+using Platform::Net::HubProtocol;
+
+HubSession::HubSession(std::shared_ptr<ServerContext> context, std::shared_ptr<Platform::Net::IServerWebSocket> socket,
+                       Platform::Net::HttpHeaders openingHeaders)
+    : _context(std::move(context)), _socket(std::move(socket)), _openingHeaders(std::move(openingHeaders))
+{
+}
+
+void HubSession::Start()
+{
+    ScheduleTimeout();
+}
+
+std::optional<std::string> HubSession::AccessToken() const
+{
+    auto header = _openingHeaders.Get("Authorization");
+    if (!header || header->size() <= 7 || header->compare(0, 7, "Bearer ") != 0)
+        return std::nullopt;
+    return header->substr(7);
+}
+
+void HubSession::OnMessage(std::string text)
+{
+    if (_closed || _silenced)
+        return;
+    _lastReceived = Clock::now();
+    try
+    {
+        _reader.Append(text);
+        while (auto record = _reader.Next())
+        {
+            if (_closed || _silenced)
+                return;
+            if (!_handshakeDone)
+                OnHandshake(*record);
+            else
+                OnRecord(*record);
+        }
+    }
+    catch (const Platform::FormatException& e)
+    {
+        _context->logger->LogWarning(LogTag, "Hub connection dropped: " + e.Message());
+        Drop();
+    }
+}
+
+void HubSession::OnHandshake(const std::string& record)
+{
+    auto refuse = [&](const std::string& error) {
+        _context->logger->LogWarning(LogTag, "Hub handshake refused: " + error);
+        _socket->Send(HubProtocol::FormatHandshakeResponse(error));
+        _socket->Close();
+        _closed = true;
+    };
+    HubProtocol::HandshakeRequest request;
+    try
+    {
+        request = HubProtocol::ParseHandshakeRequest(record);
+    }
+    catch (const Platform::FormatException& e)
+    {
+        return refuse(e.Message());
+    }
+    if (request.Protocol != HubProtocol::Name)
+        return refuse("The protocol '" + request.Protocol + "' is not supported.");
+    if (request.Version != HubProtocol::Version)
+        return refuse("The protocol version " + std::to_string(request.Version) + " is not supported.");
+    if (_context->faults.TakeIgnore())
+    {
+        _context->logger->Log(LogTag, "Hub handshake left unanswered by the fault switch");
+        return Silence();
+    }
+    if (_context->faults.TakeRefusal())
+        return refuse("The handshake was refused by the fault switch.");
+    _handshakeDone = true;
+    _socket->Send(HubProtocol::FormatHandshakeResponse(std::nullopt));
+    _lastSent = Clock::now();
+    ScheduleKeepAlive();
+}
+
+void HubSession::OnRecord(const std::string& record)
+{
+    HubMessage message = HubProtocol::Parse(record);
+    switch (message.KnownType())
+    {
+    case HubMessageType::Invocation:
+        return OnInvocation(std::move(message));
+    case HubMessageType::StreamItem:
+    {
+        auto it = _streams.find(*message.InvocationId);
+        if (it == _streams.end())
+            return _context->logger->LogWarning(LogTag, "Stream item for an unknown stream ignored");
+        auto call = it->second;
+        call->DeliverItem(*message.Item);
+        return;
+    }
+    case HubMessageType::Completion:
+    {
+        auto it = _streams.find(*message.InvocationId);
+        if (it == _streams.end())
+            return _context->logger->LogWarning(LogTag, "Completion for an unknown stream ignored");
+        auto call = it->second;
+        _streams.erase(it);
+        call->DeliverEnd(message.Error);
+        return;
+    }
+    case HubMessageType::Ping:
+    case HubMessageType::CancelInvocation:
+        return;
+    case HubMessageType::Close:
+        _socket->Close();
+        return;
+    default:
+        _context->logger->LogWarning(LogTag, "Hub message of unknown type " + std::to_string(message.Type) + " ignored");
+        return;
+    }
+}
+
+void HubSession::OnInvocation(HubMessage message)
+{
+    auto method = _context->hubMethods.Find(message.Target);
+    auto call = std::make_shared<HubCall>(weak_from_this(), message.InvocationId, message.Target,
+                                          std::move(message.Arguments), !message.StreamIds.empty());
+    for (const auto& id : message.StreamIds)
+        _streams[id] = call;
+    if (!method)
+        return call->Fail("Unknown hub method '" + message.Target + "'.");
+    try
+    {
+        method(call);
+    }
+    catch (const HubError& e)
+    {
+        call->Fail(e.what());
+    }
+    catch (...)
+    {
+        _context->logger->LogException(std::current_exception());
+        call->Fail("An unexpected error occurred invoking '" + message.Target + "' on the server.");
+    }
+}
+
+void HubSession::Send(const HubMessage& message)
+{
+    if (_closed || _silenced)
+        return;
+    _socket->Send(HubProtocol::Format(message));
+    _lastSent = Clock::now();
+}
+
+std::shared_ptr<Platform::Net::NetworkTimer> HubSession::After(std::chrono::milliseconds delay, std::function<void()> work)
+{
+    return _context->thread->StartTimer(delay, [weak = weak_from_this(), work = std::move(work)] {
+        auto self = weak.lock();
+        if (self && !self->_closed)
+            work();
+    });
+}
+
+void HubSession::ScheduleKeepAlive()
+{
+    auto interval = _context->options.KeepAliveInterval;
+    auto due = std::chrono::duration_cast<std::chrono::milliseconds>(_lastSent + interval - Clock::now());
+    _keepAliveTimer = After(std::max(due, std::chrono::milliseconds(0)), [this] {
+        // NOTE: `this` is safe: After runs the work only while the session lives.
+        if (_silenced)
+            return;
+        if (Clock::now() - _lastSent >= _context->options.KeepAliveInterval)
+            Send(HubMessage::Ping());
+        ScheduleKeepAlive();
+    });
+}
+
+void HubSession::ScheduleTimeout()
+{
+    auto timeout = _context->options.ClientTimeout;
+    auto due = std::chrono::duration_cast<std::chrono::milliseconds>(_lastReceived + timeout - Clock::now());
+    _timeoutTimer = After(std::max(due, std::chrono::milliseconds(0)), [this] {
+        // NOTE: `this` is safe: After runs the work only while the session lives.
+        if (_silenced)
+            return;
+        if (Clock::now() - _lastReceived >= _context->options.ClientTimeout)
+        {
+            _context->logger->LogWarning(LogTag, "Hub connection dropped: the client sent nothing within its time-out");
+            return Drop();
+        }
+        ScheduleTimeout();
+    });
+}
+
+void HubSession::Silence()
+{
+    _silenced = true;
+    if (_keepAliveTimer)
+        _keepAliveTimer->Cancel();
+    if (_timeoutTimer)
+        _timeoutTimer->Cancel();
+}
+
+void HubSession::CloseWith(std::optional<std::string> error, bool allowReconnect)
+{
+    if (_closed)
+        return;
+    Send(HubMessage::Close(std::move(error), allowReconnect));
+    _socket->Close();
+}
+
+void HubSession::Drop()
+{
+    if (_socket)
+        _socket->Abort();
+}
+
+void HubSession::OnClosed()
+{
+    _closed = true;
+    if (_keepAliveTimer)
+        _keepAliveTimer->Cancel();
+    if (_timeoutTimer)
+        _timeoutTimer->Cancel();
+    auto streams = std::move(_streams);
+    _streams.clear();
+    for (auto& [id, call] : streams)
+        call->DeliverEnd(std::string("The connection was closed."));
+    _socket.reset();
+}
+
+} // namespace DevServer

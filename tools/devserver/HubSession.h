@@ -1,0 +1,77 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Net/HttpHeaders.h"
+#include "Platform/Net/HttpServer.h"
+#include "Platform/Net/HubMessage.h"
+#include "Platform/Net/HubRecordReader.h"
+
+namespace Platform::Net
+{
+class NetworkTimer;
+}
+
+namespace DevServer
+{
+
+struct ServerContext;
+class HubCall;
+
+// The server side of one hub connection: handshake, dispatch of invocations to the method
+// table, client-to-server streams, keep-alive pings when it has sent nothing for the interval,
+// and the client time-out after which it drops a connection that sent nothing. Runs on the
+// server's thread; the server holds it only through its socket, so it ends with the connection.
+class HubSession final : public Platform::Net::IServerWebSocketHandler, public std::enable_shared_from_this<HubSession>
+{
+public:
+    HubSession(std::shared_ptr<ServerContext> context, std::shared_ptr<Platform::Net::IServerWebSocket> socket,
+               Platform::Net::HttpHeaders openingHeaders);
+
+    // Starts the client time-out; called once the socket is accepted.
+    void Start();
+
+    void OnMessage(std::string text) override;
+    void OnClosed() override;
+
+    void Send(const Platform::Net::HubMessage& message);
+    const Platform::Net::HttpHeaders& OpeningHeaders() const { return _openingHeaders; }
+    std::optional<std::string> AccessToken() const;
+    bool IsOpen() const { return !_closed; }
+    std::shared_ptr<Platform::Net::NetworkTimer> After(std::chrono::milliseconds delay, std::function<void()> work);
+
+    // Fault switches of the test methods.
+    // Sends nothing more (no answer, no ping) and reads nothing more, until the peer gives up.
+    void Silence();
+    // Sends a Close message, then closes the socket.
+    void CloseWith(std::optional<std::string> error, bool allowReconnect);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void OnHandshake(const std::string& record);
+    void OnRecord(const std::string& record);
+    void OnInvocation(Platform::Net::HubMessage message);
+    void ScheduleKeepAlive();
+    void ScheduleTimeout();
+    void Drop();
+
+    std::shared_ptr<ServerContext> _context;
+    std::shared_ptr<Platform::Net::IServerWebSocket> _socket;
+    Platform::Net::HttpHeaders _openingHeaders;
+    Platform::Net::HubRecordReader _reader;
+    std::map<std::string, std::shared_ptr<HubCall>> _streams;
+    std::shared_ptr<Platform::Net::NetworkTimer> _keepAliveTimer;
+    std::shared_ptr<Platform::Net::NetworkTimer> _timeoutTimer;
+    Clock::time_point _lastSent = Clock::now();
+    Clock::time_point _lastReceived = Clock::now();
+    bool _handshakeDone = false;
+    bool _silenced = false;
+    bool _closed = false;
+};
+
+} // namespace DevServer

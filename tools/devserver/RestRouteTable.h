@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "Platform/Net/HttpHeaders.h"
+
+namespace DevServer
+{
+
+// A REST request as a route sees it.
+struct RestRequest
+{
+    std::string Method;
+    // Not decoded, without the query.
+    std::string Path;
+    std::string Query;
+    Platform::Net::HttpHeaders Headers;
+    std::string Body;
+
+    // The bearer token of the Authorization header, when there is one.
+    std::optional<std::string> AccessToken() const;
+};
+
+struct RestResponse
+{
+    int StatusCode = 200;
+    std::string ContentType = "application/json; charset=utf-8";
+    std::string Body;
+
+    static RestResponse Json(std::string body, int statusCode = 200) { return {statusCode, "application/json; charset=utf-8", std::move(body)}; }
+    static RestResponse Status(int statusCode) { return {statusCode, "text/plain; charset=utf-8", {}}; }
+};
+
+// The REST routes of the local server (all under "/api/"), by verb and exact path. Each issue
+// adds its routes here:
+//
+//     routes.AddJson("GET", "/api/time/utc", [](const RestRequest&) { return std::string("\"...\""); });
+class RestRouteTable
+{
+public:
+    using Route = std::function<RestResponse(const RestRequest& request)>;
+    using JsonRoute = std::function<std::string(const RestRequest& request)>;
+
+    void Add(const std::string& method, const std::string& path, Route route);
+    // A route that answers 200 with the JSON text it returns.
+    void AddJson(const std::string& method, const std::string& path, JsonRoute route);
+    // Null when no route matches.
+    Route Find(const std::string& method, const std::string& path) const;
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::pair<std::string, std::string>, Route> _routes;
+};
+
+} // namespace DevServer

@@ -1,0 +1,222 @@
+#include "Server.h"
+
+#include "FixtureGenerator.h"
+#include "HubSession.h"
+#include "Platform/Core/Assert.h"
+#include "Platform/Net/HttpServer.h"
+#include "ServerContext.h"
+#include "TestHubMethods.h"
+
+namespace DevServer
+{
+
+using Platform::Net::HttpServerRequest;
+using Platform::Net::HttpServerResponse;
+
+namespace
+{
+
+// Percent-decoding of one path segment; null for a malformed escape.
+std::optional<std::string> PercentDecode(std::string_view text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != '%')
+        {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return std::nullopt;
+        auto hex = [](char c) -> int {
+            if (c >= '0' && c <= '9')
+                return c - '0';
+            if (c >= 'a' && c <= 'f')
+                return c - 'a' + 10;
+            if (c >= 'A' && c <= 'F')
+                return c - 'A' + 10;
+            return -1;
+        };
+        int high = hex(text[i + 1]);
+        int low = hex(text[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    return out;
+}
+
+HttpServerResponse Answer(int status, std::string contentType, std::string body)
+{
+    HttpServerResponse response;
+    response.StatusCode = status;
+    response.Headers.Add("Content-Type", std::move(contentType));
+    response.Body = std::move(body);
+    return response;
+}
+
+HttpServerResponse NotFound()
+{
+    return Answer(404, "application/json; charset=utf-8", R"({"error":"not found"})");
+}
+
+} // namespace
+
+class Server::Handler final : public Platform::Net::IHttpServerHandler
+{
+public:
+    explicit Handler(std::shared_ptr<ServerContext> context) : _context(std::move(context)) {}
+
+    void HandleRequest(HttpServerRequest request, std::function<void(HttpServerResponse)> respond) override
+    {
+        HttpServerResponse response = Route(request);
+        // The log line names the verb, the path and the status: never the query, the body or
+        // a header.
+        _context->logger->Log(LogTag, request.Method + " " + request.Path + " " + std::to_string(response.StatusCode));
+        respond(std::move(response));
+    }
+
+    std::shared_ptr<Platform::Net::IServerWebSocketHandler> AcceptWebSocket(
+        const HttpServerRequest& request, std::shared_ptr<Platform::Net::IServerWebSocket> socket) override
+    {
+        if (request.Path != "/hub" && request.Path != "/api/hub")
+            return nullptr;
+        auto session = std::make_shared<HubSession>(_context, std::move(socket), request.Headers);
+        session->Start();
+        _context->logger->Log(LogTag, "Hub connection opened at " + request.Path);
+        return session;
+    }
+
+private:
+    HttpServerResponse Route(const HttpServerRequest& request)
+    {
+        const std::string& path = request.Path;
+        bool read = request.Method == "GET" || request.Method == "HEAD";
+        if (read && path.starts_with("/pictures/"))
+            return ServeFixture(FixtureTable::Pictures, path.substr(10));
+        if (read && path.starts_with("/localization/"))
+            return ServeFixture(FixtureTable::Sheets, path.substr(14));
+        if (read && path == "/remote-config")
+            return Answer(200, "application/json; charset=utf-8", _context->remoteConfig.ToJson());
+        if (path.starts_with("/api/"))
+            return ServeRest(request);
+        return NotFound();
+    }
+
+    // The name is looked up in the generated table and nowhere else, so "../" or an encoded
+    // slash is just a name that no fixture has.
+    HttpServerResponse ServeFixture(const char* kind, std::string_view encodedName)
+    {
+        auto name = PercentDecode(encodedName);
+        if (!name)
+            return NotFound();
+        auto fixture = _context->fixtures.Find(kind, *name);
+        if (!fixture)
+            return NotFound();
+        return Answer(200, fixture->ContentType, std::move(fixture->Bytes));
+    }
+
+    HttpServerResponse ServeRest(const HttpServerRequest& request)
+    {
+        auto route = _context->routes.Find(request.Method, request.Path);
+        if (!route)
+            return NotFound();
+        RestRequest rest{request.Method, request.Path, request.Query, request.Headers, request.Body};
+        try
+        {
+            RestResponse answer = route(rest);
+            return Answer(answer.StatusCode, answer.ContentType, std::move(answer.Body));
+        }
+        catch (...)
+        {
+            _context->logger->LogException(std::current_exception());
+            return Answer(500, "application/json; charset=utf-8", R"({"error":"internal error"})");
+        }
+    }
+
+    std::shared_ptr<ServerContext> _context;
+};
+
+class ServerRunner
+{
+public:
+    std::unique_ptr<Platform::Net::HttpServer> http;
+};
+
+Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>()), _runner(std::make_unique<ServerRunner>())
+{
+    _context->options = std::move(options);
+    _context->logger = _context->options.Logger ? _context->options.Logger : Platform::DefaultLoggerShared();
+    GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
+    if (_context->options.TestMethods)
+        RegisterTestHubMethods(_context->hubMethods);
+}
+
+Server::~Server()
+{
+    Stop();
+}
+
+void Server::Start()
+{
+    PLATFORM_ASSERT(!_runner->http, "the server starts once");
+    Platform::Net::HttpServer::Options options;
+    options.Address = "127.0.0.1";
+    options.Port = _context->options.Port;
+    options.Tls = _context->options.Tls;
+    _runner->http = std::make_unique<Platform::Net::HttpServer>(options, std::make_shared<Handler>(_context));
+    _context->thread = &_runner->http->Thread();
+    _runner->http->Start();
+}
+
+void Server::Stop()
+{
+    if (!_runner->http)
+        return;
+    _runner->http->Stop();
+    _context->thread = nullptr;
+}
+
+uint16_t Server::Port() const
+{
+    return _runner->http ? _runner->http->Port() : 0;
+}
+
+std::string Server::BaseUrl() const
+{
+    return std::string(_context->options.Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port()) + "/";
+}
+
+std::string Server::HubUrl() const
+{
+    return std::string(_context->options.Tls ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(Port()) + "/hub";
+}
+
+HubMethodTable& Server::HubMethods()
+{
+    return _context->hubMethods;
+}
+
+RestRouteTable& Server::Routes()
+{
+    return _context->routes;
+}
+
+FixtureTable& Server::Fixtures()
+{
+    return _context->fixtures;
+}
+
+RemoteConfigDocument& Server::RemoteConfig()
+{
+    return _context->remoteConfig;
+}
+
+FaultSwitches& Server::Faults()
+{
+    return _context->faults;
+}
+
+} // namespace DevServer

@@ -1,0 +1,80 @@
+#pragma once
+
+// The local game server: the hub protocol at "/hub" (and "/api/hub"), REST routes under
+// "/api/", pictures at "/pictures/<name>" and sheets at "/localization/<name>" from the
+// generated fixture table, and the remote-configuration document at "/remote-config". It
+// listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
+// launch `drapo-devserver` as a child.
+//
+// Methods and routes are added to the tables before or after Start (the tables lock); a method
+// runs on the server's thread. Player state, when an issue adds it, lives in memory.
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Platform/Core/Logger.h"
+#include "Platform/Net/TlsSettings.h"
+
+namespace DevServer
+{
+
+class HubMethodTable;
+class RestRouteTable;
+class FixtureTable;
+class RemoteConfigDocument;
+class FaultSwitches;
+struct ServerContext;
+
+struct ServerOptions
+{
+    // 0 takes any free port.
+    uint16_t Port = 0;
+    // Serves https and wss instead of http and ws.
+    std::optional<Platform::Net::TlsServerCredentials> Tls;
+    // Scales the generated fixtures (count and size of pictures, rows of sheets): 1 is small,
+    // benchmarks ask for more.
+    int FixtureScale = 1;
+    // A Ping after this long without sending, on each hub connection.
+    std::chrono::milliseconds KeepAliveInterval{15'000};
+    // A hub connection that sent nothing for this long is dropped.
+    std::chrono::milliseconds ClientTimeout{30'000};
+    // The test methods ("Echo", "Fail", the fault switches, ...).
+    bool TestMethods = true;
+    // Null: the default logger.
+    std::shared_ptr<Platform::ILogger> Logger;
+};
+
+class Server
+{
+public:
+    explicit Server(ServerOptions options = {});
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Listens; throws NetworkException when it cannot.
+    void Start();
+    // Closes every connection and ends the server's thread.
+    void Stop();
+    uint16_t Port() const;
+    // "http://127.0.0.1:<port>/" (or https).
+    std::string BaseUrl() const;
+    // "ws://127.0.0.1:<port>/hub" (or wss).
+    std::string HubUrl() const;
+
+    HubMethodTable& HubMethods();
+    RestRouteTable& Routes();
+    FixtureTable& Fixtures();
+    RemoteConfigDocument& RemoteConfig();
+    FaultSwitches& Faults();
+
+private:
+    class Handler;
+    std::shared_ptr<ServerContext> _context;
+    std::unique_ptr<class ServerRunner> _runner;
+};
+
+} // namespace DevServer

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "FaultSwitches.h"
+#include "FixtureTable.h"
+#include "HubMethodTable.h"
+#include "RemoteConfigDocument.h"
+#include "RestRouteTable.h"
+#include "Server.h"
+
+namespace Platform::Net
+{
+class NetworkThread;
+}
+
+namespace DevServer
+{
+
+// What every connection of one server shares.
+struct ServerContext
+{
+    ServerOptions options;
+    std::shared_ptr<Platform::ILogger> logger;
+    HubMethodTable hubMethods;
+    RestRouteTable routes;
+    FixtureTable fixtures;
+    RemoteConfigDocument remoteConfig;
+    FaultSwitches faults;
+    // Set while the server runs; connections live on it and end with it.
+    Platform::Net::NetworkThread* thread = nullptr;
+};
+
+constexpr const char* LogTag = "DevServer";
+
+} // namespace DevServer
