@@ -31,9 +31,14 @@ struct RestResponse
     int StatusCode = 200;
     std::string ContentType = "application/json; charset=utf-8";
     std::string Body;
+    // Further fields ("Location" of a redirect).
+    Platform::Net::HttpHeaders Headers;
 
-    static RestResponse Json(std::string body, int statusCode = 200) { return {statusCode, "application/json; charset=utf-8", std::move(body)}; }
-    static RestResponse Status(int statusCode) { return {statusCode, "text/plain; charset=utf-8", {}}; }
+    static RestResponse Json(std::string body, int statusCode = 200)
+    {
+        return {statusCode, "application/json; charset=utf-8", std::move(body), {}};
+    }
+    static RestResponse Status(int statusCode) { return {statusCode, "text/plain; charset=utf-8", {}, {}}; }
 };
 
 // The REST routes of the local server (all under "/api/"), by verb and exact path. Each issue

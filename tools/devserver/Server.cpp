@@ -62,6 +62,19 @@ HttpServerResponse NotFound()
     return Answer(404, "application/json; charset=utf-8", R"({"error":"not found"})");
 }
 
+// "/echo": every text message comes back as it was (the raw WebSocket the benchmarks and the
+// transport tests measure the hub against).
+class EchoSession final : public Platform::Net::IServerWebSocketHandler
+{
+public:
+    explicit EchoSession(std::shared_ptr<Platform::Net::IServerWebSocket> socket) : _socket(std::move(socket)) {}
+    void OnMessage(std::string text) override { _socket->Send(std::move(text)); }
+    void OnClosed() override { _socket.reset(); }
+
+private:
+    std::shared_ptr<Platform::Net::IServerWebSocket> _socket;
+};
+
 } // namespace
 
 class Server::Handler final : public Platform::Net::IHttpServerHandler
@@ -81,6 +94,8 @@ public:
     std::shared_ptr<Platform::Net::IServerWebSocketHandler> AcceptWebSocket(
         const HttpServerRequest& request, std::shared_ptr<Platform::Net::IServerWebSocket> socket) override
     {
+        if (request.Path == "/echo")
+            return std::make_shared<EchoSession>(std::move(socket));
         if (request.Path != "/hub" && request.Path != "/api/hub")
             return nullptr;
         auto session = std::make_shared<HubSession>(_context, std::move(socket), request.Headers);
@@ -127,7 +142,10 @@ private:
         try
         {
             RestResponse answer = route(rest);
-            return Answer(answer.StatusCode, answer.ContentType, std::move(answer.Body));
+            auto response = Answer(answer.StatusCode, answer.ContentType, std::move(answer.Body));
+            for (const auto& [name, value] : answer.Headers)
+                response.Headers.Add(name, value);
+            return response;
         }
         catch (...)
         {

@@ -2,7 +2,8 @@
 
 // The local game server: the hub protocol at "/hub" (and "/api/hub"), REST routes under
 // "/api/", pictures at "/pictures/<name>" and sheets at "/localization/<name>" from the
-// generated fixture table, and the remote-configuration document at "/remote-config". It
+// generated fixture table, the remote-configuration document at "/remote-config", and a raw
+// WebSocket echo at "/echo" (for the transport tests and benchmarks). It
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
 // launch `drapo-devserver` as a child.
 //

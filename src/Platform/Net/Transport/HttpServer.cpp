@@ -222,6 +222,32 @@ private:
     bool _finished = false;
 };
 
+// What the application holds of a WebSocket: a weak handle, so that nothing it keeps can make
+// a socket outlive the server's loop.
+template <bool Tls> class ServerWebSocketHandle final : public IServerWebSocket
+{
+public:
+    explicit ServerWebSocketHandle(std::weak_ptr<ServerWebSocket<Tls>> socket) : _socket(std::move(socket)) {}
+    void Send(std::string text) override
+    {
+        if (auto socket = _socket.lock())
+            socket->Send(std::move(text));
+    }
+    void Close() override
+    {
+        if (auto socket = _socket.lock())
+            socket->Close();
+    }
+    void Abort() override
+    {
+        if (auto socket = _socket.lock())
+            socket->Abort();
+    }
+
+private:
+    std::weak_ptr<ServerWebSocket<Tls>> _socket;
+};
+
 template <bool Tls>
 class ServerSession final : public ServerConnection, public std::enable_shared_from_this<ServerSession<Tls>>
 {
@@ -250,6 +276,7 @@ public:
 
     void Shutdown() override
     {
+        auto self = std::exchange(_awaitingAnswer, nullptr);
         if (_finished)
             return;
         _finished = true;
@@ -284,6 +311,9 @@ private:
             return;
         if (ec)
             return Shutdown();
+        auto handler = _shared->handler;
+        if (!handler)
+            return Shutdown();
         auto message = _parser->release();
         HttpServerRequest request = ToServerRequest(message);
         if (websocket::is_upgrade(message))
@@ -292,27 +322,36 @@ private:
             beast::get_lowest_layer(_stream).expires_never();
             auto socket = std::make_shared<ServerWebSocket<Tls>>(_shared, std::move(_stream));
             _shared->Track(socket);
-            auto handler = _shared->handler->AcceptWebSocket(request, socket);
-            if (handler)
-                socket->Accept(std::move(message), std::move(handler));
+            auto socketHandler =
+                handler->AcceptWebSocket(request, std::make_shared<ServerWebSocketHandle<Tls>>(socket));
+            if (socketHandler)
+                socket->Accept(std::move(message), std::move(socketHandler));
             else
                 socket->Refuse(message.version());
             return;
         }
         _keepAlive = message.keep_alive();
         _version = message.version();
+        // While the application works on its answer nothing else holds this session: it holds
+        // itself until the answer comes or the server shuts it down. The answer holds it only
+        // weakly, so an application that keeps it cannot make the session outlive the loop.
+        _awaitingAnswer = this->shared_from_this();
         auto answered = std::make_shared<std::atomic<bool>>(false);
-        auto respond = [self = this->shared_from_this(), answered](HttpServerResponse response) {
+        auto executor = beast::get_lowest_layer(_stream).get_executor();
+        auto respond = [weak = this->weak_from_this(), answered, executor](HttpServerResponse response) {
             if (answered->exchange(true))
                 return;
-            auto executor = beast::get_lowest_layer(self->_stream).get_executor();
-            asio::post(executor, [self, response = std::move(response)]() mutable { self->Write(std::move(response)); });
+            asio::post(executor, [weak, response = std::move(response)]() mutable {
+                if (auto self = weak.lock())
+                    self->Write(std::move(response));
+            });
         };
-        _shared->handler->HandleRequest(std::move(request), std::move(respond));
+        handler->HandleRequest(std::move(request), std::move(respond));
     }
 
     void Write(HttpServerResponse response)
     {
+        auto self = std::exchange(_awaitingAnswer, nullptr);
         if (_finished)
             return;
         _response.emplace(static_cast<http::status>(response.StatusCode), _version);
@@ -341,6 +380,7 @@ private:
     bool _keepAlive = false;
     unsigned _version = 11;
     bool _finished = false;
+    std::shared_ptr<ServerSession> _awaitingAnswer;
 };
 
 } // namespace
@@ -440,6 +480,9 @@ void HttpServer::Stop()
         for (const auto& weak : connections)
             if (auto connection = weak.lock())
                 connection->Shutdown();
+        // The application's handler may hold answers it never gave (and with them the
+        // connections): a stopped server lets go of it.
+        impl->shared->handler.reset();
         closed.set_value();
     });
     closed.get_future().wait();

@@ -1,5 +1,7 @@
 #include "Platform/Net/NetworkThread.h"
 
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
 #include <pthread.h>
 
 #include <boost/asio/post.hpp>
@@ -15,7 +17,7 @@ namespace Platform::Net
 namespace
 {
 
-class Timer final : public NetworkTimer, public std::enable_shared_from_this<Timer>
+class Timer final : public std::enable_shared_from_this<Timer>
 {
 public:
     explicit Timer(boost::asio::io_context& io) : _timer(io) {}
@@ -30,7 +32,7 @@ public:
         });
     }
 
-    void Cancel() override
+    void Cancel()
     {
         // The flag makes the cancel take effect at once, also when the timer has already fired
         // and its work waits in the queue; the cancel on the loop frees the wait early.
@@ -44,6 +46,22 @@ private:
     std::atomic<bool> _cancelled{false};
 };
 
+// What the caller holds: a weak handle, so that a kept handle never makes a timer outlive the
+// loop it waits on (the wait itself holds the timer).
+class TimerHandle final : public NetworkTimer
+{
+public:
+    explicit TimerHandle(std::weak_ptr<Timer> timer) : _timer(std::move(timer)) {}
+    void Cancel() override
+    {
+        if (auto timer = _timer.lock())
+            timer->Cancel();
+    }
+
+private:
+    std::weak_ptr<Timer> _timer;
+};
+
 } // namespace
 
 std::shared_ptr<NetworkThread> NetworkThread::Shared()
@@ -54,6 +72,10 @@ std::shared_ptr<NetworkThread> NetworkThread::Shared()
 
 NetworkThread::NetworkThread(std::string name) : _impl(std::make_unique<Impl>())
 {
+    // NOTE: OpenSSL is set up before the thread starts, so that its clean-up at process exit is
+    // registered before this object's destruction and runs after it: the process's network
+    // thread then ends (and frees its OpenSSL state) while OpenSSL is still there.
+    OPENSSL_init_ssl(0, nullptr);
     _impl->thread = std::thread([impl = _impl.get(), name = std::move(name)] {
         pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
         impl->id = std::this_thread::get_id();
@@ -64,6 +86,7 @@ NetworkThread::NetworkThread(std::string name) : _impl(std::make_unique<Impl>())
             try
             {
                 impl->io.run();
+                OPENSSL_thread_stop();
                 return;
             }
             catch (...)
@@ -97,7 +120,7 @@ std::shared_ptr<NetworkTimer> NetworkThread::StartTimer(std::chrono::millisecond
 {
     auto timer = std::make_shared<Timer>(_impl->io);
     timer->Start(delay, std::move(work));
-    return timer;
+    return std::make_shared<TimerHandle>(timer);
 }
 
 } // namespace Platform::Net

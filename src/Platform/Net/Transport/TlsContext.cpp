@@ -2,6 +2,9 @@
 
 #include <openssl/ssl.h>
 
+#include <map>
+#include <mutex>
+
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Net/Transport/AsioAccess.h"
 
@@ -31,6 +34,17 @@ std::shared_ptr<TlsClientContext> TlsClientContext::Create(const TlsSettings& se
             throw NetworkException(NetworkError::TlsFailed,
                                    "A trusted certificate of the TLS settings cannot be read: " + ec.message());
     }
+    return context;
+}
+
+std::shared_ptr<TlsClientContext> TlsClientContext::ForSettings(const TlsSettings& settings)
+{
+    static std::mutex mutex;
+    static std::map<std::vector<std::string>, std::shared_ptr<TlsClientContext>> contexts;
+    std::lock_guard lock(mutex);
+    auto& context = contexts[settings.AdditionalTrustedCertificatesPem];
+    if (!context)
+        context = Create(settings);
     return context;
 }
 

@@ -14,6 +14,9 @@ class TlsClientContext
 public:
     // Throws NetworkException (TlsFailed) when an extra certificate cannot be read.
     static std::shared_ptr<TlsClientContext> Create(const TlsSettings& settings);
+    // The context for these settings, made once per process (loading the trust store costs a few
+    // milliseconds). Thread-safe.
+    static std::shared_ptr<TlsClientContext> ForSettings(const TlsSettings& settings);
     ~TlsClientContext();
 
     class Impl;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform/Net/HttpRequest.h"
+#include "Platform/Net/HttpResponse.h"
+#include "Platform/Net/TlsSettings.h"
+#include "Platform/Net/UrlPolicy.h"
+#include "Platform/Tasks/CancellationToken.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform::Net
+{
+
+class NetworkThread;
+
+struct HttpClientOptions
+{
+    UrlPolicy Policy;
+    TlsSettings Tls;
+    size_t MaxResponseBodySize = 256 * 1024 * 1024;
+    // Null: the process's network thread.
+    std::shared_ptr<NetworkThread> Thread;
+};
+
+// HTTP and HTTPS requests on the network thread, completed on the main thread.
+//
+// `SendAsync` checks the address against the URL policy before anything else, then runs the
+// exchange on one new connection (TLS with peer verification, SNI and the host-name check). Any
+// status is a reply; the task fails with NetworkException for an address the policy refuses or a
+// transport failure, TimeoutException when the request's time-out passes, and
+// OperationCanceledException when the token is cancelled (inside the Cancel call). Texts of these
+// failures name the address without its query and never hold a body or a header value.
+//
+// Destroying the client cancels what it still runs. Main-thread only.
+class HttpClient
+{
+public:
+    explicit HttpClient(HttpClientOptions options = {});
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    Task<HttpResponse> SendAsync(HttpRequest request, CancellationToken cancellationToken = {});
+
+    // The client's state, shared with its requests in flight (defined in the .cpp).
+    struct State;
+
+private:
+    std::shared_ptr<State> _state;
+};
+
+} // namespace Platform::Net

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Net/HubProtocol.h"
+#include "Platform/Net/HubRecordReader.h"
+
+using namespace Platform::Net;
+
+namespace
+{
+
+const std::string RS(1, HubProtocol::RecordSeparator);
+
+TEST(HubProtocolTest, FormatsEveryMessageByteForByte)
+{
+    const std::pair<HubMessage, std::string> cases[] = {
+        {HubMessage::Invocation("0", "Echo", {R"({"a":1})"}), R"({"type":1,"invocationId":"0","target":"Echo","arguments":[{"a":1}]})"},
+        {HubMessage::Invocation("3", "VerifyAccess", {}), R"({"type":1,"invocationId":"3","target":"VerifyAccess","arguments":[]})"},
+        {HubMessage::Invocation("4", "Upload", {R"({"length":5})"}, {"5"}),
+         R"({"type":1,"invocationId":"4","target":"Upload","arguments":[{"length":5}],"streamIds":["5"]})"},
+        {HubMessage::Invocation(std::nullopt, "ChunkReceived", {"32768"}), R"({"type":1,"target":"ChunkReceived","arguments":[32768]})"},
+        {HubMessage::StreamItemOf("5", "\"AAE=\""), R"({"type":2,"invocationId":"5","item":"AAE="})"},
+        {HubMessage::CompletionWithResult("0", "[1,2]"), R"({"type":3,"invocationId":"0","result":[1,2]})"},
+        {HubMessage::CompletionWithError("0", "say \"no\""), R"({"type":3,"invocationId":"0","error":"say \"no\""})"},
+        {HubMessage::CompletionEmpty("5"), R"({"type":3,"invocationId":"5"})"},
+        {HubMessage::Ping(), R"({"type":6})"},
+        {HubMessage::Close("bye", true), R"({"type":7,"error":"bye","allowReconnect":true})"},
+        {HubMessage::Close(std::nullopt, false), R"({"type":7})"},
+    };
+    for (const auto& [message, expected] : cases)
+    {
+        SCOPED_TRACE(expected);
+        EXPECT_EQ(HubProtocol::Format(message), expected + RS);
+        // And back: parsing what was formatted gives the same message.
+        auto text = HubProtocol::Format(message);
+        auto parsed = HubProtocol::Parse(std::string_view(text).substr(0, text.size() - 1));
+        EXPECT_EQ(parsed.Type, message.Type);
+        EXPECT_EQ(parsed.InvocationId, message.InvocationId);
+        EXPECT_EQ(parsed.Target, message.Target);
+        EXPECT_EQ(parsed.Arguments, message.Arguments);
+        EXPECT_EQ(parsed.StreamIds, message.StreamIds);
+        EXPECT_EQ(parsed.Result, message.Result);
+        EXPECT_EQ(parsed.Error, message.Error);
+        EXPECT_EQ(parsed.AllowReconnect, message.AllowReconnect);
+    }
+    EXPECT_EQ(HubProtocol::FormatHandshakeRequest(), R"({"protocol":"json","version":1})" + RS);
+    EXPECT_EQ(HubProtocol::FormatHandshakeResponse(std::nullopt), "{}" + RS);
+    EXPECT_EQ(HubProtocol::FormatHandshakeResponse("no"), R"({"error":"no"})" + RS);
+}
+
+TEST(HubProtocolTest, PassesPayloadsOnAsTheServerWroteThem)
+{
+    // Number spelling and member order survive: readers and checksums see what the server sent.
+    auto completion = HubProtocol::Parse(R"( { "type" : 3, "invocationId":"7", "result" : {"b":1.50,"a":[1,2e3,"x\"]"]} } )");
+    EXPECT_EQ(completion.Result, R"({"b":1.50,"a":[1,2e3,"x\"]"]})");
+
+    auto invocation = HubProtocol::Parse(R"({"target":"Tar\"get\u00e9","arguments":[ 1 , {"k":null} ,"s"],"type":1,"extra":{"x":[1,{"y":"}"}]}})");
+    EXPECT_EQ(invocation.KnownType(), HubMessageType::Invocation);
+    EXPECT_EQ(invocation.Target, "Tar\"get\xc3\xa9");
+    EXPECT_FALSE(invocation.InvocationId);
+    EXPECT_EQ(invocation.Arguments, (std::vector<std::string>{"1", R"({"k":null})", "\"s\""}));
+
+    // A result of null is a result; no result member is none.
+    EXPECT_EQ(HubProtocol::Parse(R"({"type":3,"invocationId":"1","result":null})").Result, "null");
+    EXPECT_FALSE(HubProtocol::Parse(R"({"type":3,"invocationId":"1"})").Result);
+    // A type this side does not know keeps its number.
+    EXPECT_EQ(HubProtocol::Parse(R"({"type":99,"whatever":[]})").Type, 99);
+}
+
+TEST(HubProtocolTest, RefusesBrokenMessagesWithoutQuotingThem)
+{
+    for (const char* record : {"not json", "[1]", R"({"type":"1"})", "{}", R"({"type":1.5})", R"({"type":3})",
+                               R"({"type":3,"invocationId":1})", R"({"type":3,"invocationId":"1","result":1,"error":"x"})",
+                               R"({"type":1,"invocationId":"1","target":"x","arguments":{}})", R"({"type":1,"arguments":[]})",
+                               R"({"type":1,"target":"x","streamIds":[1]})", R"({"type":7,"allowReconnect":"yes"})",
+                               R"({"type":2,"invocationId":"s3cr3t-token"} trailing)"})
+    {
+        SCOPED_TRACE(record);
+        try
+        {
+            HubProtocol::Parse(record);
+            ADD_FAILURE() << "parsed";
+        }
+        catch (const Platform::FormatException& e)
+        {
+            EXPECT_EQ(std::string(e.what()).find("s3cr3t"), std::string::npos);
+        }
+    }
+    EXPECT_THROW(HubProtocol::ParseHandshakeResponse("{"), Platform::FormatException);
+    EXPECT_EQ(HubProtocol::ParseHandshakeResponse(R"({"error":"refused","minorVersion":0})"), "refused");
+    EXPECT_FALSE(HubProtocol::ParseHandshakeResponse(R"({"minorVersion":0})"));
+}
+
+TEST(HubRecordReaderTest, CutsRecordsAtTheSeparatorAcrossFrames)
+{
+    HubRecordReader reader;
+    // Two records in one frame, then one split over two frames.
+    reader.Append("{}" + RS + R"({"type":6})" + RS + R"({"type":3,"invo)");
+    EXPECT_EQ(reader.Next(), "{}");
+    EXPECT_EQ(reader.Next(), R"({"type":6})");
+    EXPECT_FALSE(reader.Next());
+    reader.Append(R"(cationId":"1"})" + RS);
+    EXPECT_EQ(reader.Next(), R"({"type":3,"invocationId":"1"})");
+    EXPECT_FALSE(reader.Next());
+    EXPECT_EQ(reader.Pending(), 0u);
+
+    // A peer that never ends its record cannot fill memory.
+    HubRecordReader small(16);
+    small.Append("0123456789");
+    EXPECT_THROW(small.Append("0123456789"), Platform::FormatException);
+}
+
+} // namespace

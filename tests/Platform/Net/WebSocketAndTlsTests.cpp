@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Net/HttpClient.h"
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Net/NetworkException.h"
+#include "Platform/Net/WebSocketClient.h"
+#include "Server.h"
+#include "Support/Crypto/TestKeys.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/TestDevServer.h"
+
+using namespace Platform;
+using namespace Platform::Net;
+
+namespace
+{
+
+TEST(WebSocketClientTest, EchoesTextFramesInOrderAndClosesWithItsHandshake)
+{
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server;
+    WebSocketClient socket;
+    std::vector<std::string> received;
+    int closed = 0;
+    std::exception_ptr closedWith;
+    socket.SetMessageHandler([&](std::string text) { received.push_back(std::move(text)); });
+    socket.SetClosedHandler([&](std::exception_ptr failure) {
+        ++closed;
+        closedWith = failure;
+    });
+    Support::Await(loop, socket.ConnectAsync(server.Url("ws", "127.0.0.1", "/echo")));
+    EXPECT_EQ(socket.State(), WebSocketState::Open);
+    for (const char* text : {"one", "two", "{\"three\":3}"})
+        socket.Send(text);
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return received.size() == 3; }));
+    EXPECT_EQ(received, (std::vector<std::string>{"one", "two", "{\"three\":3}"}));
+
+    Support::Await(loop, socket.CloseAsync());
+    EXPECT_EQ(socket.State(), WebSocketState::Closed);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(closedWith, nullptr);
+    EXPECT_THROW(socket.Send("after"), InvalidOperationException);
+}
+
+TEST(WebSocketClientTest, ADeclinedUpgradeFailsTheConnect)
+{
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server;
+    WebSocketClient socket;
+    try
+    {
+        Support::Await(loop, socket.ConnectAsync(server.Url("ws", "127.0.0.1", "/no-socket-here?key=x")));
+        FAIL();
+    }
+    catch (const NetworkException& e)
+    {
+        EXPECT_EQ(e.Error(), NetworkError::ProtocolError);
+        EXPECT_NE(std::string(e.what()).find("404"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find("key=x"), std::string::npos) << e.what();
+    }
+}
+
+// https, wss and the hub over wss against a local TLS server whose certificate the test makes
+// and trusts; refused when the name does not match or the certificate is not trusted.
+class TlsTest : public testing::Test
+{
+protected:
+    static DevServer::ServerOptions TlsOptions(const Support::SelfSignedCertificate& certificate)
+    {
+        DevServer::ServerOptions options;
+        options.Tls = TlsServerCredentials{certificate.CertificatePem, certificate.PrivateKeyPem};
+        return options;
+    }
+
+    Support::SelfSignedCertificate certificate = Support::MakeSelfSignedCertificate("localhost");
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server{TlsOptions(certificate)};
+
+    TlsSettings Trusted() const { return TlsSettings{{certificate.CertificatePem}}; }
+};
+
+TEST_F(TlsTest, VerifiesThePeerAndItsName)
+{
+    struct Case
+    {
+        const char* host;
+        bool trusted;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"localhost", true, true},
+        {"127.0.0.1", true, false}, // the certificate names localhost only
+        {"localhost", false, false}, // not in the trust store
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.host) + (c.trusted ? " trusted" : " untrusted"));
+        HttpClientOptions httpOptions;
+        if (c.trusted)
+            httpOptions.Tls = Trusted();
+        HttpClient client(httpOptions);
+        HttpRequest request;
+        request.Url = server.Url("https", c.host, "/remote-config");
+
+        WebSocketClientOptions socketOptions;
+        if (c.trusted)
+            socketOptions.Tls = Trusted();
+        WebSocketClient socket;
+        std::vector<std::string> echoed;
+        socket.SetMessageHandler([&](std::string text) { echoed.push_back(std::move(text)); });
+        auto connect = socket.ConnectAsync(server.Url("wss", c.host, "/echo"), socketOptions);
+
+        if (c.succeeds)
+        {
+            EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).StatusCode, 200);
+            Support::Await(loop, connect);
+            socket.Send("secure");
+            ASSERT_TRUE(Support::PumpUntil(loop, [&] { return !echoed.empty(); }));
+            EXPECT_EQ(echoed[0], "secure");
+            continue;
+        }
+        try
+        {
+            Support::Await(loop, client.SendAsync(request));
+            ADD_FAILURE() << "https succeeded";
+        }
+        catch (const NetworkException& e)
+        {
+            EXPECT_EQ(e.Error(), NetworkError::TlsFailed) << e.what();
+        }
+        try
+        {
+            Support::Await(loop, connect);
+            ADD_FAILURE() << "wss succeeded";
+        }
+        catch (const NetworkException& e)
+        {
+            EXPECT_EQ(e.Error(), NetworkError::TlsFailed) << e.what();
+        }
+    }
+}
+
+TEST_F(TlsTest, TheHubRunsOverWss)
+{
+    HubConnectionOptions options;
+    options.Url = server.Url("wss", "localhost", "/hub");
+    options.Tls = Trusted();
+    HubConnection connection(options);
+    Support::Await(loop, connection.StartAsync());
+    EXPECT_EQ(Support::Await(loop, connection.InvokeAsync("Echo", "\"over tls\"")), "\"over tls\"");
+    Support::Await(loop, connection.StopAsync());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+// A local game server for tests, on a free loopback port: in the test's own process (so a test
+// can add methods and routes and flip fault switches), or as a child process running the
+// `drapo-devserver` executable exactly as a developer would.
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Server.h"
+
+namespace Support
+{
+
+// A server with the options a test gives (port 0 always), started at construction.
+class InProcessDevServer
+{
+public:
+    explicit InProcessDevServer(DevServer::ServerOptions options = {});
+    ~InProcessDevServer();
+
+    DevServer::Server& Server() { return *_server; }
+    uint16_t Port() const { return _server->Port(); }
+    std::string BaseUrl() const { return _server->BaseUrl(); }
+    std::string HubUrl() const { return _server->HubUrl(); }
+    // The server's address under another host name that also reaches it ("localhost").
+    std::string Url(const std::string& scheme, const std::string& host, const std::string& path) const;
+
+private:
+    std::unique_ptr<DevServer::Server> _server;
+};
+
+// `drapo-devserver --port 0` as a child process; the constructor returns once it printed
+// "listening on PORT". The destructor sends SIGTERM and waits for it.
+class DevServerProcess
+{
+public:
+    explicit DevServerProcess(std::vector<std::string> extraArguments = {});
+    ~DevServerProcess();
+    DevServerProcess(const DevServerProcess&) = delete;
+    DevServerProcess& operator=(const DevServerProcess&) = delete;
+
+    uint16_t Port() const { return _port; }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+    std::string HubUrl() const { return "ws://127.0.0.1:" + std::to_string(_port) + "/hub"; }
+    // Sends SIGTERM and waits; the exit status as waitpid reports it (-1 when already stopped).
+    int Stop();
+
+private:
+    pid_t _pid = -1;
+    uint16_t _port = 0;
+};
+
+} // namespace Support

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "FixtureTable.h"
+#include "HubMethodTable.h"
+#include "Platform/Net/HttpClient.h"
+#include "Platform/Net/HubProtocol.h"
+#include "Platform/Net/WebSocketClient.h"
+#include "RemoteConfigDocument.h"
+#include "RestRouteTable.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/TestDevServer.h"
+
+using namespace Platform;
+using namespace Platform::Net;
+
+namespace
+{
+
+const std::string RS(1, HubProtocol::RecordSeparator);
+
+class DevServerTest : public testing::Test
+{
+protected:
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server;
+    HttpClient client;
+
+    HttpResponse Get(const std::string& path)
+    {
+        HttpRequest request;
+        request.Url = server.BaseUrl() + path.substr(1);
+        return Support::Await(loop, client.SendAsync(request));
+    }
+};
+
+TEST_F(DevServerTest, ServesFixturesByNameOnly)
+{
+    auto picture = Get("/pictures/picture-001.png");
+    EXPECT_EQ(picture.StatusCode, 200);
+    EXPECT_EQ(picture.Headers.Get("Content-Type"), "image/png");
+    EXPECT_EQ(picture.Body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    auto sheet = Get("/localization/default.txt");
+    EXPECT_EQ(sheet.StatusCode, 200);
+    EXPECT_EQ(sheet.Body.substr(0, 4), "Key\t");
+
+    // A request's path never becomes a file path: climbing out of the table finds nothing.
+    for (const char* path : {"/pictures/../../../../etc/passwd", "/pictures/..%2f..%2f..%2fetc%2fpasswd",
+                             "/pictures/%2e%2e/%2e%2e/etc/passwd", "/localization/../CMakeLists.txt",
+                             "/localization/..\\..\\etc\\passwd", "/pictures/", "/pictures/picture-001.png%00",
+                             "/pictures/%zz", "/etc/passwd"})
+    {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(Get(path).StatusCode, 404);
+    }
+}
+
+TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
+{
+    auto& routes = server.Server().Routes();
+    routes.AddJson("POST", "/api/test/double", [](const DevServer::RestRequest& request) {
+        return std::to_string(2 * std::stoi(request.Body));
+    });
+    routes.Add("GET", "/api/test/broken", [](const DevServer::RestRequest&) -> DevServer::RestResponse {
+        throw std::runtime_error("broken route");
+    });
+    HttpRequest request;
+    request.Method = "POST";
+    request.Url = server.BaseUrl() + "api/test/double";
+    request.Body = "21";
+    EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body, "42");
+    EXPECT_EQ(Get("/api/test/missing").StatusCode, 404);
+    EXPECT_EQ(Get("/api/test/broken").StatusCode, 500);
+
+    server.Server().RemoteConfig().Set("featureFlags", R"({"IsEnabledUploadLookImage":true})");
+    server.Server().RemoteConfig().Set("apiLink", R"({"Route":"http://127.0.0.1/","Connection":"Hubrix"})");
+    EXPECT_EQ(Get("/remote-config").Body,
+              R"({"apiLink":{"Route":"http://127.0.0.1/","Connection":"Hubrix"},"featureFlags":{"IsEnabledUploadLookImage":true}})");
+}
+
+// The hub endpoint spoken to in raw frames.
+class RawHubTest : public DevServerTest
+{
+protected:
+    WebSocketClient socket;
+    std::string received;
+    bool closed = false;
+
+    void Open(const std::string& path = "/hub")
+    {
+        socket.SetMessageHandler([this](std::string text) { received += text; });
+        socket.SetClosedHandler([this](std::exception_ptr) { closed = true; });
+        Support::Await(loop, socket.ConnectAsync(server.Url("ws", "127.0.0.1", path)));
+    }
+
+    // Waits until `count` records came in, and takes them.
+    std::vector<std::string> Records(size_t count)
+    {
+        auto countRecords = [&] { return static_cast<size_t>(std::count(received.begin(), received.end(), RS[0])); };
+        EXPECT_TRUE(Support::PumpUntil(loop, [&] { return countRecords() >= count; })) << received;
+        std::vector<std::string> records;
+        size_t start = 0;
+        for (size_t i = 0; i < count; ++i)
+        {
+            size_t end = received.find(RS[0], start);
+            if (end == std::string::npos)
+                break;
+            records.push_back(received.substr(start, end - start));
+            start = end + 1;
+        }
+        received.erase(0, start);
+        return records;
+    }
+};
+
+TEST_F(RawHubTest, ReadsRecordsWhereverTheFramesCutThem)
+{
+    Open("/api/hub");
+    // The handshake and an invocation in one frame, then an invocation split over two.
+    socket.Send(HubProtocol::FormatHandshakeRequest() + R"({"type":1,"invocationId":"0","target":"Echo","arguments":[5]})" + RS);
+    socket.Send(R"({"type":1,"invocationId":"1","tar)");
+    socket.Send(R"(get":"Echo","arguments":["six"]})" + RS + R"({"type":1,"invocationId":"2","target":"Nope","arguments":[]})" + RS);
+    auto records = Records(4);
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0], "{}");
+    EXPECT_EQ(records[1], R"({"type":3,"invocationId":"0","result":5})");
+    EXPECT_EQ(records[2], R"({"type":3,"invocationId":"1","result":"six"})");
+    EXPECT_EQ(records[3], R"({"type":3,"invocationId":"2","error":"Unknown hub method 'Nope'."})");
+}
+
+TEST_F(RawHubTest, RefusesAnotherProtocolAndCloses)
+{
+    Open();
+    socket.Send(R"({"protocol":"messagepack","version":1})" + RS);
+    auto records = Records(1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], R"({"error":"The protocol 'messagepack' is not supported."})");
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
+}
+
+TEST_F(RawHubTest, PlayerMethodsCheckTheBearerToken)
+{
+    Open();
+    socket.Send(HubProtocol::FormatHandshakeRequest() + R"({"type":1,"invocationId":"0","target":"PlayerEcho","arguments":[1]})" + RS);
+    auto records = Records(2);
+    ASSERT_EQ(records.size(), 2u);
+    auto completion = HubProtocol::Parse(records[1]);
+    ASSERT_TRUE(completion.Error);
+    EXPECT_NE(completion.Error->find("unauthorized"), std::string::npos) << *completion.Error;
+}
+
+TEST(DevServerTimingTest, PingsAnIdleClientAndDropsASilentOne)
+{
+    Support::FrameLoop loop;
+    DevServer::ServerOptions options;
+    options.KeepAliveInterval = std::chrono::milliseconds(30);
+    options.ClientTimeout = std::chrono::milliseconds(400);
+    Support::InProcessDevServer server(options);
+    WebSocketClient socket;
+    std::string received;
+    bool closed = false;
+    socket.SetMessageHandler([&](std::string text) { received += text; });
+    socket.SetClosedHandler([&](std::exception_ptr) { closed = true; });
+    Support::Await(loop, socket.ConnectAsync(server.HubUrl()));
+    socket.Send(HubProtocol::FormatHandshakeRequest());
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return received.find(R"({"type":6})" + RS) != std::string::npos; }));
+    EXPECT_EQ(received.substr(0, 3), "{}" + RS);
+    // The client sends nothing more: the server drops it after its client time-out.
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
+}
+
+TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
+{
+    Support::FrameLoop loop;
+    Support::DevServerProcess process;
+    EXPECT_NE(process.Port(), 0);
+    HttpClient client;
+    HttpRequest request;
+    request.Url = process.BaseUrl() + "remote-config";
+    EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body, "{}");
+    int status = process.Stop();
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
