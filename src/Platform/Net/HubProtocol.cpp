@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Net/JsonSyntax.h"
 
 namespace Platform::Net
 {
@@ -101,9 +104,20 @@ private:
     void SkipString()
     {
         ++_pos; // opening quote
-        while (_pos < _text.size() && _text[_pos] != '"')
-            _pos += _text[_pos] == '\\' ? 2 : 1;
-        ++_pos; // closing quote
+        const char* data = _text.data();
+        size_t size = _text.size();
+        while (_pos < size)
+        {
+            // The text is valid: the string ends at the first quote not escaped.
+            const void* quote = std::memchr(data + _pos, '"', size - _pos);
+            size_t at = quote ? static_cast<size_t>(static_cast<const char*>(quote) - data) : size;
+            size_t backslashes = 0;
+            while (at - backslashes > _pos && data[at - backslashes - 1] == '\\')
+                ++backslashes;
+            _pos = at + 1;
+            if (backslashes % 2 == 0)
+                return;
+        }
     }
 
     std::string_view Value()
@@ -328,7 +342,7 @@ std::optional<std::string> HubProtocol::ParseHandshakeResponse(std::string_view 
 // order), so the record is first checked whole and then cut into its members.
 HubMessage HubProtocol::Parse(std::string_view record)
 {
-    if (!Json::accept(record.begin(), record.end()))
+    if (!IsValidJson(record))
         throw FormatException("A hub message is not valid JSON.");
     EnvelopeScanner scanner(record);
     if (!scanner.BeginObject())
@@ -445,7 +459,7 @@ HubMessage HubProtocol::Parse(std::string_view record)
 
 bool HubProtocol::IsJsonValue(std::string_view text)
 {
-    return Json::accept(text.begin(), text.end());
+    return IsValidJson(text);
 }
 
 } // namespace Platform::Net

@@ -111,3 +111,22 @@ TEST(HubRecordReaderTest, CutsRecordsAtTheSeparatorAcrossFrames)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(HubProtocolTest, ChecksPayloadTextsStrictly)
+{
+    for (const char* valid : {"0", "-0", "12.50", "-1.5e+10", "1E5", "true", "null", "\"\"", " \"a\\u00e9\\n\\\"\" ",
+                              "[]", "{}", R"({"a":[1,{"b":null}],"c":"\u2603"})", "\"\xc3\xa9\xe2\x98\x83\xf0\x9f\x98\x80\""})
+        EXPECT_TRUE(HubProtocol::IsJsonValue(valid)) << valid;
+    for (const char* invalid : {"", " ", "01", "1.", ".5", "+1", "1e", "tru", "nul", "\"open", "\"a\\x\"", "\"\\u12G4\"",
+                                "\"tab\there\"", "[1,]", "{\"a\"}", "{\"a\":1,}", "{a:1}", "1 2", "[1] x", "'s'",
+                                "\"\xc3\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xff\""})
+        EXPECT_FALSE(HubProtocol::IsJsonValue(invalid)) << invalid;
+    // Nesting is bounded, so a hostile payload cannot exhaust the stack.
+    EXPECT_TRUE(HubProtocol::IsJsonValue(std::string(500, '[') + std::string(500, ']')));
+    EXPECT_FALSE(HubProtocol::IsJsonValue(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+} // namespace

@@ -94,6 +94,10 @@ private:
             return;
         if (ec)
             return Fail(NetworkError::ConnectFailed, "cannot connect: " + ec.message());
+        // Requests and answers are whole messages: waiting to fill segments (Nagle) would only
+        // add the peer's delayed acknowledgement to every exchange.
+        ErrorCode ignored;
+        beast::get_lowest_layer(_stream).socket().set_option(Tcp::no_delay(true), ignored);
         if constexpr (Tls)
         {
             if (!ConfigureTlsClient(_stream.native_handle(), _request.Address))

@@ -125,6 +125,10 @@ private:
             return;
         if (ec)
             return Fail(NetworkError::ConnectFailed, "cannot connect: " + ec.message());
+        // Requests and answers are whole messages: waiting to fill segments (Nagle) would only
+        // add the peer's delayed acknowledgement to every exchange.
+        ErrorCode ignored;
+        beast::get_lowest_layer(_ws).socket().set_option(Tcp::no_delay(true), ignored);
         if constexpr (Tls)
         {
             if (!ConfigureTlsClient(_ws.next_layer().native_handle(), _options.Address))
@@ -165,6 +169,9 @@ private:
                     request.insert(name, value);
         }));
         _ws.read_message_max(_options.MaxMessageSize);
+        // The client masks what it sends through this buffer: one large enough for a usual
+        // message writes it in one piece instead of several.
+        _ws.write_buffer_bytes(64 * 1024);
         _ws.text(true);
         _ws.async_handshake(_upgradeResponse, _options.Address.HostHeader(), _options.Address.Target(),
                             [self = this->shared_from_this()](const ErrorCode& ec) { self->OnUpgraded(ec); });

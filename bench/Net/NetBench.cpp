@@ -1,0 +1,152 @@
+// Hub invocation round trips against the local server on loopback, beside a raw WebSocket echo
+// on the same kind of connection: the difference is what the hub protocol layer costs (framing,
+// JSON envelope, id matching, the main-thread hop it shares with the raw socket).
+//
+// Each iteration sends one message and spins the frame loop on a real clock until the answer
+// is handled on the main thread. Reported: round trips per second and the median latency.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Net/HubProtocol.h"
+#include "Platform/Net/WebSocketClient.h"
+#include "Platform/Tasks/FrameDriver.h"
+#include "Server.h"
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+struct Environment
+{
+    Platform::FrameDriver driver;
+    DevServer::Server server;
+
+    Environment() { server.Start(); }
+
+    template <typename Predicate> void PumpUntil(Predicate done)
+    {
+        while (!done())
+            driver.RunFrame();
+    }
+};
+
+Environment& Env()
+{
+    static Environment environment;
+    return environment;
+}
+
+std::string Payload(int64_t size)
+{
+    // A JSON string of about `size` bytes.
+    return "\"" + std::string(static_cast<size_t>(std::max<int64_t>(size - 2, 0)), 'x') + "\"";
+}
+
+void ReportMedian(benchmark::State& state, std::vector<double>& samples)
+{
+    if (samples.empty())
+        return;
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    state.counters["median_us"] = samples[samples.size() / 2];
+    state.counters["round_trips_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_HubInvocationRoundTrip(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::HubConnectionOptions options;
+    options.Url = env.server.HubUrl();
+    Platform::Net::HubConnection connection(options);
+    auto start = connection.StartAsync();
+    env.PumpUntil([&] { return start.IsCompleted(); });
+    start.Result();
+    std::string payload = Payload(state.range(0));
+    std::vector<double> samples;
+    for (auto _ : state)
+    {
+        auto began = Clock::now();
+        auto call = connection.InvokeAsync("Echo", payload);
+        env.PumpUntil([&] { return call.IsCompleted(); });
+        benchmark::DoNotOptimize(call.Result());
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    }
+    ReportMedian(state, samples);
+    auto stop = connection.StopAsync();
+    env.PumpUntil([&] { return stop.IsCompleted(); });
+}
+
+void BM_RawWebSocketEcho(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::WebSocketClient socket;
+    size_t received = 0;
+    socket.SetMessageHandler([&](std::string text) {
+        benchmark::DoNotOptimize(text);
+        ++received;
+    });
+    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
+    env.PumpUntil([&] { return connect.IsCompleted(); });
+    connect.Result();
+    std::string payload = Payload(state.range(0));
+    std::vector<double> samples;
+    for (auto _ : state)
+    {
+        auto began = Clock::now();
+        size_t expected = received + 1;
+        socket.Send(payload);
+        env.PumpUntil([&] { return received == expected; });
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    }
+    ReportMedian(state, samples);
+    auto close = socket.CloseAsync();
+    env.PumpUntil([&] { return close.IsCompleted(); });
+}
+
+BENCHMARK(BM_HubInvocationRoundTrip)->Arg(16)->Arg(4096)->Arg(8192)->UseRealTime();
+BENCHMARK(BM_RawWebSocketEcho)->Arg(16)->Arg(4096)->Arg(4150)->Arg(8192)->UseRealTime();
+
+} // namespace
+
+namespace
+{
+
+// The codec alone: formatting and parsing one invocation's completion with a payload.
+void BM_HubCompletionCodec(benchmark::State& state)
+{
+    std::string payload = Payload(state.range(0));
+    for (auto _ : state)
+    {
+        auto text = Platform::Net::HubProtocol::Format(Platform::Net::HubMessage::CompletionWithResult("12", payload));
+        auto message = Platform::Net::HubProtocol::Parse(std::string_view(text).substr(0, text.size() - 1));
+        benchmark::DoNotOptimize(message);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_HubCompletionCodec)->Arg(16)->Arg(4096);
+
+} // namespace
+
+namespace
+{
+
+void BM_JsonCheck(benchmark::State& state)
+{
+    std::string payload = Payload(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Platform::Net::HubProtocol::IsJsonValue(payload));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_JsonCheck)->Arg(4096);
+
+} // namespace
