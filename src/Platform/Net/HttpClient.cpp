@@ -64,8 +64,11 @@ Task<HttpResponse> SendOnce(std::shared_ptr<NetworkThread> thread, HttpTransport
             source.TrySetException(result.ToException());
     });
     auto registration = cancellationToken.RegisterOnMainThread([source, transport] {
-        transport->Cancel();
+        // NOTE: the task ends first, here on the main thread (inside the Cancel call); only then
+        // is the exchange stopped, whose own report from the network thread then finds the task
+        // already ended.
         source.TrySetCanceled();
+        transport->Cancel();
     });
     HttpResponse response = co_await source.Task();
     co_return response;

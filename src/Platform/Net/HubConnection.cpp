@@ -102,6 +102,12 @@ std::string Seconds(TimeSpan span)
     return text;
 }
 
+void RequirePositive(TimeSpan value, const char* what)
+{
+    if (value <= TimeSpan::Zero())
+        throw ArgumentOutOfRangeException(std::string("The ") + what + " of a hub connection must be positive.");
+}
+
 TimeSpan Now()
 {
     auto* driver = FrameDriver::Current();
@@ -700,6 +706,9 @@ public:
         if (core->state != HubConnectionState::Disconnected)
             throw InvalidOperationException("A hub connection starts only when it is Disconnected.");
         cancellationToken.ThrowIfCancellationRequested();
+        RequirePositive(core->options.ServerTimeout, "server time-out");
+        RequirePositive(core->options.KeepAliveInterval, "keep-alive interval");
+        RequirePositive(core->options.HandshakeTimeout, "handshake time-out");
         Now(); // fails without a frame driver, before anything is opened
         core->redactedUrl = core->options.Policy.Check(core->options.Url).Redacted();
         core->lifetime = CancellationTokenSource();
@@ -779,6 +788,7 @@ TimeSpan HubConnection::ServerTimeout() const
 
 void HubConnection::SetServerTimeout(TimeSpan timeout)
 {
+    RequirePositive(timeout, "server time-out");
     _core->options.ServerTimeout = timeout;
 }
 
@@ -789,6 +799,7 @@ TimeSpan HubConnection::KeepAliveInterval() const
 
 void HubConnection::SetKeepAliveInterval(TimeSpan interval)
 {
+    RequirePositive(interval, "keep-alive interval");
     _core->options.KeepAliveInterval = interval;
 }
 
@@ -799,6 +810,7 @@ TimeSpan HubConnection::HandshakeTimeout() const
 
 void HubConnection::SetHandshakeTimeout(TimeSpan timeout)
 {
+    RequirePositive(timeout, "handshake time-out");
     _core->options.HandshakeTimeout = timeout;
 }
 

@@ -77,6 +77,8 @@ public:
     HubConnection& operator=(const HubConnection&) = delete;
 
     HubConnectionState State() const;
+    // The three time settings apply at once, also to a running connection; each must be
+    // positive (ArgumentOutOfRangeException).
     TimeSpan ServerTimeout() const;
     void SetServerTimeout(TimeSpan timeout);
     TimeSpan KeepAliveInterval() const;

@@ -281,6 +281,35 @@ TEST_F(HubKeepAliveTest, ASlowAnswerWhilePingsFlowDoesNotTimeOut)
     EXPECT_GT(Now() - started, TimeSpan::FromSeconds(60));
 }
 
+class HubClientTimeoutTest : public HubTest
+{
+protected:
+    static DevServer::ServerOptions ImpatientServer()
+    {
+        DevServer::ServerOptions options;
+        options.ClientTimeout = std::chrono::milliseconds(500);
+        return options;
+    }
+    HubClientTimeoutTest() : HubTest(ImpatientServer()) {}
+};
+
+TEST_F(HubClientTimeoutTest, TheClientPingsWhenItHasSentNothingForItsInterval)
+{
+    // The server drops a client that sends nothing for half a second of real time; frames of one
+    // virtual second reach the 15 s ping many times within that.
+    auto connection = Connect();
+    connection->SetServerTimeout(TimeSpan::FromHours(1));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < deadline)
+        Support::PumpFrames(loop, 10, 1000);
+    EXPECT_EQ(connection->State(), HubConnectionState::Connected);
+
+    // Without pings the server gives up on it, and the client sees the loss.
+    connection->SetKeepAliveInterval(TimeSpan::FromHours(2));
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() != HubConnectionState::Connected; }, 1000));
+    EXPECT_THROW(connection->SetServerTimeout(TimeSpan::Zero()), ArgumentOutOfRangeException);
+}
+
 TEST_F(HubTest, ALostConnectionReconnectsByItsRetryPolicy)
 {
     auto policy = std::make_shared<ScriptedRetryPolicy>(std::vector<TimeSpan>{TimeSpan::Zero(), TimeSpan::FromSeconds(10)});
