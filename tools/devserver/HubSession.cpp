@@ -40,7 +40,7 @@ void HubSession::OnMessage(std::string text)
     try
     {
         _reader.Append(text);
-        while (auto record = _reader.Next())
+        while (auto record = _reader.NextView())
         {
             if (_closed || _silenced)
                 return;
@@ -57,7 +57,7 @@ void HubSession::OnMessage(std::string text)
     }
 }
 
-void HubSession::OnHandshake(const std::string& record)
+void HubSession::OnHandshake(std::string_view record)
 {
     auto refuse = [&](const std::string& error) {
         _context->logger->LogWarning(LogTag, "Hub handshake refused: " + error);
@@ -91,7 +91,7 @@ void HubSession::OnHandshake(const std::string& record)
     ScheduleKeepAlive();
 }
 
-void HubSession::OnRecord(const std::string& record)
+void HubSession::OnRecord(std::string_view record)
 {
     HubMessage message = HubProtocol::Parse(record);
     switch (message.KnownType())

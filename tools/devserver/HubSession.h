@@ -53,8 +53,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void OnHandshake(const std::string& record);
-    void OnRecord(const std::string& record);
+    void OnHandshake(std::string_view record);
+    void OnRecord(std::string_view record);
     void OnInvocation(Platform::Net::HubMessage message);
     void ScheduleKeepAlive();
     void ScheduleTimeout();

@@ -192,7 +192,8 @@ public:
         }
         while (!generation->ended)
         {
-            auto record = generation->reader.Next();
+            // NOTE: a record is handled before the next is read: the view points into the reader.
+            auto record = generation->reader.NextView();
             if (!record)
                 break;
             if (!generation->handshakeDone)
@@ -202,7 +203,7 @@ public:
         }
     }
 
-    void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, const std::string& record)
+    void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, std::string_view record)
     {
         std::optional<std::string> refusal;
         try
@@ -227,7 +228,7 @@ public:
         generation->handshake.TrySetResult();
     }
 
-    void OnRecord(const std::shared_ptr<Generation>& generation, const std::string& record)
+    void OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record)
     {
         HubMessage message;
         try
@@ -276,7 +277,7 @@ public:
                                                               "The client does not answer calls to " + message.Target + "."));
     }
 
-    void OnCompletion(Generation& generation, const HubMessage& message)
+    void OnCompletion(Generation& generation, HubMessage& message)
     {
         auto it = generation.pending.find(*message.InvocationId);
         // A call cancelled here (or an id this side never used): nothing waits for it.
@@ -290,7 +291,7 @@ public:
         if (message.Error)
             call.source.TrySetException(std::make_exception_ptr(HubException(*message.Error)));
         else
-            call.source.TrySetResult(message.Result);
+            call.source.TrySetResult(std::move(message.Result));
     }
 
     void OnSocketClosed(const std::shared_ptr<Generation>& generation, std::exception_ptr failure)

@@ -6,26 +6,11 @@
 namespace Platform::Net
 {
 
-void HubRecordReader::Append(std::string_view bytes)
+void HubRecordReader::Compact()
 {
-    _buffer.append(bytes);
-    if (Pending() > _maxRecordSize && _buffer.find(HubProtocol::RecordSeparator, _scanned) == std::string::npos)
-        throw FormatException("A hub record exceeds " + std::to_string(_maxRecordSize) + " bytes.");
-}
-
-std::optional<std::string> HubRecordReader::Next()
-{
-    size_t from = std::max(_start, _scanned);
-    size_t separator = _buffer.find(HubProtocol::RecordSeparator, from);
-    if (separator == std::string::npos)
-    {
-        _scanned = _buffer.size();
-        return std::nullopt;
-    }
-    std::string record = _buffer.substr(_start, separator - _start);
-    _start = separator + 1;
-    _scanned = _start;
-    if (_start == _buffer.size())
+    if (_start == 0)
+        return;
+    if (_start >= _buffer.size())
     {
         _buffer.clear();
         _start = _scanned = 0;
@@ -36,7 +21,38 @@ std::optional<std::string> HubRecordReader::Next()
         _scanned -= _start;
         _start = 0;
     }
+}
+
+void HubRecordReader::Append(std::string_view bytes)
+{
+    Compact();
+    _buffer.append(bytes);
+    if (Pending() > _maxRecordSize && _buffer.find(HubProtocol::RecordSeparator, _scanned) == std::string::npos)
+        throw FormatException("A hub record exceeds " + std::to_string(_maxRecordSize) + " bytes.");
+}
+
+std::optional<std::string_view> HubRecordReader::NextView()
+{
+    Compact();
+    size_t from = std::max(_start, _scanned);
+    size_t separator = _buffer.find(HubProtocol::RecordSeparator, from);
+    if (separator == std::string::npos)
+    {
+        _scanned = _buffer.size();
+        return std::nullopt;
+    }
+    std::string_view record(_buffer.data() + _start, separator - _start);
+    _start = separator + 1;
+    _scanned = _start;
     return record;
+}
+
+std::optional<std::string> HubRecordReader::Next()
+{
+    auto view = NextView();
+    if (!view)
+        return std::nullopt;
+    return std::string(*view);
 }
 
 void HubRecordReader::Clear()

@@ -19,11 +19,17 @@ public:
     void Append(std::string_view bytes);
     // The next complete record without its separator, or none until more bytes arrive.
     std::optional<std::string> Next();
+    // As Next, without a copy: the view stays valid until the next call of Append, Next,
+    // NextView or Clear.
+    std::optional<std::string_view> NextView();
     // Bytes held that do not yet form a record.
     size_t Pending() const { return _buffer.size() - _start; }
     void Clear();
 
 private:
+    // Drops the bytes of records already handed out (deferred, so that a view stays valid).
+    void Compact();
+
     std::string _buffer;
     size_t _start = 0;
     size_t _scanned = 0;
