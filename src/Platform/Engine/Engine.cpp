@@ -4,6 +4,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
+#include "Platform/Engine/Input/Input.h"
 #include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Tasks/VirtualClock.h"
 
@@ -52,6 +53,7 @@ Engine::Engine(EngineOptions options)
     _lifeCycle = std::make_unique<Detail::LifeCycle>();
     _driver = std::make_unique<FrameDriver>(std::move(options.clock));
     _scenes = std::make_unique<SceneManager>(_anchor);
+    Detail::InputAccess::Reset();
     g_current = this;
 }
 
@@ -78,6 +80,7 @@ Engine::~Engine()
     }
     _assetUnloads.clear();
     _scenes.reset();
+    Detail::InputAccess::Reset();
     g_current = nullptr;
     _lifeCycle.reset();
 }
@@ -206,7 +209,9 @@ void Engine::RunHooks(FramePhase phase)
 
 void Engine::DeliverPlatformEvents()
 {
-    // Events queued while these are delivered wait for the next frame.
+    // Events queued while these are delivered wait for the next frame. The input of the last
+    // frame ends here: what this frame's events bring is this frame's.
+    Detail::InputAccess::BeginFrame();
     auto events = std::move(_platformEvents);
     _platformEvents.clear();
     for (const auto& event : events)
@@ -245,6 +250,15 @@ void Engine::Deliver(const PlatformEvent& event)
     case PlatformEventType::DeepLink:
         _absoluteUrl = event.url;
         Guarded([&] { _deepLinkActivated.OnNext(event.url); });
+        break;
+    case PlatformEventType::PointerDown:
+    case PlatformEventType::PointerMove:
+    case PlatformEventType::PointerUp:
+    case PlatformEventType::Scroll:
+    case PlatformEventType::KeyDown:
+    case PlatformEventType::KeyUp:
+    case PlatformEventType::TextInput:
+        Detail::InputAccess::Receive(event);
         break;
     }
 }

@@ -2,10 +2,11 @@
 
 // The small game engine: objects with components in scenes, the frame loop that drives the task
 // layer's clock and waits, templates, additive scenes with child containers, the application's
-// events, the tweens the views animate with (Tweens/), and the leaf modules beneath (stored
-// settings, the application's folders and facts, the device, pictures, fonts, rich text).
-// `Engine` is the running engine: at most one per process; the composition root owns it in the
-// app, the test fixture in tests.
+// events, the tweens the views animate with (Tweens/), the UI (UI/UI.h: rect transforms,
+// canvases, layout, the controls) and its input (the key state and the event system), and the
+// leaf modules beneath (stored settings, the application's folders and facts, the device,
+// pictures, fonts, rich text). `Engine` is the running engine: at most one per process; the
+// composition root owns it in the app, the test fixture in tests.
 //
 // Threads: engine objects belong to the main thread and assert it. The exceptions say so where
 // they are declared: the stored settings, `Application`'s static facts, `Device` and `WallClock`
@@ -24,13 +25,16 @@
 //   1. the main-thread queue is drained (completions posted from other threads, Yield);
 //   2. the platform's events are pumped and delivered: focus, pause and resume, quit request,
 //      low memory, deep links (a pause delivers its event, then stops the loop: until the resume
-//      event only this step runs, and game time stands still while real time goes on);
+//      event only this step runs, and game time stands still while real time goes on); keys,
+//      typed text and pointers become this frame's input (the event system delivers the
+//      pointers to the UI in its Update);
 //   3. time advances (scaled, unscaled and real time, the frame count, the delta) and the due
 //      delays and frame waits end; then the behaviours waiting for it get Start, the active ones
 //      Update, the containers (root, then the loaded scenes) their per-frame hooks, the tweens
 //      advance, the update hooks run, and the behaviours get LateUpdate;
-//   4. the render hooks run (layout and drawing), the end-of-frame waits end, the deferred
-//      destroys run, the unloads of unused assets finish, and a requested quit gives `Quitting`.
+//   4. the render hooks run (the canvases' layout pass, drawing), the end-of-frame waits end,
+//      the deferred destroys run, the unloads of unused assets finish, and a requested quit
+//      gives `Quitting`.
 // An object created during a frame gets Start before its first Update, on the next frame (an
 // object made in step 3 before the starts, by a continuation, starts in that same frame).
 //
@@ -60,7 +64,14 @@
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/ImageConversion.h"
+#include "Platform/Engine/Input/EventInterfaces.h"
+#include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Input/ExecuteEvents.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/Input/KeyCode.h"
+#include "Platform/Engine/Input/PointerEventData.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/NetworkReachability.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/OnlineServices.h"
@@ -76,12 +87,14 @@
 #include "Platform/Engine/RichTextRun.h"
 #include "Platform/Engine/Scene.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Template.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/Transform.h"
 #include "Platform/Engine/Tweens/TransformTweens.h"
 #include "Platform/Engine/Tweens/Tweens.h"
+#include "Platform/Engine/UI/UI.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 #include "Platform/Engine/Vector4.h"

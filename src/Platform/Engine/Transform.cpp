@@ -30,6 +30,7 @@ Vector3 Divide(const Vector3& value, const Vector3& divisor)
 void Transform::SetLocalPosition(const Vector3& position)
 {
     _localPosition = position;
+    OnLocalPositionSet();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
@@ -52,6 +53,7 @@ void Transform::SetPosition(const Vector3& position)
 {
     const Transform* parent = Parent();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    OnLocalPositionSet();
 }
 
 Quaternion Transform::Rotation() const
@@ -80,6 +82,13 @@ Vector3 Transform::TransformPoint(const Vector3& point) const
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const
 {
     return Divide(Quaternion::Inverse(Rotation()) * (point - Position()), LossyScale());
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const
+{
+    const Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    const Transform* parent = Parent();
+    return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
 }
 
 Transform* Transform::Parent() const
@@ -124,6 +133,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         _localRotation =
             now != nullptr ? Quaternion::Inverse(now->Rotation()) * worldRotation : worldRotation;
         _localScale = now != nullptr ? Divide(worldScale, now->LossyScale()) : worldScale;
+        OnLocalPositionSet();
     }
 
     Ref<GameObject> selfRef(self);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Component.h"
+#include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -42,6 +43,9 @@ public:
     // From this transform's local space to the world, and back.
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
+    // The same as matrices, composed from the parents' placements at the call.
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().AffineInverse(); }
 
     // The parent, or null for a root object.
     Transform* Parent() const;
@@ -63,6 +67,13 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+protected:
+    // The local position was just set through this class: directly, from a world position, or to
+    // keep the world placement across a change of parent (before the parent-changed hooks run).
+    // A derived transform that keeps the position in its own terms (the rect transform's anchored
+    // position) reads it again here.
+    virtual void OnLocalPositionSet() {}
 
 private:
     Vector3 _localPosition;

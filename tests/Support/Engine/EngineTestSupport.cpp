@@ -6,6 +6,7 @@
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/OnlineServices.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/Screen.h"
 #include "Platform/Engine/WallClock.h"
 #include "Support/GlobalResets.h"
 
@@ -28,6 +29,7 @@ const GlobalReset engineReset{[]
                                   Platform::Engine::Font::CloseAll();
                                   Platform::Engine::WallClock::SetSource(nullptr);
                                   Platform::Engine::OnlineServices::Reset();
+                                  Platform::Engine::Screen::Reset();
                               }};
 
 } // namespace

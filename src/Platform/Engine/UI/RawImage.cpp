@@ -1,0 +1,27 @@
+#include "Platform/Engine/UI/RawImage.h"
+
+#include "Platform/Engine/Texture2D.h"
+#include "Platform/Engine/UI/RectTransform.h"
+
+#include <cmath>
+
+namespace Platform::Engine
+{
+
+void RawImage::SetTexture(std::shared_ptr<Texture2D> value)
+{
+    _texture = std::move(value);
+    SetLayoutDirty();
+}
+
+void RawImage::SetNativeSize()
+{
+    if (!_texture)
+        return;
+    RectTransform& rect = GetRectTransform();
+    rect.SetAnchorMax(rect.AnchorMin());
+    rect.SetSizeDelta({std::round(static_cast<float>(_texture->Width()) * _uvRect.width),
+                       std::round(static_cast<float>(_texture->Height()) * _uvRect.height)});
+}
+
+} // namespace Platform::Engine
