@@ -3,7 +3,8 @@
 // Helpers for the engine's tests (the stepped engine loop is in EngineLoop.h). Linking this
 // library also registers the reset of the engine's globals around every test: the current stored
 // settings are closed, the application's command line and folders forgotten, the reachability
-// probe, the font cache, the device clock and the online-services stand-in put back.
+// probe, the font cache, the device clock, the online-services stand-in and the screen's size
+// put back.
 
 #include "Platform/Core/Logger.h"
 
