@@ -42,6 +42,14 @@ GameObject* CommonRoot(GameObject* a, GameObject* b)
     return nullptr;
 }
 
+int Depth(const GameObject& object)
+{
+    int depth = 0;
+    for (const Transform* at = object.GetTransform().Parent(); at != nullptr; at = at->Parent())
+        ++depth;
+    return depth;
+}
+
 bool IsMouse(int pointerId)
 {
     return pointerId == PlatformEvent::MousePointerId;
@@ -303,8 +311,12 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
     Ref<GameObject> target(newEnterTarget);
     if (!target || !data._pointerEnter)
     {
+        // Everything hovered is left, the innermost objects first.
         auto hovered = std::move(data._hovered);
         data._hovered.clear();
+        std::erase_if(hovered, [](const Ref<GameObject>& object) { return !object; });
+        std::stable_sort(hovered.begin(), hovered.end(),
+                         [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return Depth(*a) > Depth(*b); });
         for (auto& object : hovered)
             ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
         if (!target)
