@@ -30,8 +30,9 @@ void Screen::SetResolution(int width, int height)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     if (width < 1 || height < 1)
-        throw ArgumentOutOfRangeException("A screen is at least 1 pixel a side, not " + std::to_string(width) +
-                                          "x" + std::to_string(height) + ". (Parameter 'width')");
+        throw ArgumentOutOfRangeException("A screen is at least 1 pixel a side, not " +
+                                          std::to_string(width) + "x" + std::to_string(height) +
+                                          ". (Parameter 'width')");
     g_width = width;
     g_height = height;
 }

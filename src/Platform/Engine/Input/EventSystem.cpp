@@ -85,7 +85,8 @@ void EventSystem::SetSelectedGameObject(GameObject* selected)
     PLATFORM_ASSERT_MAIN_THREAD();
     if (_selecting)
     {
-        DefaultLogger().LogWarning("EventSystem", "A selection was asked for while another one was being made.");
+        DefaultLogger().LogWarning("EventSystem",
+                                   "A selection was asked for while another one was being made.");
         return;
     }
     if (_selected.Get() == selected)
@@ -229,7 +230,8 @@ void EventSystem::Press(PointerEventData& data)
     HandlePointerExitAndEnter(data, over);
     over = data._currentRaycast.gameObject.Get();
 
-    Ref<GameObject> pressed = ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
+    Ref<GameObject> pressed =
+        ExecuteEvents::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
     if (!pressed)
         pressed = Ref<GameObject>(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over));
 
@@ -294,7 +296,8 @@ void EventSystem::Release(PointerEventData& data)
     data._pressed = false;
 
     // A finger leaves with its release; the mouse stays where it is.
-    HandlePointerExitAndEnter(data, IsMouse(data._pointerId) ? data._currentRaycast.gameObject.Get() : nullptr);
+    HandlePointerExitAndEnter(data,
+                              IsMouse(data._pointerId) ? data._currentRaycast.gameObject.Get() : nullptr);
 }
 
 void EventSystem::Scroll(PointerEventData& data)
@@ -316,7 +319,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, GameObject* 
         data._hovered.clear();
         std::erase_if(hovered, [](const Ref<GameObject>& object) { return !object; });
         std::stable_sort(hovered.begin(), hovered.end(),
-                         [](const Ref<GameObject>& a, const Ref<GameObject>& b) { return Depth(*a) > Depth(*b); });
+                         [](const Ref<GameObject>& a, const Ref<GameObject>& b)
+                         { return Depth(*a) > Depth(*b); });
         for (auto& object : hovered)
             ExecuteEvents::Execute(object.Get(), data, &IPointerExitHandler::OnPointerExit);
         if (!target)

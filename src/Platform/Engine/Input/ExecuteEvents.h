@@ -57,7 +57,8 @@ public:
     // The first object from `root` up its parents with a handler of THandler, or null.
     template <typename THandler> static GameObject* GetEventHandler(GameObject* root)
     {
-        for (Transform* at = root != nullptr ? &root->GetTransform() : nullptr; at != nullptr; at = at->Parent())
+        for (Transform* at = root != nullptr ? &root->GetTransform() : nullptr; at != nullptr;
+             at = at->Parent())
         {
             if (CanHandle<THandler>(at->GetGameObject()))
                 return &at->GetGameObject();

@@ -29,8 +29,8 @@ void ContentSizeFitter::Fit(int axis)
     if (mode == FitMode::Unconstrained)
         return;
     RectTransform& rect = GetRectTransform();
-    const float size =
-        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                                : LayoutUtility::GetPreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

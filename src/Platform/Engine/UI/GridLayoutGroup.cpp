@@ -67,17 +67,17 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal()
     if (_constraint == Constraint::FixedColumnCount)
         minColumns = preferredColumns = _constraintCount;
     else if (_constraint == Constraint::FixedRowCount)
-        minColumns = preferredColumns =
-            static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
+        minColumns = preferredColumns = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
     else
     {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     const float padding = static_cast<float>(Padding().Horizontal());
-    SetLayoutInputForAxis(padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
-                          padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x,
-                          -1.0f, 0);
+    SetLayoutInputForAxis(
+        padding + (_cellSize.x + _spacing.x) * static_cast<float>(minColumns) - _spacing.x,
+        padding + (_cellSize.x + _spacing.x) * static_cast<float>(preferredColumns) - _spacing.x, -1.0f, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical()
@@ -85,19 +85,21 @@ void GridLayoutGroup::CalculateLayoutInputVertical()
     const int count = static_cast<int>(RectChildren().size());
     int minRows = 0;
     if (_constraint == Constraint::FixedColumnCount)
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
+        minRows = static_cast<int>(
+            std::ceil(static_cast<float>(count) / static_cast<float>(_constraintCount) - 0.001f));
     else if (_constraint == Constraint::FixedRowCount)
         minRows = _constraintCount;
     else
     {
         const float width = GetRectTransform().Rect().width;
-        const int cellCountX = std::max(
-            1, static_cast<int>(std::floor((width - static_cast<float>(Padding().Horizontal()) + _spacing.x + 0.001f) /
-                                           (_cellSize.x + _spacing.x))));
+        const int cellCountX =
+            std::max(1, static_cast<int>(std::floor(
+                            (width - static_cast<float>(Padding().Horizontal()) + _spacing.x + 0.001f) /
+                            (_cellSize.x + _spacing.x))));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(cellCountX)));
     }
-    const float minSpace =
-        static_cast<float>(Padding().Vertical()) + (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
+    const float minSpace = static_cast<float>(Padding().Vertical()) +
+                           (_cellSize.y + _spacing.y) * static_cast<float>(minRows) - _spacing.y;
     SetLayoutInputForAxis(minSpace, minSpace, -1.0f, 1);
 }
 
@@ -154,22 +156,25 @@ void GridLayoutGroup::SetChildrenLayout(int axis)
     {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, atLeastOne);
-        actualCellCountY = std::clamp(cellCountY, 1,
-                                      std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
-                                                                             static_cast<float>(cellsPerMainAxis)))));
+        actualCellCountY =
+            std::clamp(cellCountY, 1,
+                       std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
+                                                              static_cast<float>(cellsPerMainAxis)))));
     }
     else
     {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, atLeastOne);
-        actualCellCountX = std::clamp(cellCountX, 1,
-                                      std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
-                                                                             static_cast<float>(cellsPerMainAxis)))));
+        actualCellCountX =
+            std::clamp(cellCountX, 1,
+                       std::max(1, static_cast<int>(std::ceil(static_cast<float>(count) /
+                                                              static_cast<float>(cellsPerMainAxis)))));
     }
 
-    const Vector2 requiredSpace{
-        static_cast<float>(actualCellCountX) * _cellSize.x + static_cast<float>(actualCellCountX - 1) * _spacing.x,
-        static_cast<float>(actualCellCountY) * _cellSize.y + static_cast<float>(actualCellCountY - 1) * _spacing.y};
+    const Vector2 requiredSpace{static_cast<float>(actualCellCountX) * _cellSize.x +
+                                    static_cast<float>(actualCellCountX - 1) * _spacing.x,
+                                static_cast<float>(actualCellCountY) * _cellSize.y +
+                                    static_cast<float>(actualCellCountY - 1) * _spacing.y};
     const Vector2 startOffset{GetStartOffset(0, requiredSpace.x), GetStartOffset(1, requiredSpace.y)};
     for (int i = 0; i < count; ++i)
     {
@@ -189,9 +194,11 @@ void GridLayoutGroup::SetChildrenLayout(int axis)
             positionX = actualCellCountX - 1 - positionX;
         if (cornerY == 1)
             positionY = actualCellCountY - 1 - positionY;
-        SetChildAlongAxis(*children[i], 0, startOffset.x + (_cellSize.x + _spacing.x) * static_cast<float>(positionX),
+        SetChildAlongAxis(*children[i], 0,
+                          startOffset.x + (_cellSize.x + _spacing.x) * static_cast<float>(positionX),
                           _cellSize.x, 1.0f);
-        SetChildAlongAxis(*children[i], 1, startOffset.y + (_cellSize.y + _spacing.y) * static_cast<float>(positionY),
+        SetChildAlongAxis(*children[i], 1,
+                          startOffset.y + (_cellSize.y + _spacing.y) * static_cast<float>(positionY),
                           _cellSize.y, 1.0f);
     }
 }

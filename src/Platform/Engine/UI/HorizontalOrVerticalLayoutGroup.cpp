@@ -46,7 +46,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical)
 {
-    const float combinedPadding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
+    const float combinedPadding =
+        static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     const bool controlSize = axis == 0 ? _childControlWidth : _childControlHeight;
     const bool useScale = axis == 0 ? _childScaleWidth : _childScaleHeight;
     const bool forceExpand = axis == 0 ? _childForceExpandWidth : _childForceExpandHeight;
@@ -114,7 +115,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             float min = 0.0f, preferred = 0.0f, flexible = 0.0f;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
             const float scale = scaleOf(*child);
-            const float requiredSpace = std::clamp(innerSize, min, std::max(min, flexible > 0.0f ? size : preferred));
+            const float requiredSpace =
+                std::clamp(innerSize, min, std::max(min, flexible > 0.0f ? size : preferred));
             const float startOffset = GetStartOffset(axis, requiredSpace * scale);
             if (controlSize)
                 SetChildAlongAxis(*child, axis, startOffset, requiredSpace, scale);
@@ -133,16 +135,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     if (surplusSpace > 0.0f)
     {
         if (GetTotalFlexibleSize(axis) == 0.0f)
-            position = GetStartOffset(axis, GetTotalPreferredSize(axis) - static_cast<float>(
-                                                                              axis == 0 ? Padding().Horizontal()
-                                                                                        : Padding().Vertical()));
+            position = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical()));
         else if (GetTotalFlexibleSize(axis) > 0.0f)
             itemFlexibleMultiplier = surplusSpace / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0.0f;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
-                                0.0f, 1.0f);
+        minMaxLerp =
+            std::clamp((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)),
+                       0.0f, 1.0f);
     for (RectTransform* child : children)
     {
         float min = 0.0f, preferred = 0.0f, flexible = 0.0f;

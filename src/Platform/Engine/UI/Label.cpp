@@ -89,8 +89,8 @@ private:
     void Place(const Atom& atom)
     {
         // Text of one run stays one piece; a sprite is always a piece of its own.
-        const bool merge = !_line.pieces.empty() && !atom.sprite && !_lastWasSprite &&
-                           _line.pieces.back().run == atom.run;
+        const bool merge =
+            !_line.pieces.empty() && !atom.sprite && !_lastWasSprite && _line.pieces.back().run == atom.run;
         if (merge)
         {
             TextPiece& piece = _line.pieces.back();
@@ -226,8 +226,7 @@ TextLayout Label::LayoutInWidth(float width) const
             {
                 flushChunk();
                 flushWord();
-                builder.AddSpace(
-                    Atom{index, " ", Font::MeasureWidth(" ", size, face), size, false, face});
+                builder.AddSpace(Atom{index, " ", Font::MeasureWidth(" ", size, face), size, false, face});
             }
             else if (c == '\n')
             {

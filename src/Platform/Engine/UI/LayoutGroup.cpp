@@ -67,12 +67,13 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const
 {
-    const float requiredSpace =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+    const float requiredSpace = requiredSpaceWithoutPadding +
+                                static_cast<float>(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
     const Rect rect = GetRectTransform().Rect();
     const float availableSpace = axis == 0 ? rect.width : rect.height;
     const float surplusSpace = availableSpace - requiredSpace;
-    return static_cast<float>(axis == 0 ? _padding.left : _padding.top) + surplusSpace * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? _padding.left : _padding.top) +
+           surplusSpace * GetAlignmentOnAxis(axis);
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const
@@ -86,7 +87,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float positi
     SetChildAlongAxis(child, axis, position, child.SizeDelta()[axis], scaleFactor);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size, float scaleFactor)
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size,
+                                    float scaleFactor)
 {
     // The child hangs from the top-left corner of this rectangle, whatever its own anchors were.
     Vector2 sizeDelta = child.SizeDelta();

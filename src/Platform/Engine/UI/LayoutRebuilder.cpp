@@ -81,8 +81,11 @@ void Calculate(RectTransform& rect, bool vertical)
         if (ILayoutElement* alive = element.Get())
         {
             const auto& context = dynamic_cast<const Object&>(*alive);
-            Guard(context, [alive, vertical]
-                  { vertical ? alive->CalculateLayoutInputVertical() : alive->CalculateLayoutInputHorizontal(); });
+            Guard(context,
+                  [alive, vertical] {
+                      vertical ? alive->CalculateLayoutInputVertical()
+                               : alive->CalculateLayoutInputHorizontal();
+                  });
         }
     }
 }
@@ -108,7 +111,8 @@ void Control(RectTransform& rect, bool vertical)
     }
     for (auto& controller : controllers)
     {
-        if (ILayoutController* alive = controller.Get(); alive && !dynamic_cast<ILayoutSelfController*>(alive))
+        if (ILayoutController* alive = controller.Get();
+            alive && !dynamic_cast<ILayoutSelfController*>(alive))
             run(*alive);
     }
     for (auto& child : RectChildren(rect))
@@ -200,7 +204,8 @@ void LayoutRebuilder::RebuildMarked()
 
 bool LayoutRebuilder::HasMarked()
 {
-    return std::any_of(g_marked.begin(), g_marked.end(), [](const Ref<RectTransform>& m) { return m.IsAlive(); });
+    return std::any_of(g_marked.begin(), g_marked.end(),
+                       [](const Ref<RectTransform>& m) { return m.IsAlive(); });
 }
 
 bool LayoutRebuilder::IsRebuilding()

@@ -49,23 +49,29 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect,
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis)
 {
     if (axis == 0)
         return std::max(GetMinSize(rect, 0),
-                        GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
+                        GetLayoutProperty(
+                            rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f));
     return std::max(GetMinSize(rect, 1),
-                    GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
+                    GetLayoutProperty(
+                        rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis)
 {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 } // namespace Platform::Engine

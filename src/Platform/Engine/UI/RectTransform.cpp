@@ -207,7 +207,8 @@ void RectTransform::NotifyDimensionsChanged()
         UIBehaviour* behaviour = listener.Get();
         if (behaviour == nullptr || !behaviour->IsActiveAndEnabled())
             continue;
-        Detail::LifeCycle::CallHook(*behaviour, [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
+        Detail::LifeCycle::CallHook(*behaviour,
+                                    [behaviour] { behaviour->OnRectTransformDimensionsChange(); });
     }
 }
 

@@ -21,8 +21,10 @@ public:
 
     // Where the ray of a screen point meets the rectangle's plane, in world space or in the
     // rectangle's local space; none when the plane is edge-on to the screen.
-    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screen);
-    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screen);
+    static std::optional<Vector3> ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screen);
+    static std::optional<Vector2> ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                                     Vector2 screen);
 
     // Whether the screen point falls inside the rectangle (edges included).
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screen);

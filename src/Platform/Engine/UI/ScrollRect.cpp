@@ -223,7 +223,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
         return;
     UpdateBounds();
     _pointerStartLocalCursor =
-        RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position()).value_or(Vector2{});
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position())
+            .value_or(Vector2{});
     _contentStartPosition = _content->AnchoredPosition();
     _dragging = true;
 }
@@ -232,7 +233,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
 {
     if (!_dragging || !IsActiveAndEnabled() || _content.Get() == nullptr)
         return;
-    const auto localCursor = RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position());
+    const auto localCursor =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), eventData.Position());
     if (!localCursor)
         return;
     UpdateBounds();
@@ -321,8 +323,8 @@ void ScrollRect::LateUpdate()
                 if (_scrolling)
                     smoothTime *= 3.0f;
                 position[axis] = SmoothDamp(content->AnchoredPosition()[axis],
-                                            content->AnchoredPosition()[axis] + offset[axis], speed, smoothTime,
-                                            deltaTime);
+                                            content->AnchoredPosition()[axis] + offset[axis], speed,
+                                            smoothTime, deltaTime);
                 if (std::fabs(speed) < 1.0f)
                     speed = 0.0f;
                 _velocity[axis] = speed;

@@ -160,7 +160,8 @@ void Slider::OnPointerDown(PointerEventData& eventData)
         RectTransformUtility::RectangleContainsScreenPoint(*handle, eventData.PressPosition()))
     {
         // Grabbing the handle off its centre keeps that point under the finger.
-        if (auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.PressPosition()))
+        if (auto local =
+                RectTransformUtility::ScreenPointToLocalPointInRectangle(*handle, eventData.PressPosition()))
             _grabOffset = *local;
         return;
     }

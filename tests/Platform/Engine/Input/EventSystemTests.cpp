@@ -31,7 +31,10 @@ class PointerRecorder final : public Behaviour,
                               public IPointerExitHandler
 {
 public:
-    PointerRecorder(std::shared_ptr<EventLog> log, std::string name) : _log(std::move(log)), _name(std::move(name)) {}
+    PointerRecorder(std::shared_ptr<EventLog> log, std::string name)
+        : _log(std::move(log)), _name(std::move(name))
+    {
+    }
 
     void OnPointerDown(PointerEventData&) override { _log->Write(_name + ".down"); }
     void OnPointerUp(PointerEventData&) override { _log->Write(_name + ".up"); }
@@ -182,7 +185,10 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHierarchyAndTheHoveringMouse)
 }
 
 // Records the drag and rewrites the press time as a swipe detector does.
-class DragProbe final : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler
+class DragProbe final : public Behaviour,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler
 {
 public:
     std::vector<std::string> steps;
@@ -202,7 +208,8 @@ private:
     {
         char text[128];
         std::snprintf(text, sizeof text, "%s p=%g,%g at=%g,%g d=%g,%g", kind, data.PressPosition().x,
-                      data.PressPosition().y, data.Position().x, data.Position().y, data.Delta().x, data.Delta().y);
+                      data.PressPosition().y, data.Position().x, data.Position().y, data.Delta().x,
+                      data.Delta().y);
         steps.emplace_back(text);
     }
 };

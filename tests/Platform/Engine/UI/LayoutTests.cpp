@@ -61,7 +61,8 @@ TEST_F(LayoutTest, VerticalLayoutPlacesChildrenByPaddingSpacingAndPreferredHeigh
     EXPECT_FLOAT_EQ(ignored.Rect().width, 33.0f);
     EXPECT_FLOAT_EQ(hidden.Rect().height, 100.0f);
     // The group asks for its children's heights with the padding and spacing.
-    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(group), 30.0f + 100.0f + 5.0f + 50.0f + 5.0f + 80.0f + 40.0f);
+    EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(group),
+                    30.0f + 100.0f + 5.0f + 50.0f + 5.0f + 80.0f + 40.0f);
     EXPECT_FLOAT_EQ(LayoutUtility::GetMinHeight(group), 30.0f + 0.0f + 5.0f + 20.0f + 5.0f + 0.0f + 40.0f);
 }
 

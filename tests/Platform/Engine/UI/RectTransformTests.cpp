@@ -30,13 +30,14 @@ TEST_P(CanvasScalingTest, ReferenceWidthSpansTheScreen)
 
     EXPECT_FLOAT_EQ(canvas->ScaleFactor(), screen.scale);
     ExpectNear(canvas->ScreenSizeInCanvasUnits(), screen.canvasSize, 0.01f);
-    ExpectRect(Root().Rect(), {-screen.canvasSize.x / 2, -screen.canvasSize.y / 2, screen.canvasSize.x,
-                               screen.canvasSize.y},
+    ExpectRect(Root().Rect(),
+               {-screen.canvasSize.x / 2, -screen.canvasSize.y / 2, screen.canvasSize.x, screen.canvasSize.y},
                0.01f);
     // World space is the screen's pixels.
     const auto corners = Root().GetWorldCorners();
     ExpectNear(corners[0], {0.0f, 0.0f, 0.0f}, 0.01f);
-    ExpectNear(corners[2], {static_cast<float>(screen.width), static_cast<float>(screen.height), 0.0f}, 0.01f);
+    ExpectNear(corners[2], {static_cast<float>(screen.width), static_cast<float>(screen.height), 0.0f},
+               0.01f);
 
     // A child stretched over the canvas covers the screen; one of 1125 units is the screen wide.
     RectTransform& full = MakeRect("full", Root(), {0.0f, 0.0f});
@@ -149,7 +150,8 @@ TEST_F(RectTransformTest, WorldCornersAndScreenConversionsRoundTrip)
     ASSERT_TRUE(back.has_value());
     ExpectNear(*back, {point.x, point.y});
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(item, screen));
-    const Vector2 outside = RectTransformUtility::WorldToScreenPoint(item.TransformPoint({-5.0f, 50.0f, 0.0f}));
+    const Vector2 outside =
+        RectTransformUtility::WorldToScreenPoint(item.TransformPoint({-5.0f, 50.0f, 0.0f}));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(item, outside));
 
     // A rectangle turned edge-on to the screen has no local point for a screen point.
@@ -177,7 +179,8 @@ TEST_F(RectTransformTest, PlacementAcrossParentsAndDirectPositions)
     const Vector3 worldBefore = child.Position();
     child.SetParent(&right, true);
     ExpectNear(child.Position(), worldBefore);
-    ExpectNear(child.AnchoredPosition(), {child.LocalPosition().x - 100.0f, child.LocalPosition().y - 100.0f});
+    ExpectNear(child.AnchoredPosition(),
+               {child.LocalPosition().x - 100.0f, child.LocalPosition().y - 100.0f});
 
     // A local or world position set through the transform sets the anchored position.
     child.SetLocalPosition({100.0f, 100.0f, 5.0f});
