@@ -72,12 +72,14 @@ void EventSystem::OnEnable()
 {
     std::erase(g_systems, this);
     g_systems.push_back(this);
+    // Presses from before it was disabled are forgotten. NOTE: not at the disable itself, which
+    // a handler may cause while a pointer's data is still being delivered.
+    _pointers.clear();
 }
 
 void EventSystem::OnDisable()
 {
     std::erase(g_systems, this);
-    _pointers.clear();
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected)

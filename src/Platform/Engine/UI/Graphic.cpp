@@ -10,20 +10,6 @@
 namespace Platform::Engine
 {
 
-void Graphic::SetColor(const ::Platform::Engine::Color& value)
-{
-    if (_color == value)
-        return;
-    _color = value;
-}
-
-void Graphic::SetTransitionColor(const ::Platform::Engine::Color& value)
-{
-    if (_transitionColor == value)
-        return;
-    _transitionColor = value;
-}
-
 Canvas* Graphic::GetCanvas() const
 {
     for (const Transform* at = &GetTransform(); at != nullptr; at = at->Parent())

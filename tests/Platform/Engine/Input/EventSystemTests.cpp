@@ -1,5 +1,6 @@
 #include "../UI/UITestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -309,6 +310,48 @@ TEST_F(EventSystemTest, KeysAreDownAndUpForTheFrameAndHeldBetween)
     Step();
     EXPECT_FALSE(Input::AnyKeyDown());
     EXPECT_EQ(Input::InputString(), "");
+}
+
+// Runs an action from inside a pointer handler.
+class ActionOnPointer final : public Behaviour, public IPointerDownHandler, public IPointerClickHandler
+{
+public:
+    std::function<void()> onDown;
+    std::function<void()> onClick;
+    void OnPointerDown(PointerEventData&) override
+    {
+        if (onDown)
+            onDown();
+    }
+    void OnPointerClick(PointerEventData&) override
+    {
+        if (onClick)
+            onClick();
+    }
+};
+
+TEST_F(EventSystemTest, HandlersMayDestroyWhatTheyAreDeliveredToOrTurnTheSystemOff)
+{
+    // Destroyed by its own pointer down: the rest of the tap reaches nothing.
+    RectTransform& doomed = Target("doomed", Root(), {300.0f, 300.0f});
+    auto& action = doomed.GetGameObject().AddComponent<ActionOnPointer>();
+    action.onDown = [&doomed] { Object::DestroyImmediate(doomed.GetGameObject()); };
+    const Vector2 centre = ScreenCentre(doomed);
+    Down(centre);
+    Up(centre);
+    EXPECT_EQ(log->Take(), "doomed.enter doomed.down");
+
+    // A click that turns the event system off: the tap still ends, and later input waits for it.
+    RectTransform& off = Target("off", Root(), {300.0f, 300.0f});
+    auto& stop = off.GetGameObject().AddComponent<ActionOnPointer>();
+    stop.onClick = [this] { eventSystem->GetGameObject().SetActive(false); };
+    Tap(centre);
+    EXPECT_EQ(log->Take(), "off.enter off.down off.up off.click off.exit");
+    Tap(centre);
+    EXPECT_EQ(log->Take(), "");
+    eventSystem->GetGameObject().SetActive(true);
+    Tap(centre);
+    EXPECT_EQ(log->Take(), "off.enter off.down off.up off.click off.exit");
 }
 
 // Tries to change the selection from inside its own selection.
