@@ -43,7 +43,8 @@ public:
     // From this transform's local space to the world, and back.
     Vector3 TransformPoint(const Vector3& point) const;
     Vector3 InverseTransformPoint(const Vector3& point) const;
-    // The same as matrices, composed from the parents' placements at the call.
+    // The same as matrices, composed from the parents' placements at the call (exact also where a
+    // rotation sits under a non-uniform scale, which the world scale above only approximates).
     Matrix4x4 LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().AffineInverse(); }
 

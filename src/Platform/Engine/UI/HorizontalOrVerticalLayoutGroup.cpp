@@ -123,7 +123,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             else
             {
                 const float offsetInCell = (requiredSpace - child->SizeDelta()[axis]) * alignmentOnAxis;
-                SetChildAlongAxis(*child, axis, startOffset + offsetInCell, scale);
+                PlaceChildAlongAxis(*child, axis, startOffset + offsetInCell, scale);
             }
         }
         return;
@@ -158,7 +158,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         else
         {
             const float offsetInCell = (childSize - child->SizeDelta()[axis]) * alignmentOnAxis;
-            SetChildAlongAxis(*child, axis, position + offsetInCell, scale);
+            PlaceChildAlongAxis(*child, axis, position + offsetInCell, scale);
         }
         position += childSize * scale + _spacing;
     }

@@ -82,7 +82,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const
     return axis == 0 ? static_cast<float>(alignment % 3) * 0.5f : static_cast<float>(alignment / 3) * 0.5f;
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float scaleFactor)
+void LayoutGroup::PlaceChildAlongAxis(RectTransform& child, int axis, float position, float scaleFactor)
 {
     SetChildAlongAxis(child, axis, position, child.SizeDelta()[axis], scaleFactor);
 }

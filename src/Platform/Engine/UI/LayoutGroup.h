@@ -63,10 +63,11 @@ protected:
     float GetAlignmentOnAxis(int axis) const;
 
     // Hangs a child from the top-left corner, `position` in from the edge of the axis (from the
-    // left, or down from the top), keeping or setting its size along it. `scaleFactor` is the
-    // child's scale along the axis when the group lays out scaled sizes.
-    void SetChildAlongAxis(RectTransform& child, int axis, float position, float scaleFactor = 1.0f);
-    void SetChildAlongAxis(RectTransform& child, int axis, float position, float size, float scaleFactor);
+    // left, or down from the top), and sets its size along it; the place form keeps its size.
+    // `scaleFactor` is the child's scale along the axis when the group lays out scaled sizes.
+    void SetChildAlongAxis(RectTransform& child, int axis, float position, float size,
+                           float scaleFactor = 1.0f);
+    void PlaceChildAlongAxis(RectTransform& child, int axis, float position, float scaleFactor = 1.0f);
 
     // Marks the layout of this group for rebuild (during a pass, for the next one).
     void SetDirty();
