@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Badges/BadgesCollectionModel.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Badges
+{
+
+struct BadgesDataResponse final
+{
+    std::vector<BadgesCollectionModel> Badges;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Badges", &BadgesDataResponse::Badges),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Badges

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Badges
+{
+
+struct BadgesMetadataResponse final
+{
+    std::string BadgeSmallImageFormat;
+    std::string BadgeBigImageFormat;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("BadgeSmallImageFormat", &BadgesMetadataResponse::BadgeSmallImageFormat),
+            Field("BadgeBigImageFormat", &BadgesMetadataResponse::BadgeBigImageFormat),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Badges

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Badges/UserBadgesBaseResponse.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Badges
+{
+
+struct UserBadgesDataBaseResponse final
+{
+    std::vector<UserBadgesBaseResponse> Badges;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Badges", &UserBadgesDataBaseResponse::Badges),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Badges

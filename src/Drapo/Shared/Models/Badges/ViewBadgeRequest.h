@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Badges
+{
+
+struct ViewBadgeRequest final
+{
+    int BadgeId = 0;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("BadgeId", &ViewBadgeRequest::BadgeId),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Badges

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Balance/MerchandiseModel.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Balance
+{
+
+struct MerchandisesResponse final
+{
+    std::vector<MerchandiseModel> Merchandises;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Merchandises", &MerchandisesResponse::Merchandises),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Balance

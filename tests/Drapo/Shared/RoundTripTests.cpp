@@ -1,0 +1,67 @@
+// Every wire record, read from a sample that sets each of its members and written back, in both
+// dialects (see RecordSamples.h).
+
+#include "RecordSamples.h"
+
+#include "Drapo/Shared/Models/Account/Requests/AccountDeletedRequest.h"
+#include "Drapo/Shared/Models/Account/Requests/CreateNewAccountRequest.h"
+#include "Drapo/Shared/Models/Account/Requests/FirebaseTokenRequest.h"
+#include "Drapo/Shared/Models/Account/Requests/FirebaseTokenWithDeviceTypeRequest.h"
+#include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/AccountDeletedResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/ConnectedSignInProvidersResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/NullableAccessTokenResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/ProgressConnectedToFirebaseResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/SaveProgressToFirebaseResponse.h"
+#include "Drapo/Shared/Models/Badges/BadgesDataResponse.h"
+#include "Drapo/Shared/Models/Badges/BadgesMetadataResponse.h"
+#include "Drapo/Shared/Models/Badges/PinBadgeRequest.h"
+#include "Drapo/Shared/Models/Badges/UserBadgesDataBaseResponse.h"
+#include "Drapo/Shared/Models/Badges/UserBadgesDataRequest.h"
+#include "Drapo/Shared/Models/Badges/UserBadgesDataResponse.h"
+#include "Drapo/Shared/Models/Badges/ViewBadgeRequest.h"
+#include "Drapo/Shared/Models/Balance/BalanceModel.h"
+#include "Drapo/Shared/Models/Balance/BuyMerchandiseRequest.h"
+#include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
+#include "Drapo/Shared/Models/Balance/ExchangeRequest.h"
+#include "Drapo/Shared/Models/Balance/MerchandisesResponse.h"
+#include "Drapo/Shared/Models/Doomsday/AccessTokenValidationFailure.h"
+#include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
+#include "Drapo/Shared/Models/Storage/DeleteFromStorageRequest.h"
+#include "Drapo/Shared/Models/Storage/LoadFromStorageRequest.h"
+#include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
+#include "Drapo/Shared/Models/Storage/SaveToStorageRequest.h"
+#include "Drapo/Shared/Models/Users/Bidirectional/SynchronizationDataModel.h"
+
+using namespace Drapo::Shared::Models;
+
+namespace
+{
+
+TEST(RoundTrip, WireConventionAndSmallRecords)
+{
+    Samples::ExpectRoundTrips<Users::Requests::RequestBase, Users::Bidirectional::HashDateModel,
+                              Users::Bidirectional::SynchronizationDataModel>();
+    Samples::ExpectRoundTrips<Balance::BalanceModel, Balance::ExchangeRateModel, Balance::MerchandiseModel,
+                              Balance::MerchandisesResponse, Balance::ExchangeRequest, Balance::ExchangeModel,
+                              Balance::BuyMerchandiseRequest>();
+    Samples::ExpectRoundTrips<Account::Requests::AccountDeletedRequest, Account::Requests::CreateNewAccountRequest,
+                              Account::Requests::FirebaseTokenRequest,
+                              Account::Requests::FirebaseTokenWithDeviceTypeRequest,
+                              Account::Responses::AccountAccessTokenResponse,
+                              Account::Responses::NullableAccessTokenResponse,
+                              Account::Responses::AccountDeletedResponse,
+                              Account::Responses::ProgressConnectedToFirebaseResponse,
+                              Account::Responses::SaveProgressToFirebaseResponse,
+                              Account::Responses::ConnectedSignInProvidersResponse>();
+    Samples::ExpectRoundTrips<Doomsday::AccessTokenValidationFailure, Storage::SaveToStorageRequest,
+                              Storage::LoadFromStorageRequest, Storage::DeleteFromStorageRequest,
+                              Storage::LoadFromStorageResponse, FlashSales::FlashSaleModel>();
+    Samples::ExpectRoundTrips<Badges::BadgesCollectionModel, Badges::BadgesDataResponse,
+                              Badges::BadgesMetadataResponse, Badges::UserBadgesBaseResponse,
+                              Badges::UserBadgesResponse, Badges::UserBadgesDataBaseResponse,
+                              Badges::UserBadgesDataResponse, Badges::PinBadgeRequest, Badges::UserBadgesDataRequest,
+                              Badges::ViewBadgeRequest>();
+}
+
+} // namespace
