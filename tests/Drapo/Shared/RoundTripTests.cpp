@@ -26,6 +26,10 @@
 #include "Drapo/Shared/Models/Balance/ExchangeRequest.h"
 #include "Drapo/Shared/Models/Balance/MerchandisesResponse.h"
 #include "Drapo/Shared/Models/Doomsday/AccessTokenValidationFailure.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/AffectingLayersRange.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/DressupMetadata.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
 #include "Drapo/Shared/Models/Storage/DeleteFromStorageRequest.h"
 #include "Drapo/Shared/Models/Storage/LoadFromStorageRequest.h"
@@ -62,6 +66,14 @@ TEST(RoundTrip, WireConventionAndSmallRecords)
                               Badges::UserBadgesResponse, Badges::UserBadgesDataBaseResponse,
                               Badges::UserBadgesDataResponse, Badges::PinBadgeRequest, Badges::UserBadgesDataRequest,
                               Badges::ViewBadgeRequest>();
+}
+
+TEST(RoundTrip, DressupRenderingMetadata)
+{
+    using namespace Dressup::Bidirectional;
+    Samples::ExpectRoundTrips<DressupMetadata, DressupImagesUrls, DressupPositioning, DressupOffsets,
+                              AffectingLayersRange, Coordinates2D, Coordinates3D, StickersMetadata,
+                              StickerLocationMetadata, UnderwearMetadata, TattooLocationModel>();
 }
 
 } // namespace
