@@ -27,6 +27,24 @@
 #include "Drapo/Shared/Models/Balance/MerchandisesResponse.h"
 #include "Drapo/Shared/Models/Doomsday/AccessTokenValidationFailure.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/AffectingLayersRange.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/AllClothesResponse.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/BrandModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CategoryModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ClothesFilterModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CollectionModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ColorModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/EnvironmentContentModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/HairGroupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/HairFilterModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/MakeupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/OwnedStickerIdModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ShortOwnedClothesModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/SkinToneResponse.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StickerFilterModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StickerModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StyleModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/TattooCollectionModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/UserDefaultDressupResponse.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupMetadata.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
@@ -74,6 +92,17 @@ TEST(RoundTrip, DressupRenderingMetadata)
     Samples::ExpectRoundTrips<DressupMetadata, DressupImagesUrls, DressupPositioning, DressupOffsets,
                               AffectingLayersRange, Coordinates2D, Coordinates3D, StickersMetadata,
                               StickerLocationMetadata, UnderwearMetadata, TattooLocationModel>();
+}
+
+TEST(RoundTrip, CatalogueItems)
+{
+    using namespace Dressup::Bidirectional;
+    Samples::ExpectRoundTrips<ShortClothesModel, HairGroupModel, HairModel, MakeupModel, StickerModel,
+                              TattooCollectionModel, TattooModel, SkinToneResponse, CategoryModel, SubCategoryModel,
+                              BrandModel, CollectionModel, ColorModel, StyleModel, AllClothesResponse>();
+    Samples::ExpectRoundTrips<ShortOwnedClothesModel, OwnedStickerIdModel, UserDefaultDressupResponse,
+                              EnvironmentContentModel, ContentIds, ClothesFilterModel, HairFilterModel,
+                              StickerFilterModel>();
 }
 
 } // namespace

@@ -18,7 +18,9 @@ std::string Compressed<void>::DecompressJson(std::span<const uint8_t> compressed
     return std::string(bytes.begin(), bytes.end());
 }
 
-namespace Detail
+} // namespace Drapo::Shared::Models
+
+namespace Drapo::Shared::Detail
 {
 
 bool IsCompressedValueName(std::string_view name)
@@ -51,6 +53,4 @@ std::optional<std::vector<uint8_t>> DecodePayload(std::string_view base64, std::
     }
 }
 
-} // namespace Detail
-
-} // namespace Drapo::Shared::Models
+} // namespace Drapo::Shared::Detail

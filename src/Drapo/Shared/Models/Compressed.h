@@ -146,15 +146,15 @@ private:
     std::exception_ptr _unreadable;
 };
 
-namespace Detail
+} // namespace Drapo::Shared::Models
+
+namespace Drapo::Shared::Detail
 {
 // Whether a member name is "CompressedValue", letter case aside.
 bool IsCompressedValueName(std::string_view name);
 // The bytes of a payload's Base64 text, or the error that its read of `Value` will raise.
 std::optional<std::vector<uint8_t>> DecodePayload(std::string_view base64, std::exception_ptr& error);
-} // namespace Detail
-
-} // namespace Drapo::Shared::Models
+} // namespace Drapo::Shared::Detail
 
 template <typename T>
 struct Platform::Text::JsonTraits<Drapo::Shared::Models::Compressed<T>, void>
@@ -178,14 +178,14 @@ struct Platform::Text::JsonTraits<Drapo::Shared::Models::Compressed<T>, void>
         std::string_view name;
         while (reader.NextMember(name))
         {
-            if (!Drapo::Shared::Models::Detail::IsCompressedValueName(name))
+            if (!Drapo::Shared::Detail::IsCompressedValueName(name))
                 reader.Skip();
             else if (reader.TryReadNull())
                 value.SetCompressedValue(std::nullopt);
             else if (reader.Peek() == JsonTokenKind::String)
             {
                 std::exception_ptr error;
-                auto bytes = Drapo::Shared::Models::Detail::DecodePayload(reader.ReadString(), error);
+                auto bytes = Drapo::Shared::Detail::DecodePayload(reader.ReadString(), error);
                 if (error)
                     value.SetUnreadable(std::move(error));
                 else
