@@ -49,6 +49,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
+#include "Drapo/Shared/Models/HashedCollection.h"
 #include "Drapo/Shared/Models/Storage/DeleteFromStorageRequest.h"
 #include "Drapo/Shared/Models/Storage/LoadFromStorageRequest.h"
 #include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
@@ -103,6 +104,8 @@ TEST(RoundTrip, CatalogueItems)
     Samples::ExpectRoundTrips<ShortOwnedClothesModel, OwnedStickerIdModel, UserDefaultDressupResponse,
                               EnvironmentContentModel, ContentIds, ClothesFilterModel, HairFilterModel,
                               StickerFilterModel>();
+    Samples::ExpectRoundTrips<HashedCollection<CategoryModel>, HashedCollection<SkinToneResponse>,
+                              HashedCollection<StickerModel>>();
 }
 
 } // namespace

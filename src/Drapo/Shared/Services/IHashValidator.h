@@ -1,0 +1,162 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <ranges>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Text/Json.h"
+
+namespace Drapo::Shared::Services
+{
+
+// A catalogue record with a natural order, the kind whose sets have checksums.
+template <typename T>
+concept OrderedRecord = requires(const T& a, const T& b) {
+    { a.CompareTo(b) } -> std::convertible_to<int>;
+    T::JsonMembers();
+};
+
+namespace Detail
+{
+template <typename E>
+const auto* Address(const E& element)
+{
+    if constexpr (requires { element.get(); })
+        return element.get();
+    else if constexpr (std::is_pointer_v<E>)
+        return element;
+    else
+        return &element;
+}
+
+template <typename R>
+using ElementOf = std::remove_cvref_t<std::ranges::range_reference_t<const R&>>;
+
+template <typename R>
+using RecordOf = std::remove_cv_t<std::remove_pointer_t<decltype(Address(std::declval<const ElementOf<R>&>()))>>;
+} // namespace Detail
+
+// A set of catalogue records: a range of the records themselves or of pointers to them.
+template <typename R>
+concept CatalogueSet = std::ranges::forward_range<const R&> && OrderedRecord<Detail::RecordOf<R>>;
+
+// A catalogue set as the checksum service sees it, whatever holds its records.
+class IHashItems
+{
+public:
+    virtual ~IHashItems() = default;
+
+    virtual size_t Count() const = 0;
+    // Whether the item at `a` comes before the one at `b` in the natural order.
+    virtual bool Less(size_t a, size_t b) const = 0;
+    // Appends the item's compact JSON text under the declared names.
+    virtual void AppendJson(size_t index, std::string& out) const = 0;
+};
+
+// The records of a set, seen through IHashItems. It refers to the caller's records, which must
+// outlive it; a null element is refused (ArgumentNullException).
+template <typename T>
+class HashItems final : public IHashItems
+{
+public:
+    template <CatalogueSet R>
+    explicit HashItems(const R& items)
+    {
+        if constexpr (std::ranges::sized_range<const R&>)
+            _items.reserve(std::ranges::size(items));
+        for (const auto& element : items)
+        {
+            const T* item = Detail::Address(element);
+            if (item == nullptr)
+                throw Platform::ArgumentNullException("A catalogue set holds a null item.");
+            _items.push_back(item);
+        }
+    }
+
+    size_t Count() const override { return _items.size(); }
+    bool Less(size_t a, size_t b) const override { return _items[a]->CompareTo(*_items[b]) < 0; }
+    void AppendJson(size_t index, std::string& out) const override
+    {
+        Platform::Text::Json::AppendSerialized(out, *_items[index], Platform::Text::JsonOptions::Declared());
+    }
+
+    const T& At(size_t index) const { return *_items[index]; }
+
+private:
+    std::vector<const T*> _items;
+};
+
+template <CatalogueSet R>
+HashItems(const R&) -> HashItems<Detail::RecordOf<R>>;
+
+// How two sets differ: the positions, in natural order, of the items of the new set that the old
+// one lacks or holds in another form, and of the old set's items that the new one lacks likewise.
+struct HashDifferences
+{
+    std::vector<size_t> OnlyInNew;
+    std::vector<size_t> OnlyInOld;
+};
+
+// The checksums of the catalogue sets, which tell whether the device's copy of a set still equals
+// the server's without downloading it again. An item's checksum is the SHA-256 of its compact
+// JSON text under the declared names; a set's is the SHA-256 of its items' checksums, in natural
+// order (a stable sort), joined without separator; an empty set has the checksum of the empty
+// text. Every checksum is 64 lower-case hexadecimal digits, compared exactly.
+//
+// The templates take any set of catalogue records (records, or pointers to them) and call the
+// virtual operations, which fakes override. Implementations hold no state: any thread may call.
+class IHashValidator
+{
+public:
+    virtual ~IHashValidator() = default;
+
+    template <CatalogueSet R>
+    std::string CalculateHash(const R& items) const
+    {
+        return CalculateHash(HashItems(items));
+    }
+    virtual std::string CalculateHash(const IHashItems& items) const = 0;
+    // The same over identifiers, sorted ascending, each one's text its decimal digits.
+    virtual std::string CalculateHash(std::span<const int32_t> ids) const = 0;
+
+    // Whether the set's checksum is exactly the expected text (an empty text never is).
+    template <CatalogueSet R>
+    bool IsCacheValid(const R& cache, std::string_view expectedHash) const
+    {
+        return IsCacheValid(HashItems(cache), expectedHash);
+    }
+    virtual bool IsCacheValid(const IHashItems& cache, std::string_view expectedHash) const = 0;
+
+    // The items of the new set whose checksum the old set lacks, then those of the old set whose
+    // checksum the new one lacks, each in natural order: an item changed in any member is in both,
+    // in its new form first and its old form second. The results point into the given sets.
+    // Throws ArgumentException when one set holds the same item twice.
+    template <CatalogueSet R>
+    auto GetValidationDetails(const R& newCollection, const R& oldCollection) const
+    {
+        using T = Detail::RecordOf<R>;
+        HashItems<T> newItems(newCollection);
+        HashItems<T> oldItems(oldCollection);
+        HashDifferences differences = GetValidationDetails(newItems, oldItems);
+        std::pair<std::vector<const T*>, std::vector<const T*>> result;
+        for (size_t index : differences.OnlyInNew)
+            result.first.push_back(&newItems.At(index));
+        for (size_t index : differences.OnlyInOld)
+            result.second.push_back(&oldItems.At(index));
+        return result;
+    }
+    virtual HashDifferences GetValidationDetails(const IHashItems& newCollection,
+                                                 const IHashItems& oldCollection) const = 0;
+};
+
+} // namespace Drapo::Shared::Services

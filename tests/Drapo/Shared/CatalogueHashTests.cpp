@@ -1,0 +1,375 @@
+// Catalogue checksums against golden texts. Every expected JSON text below was written by hand
+// from the field tables (declared member order and names, nulls, map key forms, number forms),
+// and every expected checksum is the SHA-256 of that text as the command line computes it
+// (printf '%s' '<text>' | sha256sum); none was produced by this code.
+//
+// Escape forms of the server's writer in its default mode, which the checksums depend on:
+//   - the double quote and the backslash as \" and \\;
+//   - backspace, tab, line feed, form feed and carriage return as \b \t \n \f \r, any other
+//     control character below U+0020 as \u00XX with lower-case hexadecimal digits (U+0001 is
+//     \u0001);
+//   - U+0085, U+2028 and U+2029 as \u0085, \u2028 and \u2029;
+//   - every other character as it is, in UTF-8: letters outside ASCII (é, œ, Cyrillic), DEL, the
+//     slash, the apostrophe, <, > and &.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "Drapo/Shared/Extensions/DIExtensions.h"
+#include "Drapo/Shared/Extensions/SHA1HashExtensions.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CategoryModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CollectionModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ColorModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/HairGroupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/MakeupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ShortClothesModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/SkinToneResponse.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StickerModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StyleModel.h"
+#include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "Platform/Text/Json.h"
+
+using namespace Drapo::Shared;
+using namespace Drapo::Shared::Models::Dressup::Bidirectional;
+using Drapo::Shared::Services::Implementations::HashValidator;
+using Platform::Text::JsonOptions;
+namespace Json = Platform::Text::Json;
+
+namespace
+{
+
+const char* const EmptyTextHash = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+
+DressupOffsets Offsets(std::initializer_list<std::pair<std::string, std::pair<int, int>>> entries)
+{
+    DressupOffsets::OffsetMap map;
+    for (const auto& [key, pivot] : entries)
+        map.Set(key, pivot);
+    return DressupOffsets(std::move(map));
+}
+
+ShortClothesModel Skirt()
+{
+    ShortClothesModel item;
+    item.Id = 1042;
+    item.Name = "Jupe pliss\xC3\xA9" "e \"\xC3\x89t\xC3\xA9\"";
+    item.Price = 250;
+    item.Currency = Models::Balance::Currency::Coin;
+    item.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage | DressupFlags::HasMask;
+    item.BrandId = 7;
+    item.ColorId = 3;
+    item.CollectionIds = {12, 4};
+    item.StyleId = 2;
+    item.HasLink = true;
+    item.Offsets = Offsets({{"Icon", {-5, 0}}, {"FullFront", {120, 340}}}); // the server's order, not sorted
+    item.Version = 3;
+    item.CategoryId = 6;
+    item.SubCategoryId = 61;
+    item.IsNew = true;
+    return item;
+}
+
+const char* const SkirtText =
+    R"({"Id":1042,"Name":"Jupe plissée \"Été\"","Price":250,"Currency":1,"Flags":41,"BrandId":7,"ColorId":3,)"
+    R"("CollectionIds":[12,4],"StyleId":2,"HasLink":true,"Offsets":{"Offsets":{"Icon":{"Key":-5,"Value":0},)"
+    R"("FullFront":{"Key":120,"Value":340}}},"IsHidden":false,"Version":3,"CategoryId":6,"SubCategoryId":61,)"
+    R"("IsDraft":false,"IsNew":true})";
+const char* const SkirtHash = "0bad22a91eaccdc126164a9341ad76878d30d720fb1d769a2a831fc97a592c65";
+
+ShortClothesModel TShirt()
+{
+    ShortClothesModel item;
+    item.Id = 7;
+    item.Name = "T-shirt";
+    item.Flags = DressupFlags::HasFullFrontImage;
+    item.CategoryId = 3;
+    item.SubCategoryId = 31;
+    return item;
+}
+
+const char* const TShirtHash = "13e1140f885cacc4fe221150170771adc5f5ba150cd0ea7d2f5a6c4b1db8ee68";
+
+ShortClothesModel Boots()
+{
+    ShortClothesModel item;
+    item.Id = 300;
+    item.Name = "Bottes";
+    item.Price = 90;
+    item.Currency = Models::Balance::Currency::Key;
+    item.BrandId = 1;
+    item.ColorId = 8;
+    item.CollectionIds = {4};
+    item.StyleId = 1;
+    item.Offsets = DressupOffsets(std::nullopt); // a map that arrived null
+    item.IsHidden = true;
+    item.Version = 1;
+    item.CategoryId = 7;
+    item.SubCategoryId = 70;
+    item.IsDraft = true;
+    return item;
+}
+
+const char* const BootsHash = "af2e4df417c6d1c36b9479a5b52f9d81933cccbff9a5e0a22e7b882be1fad0ef";
+// The clothes set: the checksums of T-shirt (7), boots (300) and skirt (1042), joined in that order.
+const char* const ClothesSetHash = "964e380933327d22d5de2b4ca19eb9cac4dfb2845c4d4dc4e5807063b37c8122";
+
+CategoryModel Skirts()
+{
+    SubCategoryModel mini;
+    mini.Id = 61;
+    mini.CategoryId = 6;
+    mini.OrderId = 1;
+    mini.Name = "Mini\tskirts";
+    mini.DefaultName = "Mini";
+    mini.ConflictingSubCategoryIds = {62};
+    mini.Positioning.FrontLayerIndex = 40;
+    mini.Positioning.BackLayerIndex = 5;
+    mini.Positioning.TuckFrontLayerIndex = 38;
+    mini.Positioning.Position = Coordinates2D(12, -30);
+    mini.RemoveBottomUnderwear = true;
+    mini.LayerSetups.Set(DressupMaskConfigurationType::Sleeves, {{1, 2}, {30, 31}});
+    mini.LayerSetups.Set(DressupMaskConfigurationType::Front, {{10, 20}});
+
+    CategoryModel category;
+    category.Id = 6;
+    category.Name = "\xD0\xAE\xD0\xB1\xD0\xBA\xD0\xB8"; // "Юбки"
+    category.DefaultName = "Skirts";
+    category.OrderId = 4;
+    category.SubCategories = {mini};
+    return category;
+}
+
+HairGroupModel Bob()
+{
+    HairModel light;
+    light.Id = 211;
+    light.HairGroupId = 21;
+    light.ColorId = 3;
+    light.Currency = Models::Balance::Currency::Coin;
+    light.Version = 4;
+    light.IsDraft = true;
+    HairModel dark;
+    dark.Id = 212;
+    dark.HairGroupId = 21;
+    dark.ColorId = 5;
+    dark.Price = 80;
+    dark.Currency = Models::Balance::Currency::Key;
+    dark.Version = 4;
+
+    HairGroupModel group;
+    group.Id = 21;
+    group.Name = "Carr\xC3\xA9";
+    group.UnlocksAtLevel = 2;
+    group.DefaultColorId = 3;
+    group.Offsets = Offsets({{"FullFront", {0, 15}}});
+    group.HairModels = {light, dark};
+    group.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage;
+    return group;
+}
+
+MakeupModel Smoky()
+{
+    MakeupModel makeup;
+    makeup.Id = 301;
+    makeup.Name = "Smoky";
+    makeup.UnlocksAtLevel = 5;
+    makeup.Price = 40;
+    makeup.IsHidden = true;
+    makeup.Version = 1;
+    return makeup;
+}
+
+StickerModel Heart()
+{
+    StickerModel sticker;
+    sticker.Id = 77;
+    sticker.LocationId = 2;
+    sticker.SubjectId = 4;
+    sticker.CategoryId = 1;
+    sticker.Currency = Models::Balance::Currency::Coin;
+    sticker.Price = 15;
+    sticker.Version = 1;
+    sticker.Location = "Main gauche";
+    sticker.Name = "C\xC5\x93ur";
+    sticker.Category = "Amour";
+    sticker.Subject = "F\xC3\xAAte\x01";
+    sticker.SubjectOrderId = 3;
+    sticker.Order = 10;
+    sticker.Offsets = DressupOffsets(std::nullopt);
+    return sticker;
+}
+
+// One record of every catalogue kind: its text and its checksum.
+template <typename T>
+void ExpectGolden(const T& record, const char* text, const char* hash)
+{
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Json::Serialize(record), text);
+    EXPECT_EQ(HashValidator::Hash(record), hash);
+    // The server's text read back gives the server's checksum again.
+    EXPECT_EQ(HashValidator::Hash(Json::Deserialize<T>(text)), hash);
+}
+
+TEST(CatalogueHash, ItemChecksumsEqualTheServers)
+{
+    ExpectGolden(Skirt(), SkirtText, SkirtHash);
+    ExpectGolden(TShirt(),
+                 R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
+                 R"("CollectionIds":[],"StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,)"
+                 R"("Version":0,"CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
+                 TShirtHash);
+    ExpectGolden(Boots(),
+                 R"({"Id":300,"Name":"Bottes","Price":90,"Currency":2,"Flags":0,"BrandId":1,"ColorId":8,)"
+                 R"("CollectionIds":[4],"StyleId":1,"HasLink":false,"Offsets":{"Offsets":null},"IsHidden":true,)"
+                 R"("Version":1,"CategoryId":7,"SubCategoryId":70,"IsDraft":true,"IsNew":false})",
+                 BootsHash);
+    ExpectGolden(Skirts(),
+                 R"({"Id":6,"Name":"Юбки","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,"SubCategories":[)"
+                 R"({"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini\tskirts","DefaultName":"Mini",)"
+                 R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":5,)"
+                 R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":38,)"
+                 R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+                 R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+                 R"("LayerSetups":{"Sleeves":[{"From":1,"To":2},{"From":30,"To":31}],"Front":[{"From":10,"To":20}]}}]})",
+                 "f2619b1b2a0ae204241d058dfca2b8de0d29617bc633e253617569a6e95a2be4");
+    ExpectGolden(SkinToneResponse{SkinTone::Porcelain, "Porcelaine", 2, SkinToneType::Light},
+                 R"({"Id":8,"Name":"Porcelaine","Version":2,"Type":1})",
+                 "3e7e750846a0d3bc5e3b1a7b62649e0473349e6b81d3b49e32b3ce90859b00fa");
+    ExpectGolden(CollectionModel{12, "Printemps/\xC3\x89t\xC3\xA9\xE2\x80\xA8" "2024"},
+                 R"({"Id":12,"Name":"Printemps/Été\u20282024"})",
+                 "0bcced823d4524c92794f993860205e3e4238ae07faf8d7c6ac973f1f80c66ed");
+    ExpectGolden(ColorModel{3, "Bleu \\ marine", "#1F2A44", 9, true},
+                 R"({"Id":3,"Name":"Bleu \\ marine","Code":"#1F2A44","OrderId":9,"IsForClothes":true})",
+                 "e775802758fbe0df91acd02b3b3b505d16a6f02b084740da37979b83537cda10");
+    ExpectGolden(StyleModel{2, "Boho <chic> & 'r\xC3\xA9tro'", 5}, R"({"Id":2,"Name":"Boho <chic> & 'rétro'","OrderId":5})",
+                 "f4fc98b86d9d987ecd72b000815a9a7ccc9a9d4a7991ece9aa233fc83413126b");
+    ExpectGolden(Smoky(),
+                 R"({"Id":301,"Name":"Smoky","UnlocksAtLevel":5,"Price":40,"Currency":0,"Offsets":{"Offsets":{}},)"
+                 R"("IsHidden":true,"Version":1,"IsDraft":false})",
+                 "fced86550b40fb76e76191017dffe55cb4fdaa2391b10d9a4cc5454a3e2a5fa2");
+    ExpectGolden(Bob(),
+                 R"({"Id":21,"Name":"Carré","UnlocksAtLevel":2,"DefaultColorId":3,)"
+                 R"("Offsets":{"Offsets":{"FullFront":{"Key":0,"Value":15}}},"HairModels":[)"
+                 R"({"Id":211,"HairGroupId":21,"ColorId":3,"Price":0,"Currency":1,"IsHidden":false,"Version":4,)"
+                 R"("IsDraft":true},{"Id":212,"HairGroupId":21,"ColorId":5,"Price":80,"Currency":2,"IsHidden":false,)"
+                 R"("Version":4,"IsDraft":false}],"Flags":9,"IsHidden":false,"IsDraft":false})",
+                 "1490e8a3fd346f7ca019037446400f95405499a702bbf8bc9ce9c593c637ce65");
+    ExpectGolden(Heart(),
+                 R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+                 R"("Location":"Main gauche","IsHidden":false,"Name":"Cœur","Category":"Amour","Subject":"Fête\u0001",)"
+                 R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":null},"IsDraft":false,"IsNew":false})",
+                 "0165fd15e7b189db528df2d99f702b6e9bfc71ae3309f54f068cf2ed1b60664b");
+}
+
+TEST(CatalogueHash, SetChecksumIgnoresInputOrder)
+{
+    const HashValidator validator;
+    std::vector<ShortClothesModel> set = {Skirt(), TShirt(), Boots()};
+    std::sort(set.begin(), set.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    do
+    {
+        EXPECT_EQ(validator.CalculateHash(set), ClothesSetHash);
+    } while (std::next_permutation(set.begin(), set.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; }));
+
+    // Sets held through pointers have the same checksum.
+    std::vector<std::shared_ptr<ShortClothesModel>> shared = {std::make_shared<ShortClothesModel>(Boots()),
+                                                              std::make_shared<ShortClothesModel>(Skirt()),
+                                                              std::make_shared<ShortClothesModel>(TShirt())};
+    EXPECT_EQ(validator.CalculateHash(shared), ClothesSetHash);
+    shared.push_back(nullptr);
+    EXPECT_THROW(validator.CalculateHash(shared), Platform::ArgumentNullException);
+
+    EXPECT_EQ(validator.CalculateHash(std::vector<ShortClothesModel>{}), EmptyTextHash);
+    EXPECT_EQ(HashValidator::Hash(""), EmptyTextHash);
+
+    // Identifiers: -7, 3 and 42, sorted, each hashed as its decimal text.
+    const std::vector<int32_t> ids = {42, -7, 3};
+    EXPECT_EQ(validator.CalculateHash(std::span<const int32_t>(ids)),
+              "ad55dcbc8c3634866ae305743535c87f14e491e1a0183275bc553399efdc825e");
+    EXPECT_EQ(validator.CalculateHash(std::span<const int32_t>()), EmptyTextHash);
+
+    // The cache is valid only for the exact text.
+    EXPECT_TRUE(validator.IsCacheValid(set, ClothesSetHash));
+    std::string upper = ClothesSetHash;
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(toupper(c)); });
+    EXPECT_FALSE(validator.IsCacheValid(set, upper));
+    EXPECT_FALSE(validator.IsCacheValid(std::vector<ShortClothesModel>{}, ""));
+    set[0].IsNew = !set[0].IsNew; // one truth value decides
+    EXPECT_FALSE(validator.IsCacheValid(set, ClothesSetHash));
+}
+
+TEST(CatalogueHash, AnItemReceivedOverTheHubKeepsTheServersChecksumAndKeys)
+{
+    // The server's hub text: camel-cased member names, its map keys as it wrote them.
+    const char* hub =
+        R"({"id":1042,"name":"Jupe plissée \"Été\"","price":250,"currency":1,"flags":41,"brandId":7,"colorId":3,)"
+        R"("collectionIds":[12,4],"styleId":2,"hasLink":true,"offsets":{"offsets":{"Icon":{"key":-5,"value":0},)"
+        R"("FullFront":{"key":120,"value":340}}},"isHidden":false,"version":3,"categoryId":6,"subCategoryId":61,)"
+        R"("isDraft":false,"isNew":true})";
+    const ShortClothesModel item = Json::Deserialize<ShortClothesModel>(hub);
+    EXPECT_EQ(HashValidator::Hash(item), SkirtHash);
+    EXPECT_EQ(item.Offsets.GetOffset(DressupImageType::FullFront), std::make_pair(120, 340));
+
+    // A whole set received as a catalogue getter's reply.
+    const std::string reply = std::string("{\"hash\":\"") + ClothesSetHash + "\",\"items\":[" + hub + "," +
+                              Json::Serialize(TShirt(), JsonOptions::Hub()) + "," +
+                              Json::Serialize(Boots(), JsonOptions::Hub()) + "]}";
+    auto set = Json::Deserialize<Models::HashedCollection<ShortClothesModel>>(reply);
+    EXPECT_TRUE(HashValidator().IsCacheValid(set.Items, set.Hash));
+}
+
+TEST(CatalogueHash, ValidationDetailsNameWhatDiffers)
+{
+    const HashValidator validator;
+    const std::vector<ShortClothesModel> old = {Skirt(), Boots(), TShirt()};
+    auto same = validator.GetValidationDetails(old, old);
+    EXPECT_TRUE(same.first.empty());
+    EXPECT_TRUE(same.second.empty());
+
+    auto fresh = validator.GetValidationDetails(old, std::vector<ShortClothesModel>{});
+    ASSERT_EQ(fresh.first.size(), 3u);
+    EXPECT_EQ(fresh.first[0]->Id, 7); // in natural order
+    EXPECT_EQ(fresh.first[1]->Id, 300);
+    EXPECT_EQ(fresh.first[2]->Id, 1042);
+    EXPECT_TRUE(fresh.second.empty());
+
+    std::vector<ShortClothesModel> changed = old;
+    changed[1].Price = 95;
+    changed.erase(changed.begin() + 2);
+    auto details = validator.GetValidationDetails(changed, old);
+    ASSERT_EQ(details.first.size(), 1u);
+    EXPECT_EQ(details.first[0]->Price, 95); // the new form first ...
+    ASSERT_EQ(details.second.size(), 2u);
+    EXPECT_EQ(details.second[0]->Id, 7);
+    EXPECT_EQ(details.second[1]->Price, 90); // ... the old form second
+
+    const std::vector<ShortClothesModel> twice = {TShirt(), TShirt()};
+    EXPECT_THROW(validator.GetValidationDetails(twice, old), Platform::ArgumentException);
+}
+
+TEST(SharedServices, RegistrationAndUploadDigest)
+{
+    struct Container
+    {
+        std::vector<std::string> Bound;
+    } container;
+    auto bind = [](Container& target, auto contract, auto implementation) {
+        using Contract = typename decltype(contract)::type;
+        using Implementation = typename decltype(implementation)::type;
+        std::unique_ptr<Contract> made = std::make_unique<Implementation>();
+        target.Bound.push_back(made->CalculateHash(std::span<const int32_t>()));
+    };
+    Container& returned = Extensions::DIExtensions::RegisterTransientSharedServices(container, bind);
+    EXPECT_EQ(&returned, &container);
+    EXPECT_EQ(container.Bound, std::vector<std::string>{EmptyTextHash}); // the checksum service, bound once
+
+    const std::vector<uint8_t> abc = {'a', 'b', 'c'};
+    EXPECT_EQ(Extensions::SHA1HashExtensions::GetHashSHA1(abc), "A9993E364706816ABA3E25717850C26C9CD0D89D");
+    EXPECT_EQ(Extensions::SHA1HashExtensions::GetHashSHA1({}), "DA39A3EE5E6B4B0D3255BFEF95601890AFD80709");
+}
+
+} // namespace
