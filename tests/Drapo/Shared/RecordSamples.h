@@ -188,7 +188,7 @@ void Generator::Value()
         constexpr auto members = Platform::Text::Json::Detail::FlattenAll(T::JsonMembers());
         std::apply(
             [this](const auto&... member) {
-                auto one = [this](const auto& m) {
+                [[maybe_unused]] auto one = [this](const auto& m) {
                     using Declared = std::remove_cvref_t<decltype(m)>;
                     if (m.Kind == Platform::Text::Json::MemberKind::Computed || (m.Flags & Platform::Text::Json::NotWritten))
                         return;

@@ -25,6 +25,29 @@
 #include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
 #include "Drapo/Shared/Models/Balance/ExchangeRequest.h"
 #include "Drapo/Shared/Models/Balance/MerchandisesResponse.h"
+#include "Drapo/Shared/Models/Common/Requests/UploadImageModel.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnClothesRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnDressupRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnHairRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnMakeupRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnStickerRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/OwnTattooRequest.h"
+#include "Drapo/Shared/Models/Dressup/Requests/RenewClothesRequest.h"
+#include "Drapo/Shared/Models/Looks/LooksMetadata.h"
+#include "Drapo/Shared/Models/Looks/UserLookResponse.h"
+#include "Drapo/Shared/Models/Rewards/Requests/AllChallengesRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimChallengeRewardsRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimDailyGiftAfterSubscriptionRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimHolidayGiftRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimLevelRewardsRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimStarPassRewardsRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ClaimStreakRewardRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/SubmitChallengeLookModel.h"
+#include "Drapo/Shared/Models/Rewards/Requests/UploadLookModel.h"
+#include "Drapo/Shared/Models/Rewards/Requests/UploadLookRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ViewUserChallengeRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/ViewedChallengesRequest.h"
+#include "Drapo/Shared/Models/Rewards/Requests/VotingRequest.h"
 #include "Drapo/Shared/Models/Doomsday/AccessTokenValidationFailure.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/AffectingLayersRange.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/AllClothesResponse.h"
@@ -106,6 +129,21 @@ TEST(RoundTrip, CatalogueItems)
                               StickerFilterModel>();
     Samples::ExpectRoundTrips<HashedCollection<CategoryModel>, HashedCollection<SkinToneResponse>,
                               HashedCollection<StickerModel>>();
+}
+
+TEST(RoundTrip, LookClosetAndSubmissionRecords)
+{
+    Samples::ExpectRoundTrips<Looks::LookClothes, Looks::UserLookResponse, Looks::LooksMetadata,
+                              Common::Requests::UploadImageModel>();
+    using namespace Dressup::Requests;
+    Samples::ExpectRoundTrips<OwnClothesRequest, OwnDressupRequest, OwnHairRequest, OwnMakeupRequest,
+                              OwnStickerRequest, OwnTattooRequest, RenewClothesRequest>();
+    using namespace Rewards::Requests;
+    Samples::ExpectRoundTrips<AllChallengesRequest, ViewedChallengesRequest, ViewUserChallengeRequest,
+                              SubmitChallengeLookModel, UploadLookModel, UploadLookRequest,
+                              ClaimChallengeRewardsRequest, ClaimLevelRewardsRequest, ClaimStarPassRewardsRequest,
+                              ClaimStreakRewardRequest, ClaimDailyGiftAfterSubscriptionRequest,
+                              ClaimHolidayGiftRequest, VotingRequest, VotingPairRequest>();
 }
 
 } // namespace

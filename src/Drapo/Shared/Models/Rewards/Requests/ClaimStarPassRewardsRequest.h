@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+
+namespace Drapo::Shared::Models::Rewards::Requests
+{
+
+struct ClaimStarPassRewardsRequest final : Users::Requests::RequestBase
+{
+    std::vector<int> UserStarPassRewardIds;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("UserStarPassRewardIds", &ClaimStarPassRewardsRequest::UserStarPassRewardIds),
+            Inherit<RequestBase>(),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Rewards::Requests
