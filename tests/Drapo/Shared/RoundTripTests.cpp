@@ -73,6 +73,11 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/LevelUpdateEvent.h"
+#include "Drapo/Shared/Models/Rewards/Responses/StreakRewardModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/UserRewardModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/UserStreakModel.h"
 #include "Drapo/Shared/Models/Storage/DeleteFromStorageRequest.h"
 #include "Drapo/Shared/Models/Storage/LoadFromStorageRequest.h"
 #include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
@@ -144,6 +149,13 @@ TEST(RoundTrip, LookClosetAndSubmissionRecords)
                               ClaimChallengeRewardsRequest, ClaimLevelRewardsRequest, ClaimStarPassRewardsRequest,
                               ClaimStreakRewardRequest, ClaimDailyGiftAfterSubscriptionRequest,
                               ClaimHolidayGiftRequest, VotingRequest, VotingPairRequest>();
+}
+
+TEST(RoundTrip, RewardLevelAndStreakRecords)
+{
+    using namespace Rewards::Responses;
+    Samples::ExpectRoundTrips<RewardModel, UserRewardModel, LevelModel, LevelRewardModel, LevelUpdateEvent,
+                              StreakRewardModel, StreakModel, UserStreakModel, HashedCollection<LevelModel>>();
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "Drapo/Shared/Detail/Elements.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/Json.h"
 
@@ -28,22 +29,8 @@ concept OrderedRecord = requires(const T& a, const T& b) {
 
 namespace Detail
 {
-template <typename E>
-const auto* Address(const E& element)
-{
-    if constexpr (requires { element.get(); })
-        return element.get();
-    else if constexpr (std::is_pointer_v<E>)
-        return element;
-    else
-        return &element;
-}
-
 template <typename R>
-using ElementOf = std::remove_cvref_t<std::ranges::range_reference_t<const R&>>;
-
-template <typename R>
-using RecordOf = std::remove_cv_t<std::remove_pointer_t<decltype(Address(std::declval<const ElementOf<R>&>()))>>;
+using RecordOf = Shared::Detail::RecordOf<R>;
 } // namespace Detail
 
 // A set of catalogue records: a range of the records themselves or of pointers to them.
@@ -76,7 +63,7 @@ public:
             _items.reserve(std::ranges::size(items));
         for (const auto& element : items)
         {
-            const T* item = Detail::Address(element);
+            const T* item = Shared::Detail::AddressOf(element);
             if (item == nullptr)
                 throw Platform::ArgumentNullException("A catalogue set holds a null item.");
             _items.push_back(item);

@@ -13,7 +13,7 @@ HashDateModel::HashDateModel(std::optional<Platform::DateTimeOffset> refreshDate
 
 size_t HashDateModel::GetHashCode() const
 {
-    return Detail::HashCode(typeid(HashDateModel)).Add(_refreshDate).Add(_hash).Value();
+    return Shared::Detail::HashCode(typeid(HashDateModel)).Add(_refreshDate).Add(_hash).Value();
 }
 
 std::string HashDateModel::ToString() const
