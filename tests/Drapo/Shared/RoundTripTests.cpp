@@ -73,6 +73,10 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Models/Rewards/Responses/DailyGiftResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/GetVotingResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/HolidayGiftModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/LevelUpdateEvent.h"
 #include "Drapo/Shared/Models/Rewards/Responses/StreakRewardModel.h"
@@ -156,6 +160,9 @@ TEST(RoundTrip, RewardLevelAndStreakRecords)
     using namespace Rewards::Responses;
     Samples::ExpectRoundTrips<RewardModel, UserRewardModel, LevelModel, LevelRewardModel, LevelUpdateEvent,
                               StreakRewardModel, StreakModel, UserStreakModel, HashedCollection<LevelModel>>();
+    Samples::ExpectRoundTrips<StarPassDataModel, StarPassSeasonModel, StarPassSeasonLevelModel,
+                              StarPassSeasonLevelRewardModel, GiftResponse, DailyGiftResponse, HolidayGiftModel,
+                              GetVotingResponse, VotingPairResponse>();
 }
 
 } // namespace

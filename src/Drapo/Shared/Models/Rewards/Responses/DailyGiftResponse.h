@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Rewards/Responses/GiftResponse.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Rewards::Responses
+{
+
+struct DailyGiftResponse final
+{
+    std::vector<GiftResponse> Gifts;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Gifts", &DailyGiftResponse::Gifts),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Rewards::Responses
