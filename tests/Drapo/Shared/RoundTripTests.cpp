@@ -87,6 +87,34 @@
 #include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
 #include "Drapo/Shared/Models/Storage/SaveToStorageRequest.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/SynchronizationDataModel.h"
+#include "Drapo/Shared/Models/Users/Requests/AccessTokenRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/AnalyticsEventModel.h"
+#include "Drapo/Shared/Models/Users/Requests/AnonymousLoginRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/CollectEventsRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/FirebaseLinkRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/FirebaseLoginRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/FirebaseRegistrationRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/FirebaseUserDetailsRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/FullUserDetailsRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/GetSpecialOfferRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/InformationalPopupsRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/InitializationRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/InstallationDataAnalyticsCollectRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/LudorAnalyticsCollectRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/OneTimeOfferModel.h"
+#include "Drapo/Shared/Models/Users/Requests/RecoverableFacebookLoginRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/SaveOnboardingRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/SaveSpecialOffersRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/ShortUserLooksRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/SpecialOfferConfigModel.h"
+#include "Drapo/Shared/Models/Users/Requests/TutorialInitializationRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UpdatePushTokenRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UpdateUserLanguageRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UpdateUserLookRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UpdateUserNameRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UserDetailsRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UserRegisteredRequest.h"
+#include "Drapo/Shared/Models/Users/Requests/UserRegistrationRequest.h"
 
 using namespace Drapo::Shared::Models;
 
@@ -163,6 +191,15 @@ TEST(RoundTrip, RewardLevelAndStreakRecords)
     Samples::ExpectRoundTrips<StarPassDataModel, StarPassSeasonModel, StarPassSeasonLevelModel,
                               StarPassSeasonLevelRewardModel, GiftResponse, DailyGiftResponse, HolidayGiftModel,
                               GetVotingResponse, VotingPairResponse>();
+}
+
+TEST(RoundTrip, PlayerRequests)
+{
+    using namespace Users::Requests;
+    Samples::ExpectRoundTrips<AccessTokenRequest, AnalyticsEventModel, AnonymousLoginRequest, CollectEventsRequest, FirebaseLinkRequest, FirebaseLoginRequest, FirebaseRegistrationRequest, FirebaseUserDetailsRequest>();
+    Samples::ExpectRoundTrips<FullUserDetailsRequest, GetSpecialOfferRequest, InformationalPopupsRequest, InitializationRequest, InstallationDataAnalyticsCollectRequest, LudorAnalyticsCollectRequest, OneTimeOfferModel, RecoverableFacebookLoginRequest>();
+    Samples::ExpectRoundTrips<SaveOnboardingRequest, SaveSpecialOffersRequest, ShortUserLooksRequest, SpecialOfferConfigModel, TutorialInitializationRequest, UpdatePushTokenRequest, UpdateUserLanguageRequest, UpdateUserLookRequest>();
+    Samples::ExpectRoundTrips<UpdateUserNameRequest, UserDetailsRequest, UserRegisteredRequest, UserRegistrationRequest>();
 }
 
 } // namespace

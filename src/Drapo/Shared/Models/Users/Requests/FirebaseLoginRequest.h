@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
+#include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+
+namespace Drapo::Shared::Models::Users::Requests
+{
+
+// A request of the authentication contract, which no part of the client calls.
+struct FirebaseLoginRequest final : Users::Requests::RequestBase
+{
+    // The Firebase token.
+    std::string Token;
+    std::string DeviceId;
+    Bidirectional::DeviceType DeviceType = Bidirectional::DeviceType::Undefined;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Token", &FirebaseLoginRequest::Token),
+            Field("DeviceId", &FirebaseLoginRequest::DeviceId),
+            Field("DeviceType", &FirebaseLoginRequest::DeviceType),
+            Inherit<RequestBase>(),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Users::Requests
