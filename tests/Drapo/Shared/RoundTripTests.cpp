@@ -87,6 +87,34 @@
 #include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
 #include "Drapo/Shared/Models/Storage/SaveToStorageRequest.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/SynchronizationDataModel.h"
+#include "Drapo/Shared/Models/Users/Responses/AccessTokenResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/ActualSpecialOfferModel.h"
+#include "Drapo/Shared/Models/Users/Responses/FirebaseLinkResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/FullUserDetailsResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/InformationalPopupMetadata.h"
+#include "Drapo/Shared/Models/Users/Responses/InformationalPopupModel.h"
+#include "Drapo/Shared/Models/Users/Responses/InformationalPopupPageModel.h"
+#include "Drapo/Shared/Models/Users/Responses/InformationalPopupsResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/InstallationDataAnalyticsCollectResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/LabelColorModel.h"
+#include "Drapo/Shared/Models/Users/Responses/LastHardUpdateDateTimeResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/LudorAnalyticsCollectResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/NetworkInformationModel.h"
+#include "Drapo/Shared/Models/Users/Responses/OnboardingStatusResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/RepairStreakModel.h"
+#include "Drapo/Shared/Models/Users/Responses/ShortUserLookModel.h"
+#include "Drapo/Shared/Models/Users/Responses/ShortUserLooksResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/SpecialOfferConfigResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/SpecialOfferViewResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/UserDetailsResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/UserRegisteredResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/UserRegistrationResult.h"
+#include "Drapo/Shared/Models/Users/Responses/UtcTimeResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/UtmParameters.h"
+#include "Drapo/Shared/Models/Users/NotUsed/AppsFlyerAttributionParameters.h"
+#include "Drapo/Shared/Models/Users/NotUsed/FirebaseUserDetailsModel.h"
+#include "Drapo/Shared/Models/Users/NotUsed/UserOfferStatusModel.h"
 #include "Drapo/Shared/Models/Users/Requests/AccessTokenRequest.h"
 #include "Drapo/Shared/Models/Users/Requests/AnalyticsEventModel.h"
 #include "Drapo/Shared/Models/Users/Requests/AnonymousLoginRequest.h"
@@ -200,6 +228,18 @@ TEST(RoundTrip, PlayerRequests)
     Samples::ExpectRoundTrips<FullUserDetailsRequest, GetSpecialOfferRequest, InformationalPopupsRequest, InitializationRequest, InstallationDataAnalyticsCollectRequest, LudorAnalyticsCollectRequest, OneTimeOfferModel, RecoverableFacebookLoginRequest>();
     Samples::ExpectRoundTrips<SaveOnboardingRequest, SaveSpecialOffersRequest, ShortUserLooksRequest, SpecialOfferConfigModel, TutorialInitializationRequest, UpdatePushTokenRequest, UpdateUserLanguageRequest, UpdateUserLookRequest>();
     Samples::ExpectRoundTrips<UpdateUserNameRequest, UserDetailsRequest, UserRegisteredRequest, UserRegistrationRequest>();
+}
+
+TEST(RoundTrip, PlayerNewsAndOfferReplies)
+{
+    using namespace Users::Responses;
+    using namespace Users;
+    Samples::ExpectRoundTrips<AccessTokenResponse, ActualSpecialOfferModel, FirebaseLinkResponse, FullUserDetailsResponse, InformationalPopupMetadata, InformationalPopupModel, InformationalPopupPageModel, InformationalPopupsResponse>();
+    Samples::ExpectRoundTrips<InstallationDataAnalyticsCollectResponse, LabelColorModel, LastHardUpdateDateTimeResponse, LudorAnalyticsCollectResponse, NetworkInformationModel, OnboardingStatusResponse, RepairStreakModel, ShortUserLookModel>();
+    Samples::ExpectRoundTrips<ShortUserLooksResponse, SpecialOfferConfigResponse, SpecialOfferViewResponse, SpecialOffersResponse, UserDetailsResponse, UserRegisteredResponse, UserRegistrationResult, UtcTimeResponse>();
+    Samples::ExpectRoundTrips<UtmParameters>();
+    Samples::ExpectRoundTrips<NotUsed::AppsFlyerAttributionParameters, NotUsed::FirebaseUserDetailsModel,
+                              NotUsed::UserOfferStatusModel>();
 }
 
 } // namespace
