@@ -73,6 +73,13 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ChallengeMetadata.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/LabelColorsResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/SeasonNameModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ViewedChallengesResponse.h"
 #include "Drapo/Shared/Models/Rewards/Responses/DailyGiftResponse.h"
 #include "Drapo/Shared/Models/Rewards/Responses/GetVotingResponse.h"
 #include "Drapo/Shared/Models/Rewards/Responses/HolidayGiftModel.h"
@@ -240,6 +247,14 @@ TEST(RoundTrip, PlayerNewsAndOfferReplies)
     Samples::ExpectRoundTrips<UtmParameters>();
     Samples::ExpectRoundTrips<NotUsed::AppsFlyerAttributionParameters, NotUsed::FirebaseUserDetailsModel,
                               NotUsed::UserOfferStatusModel>();
+}
+
+TEST(RoundTrip, ChallengeRecords)
+{
+    using namespace Rewards::Responses;
+    Samples::ExpectRoundTrips<ChallengeModel, ChallengeRewardModel, ChallengeRequirementModel, ChallengeMetadata,
+                              UserChallengeResponse, UserChallengeResultModel, RelatedUserChallengeResult,
+                              SeasonNameModel, AllChallengesResponse, ViewedChallengesResponse, LabelColorsResponse>();
 }
 
 } // namespace

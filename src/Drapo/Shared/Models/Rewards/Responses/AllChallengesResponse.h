@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Rewards::Responses
+{
+
+// The player's challenges.
+struct AllChallengesResponse final
+{
+    std::vector<UserChallengeResponse> Actual;
+    std::vector<UserChallengeResponse> WaitingForResults;
+    std::vector<UserChallengeResponse> Unclaimed;
+    std::vector<UserChallengeResponse> Viewed;
+    std::optional<UserChallengeResponse> TutorialChallenge;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Actual", &AllChallengesResponse::Actual),
+            Field("WaitingForResults", &AllChallengesResponse::WaitingForResults),
+            Field("Unclaimed", &AllChallengesResponse::Unclaimed),
+            Field("Viewed", &AllChallengesResponse::Viewed),
+            Field("TutorialChallenge", &AllChallengesResponse::TutorialChallenge),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Rewards::Responses

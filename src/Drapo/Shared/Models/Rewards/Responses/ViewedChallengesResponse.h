@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Text/JsonRecord.h"
+
+namespace Drapo::Shared::Models::Rewards::Responses
+{
+
+struct ViewedChallengesResponse final
+{
+    std::vector<UserChallengeResponse> Viewed;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Viewed", &ViewedChallengesResponse::Viewed),
+        };
+    }
+};
+
+} // namespace Drapo::Shared::Models::Rewards::Responses
