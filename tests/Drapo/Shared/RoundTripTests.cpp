@@ -71,6 +71,12 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupMetadata.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
+#include "Drapo/Shared/Models/Events/AcceptStarPassSeasonEvent.h"
+#include "Drapo/Shared/Models/Events/ClaimDailyGiftResponse.h"
+#include "Drapo/Shared/Models/Events/DrapoEvents.h"
+#include "Drapo/Shared/Models/Events/PostVotingEvents.h"
+#include "Drapo/Shared/Models/Events/SubmitChallengeLookEvents.h"
+#include "Drapo/Shared/Models/Events/UserNameUpdateEvent.h"
 #include "Drapo/Shared/Models/FlashSales/FlashSaleModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
 #include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
@@ -152,6 +158,13 @@
 #include "Drapo/Shared/Models/Users/Requests/UserRegistrationRequest.h"
 
 using namespace Drapo::Shared::Models;
+
+// The balance list is written as the list it stores.
+template <>
+struct Samples::SampleOf<Events::BalanceUpdateList>
+{
+    static void Write(Generator& generator) { generator.Value<std::vector<Events::BalanceUpdateEvent>>(); }
+};
 
 namespace
 {
@@ -255,6 +268,14 @@ TEST(RoundTrip, ChallengeRecords)
     Samples::ExpectRoundTrips<ChallengeModel, ChallengeRewardModel, ChallengeRequirementModel, ChallengeMetadata,
                               UserChallengeResponse, UserChallengeResultModel, RelatedUserChallengeResult,
                               SeasonNameModel, AllChallengesResponse, ViewedChallengesResponse, LabelColorsResponse>();
+}
+
+TEST(RoundTrip, ServerEventDeltas)
+{
+    using namespace Events;
+    Samples::ExpectRoundTrips<DrapoEvents, BalanceUpdateEvent, WardrobeCostUpdateEvent, WornStatusEvent, ItemAmount,
+                              UsedStickerEvent, UserNameUpdateEvent, PostVotingEvents, SubmitChallengeLookEvents,
+                              ClaimDailyGiftResponse, AcceptStarPassSeasonEvent>();
 }
 
 } // namespace
