@@ -100,6 +100,12 @@
 #include "Drapo/Shared/Models/Storage/LoadFromStorageResponse.h"
 #include "Drapo/Shared/Models/Storage/SaveToStorageRequest.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/SynchronizationDataModel.h"
+#include "Drapo/Shared/Models/Users/Responses/ClientServicesDataModel.h"
+#include "Drapo/Shared/Models/Users/Responses/ContentItemsData.h"
+#include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/TutorialData.h"
+#include "Drapo/Shared/Models/Users/Responses/TutorialInitializationResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/UpdateLanguageResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/AccessTokenResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/ActualSpecialOfferModel.h"
 #include "Drapo/Shared/Models/Users/Responses/FirebaseLinkResponse.h"
@@ -276,6 +282,13 @@ TEST(RoundTrip, ServerEventDeltas)
     Samples::ExpectRoundTrips<DrapoEvents, BalanceUpdateEvent, WardrobeCostUpdateEvent, WornStatusEvent, ItemAmount,
                               UsedStickerEvent, UserNameUpdateEvent, PostVotingEvents, SubmitChallengeLookEvents,
                               ClaimDailyGiftResponse, AcceptStarPassSeasonEvent>();
+}
+
+TEST(RoundTrip, StartUpReplies)
+{
+    using namespace Users::Responses;
+    Samples::ExpectRoundTrips<ContentItemsData, TutorialData, ClientServicesDataModel, TutorialInitializationResponse,
+                              InitializationResponse, UpdateLanguageResponse>();
 }
 
 } // namespace
