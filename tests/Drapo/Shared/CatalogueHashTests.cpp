@@ -56,7 +56,8 @@ ShortClothesModel Skirt()
 {
     ShortClothesModel item;
     item.Id = 1042;
-    item.Name = "Jupe pliss\xC3\xA9" "e \"\xC3\x89t\xC3\xA9\"";
+    item.Name = "Jupe pliss\xC3\xA9"
+                "e \"\xC3\x89t\xC3\xA9\"";
     item.Price = 250;
     item.Currency = Models::Balance::Currency::Coin;
     item.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage | DressupFlags::HasMask;
@@ -217,52 +218,61 @@ void ExpectGolden(const T& record, const char* text, const char* hash)
 TEST(CatalogueHash, ItemChecksumsEqualTheServers)
 {
     ExpectGolden(Skirt(), SkirtText, SkirtHash);
-    ExpectGolden(TShirt(),
-                 R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
-                 R"("CollectionIds":[],"StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,)"
-                 R"("Version":0,"CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
-                 TShirtHash);
-    ExpectGolden(Boots(),
-                 R"({"Id":300,"Name":"Bottes","Price":90,"Currency":2,"Flags":0,"BrandId":1,"ColorId":8,)"
-                 R"("CollectionIds":[4],"StyleId":1,"HasLink":false,"Offsets":{"Offsets":null},"IsHidden":true,)"
-                 R"("Version":1,"CategoryId":7,"SubCategoryId":70,"IsDraft":true,"IsNew":false})",
-                 BootsHash);
-    ExpectGolden(Skirts(),
-                 R"({"Id":6,"Name":"Юбки","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,"SubCategories":[)"
-                 R"({"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini\tskirts","DefaultName":"Mini",)"
-                 R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":5,)"
-                 R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":38,)"
-                 R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
-                 R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
-                 R"("LayerSetups":{"Sleeves":[{"From":1,"To":2},{"From":30,"To":31}],"Front":[{"From":10,"To":20}]}}]})",
-                 "f2619b1b2a0ae204241d058dfca2b8de0d29617bc633e253617569a6e95a2be4");
+    ExpectGolden(
+        TShirt(),
+        R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
+        R"("CollectionIds":[],"StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,)"
+        R"("Version":0,"CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
+        TShirtHash);
+    ExpectGolden(
+        Boots(),
+        R"({"Id":300,"Name":"Bottes","Price":90,"Currency":2,"Flags":0,"BrandId":1,"ColorId":8,)"
+        R"("CollectionIds":[4],"StyleId":1,"HasLink":false,"Offsets":{"Offsets":null},"IsHidden":true,)"
+        R"("Version":1,"CategoryId":7,"SubCategoryId":70,"IsDraft":true,"IsNew":false})",
+        BootsHash);
+    ExpectGolden(
+        Skirts(),
+        R"({"Id":6,"Name":"Юбки","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,"SubCategories":[)"
+        R"({"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini\tskirts","DefaultName":"Mini",)"
+        R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":5,)"
+        R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":38,)"
+        R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+        R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+        R"("LayerSetups":{"Sleeves":[{"From":1,"To":2},{"From":30,"To":31}],"Front":[{"From":10,"To":20}]}}]})",
+        "f2619b1b2a0ae204241d058dfca2b8de0d29617bc633e253617569a6e95a2be4");
     ExpectGolden(SkinToneResponse{SkinTone::Porcelain, "Porcelaine", 2, SkinToneType::Light},
                  R"({"Id":8,"Name":"Porcelaine","Version":2,"Type":1})",
                  "3e7e750846a0d3bc5e3b1a7b62649e0473349e6b81d3b49e32b3ce90859b00fa");
-    ExpectGolden(CollectionModel{12, "Printemps/\xC3\x89t\xC3\xA9\xE2\x80\xA8" "2024"},
+    ExpectGolden(CollectionModel{12,
+                                 "Printemps/\xC3\x89t\xC3\xA9\xE2\x80\xA8"
+                                 "2024"},
                  R"({"Id":12,"Name":"Printemps/Été\u20282024"})",
                  "0bcced823d4524c92794f993860205e3e4238ae07faf8d7c6ac973f1f80c66ed");
     ExpectGolden(ColorModel{3, "Bleu \\ marine", "#1F2A44", 9, true},
                  R"({"Id":3,"Name":"Bleu \\ marine","Code":"#1F2A44","OrderId":9,"IsForClothes":true})",
                  "e775802758fbe0df91acd02b3b3b505d16a6f02b084740da37979b83537cda10");
-    ExpectGolden(StyleModel{2, "Boho <chic> & 'r\xC3\xA9tro'", 5}, R"({"Id":2,"Name":"Boho <chic> & 'rétro'","OrderId":5})",
+    ExpectGolden(StyleModel{2, "Boho <chic> & 'r\xC3\xA9tro'", 5},
+                 R"({"Id":2,"Name":"Boho <chic> & 'rétro'","OrderId":5})",
                  "f4fc98b86d9d987ecd72b000815a9a7ccc9a9d4a7991ece9aa233fc83413126b");
-    ExpectGolden(Smoky(),
-                 R"({"Id":301,"Name":"Smoky","UnlocksAtLevel":5,"Price":40,"Currency":0,"Offsets":{"Offsets":{}},)"
-                 R"("IsHidden":true,"Version":1,"IsDraft":false})",
-                 "fced86550b40fb76e76191017dffe55cb4fdaa2391b10d9a4cc5454a3e2a5fa2");
-    ExpectGolden(Bob(),
-                 R"({"Id":21,"Name":"Carré","UnlocksAtLevel":2,"DefaultColorId":3,)"
-                 R"("Offsets":{"Offsets":{"FullFront":{"Key":0,"Value":15}}},"HairModels":[)"
-                 R"({"Id":211,"HairGroupId":21,"ColorId":3,"Price":0,"Currency":1,"IsHidden":false,"Version":4,)"
-                 R"("IsDraft":true},{"Id":212,"HairGroupId":21,"ColorId":5,"Price":80,"Currency":2,"IsHidden":false,)"
-                 R"("Version":4,"IsDraft":false}],"Flags":9,"IsHidden":false,"IsDraft":false})",
-                 "1490e8a3fd346f7ca019037446400f95405499a702bbf8bc9ce9c593c637ce65");
-    ExpectGolden(Heart(),
-                 R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
-                 R"("Location":"Main gauche","IsHidden":false,"Name":"Cœur","Category":"Amour","Subject":"Fête\u0001",)"
-                 R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":null},"IsDraft":false,"IsNew":false})",
-                 "0165fd15e7b189db528df2d99f702b6e9bfc71ae3309f54f068cf2ed1b60664b");
+    ExpectGolden(
+        Smoky(),
+        R"({"Id":301,"Name":"Smoky","UnlocksAtLevel":5,"Price":40,"Currency":0,"Offsets":{"Offsets":{}},)"
+        R"("IsHidden":true,"Version":1,"IsDraft":false})",
+        "fced86550b40fb76e76191017dffe55cb4fdaa2391b10d9a4cc5454a3e2a5fa2");
+    ExpectGolden(
+        Bob(),
+        R"({"Id":21,"Name":"Carré","UnlocksAtLevel":2,"DefaultColorId":3,)"
+        R"("Offsets":{"Offsets":{"FullFront":{"Key":0,"Value":15}}},"HairModels":[)"
+        R"({"Id":211,"HairGroupId":21,"ColorId":3,"Price":0,"Currency":1,"IsHidden":false,"Version":4,)"
+        R"("IsDraft":true},{"Id":212,"HairGroupId":21,"ColorId":5,"Price":80,"Currency":2,"IsHidden":false,)"
+        R"("Version":4,"IsDraft":false}],"Flags":9,"IsHidden":false,"IsDraft":false})",
+        "1490e8a3fd346f7ca019037446400f95405499a702bbf8bc9ce9c593c637ce65");
+    ExpectGolden(
+        Heart(),
+        R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+        R"("Location":"Main gauche","IsHidden":false,"Name":"Cœur","Category":"Amour","Subject":"Fête\u0001",)"
+        R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":null},"IsDraft":false,"IsNew":false})",
+        "0165fd15e7b189db528df2d99f702b6e9bfc71ae3309f54f068cf2ed1b60664b");
 }
 
 TEST(CatalogueHash, SetChecksumIgnoresInputOrder)
@@ -273,7 +283,8 @@ TEST(CatalogueHash, SetChecksumIgnoresInputOrder)
     do
     {
         EXPECT_EQ(validator.CalculateHash(set), ClothesSetHash);
-    } while (std::next_permutation(set.begin(), set.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; }));
+    } while (std::next_permutation(
+        set.begin(), set.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; }));
 
     // Sets held through pointers have the same checksum.
     std::vector<std::shared_ptr<ShortClothesModel>> shared = {std::make_shared<ShortClothesModel>(Boots()),
@@ -295,7 +306,8 @@ TEST(CatalogueHash, SetChecksumIgnoresInputOrder)
     // The cache is valid only for the exact text.
     EXPECT_TRUE(validator.IsCacheValid(set, ClothesSetHash));
     std::string upper = ClothesSetHash;
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(toupper(c)); });
+    std::transform(
+        upper.begin(), upper.end(), upper.begin(), [](char c) { return static_cast<char>(toupper(c)); });
     EXPECT_FALSE(validator.IsCacheValid(set, upper));
     EXPECT_FALSE(validator.IsCacheValid(std::vector<ShortClothesModel>{}, ""));
     set[0].IsNew = !set[0].IsNew; // one truth value decides
@@ -357,7 +369,8 @@ TEST(SharedServices, RegistrationAndUploadDigest)
     {
         std::vector<std::string> Bound;
     } container;
-    auto bind = [](Container& target, auto contract, auto implementation) {
+    auto bind = [](Container& target, auto contract, auto implementation)
+    {
         using Contract = typename decltype(contract)::type;
         using Implementation = typename decltype(implementation)::type;
         std::unique_ptr<Contract> made = std::make_unique<Implementation>();

@@ -72,7 +72,8 @@ TEST(CatalogueFilters, ClothesMatchEveryPartTheFilterSets)
     }
     // The computed member is written, never read.
     EXPECT_EQ(Json::Serialize(Json::Deserialize<ClothesFilterModel>("{\"Ids\":[1],\"DoesExist\":false}")),
-              "{\"Brands\":[],\"CategoryId\":null,\"SubCategories\":[],\"Colors\":[],\"Styles\":[],\"Collections\":[],"
+              "{\"Brands\":[],\"CategoryId\":null,\"SubCategories\":[],\"Colors\":[],\"Styles\":[],"
+              "\"Collections\":[],"
               "\"Ids\":[1],\"DoesExist\":true}");
 }
 
@@ -147,14 +148,29 @@ TEST(CatalogueItems, TextFormsOrderAndSkinToneAnnotations)
     SkinToneResponse fair{SkinTone::Fair, "", 0, SkinToneType::Light};
     EXPECT_GT(porcelain.CompareTo(fair), 0); // by number, not by display order
 
-    std::vector<SkinTone> tones = {SkinTone::Fair, SkinTone::Medium, SkinTone::Tan, SkinTone::Olive, SkinTone::Dark,
-                                   SkinTone::Espresso, SkinTone::Vitiligo, SkinTone::Porcelain, SkinTone::Ebony};
-    std::sort(tones.begin(), tones.end(), [](SkinTone a, SkinTone b) {
-        return GetOrderAttribute(a)->Order < GetOrderAttribute(b)->Order;
-    });
-    EXPECT_EQ(tones, (std::vector<SkinTone>{SkinTone::Porcelain, SkinTone::Fair, SkinTone::Medium, SkinTone::Tan,
-                                            SkinTone::Olive, SkinTone::Dark, SkinTone::Espresso, SkinTone::Ebony,
-                                            SkinTone::Vitiligo}));
+    std::vector<SkinTone> tones = {SkinTone::Fair,
+                                   SkinTone::Medium,
+                                   SkinTone::Tan,
+                                   SkinTone::Olive,
+                                   SkinTone::Dark,
+                                   SkinTone::Espresso,
+                                   SkinTone::Vitiligo,
+                                   SkinTone::Porcelain,
+                                   SkinTone::Ebony};
+    std::sort(tones.begin(),
+              tones.end(),
+              [](SkinTone a, SkinTone b)
+              { return GetOrderAttribute(a)->Order < GetOrderAttribute(b)->Order; });
+    EXPECT_EQ(tones,
+              (std::vector<SkinTone>{SkinTone::Porcelain,
+                                     SkinTone::Fair,
+                                     SkinTone::Medium,
+                                     SkinTone::Tan,
+                                     SkinTone::Olive,
+                                     SkinTone::Dark,
+                                     SkinTone::Espresso,
+                                     SkinTone::Ebony,
+                                     SkinTone::Vitiligo}));
     EXPECT_EQ(GetSkinToneTypeAttribute(SkinTone::Vitiligo)->Type, SkinToneType::Dark);
     EXPECT_EQ(GetSkinToneTypeAttribute(SkinTone::Ebony)->Type, SkinToneType::Darker);
     EXPECT_FALSE(GetOrderAttribute(static_cast<SkinTone>(42)).has_value());

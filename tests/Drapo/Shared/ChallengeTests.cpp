@@ -57,7 +57,7 @@ TEST(UserChallengeResponse, IsItsChallengeSeenWithThePlayersEntry)
     auto entry = Json::Deserialize<UserChallengeResponse>(
         "{\"challenge\":{\"id\":8,\"isDraft\":false},\"result\":{\"place\":0,\"stars\":4.5},"
         "\"seasonName\":{\"id\":2,\"name\":\"Spring\"},\"id\":99,\"isDraft\":true}");
-    EXPECT_EQ(entry.Id(), 8); // the challenge's, not the text's
+    EXPECT_EQ(entry.Id(), 8);               // the challenge's, not the text's
     EXPECT_TRUE(entry.Challenge().IsDraft); // the entry's flag, assigned after construction
     ASSERT_TRUE(entry.Result().has_value());
     EXPECT_EQ(entry.Result()->Stars, 4.5);
@@ -91,7 +91,8 @@ TEST(SeasonNameModel, ValueEqualityAndTextForm)
 {
     const SeasonNameModel spring{3, "Spring"};
     EXPECT_EQ(spring, (SeasonNameModel{3, "Spring"}));
-    EXPECT_EQ(std::hash<SeasonNameModel>{}(spring), std::hash<SeasonNameModel>{}(SeasonNameModel{3, "Spring"}));
+    EXPECT_EQ(std::hash<SeasonNameModel>{}(spring),
+              std::hash<SeasonNameModel>{}(SeasonNameModel{3, "Spring"}));
     EXPECT_NE(spring, (SeasonNameModel{3, "spring"}));
     EXPECT_NE(spring, (SeasonNameModel{4, "Spring"}));
     EXPECT_NE(spring, (SeasonNameModel{3, std::nullopt}));
@@ -110,9 +111,10 @@ TEST(Challenges, ListsAndNewRecords)
 
     const std::string fresh = Json::Serialize(ChallengeModel{});
     EXPECT_NE(fresh.find("\"Rewards\":null,\"Requirements\":null"), std::string::npos);
-    auto withLists = Json::Deserialize<ChallengeModel>(
-        "{\"Rewards\":[{\"Reward\":{\"Id\":1},\"StarsThreshold\":3.5}],\"Requirements\":[{\"ExpectedCount\":2,"
-        "\"Filter\":{\"CategoryId\":7}}]}");
+    auto withLists =
+        Json::Deserialize<ChallengeModel>("{\"Rewards\":[{\"Reward\":{\"Id\":1},\"StarsThreshold\":3.5}],"
+                                          "\"Requirements\":[{\"ExpectedCount\":2,"
+                                          "\"Filter\":{\"CategoryId\":7}}]}");
     EXPECT_EQ(withLists.Rewards->at(0).StarsThreshold, 3.5);
     EXPECT_TRUE(withLists.Requirements->at(0).Filter.DoesExist());
     EXPECT_FALSE(withLists.Requirements->at(0).HairFilter.DoesExist());

@@ -45,11 +45,13 @@ struct Envelope
 
 TEST(Compressed, ValuesSurviveCompressionAndUseDeclaredNamesInside)
 {
-    EXPECT_EQ(Compressed<Balance::BalanceModel>::Decompress(Compressed<Balance::BalanceModel>::Compress(Wallet(12))).Coins,
-              12);
+    EXPECT_EQ(
+        Compressed<Balance::BalanceModel>::Decompress(Compressed<Balance::BalanceModel>::Compress(Wallet(12)))
+            .Coins,
+        12);
     Balance::MerchandisesResponse empty;
-    auto emptyBack =
-        Compressed<Balance::MerchandisesResponse>::Decompress(Compressed<Balance::MerchandisesResponse>::Compress(empty));
+    auto emptyBack = Compressed<Balance::MerchandisesResponse>::Decompress(
+        Compressed<Balance::MerchandisesResponse>::Compress(empty));
     EXPECT_TRUE(emptyBack.Merchandises.empty());
 
     // On the hub only the wrapper's one member is camel-cased; the text inside keeps its names.
@@ -62,9 +64,10 @@ TEST(Compressed, ValuesSurviveCompressionAndUseDeclaredNamesInside)
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 0x1F); // a gzip stream
     EXPECT_EQ(bytes[1], 0x8B);
-    EXPECT_EQ(Compressed<>::DecompressJson(bytes),
-              "{\"ProfileId\":7,\"Diamonds\":0,\"Coins\":3,\"Keys\":0,\"Tapjoy\":0,\"IronSource\":0,\"Zuda\":0,"
-              "\"TapResearch\":0}");
+    EXPECT_EQ(
+        Compressed<>::DecompressJson(bytes),
+        "{\"ProfileId\":7,\"Diamonds\":0,\"Coins\":3,\"Keys\":0,\"Tapjoy\":0,\"IronSource\":0,\"Zuda\":0,"
+        "\"TapResearch\":0}");
 
     // The receiver decodes at its first read of the value, once.
     auto received = Json::Deserialize<Compressed<Balance::BalanceModel>>(hub);
@@ -92,15 +95,17 @@ TEST(Compressed, EitherSideWrittenDropsTheOther)
     EXPECT_EQ(empty.Value(), nullptr);
     EXPECT_FALSE(empty.CompressedValue().has_value());
     EXPECT_EQ(Json::Serialize(empty), "{\"CompressedValue\":null}");
-    EXPECT_EQ(Json::Deserialize<Compressed<Balance::BalanceModel>>("{\"compressedvalue\":null}").Value(), nullptr);
+    EXPECT_EQ(Json::Deserialize<Compressed<Balance::BalanceModel>>("{\"compressedvalue\":null}").Value(),
+              nullptr);
 }
 
 TEST(Compressed, AcceptsAnyConformingGzipStream)
 {
     // Made by the gzip tool at level 9 with a file name in its header; the text inside has a
     // member in another letter case and one the record does not know.
-    const std::string text = "{\"Payload\":{\"CompressedValue\":"
-                             "\"H4sICIAAkmUCA3BheWxvYWQuanNvbgCrVnLOz8wrVrIy1lHKTq0EMgx1lELzsvPyy/OUrKINY2sB4z4VlSIAAAA=\"}}";
+    const std::string text =
+        "{\"Payload\":{\"CompressedValue\":"
+        "\"H4sICIAAkmUCA3BheWxvYWQuanNvbgCrVnLOz8wrVrIy1lHKTq0EMgx1lELzsvPyy/OUrKINY2sB4z4VlSIAAAA=\"}}";
     auto value = Json::Deserialize<Envelope>(text).Payload.Value();
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Coins, 3);
@@ -126,8 +131,8 @@ TEST(Compressed, BadPayloadsFailOnlyTheReadOfTheirValue)
     {
         SCOPED_TRACE(row.Payload);
         // The message around the value reads whole.
-        Envelope read = Json::Deserialize<Envelope>("{\"Before\":1,\"Payload\":{\"CompressedValue\":" + row.Payload +
-                                                    "},\"After\":2}");
+        Envelope read = Json::Deserialize<Envelope>(
+            "{\"Before\":1,\"Payload\":{\"CompressedValue\":" + row.Payload + "},\"After\":2}");
         EXPECT_EQ(read.Before, 1);
         EXPECT_EQ(read.After, 2);
         // Every read of the value fails the same way: nothing is kept.

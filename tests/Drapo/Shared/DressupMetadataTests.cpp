@@ -53,12 +53,13 @@ TEST(DressupOffsets, LookUpTheImageByItsMemberName)
 
 TEST(DressupMetadata, AbsentLayersStayAbsentAndImmutableRecordsReadThroughTheirConstructors)
 {
-    const std::string text = "{\"hairPositioning\":{\"frontLayerIndex\":0,\"sleevesLayerIndex\":0,"
-                             "\"position\":{\"x\":5,\"y\":6}},"
-                             "\"stickersMetadata\":{\"leftHand\":{\"id\":4,\"coordinates3D\":{\"x\":1,\"y\":2,\"z\":3}}},"
-                             "\"topUnderwearMetadata\":{\"position\":{\"x\":7,\"y\":8,\"z\":9},\"offset\":{\"x\":1,\"y\":1}},"
-                             "\"imageUrls\":{\"clothesImage\":\"c/{0}/{1}.png\"},"
-                             "\"defaultHairId\":11}";
+    const std::string text =
+        "{\"hairPositioning\":{\"frontLayerIndex\":0,\"sleevesLayerIndex\":0,"
+        "\"position\":{\"x\":5,\"y\":6}},"
+        "\"stickersMetadata\":{\"leftHand\":{\"id\":4,\"coordinates3D\":{\"x\":1,\"y\":2,\"z\":3}}},"
+        "\"topUnderwearMetadata\":{\"position\":{\"x\":7,\"y\":8,\"z\":9},\"offset\":{\"x\":1,\"y\":1}},"
+        "\"imageUrls\":{\"clothesImage\":\"c/{0}/{1}.png\"},"
+        "\"defaultHairId\":11}";
     auto metadata = Json::Deserialize<DressupMetadata>(text);
     EXPECT_FALSE(metadata.HairPositioning.BackLayerIndex.has_value());
     EXPECT_EQ(metadata.HairPositioning.SleevesLayerIndex, 0); // a layer 0, which is a layer

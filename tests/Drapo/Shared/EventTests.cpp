@@ -61,7 +61,8 @@ TEST(BalanceUpdates, PartnerCreditsThatHoldNothingAreDropped)
     EXPECT_EQ(read.BalanceUpdates->front().Currency, Currency::Coin);
     EXPECT_FALSE(Json::Deserialize<DrapoEvents>("{\"BalanceUpdates\":null}").BalanceUpdates.HasValue());
     EXPECT_TRUE(Json::Deserialize<DrapoEvents>("{\"BalanceUpdates\":[]}").BalanceUpdates->empty());
-    EXPECT_NE(Json::Serialize(read).find("\"BalanceUpdates\":[{\"From\":0,\"To\":0,\"Currency\":1}]"), std::string::npos);
+    EXPECT_NE(Json::Serialize(read).find("\"BalanceUpdates\":[{\"From\":0,\"To\":0,\"Currency\":1}]"),
+              std::string::npos);
 }
 
 TEST(DrapoEvents, MissingNullAndEmptyListsStayApart)
@@ -74,7 +75,8 @@ TEST(DrapoEvents, MissingNullAndEmptyListsStayApart)
     EXPECT_FALSE(Json::Deserialize<DrapoEvents>("{\"LevelUpdates\":null}").LevelUpdates.has_value());
 
     auto full = Json::Deserialize<DrapoEvents>(
-        "{\"addedClothesIds\":[],\"wardrobeCostUpdates\":{\"to\":90,\"from\":40},\"userDetails\":{\"profileId\":5},"
+        "{\"addedClothesIds\":[],\"wardrobeCostUpdates\":{\"to\":90,\"from\":40},\"userDetails\":{"
+        "\"profileId\":5},"
         "\"wornStatusEvents\":[{\"clothesId\":3,\"from\":false,\"to\":true}],\"addedStickers\":[{\"id\":8}],"
         "\"levelUpdates\":[{\"from\":1,\"to\":2,\"userRewardModels\":[]}]}");
     EXPECT_TRUE(full.AddedClothesIds->empty());

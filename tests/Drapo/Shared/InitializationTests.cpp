@@ -45,8 +45,8 @@ TEST(StartUp, MembersTheReplyLeavesOutKeepTheirDefaults)
 TEST(StartUp, BothRepliesGiveTheLanguageView)
 {
     auto compressed = Json::Deserialize<Compressed<InitializationResponse>>(
-        Json::Serialize(Compressed<InitializationResponse>(
-                            Json::Deserialize<InitializationResponse>("{\"Colors\":[{\"Id\":4,\"Name\":\"Rouge\"}]}")),
+        Json::Serialize(Compressed<InitializationResponse>(Json::Deserialize<InitializationResponse>(
+                            "{\"Colors\":[{\"Id\":4,\"Name\":\"Rouge\"}]}")),
                         JsonOptions::Hub()));
     auto language = Json::Deserialize<UpdateLanguageResponse>(
         "{\"colors\":[{\"id\":4,\"name\":\"Rot\"}],\"specialOffers\":{\"challengesSteps\":3}}");

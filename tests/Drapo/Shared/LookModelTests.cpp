@@ -34,7 +34,8 @@ TEST(LookModels, TextForms)
     look.Clothes = {{5, false}, {6, true}};
     look.StickerIds = {3, 4};
     EXPECT_EQ(look.ToString(),
-              "ChallengeId: 3, MakeupId: 1, HairId: 2000, Clothes: Id: 5, Tuck: False; Id: 6, Tuck: True, StickerIds: 3,4");
+              "ChallengeId: 3, MakeupId: 1, HairId: 2000, Clothes: Id: 5, Tuck: False; Id: 6, Tuck: True, "
+              "StickerIds: 3,4");
     look.Clothes.clear();
     look.StickerIds.clear();
     EXPECT_EQ(look.ToString(), "ChallengeId: 3, MakeupId: 1, HairId: 2000, Clothes: , StickerIds: ");
@@ -63,8 +64,9 @@ TEST(LookModels, EmptyListsAndEmptyRecords)
               "{\"VotingPairs\":[],\"ChallengeId\":0,\"VotingTimes\":0,"
               "\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
     vote.VotingPairs = {{7, Rewards::Requests::VotingWinner::Second}};
-    EXPECT_NE(Json::Serialize(vote, JsonOptions::Hub()).find("\"votingPairs\":[{\"id\":7,\"votingWinner\":2}]"),
-              std::string::npos);
+    EXPECT_NE(
+        Json::Serialize(vote, JsonOptions::Hub()).find("\"votingPairs\":[{\"id\":7,\"votingWinner\":2}]"),
+        std::string::npos);
 
     EXPECT_EQ(Json::Serialize(Rewards::Requests::ClaimHolidayGiftRequest{}), "{}");
     Json::Deserialize<Rewards::Requests::ClaimHolidayGiftRequest>("{\"unexpected\":1}");
@@ -107,9 +109,12 @@ TEST(LookModels, CategoryNamesMatchTheirIdentifiers)
         std::string_view Name;
         int Value;
     } rows[] = {
-        {CategoryType::Dresses, Categories::Dresses, 1},   {CategoryType::Tops, Categories::Tops, 3},
-        {CategoryType::Shoes, Categories::Shoes, 7},       {CategoryType::Sweaters, Categories::Sweaters, 9},
-        {CategoryType::Swim, Categories::Swim, 15},        {CategoryType::Underwear, Categories::Underwear, 16},
+        {CategoryType::Dresses, Categories::Dresses, 1},
+        {CategoryType::Tops, Categories::Tops, 3},
+        {CategoryType::Shoes, Categories::Shoes, 7},
+        {CategoryType::Sweaters, Categories::Sweaters, 9},
+        {CategoryType::Swim, Categories::Swim, 15},
+        {CategoryType::Underwear, Categories::Underwear, 16},
     };
     for (const auto& row : rows)
     {

@@ -26,7 +26,8 @@ class Generator
 {
 public:
     explicit Generator(Platform::Text::JsonNames names)
-        : _writer(_text, Platform::Text::JsonOptions{names, Platform::Text::JsonEscaping::Default}), _names(names)
+        : _writer(_text, Platform::Text::JsonOptions{names, Platform::Text::JsonEscaping::Default}),
+          _names(names)
     {
     }
 
@@ -105,7 +106,10 @@ struct IsPair<std::pair<K, V>> : std::true_type
 };
 
 template <typename T>
-concept HasSample = requires(Generator& generator) { SampleOf<T>::Write(generator); };
+concept HasSample = requires(Generator& generator)
+{
+    SampleOf<T>::Write(generator);
+};
 
 template <typename E>
 uint64_t SampleEnumBits()
@@ -147,7 +151,8 @@ void Generator::Value()
     else if constexpr (std::is_same_v<T, std::string>)
         _writer.String("s" + std::to_string(Next()));
     else if constexpr (std::is_same_v<T, Guid>)
-        _writer.GuidText(Guid::Parse("6f9619ff-8b86-d011-b42d-00c04fc964" + std::to_string(10 + Next() % 90)));
+        _writer.GuidText(
+            Guid::Parse("6f9619ff-8b86-d011-b42d-00c04fc964" + std::to_string(10 + Next() % 90)));
     else if constexpr (std::is_same_v<T, DateTimeOffset>)
         _writer.IsoDate(DateTimeOffset(2024, 1, Next() % 28 + 1, 3, 4, 5, TimeSpan(2, 0, 0)));
     else if constexpr (std::is_same_v<T, TimeSpan>)
@@ -187,10 +192,13 @@ void Generator::Value()
         _writer.BeginObject();
         constexpr auto members = Platform::Text::Json::Detail::FlattenAll(T::JsonMembers());
         std::apply(
-            [this](const auto&... member) {
-                [[maybe_unused]] auto one = [this](const auto& m) {
+            [this](const auto&... member)
+            {
+                [[maybe_unused]] auto one = [this](const auto& m)
+                {
                     using Declared = std::remove_cvref_t<decltype(m)>;
-                    if (m.Kind == Platform::Text::Json::MemberKind::Computed || (m.Flags & Platform::Text::Json::NotWritten))
+                    if (m.Kind == Platform::Text::Json::MemberKind::Computed ||
+                        (m.Flags & Platform::Text::Json::NotWritten))
                         return;
                     Member(m.Name);
                     Value<typename Declared::Type>();
@@ -205,7 +213,8 @@ void Generator::Value()
 }
 
 // Every member of `expected` is in `actual` with the same value (arrays element by element).
-inline void ExpectContains(const Platform::Text::JsonValue& expected, const Platform::Text::JsonValue& actual,
+inline void ExpectContains(const Platform::Text::JsonValue& expected,
+                           const Platform::Text::JsonValue& actual,
                            const std::string& path = "$")
 {
     using Kind = Platform::Text::JsonValue::Kind;
@@ -246,7 +255,8 @@ void ExpectRoundTrip()
     using namespace Platform::Text;
     for (JsonNames names : {JsonNames::Declared, JsonNames::CamelCase})
     {
-        SCOPED_TRACE(std::string(typeid(T).name()) + (names == JsonNames::CamelCase ? " (camel case)" : " (declared)"));
+        SCOPED_TRACE(std::string(typeid(T).name()) +
+                     (names == JsonNames::CamelCase ? " (camel case)" : " (declared)"));
         const JsonOptions options{names, JsonEscaping::Default};
         const std::string sample = Sample<T>(names);
         std::string first;

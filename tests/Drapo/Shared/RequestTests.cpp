@@ -24,9 +24,10 @@ TEST(Requests, NewRequestsWriteEmptyListsAndLeaveTheirOptionalPartsNull)
 {
     UpdateUserLookRequest look;
     look.CorrelationId = Correlation;
-    EXPECT_EQ(Json::Serialize(look),
-              "{\"HairId\":0,\"MakeupId\":0,\"SkinToneId\":0,\"Clothes\":[],\"Image\":{\"Base64Content\":null},"
-              "\"TattooIds\":[],\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
+    EXPECT_EQ(
+        Json::Serialize(look),
+        "{\"HairId\":0,\"MakeupId\":0,\"SkinToneId\":0,\"Clothes\":[],\"Image\":{\"Base64Content\":null},"
+        "\"TattooIds\":[],\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
 
     SaveOnboardingRequest onboarding;
     onboarding.CorrelationId = Correlation;
@@ -39,16 +40,21 @@ TEST(Requests, NewRequestsWriteEmptyListsAndLeaveTheirOptionalPartsNull)
     tutorial.DeviceType = Users::Bidirectional::DeviceType::Android;
     tutorial.DeviceTypes = Common::Bidirectional::DeviceTypes::Android;
     tutorial.GetSpecialOfferRequest = GetSpecialOfferRequest{3};
-    EXPECT_EQ(Json::Serialize(tutorial),
-              "{\"IsFirstLaunch\":false,\"Language\":3,\"SaveSpecialOffersRequest\":null,\"InstallationData\":null,"
-              "\"LudorAnalyticsCollectRequest\":null,\"CollectEventsRequest\":null,\"DeviceType\":3,\"DeviceTypes\":2,"
-              "\"GetSpecialOfferRequest\":{\"GroupId\":3},\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
+    EXPECT_EQ(
+        Json::Serialize(tutorial),
+        "{\"IsFirstLaunch\":false,\"Language\":3,\"SaveSpecialOffersRequest\":null,\"InstallationData\":null,"
+        "\"LudorAnalyticsCollectRequest\":null,\"CollectEventsRequest\":null,\"DeviceType\":3,"
+        "\"DeviceTypes\":2,"
+        "\"GetSpecialOfferRequest\":{\"GroupId\":3},\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-"
+        "70867728950e\"}");
 
     InitializationRequest start;
     start.CorrelationId = Correlation;
     EXPECT_EQ(Json::Serialize(start, JsonOptions::Hub()),
-              "{\"isFirstLaunch\":false,\"language\":0,\"installationData\":null,\"ludorAnalyticsCollectRequest\":null,"
-              "\"collectEventsRequest\":null,\"actualClothesDate\":null,\"synchronizationData\":null,\"deviceType\":0,"
+              "{\"isFirstLaunch\":false,\"language\":0,\"installationData\":null,"
+              "\"ludorAnalyticsCollectRequest\":null,"
+              "\"collectEventsRequest\":null,\"actualClothesDate\":null,\"synchronizationData\":null,"
+              "\"deviceType\":0,"
               "\"deviceTypes\":0,\"deviceId\":null,\"getSpecialOfferRequest\":null,"
               "\"correlationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
 }
@@ -76,7 +82,8 @@ TEST(Requests, AnalyticsParameterKeysFollowTheDialect)
 TEST(Requests, OneTimeOffersReadThroughTheirConstructor)
 {
     auto offers = Json::Deserialize<SaveSpecialOffersRequest>(
-        "{\"specialOffersConfig\":[{\"name\":\"starter\",\"duration\":\"1.00:00:00\",\"lifetimeSpentFrom\":4.99,"
+        "{\"specialOffersConfig\":[{\"name\":\"starter\",\"duration\":\"1.00:00:00\",\"lifetimeSpentFrom\":4."
+        "99,"
         "\"oneTimeOffer\":{\"SHOWTIMER\":true,\"relatedOfferName\":\"starter\"}}]}");
     ASSERT_EQ(offers.SpecialOffersConfig.size(), 1u);
     const SpecialOfferConfigModel& rule = offers.SpecialOffersConfig[0];

@@ -25,11 +25,14 @@ TEST(Responses, TheTokenReplyFixesItsOwnNames)
         "{\"access_token\":\"t0k3n\",\"expires_in\":3600,\"token_type\":\"Bearer\",\"scope\":\"game\"}");
     EXPECT_EQ(token.AccessToken, "t0k3n");
     EXPECT_EQ(token.ExpiresIn, 3600);
-    EXPECT_FALSE(Json::Deserialize<AccessTokenResponse>("{\"AccessToken\":\"t0k3n\"}").AccessToken.has_value());
+    EXPECT_FALSE(
+        Json::Deserialize<AccessTokenResponse>("{\"AccessToken\":\"t0k3n\"}").AccessToken.has_value());
     // The same names on both transports.
-    EXPECT_EQ(Json::Serialize(token, JsonOptions::Hub()),
-              "{\"access_token\":\"t0k3n\",\"expires_in\":3600,\"token_type\":\"Bearer\",\"scope\":\"game\"}");
-    EXPECT_EQ(Json::Serialize(Users::NotUsed::AppsFlyerAttributionParameters{"f"}, JsonOptions::Hub()), "{\"sid\":\"f\"}");
+    EXPECT_EQ(
+        Json::Serialize(token, JsonOptions::Hub()),
+        "{\"access_token\":\"t0k3n\",\"expires_in\":3600,\"token_type\":\"Bearer\",\"scope\":\"game\"}");
+    EXPECT_EQ(Json::Serialize(Users::NotUsed::AppsFlyerAttributionParameters{"f"}, JsonOptions::Hub()),
+              "{\"sid\":\"f\"}");
 }
 
 TEST(Responses, ConstructorMembersComeFromTheText)
@@ -44,9 +47,12 @@ TEST(Responses, ConstructorMembersComeFromTheText)
     EXPECT_FALSE(details.Look.has_value());
     EXPECT_FALSE(details.AverageStars.has_value());
     EXPECT_EQ(details.DefaultDressup.SkinToneId, Dressup::Bidirectional::SkinTone::Porcelain);
-    EXPECT_EQ(Json::Serialize(details).rfind("{\"ProfileId\":12,\"HasSubscription\":true,\"Name\":\"Ana\",", 0), 0u);
+    EXPECT_EQ(
+        Json::Serialize(details).rfind("{\"ProfileId\":12,\"HasSubscription\":true,\"Name\":\"Ana\",", 0),
+        0u);
 
-    auto looks = Json::Deserialize<ShortUserLooksResponse>("{\"Looks\":[{\"ChallengeId\":3},{\"Stars\":4.5}]}");
+    auto looks =
+        Json::Deserialize<ShortUserLooksResponse>("{\"Looks\":[{\"ChallengeId\":3},{\"Stars\":4.5}]}");
     ASSERT_EQ(looks.Looks().size(), 2u);
     EXPECT_FALSE(looks.Looks()[0].Stars.has_value()); // absent, not zero
     EXPECT_EQ(looks.Looks()[1].Stars, 4.5);
@@ -62,7 +68,8 @@ TEST(Responses, NewsAndOffersWithoutTheirLists)
               "{\"HoursToWaitBeforeShowAtStart\":0.0,\"ChallengesSteps\":0,\"ActualSpecialOffers\":null}");
 
     auto popups = Json::Deserialize<InformationalPopupsResponse>(
-        "{\"popups\":[{\"id\":5,\"deviceTypes\":2,\"minClientVersionIOS\":\"1.2\",\"pages\":[{\"order\":1}]}]}");
+        "{\"popups\":[{\"id\":5,\"deviceTypes\":2,\"minClientVersionIOS\":\"1.2\",\"pages\":[{\"order\":1}]}]"
+        "}");
     const InformationalPopupModel& popup = popups.Popups.at(0);
     EXPECT_FALSE(popup.DeviceType.has_value());
     EXPECT_EQ(popup.DeviceTypes, Common::Bidirectional::DeviceTypes::Android);

@@ -22,8 +22,8 @@ using namespace Platform::Text;
 namespace
 {
 
-StreakRewardModel Rule(int id, int level, std::optional<int> repeat = std::nullopt,
-                       std::optional<int> skip = std::nullopt)
+StreakRewardModel
+Rule(int id, int level, std::optional<int> repeat = std::nullopt, std::optional<int> skip = std::nullopt)
 {
     StreakRewardModel rule;
     rule.Id = id;
@@ -75,8 +75,8 @@ TEST(StreakRewards, TheFirstRuleByIdThatRewardsTheLevel)
     EXPECT_EQ(StreakRewardModel::GetStreakReward(3, tied), &tied[0]);
 
     // Sequences of pointers are walked alike; a null element is the caller's error.
-    std::vector<std::shared_ptr<StreakRewardModel>> shared = {std::make_shared<StreakRewardModel>(Rule(2, 5)),
-                                                              std::make_shared<StreakRewardModel>(Rule(1, 1, 1))};
+    std::vector<std::shared_ptr<StreakRewardModel>> shared = {
+        std::make_shared<StreakRewardModel>(Rule(2, 5)), std::make_shared<StreakRewardModel>(Rule(1, 1, 1))};
     EXPECT_EQ(StreakRewardModel::GetStreakReward(5, shared), shared[1].get());
     shared.push_back(nullptr);
     EXPECT_THROW(StreakRewardModel::GetStreakReward(5, shared), ArgumentNullException);
@@ -100,7 +100,8 @@ TEST(StreakModel, ValueEqualityCopyAndTextForm)
     EXPECT_EQ(a.StreakLevel, 4);
 
     Support::UseCulture("en-US");
-    EXPECT_EQ((StreakModel{4, std::nullopt}).ToString(), "StreakModel { StreakLevel = 4, WillBeBrokenAt =  }");
+    EXPECT_EQ((StreakModel{4, std::nullopt}).ToString(),
+              "StreakModel { StreakLevel = 4, WillBeBrokenAt =  }");
     EXPECT_EQ(b.ToString(), "StreakModel { StreakLevel = 4, WillBeBrokenAt = 6/1/2024 12:00:00 PM +03:00 }");
 
     auto streaks = Json::Deserialize<UserStreakModel>("{\"currentStreak\":{\"streakLevel\":2}}");
@@ -137,16 +138,20 @@ TEST(Levels, ChecksumsAndOrder)
         R"("Reward":{"Id":6,"Currency":null,"CurrencyAmount":null,"ClothesId":1042,"MakeupId":null,"HairId":null,)"
         R"("IsDraft":true,"StickerId":null,"StickerAmount":null,"TattooId":null}}]})";
     EXPECT_EQ(Json::Serialize(LevelTwo()), text);
-    EXPECT_EQ(HashValidator::Hash(LevelTwo()), "022e35975c77d4e1c7dd9daa68710945d822a4e730723be18ecf66a2946b0626");
+    EXPECT_EQ(HashValidator::Hash(LevelTwo()),
+              "022e35975c77d4e1c7dd9daa68710945d822a4e730723be18ecf66a2946b0626");
 
     std::vector<LevelModel> levels = {LevelModel{10, 900, {}}, LevelTwo()};
-    EXPECT_EQ(HashValidator::Hash(levels[0]), "3dabf7bd67354da2714dd299ea5acb758130340d4e35e8de588c169ecbea851e");
-    EXPECT_EQ(HashValidator().CalculateHash(levels), "08bb3b176557979226b720c06d001629bfaf3bcded5e7f8936fdea25698b8224");
+    EXPECT_EQ(HashValidator::Hash(levels[0]),
+              "3dabf7bd67354da2714dd299ea5acb758130340d4e35e8de588c169ecbea851e");
+    EXPECT_EQ(HashValidator().CalculateHash(levels),
+              "08bb3b176557979226b720c06d001629bfaf3bcded5e7f8936fdea25698b8224");
     std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
     EXPECT_EQ(levels.front().Id, 2);
 
     // A level change is read through its constructor; members it lacks start empty.
-    auto update = Json::Deserialize<LevelUpdateEvent>("{\"to\":3,\"userRewardModels\":[{\"id\":8,\"type\":2}]}");
+    auto update =
+        Json::Deserialize<LevelUpdateEvent>("{\"to\":3,\"userRewardModels\":[{\"id\":8,\"type\":2}]}");
     EXPECT_EQ(update.From, 0);
     EXPECT_EQ(update.To, 3);
     ASSERT_EQ(update.UserRewardModels.size(), 1u);

@@ -177,12 +177,18 @@ namespace
 
 TEST(RoundTrip, WireConventionAndSmallRecords)
 {
-    Samples::ExpectRoundTrips<Users::Requests::RequestBase, Users::Bidirectional::HashDateModel,
+    Samples::ExpectRoundTrips<Users::Requests::RequestBase,
+                              Users::Bidirectional::HashDateModel,
                               Users::Bidirectional::SynchronizationDataModel>();
-    Samples::ExpectRoundTrips<Balance::BalanceModel, Balance::ExchangeRateModel, Balance::MerchandiseModel,
-                              Balance::MerchandisesResponse, Balance::ExchangeRequest, Balance::ExchangeModel,
+    Samples::ExpectRoundTrips<Balance::BalanceModel,
+                              Balance::ExchangeRateModel,
+                              Balance::MerchandiseModel,
+                              Balance::MerchandisesResponse,
+                              Balance::ExchangeRequest,
+                              Balance::ExchangeModel,
                               Balance::BuyMerchandiseRequest>();
-    Samples::ExpectRoundTrips<Account::Requests::AccountDeletedRequest, Account::Requests::CreateNewAccountRequest,
+    Samples::ExpectRoundTrips<Account::Requests::AccountDeletedRequest,
+                              Account::Requests::CreateNewAccountRequest,
                               Account::Requests::FirebaseTokenRequest,
                               Account::Requests::FirebaseTokenWithDeviceTypeRequest,
                               Account::Responses::AccountAccessTokenResponse,
@@ -191,104 +197,233 @@ TEST(RoundTrip, WireConventionAndSmallRecords)
                               Account::Responses::ProgressConnectedToFirebaseResponse,
                               Account::Responses::SaveProgressToFirebaseResponse,
                               Account::Responses::ConnectedSignInProvidersResponse>();
-    Samples::ExpectRoundTrips<Doomsday::AccessTokenValidationFailure, Storage::SaveToStorageRequest,
-                              Storage::LoadFromStorageRequest, Storage::DeleteFromStorageRequest,
-                              Storage::LoadFromStorageResponse, FlashSales::FlashSaleModel>();
-    Samples::ExpectRoundTrips<Badges::BadgesCollectionModel, Badges::BadgesDataResponse,
-                              Badges::BadgesMetadataResponse, Badges::UserBadgesBaseResponse,
-                              Badges::UserBadgesResponse, Badges::UserBadgesDataBaseResponse,
-                              Badges::UserBadgesDataResponse, Badges::PinBadgeRequest, Badges::UserBadgesDataRequest,
+    Samples::ExpectRoundTrips<Doomsday::AccessTokenValidationFailure,
+                              Storage::SaveToStorageRequest,
+                              Storage::LoadFromStorageRequest,
+                              Storage::DeleteFromStorageRequest,
+                              Storage::LoadFromStorageResponse,
+                              FlashSales::FlashSaleModel>();
+    Samples::ExpectRoundTrips<Badges::BadgesCollectionModel,
+                              Badges::BadgesDataResponse,
+                              Badges::BadgesMetadataResponse,
+                              Badges::UserBadgesBaseResponse,
+                              Badges::UserBadgesResponse,
+                              Badges::UserBadgesDataBaseResponse,
+                              Badges::UserBadgesDataResponse,
+                              Badges::PinBadgeRequest,
+                              Badges::UserBadgesDataRequest,
                               Badges::ViewBadgeRequest>();
 }
 
 TEST(RoundTrip, DressupRenderingMetadata)
 {
     using namespace Dressup::Bidirectional;
-    Samples::ExpectRoundTrips<DressupMetadata, DressupImagesUrls, DressupPositioning, DressupOffsets,
-                              AffectingLayersRange, Coordinates2D, Coordinates3D, StickersMetadata,
-                              StickerLocationMetadata, UnderwearMetadata, TattooLocationModel>();
+    Samples::ExpectRoundTrips<DressupMetadata,
+                              DressupImagesUrls,
+                              DressupPositioning,
+                              DressupOffsets,
+                              AffectingLayersRange,
+                              Coordinates2D,
+                              Coordinates3D,
+                              StickersMetadata,
+                              StickerLocationMetadata,
+                              UnderwearMetadata,
+                              TattooLocationModel>();
 }
 
 TEST(RoundTrip, CatalogueItems)
 {
     using namespace Dressup::Bidirectional;
-    Samples::ExpectRoundTrips<ShortClothesModel, HairGroupModel, HairModel, MakeupModel, StickerModel,
-                              TattooCollectionModel, TattooModel, SkinToneResponse, CategoryModel, SubCategoryModel,
-                              BrandModel, CollectionModel, ColorModel, StyleModel, AllClothesResponse>();
-    Samples::ExpectRoundTrips<ShortOwnedClothesModel, OwnedStickerIdModel, UserDefaultDressupResponse,
-                              EnvironmentContentModel, ContentIds, ClothesFilterModel, HairFilterModel,
+    Samples::ExpectRoundTrips<ShortClothesModel,
+                              HairGroupModel,
+                              HairModel,
+                              MakeupModel,
+                              StickerModel,
+                              TattooCollectionModel,
+                              TattooModel,
+                              SkinToneResponse,
+                              CategoryModel,
+                              SubCategoryModel,
+                              BrandModel,
+                              CollectionModel,
+                              ColorModel,
+                              StyleModel,
+                              AllClothesResponse>();
+    Samples::ExpectRoundTrips<ShortOwnedClothesModel,
+                              OwnedStickerIdModel,
+                              UserDefaultDressupResponse,
+                              EnvironmentContentModel,
+                              ContentIds,
+                              ClothesFilterModel,
+                              HairFilterModel,
                               StickerFilterModel>();
-    Samples::ExpectRoundTrips<HashedCollection<CategoryModel>, HashedCollection<SkinToneResponse>,
+    Samples::ExpectRoundTrips<HashedCollection<CategoryModel>,
+                              HashedCollection<SkinToneResponse>,
                               HashedCollection<StickerModel>>();
 }
 
 TEST(RoundTrip, LookClosetAndSubmissionRecords)
 {
-    Samples::ExpectRoundTrips<Looks::LookClothes, Looks::UserLookResponse, Looks::LooksMetadata,
+    Samples::ExpectRoundTrips<Looks::LookClothes,
+                              Looks::UserLookResponse,
+                              Looks::LooksMetadata,
                               Common::Requests::UploadImageModel>();
     using namespace Dressup::Requests;
-    Samples::ExpectRoundTrips<OwnClothesRequest, OwnDressupRequest, OwnHairRequest, OwnMakeupRequest,
-                              OwnStickerRequest, OwnTattooRequest, RenewClothesRequest>();
+    Samples::ExpectRoundTrips<OwnClothesRequest,
+                              OwnDressupRequest,
+                              OwnHairRequest,
+                              OwnMakeupRequest,
+                              OwnStickerRequest,
+                              OwnTattooRequest,
+                              RenewClothesRequest>();
     using namespace Rewards::Requests;
-    Samples::ExpectRoundTrips<AllChallengesRequest, ViewedChallengesRequest, ViewUserChallengeRequest,
-                              SubmitChallengeLookModel, UploadLookModel, UploadLookRequest,
-                              ClaimChallengeRewardsRequest, ClaimLevelRewardsRequest, ClaimStarPassRewardsRequest,
-                              ClaimStreakRewardRequest, ClaimDailyGiftAfterSubscriptionRequest,
-                              ClaimHolidayGiftRequest, VotingRequest, VotingPairRequest>();
+    Samples::ExpectRoundTrips<AllChallengesRequest,
+                              ViewedChallengesRequest,
+                              ViewUserChallengeRequest,
+                              SubmitChallengeLookModel,
+                              UploadLookModel,
+                              UploadLookRequest,
+                              ClaimChallengeRewardsRequest,
+                              ClaimLevelRewardsRequest,
+                              ClaimStarPassRewardsRequest,
+                              ClaimStreakRewardRequest,
+                              ClaimDailyGiftAfterSubscriptionRequest,
+                              ClaimHolidayGiftRequest,
+                              VotingRequest,
+                              VotingPairRequest>();
 }
 
 TEST(RoundTrip, RewardLevelAndStreakRecords)
 {
     using namespace Rewards::Responses;
-    Samples::ExpectRoundTrips<RewardModel, UserRewardModel, LevelModel, LevelRewardModel, LevelUpdateEvent,
-                              StreakRewardModel, StreakModel, UserStreakModel, HashedCollection<LevelModel>>();
-    Samples::ExpectRoundTrips<StarPassDataModel, StarPassSeasonModel, StarPassSeasonLevelModel,
-                              StarPassSeasonLevelRewardModel, GiftResponse, DailyGiftResponse, HolidayGiftModel,
-                              GetVotingResponse, VotingPairResponse>();
+    Samples::ExpectRoundTrips<RewardModel,
+                              UserRewardModel,
+                              LevelModel,
+                              LevelRewardModel,
+                              LevelUpdateEvent,
+                              StreakRewardModel,
+                              StreakModel,
+                              UserStreakModel,
+                              HashedCollection<LevelModel>>();
+    Samples::ExpectRoundTrips<StarPassDataModel,
+                              StarPassSeasonModel,
+                              StarPassSeasonLevelModel,
+                              StarPassSeasonLevelRewardModel,
+                              GiftResponse,
+                              DailyGiftResponse,
+                              HolidayGiftModel,
+                              GetVotingResponse,
+                              VotingPairResponse>();
 }
 
 TEST(RoundTrip, PlayerRequests)
 {
     using namespace Users::Requests;
-    Samples::ExpectRoundTrips<AccessTokenRequest, AnalyticsEventModel, AnonymousLoginRequest, CollectEventsRequest, FirebaseLinkRequest, FirebaseLoginRequest, FirebaseRegistrationRequest, FirebaseUserDetailsRequest>();
-    Samples::ExpectRoundTrips<FullUserDetailsRequest, GetSpecialOfferRequest, InformationalPopupsRequest, InitializationRequest, InstallationDataAnalyticsCollectRequest, LudorAnalyticsCollectRequest, OneTimeOfferModel, RecoverableFacebookLoginRequest>();
-    Samples::ExpectRoundTrips<SaveOnboardingRequest, SaveSpecialOffersRequest, ShortUserLooksRequest, SpecialOfferConfigModel, TutorialInitializationRequest, UpdatePushTokenRequest, UpdateUserLanguageRequest, UpdateUserLookRequest>();
-    Samples::ExpectRoundTrips<UpdateUserNameRequest, UserDetailsRequest, UserRegisteredRequest, UserRegistrationRequest>();
+    Samples::ExpectRoundTrips<AccessTokenRequest,
+                              AnalyticsEventModel,
+                              AnonymousLoginRequest,
+                              CollectEventsRequest,
+                              FirebaseLinkRequest,
+                              FirebaseLoginRequest,
+                              FirebaseRegistrationRequest,
+                              FirebaseUserDetailsRequest>();
+    Samples::ExpectRoundTrips<FullUserDetailsRequest,
+                              GetSpecialOfferRequest,
+                              InformationalPopupsRequest,
+                              InitializationRequest,
+                              InstallationDataAnalyticsCollectRequest,
+                              LudorAnalyticsCollectRequest,
+                              OneTimeOfferModel,
+                              RecoverableFacebookLoginRequest>();
+    Samples::ExpectRoundTrips<SaveOnboardingRequest,
+                              SaveSpecialOffersRequest,
+                              ShortUserLooksRequest,
+                              SpecialOfferConfigModel,
+                              TutorialInitializationRequest,
+                              UpdatePushTokenRequest,
+                              UpdateUserLanguageRequest,
+                              UpdateUserLookRequest>();
+    Samples::ExpectRoundTrips<UpdateUserNameRequest,
+                              UserDetailsRequest,
+                              UserRegisteredRequest,
+                              UserRegistrationRequest>();
 }
 
 TEST(RoundTrip, PlayerNewsAndOfferReplies)
 {
     using namespace Users::Responses;
     using namespace Users;
-    Samples::ExpectRoundTrips<AccessTokenResponse, ActualSpecialOfferModel, FirebaseLinkResponse, FullUserDetailsResponse, InformationalPopupMetadata, InformationalPopupModel, InformationalPopupPageModel, InformationalPopupsResponse>();
-    Samples::ExpectRoundTrips<InstallationDataAnalyticsCollectResponse, LabelColorModel, LastHardUpdateDateTimeResponse, LudorAnalyticsCollectResponse, NetworkInformationModel, OnboardingStatusResponse, RepairStreakModel, ShortUserLookModel>();
-    Samples::ExpectRoundTrips<ShortUserLooksResponse, SpecialOfferConfigResponse, SpecialOfferViewResponse, SpecialOffersResponse, UserDetailsResponse, UserRegisteredResponse, UserRegistrationResult, UtcTimeResponse>();
+    Samples::ExpectRoundTrips<AccessTokenResponse,
+                              ActualSpecialOfferModel,
+                              FirebaseLinkResponse,
+                              FullUserDetailsResponse,
+                              InformationalPopupMetadata,
+                              InformationalPopupModel,
+                              InformationalPopupPageModel,
+                              InformationalPopupsResponse>();
+    Samples::ExpectRoundTrips<InstallationDataAnalyticsCollectResponse,
+                              LabelColorModel,
+                              LastHardUpdateDateTimeResponse,
+                              LudorAnalyticsCollectResponse,
+                              NetworkInformationModel,
+                              OnboardingStatusResponse,
+                              RepairStreakModel,
+                              ShortUserLookModel>();
+    Samples::ExpectRoundTrips<ShortUserLooksResponse,
+                              SpecialOfferConfigResponse,
+                              SpecialOfferViewResponse,
+                              SpecialOffersResponse,
+                              UserDetailsResponse,
+                              UserRegisteredResponse,
+                              UserRegistrationResult,
+                              UtcTimeResponse>();
     Samples::ExpectRoundTrips<UtmParameters>();
-    Samples::ExpectRoundTrips<NotUsed::AppsFlyerAttributionParameters, NotUsed::FirebaseUserDetailsModel,
+    Samples::ExpectRoundTrips<NotUsed::AppsFlyerAttributionParameters,
+                              NotUsed::FirebaseUserDetailsModel,
                               NotUsed::UserOfferStatusModel>();
 }
 
 TEST(RoundTrip, ChallengeRecords)
 {
     using namespace Rewards::Responses;
-    Samples::ExpectRoundTrips<ChallengeModel, ChallengeRewardModel, ChallengeRequirementModel, ChallengeMetadata,
-                              UserChallengeResponse, UserChallengeResultModel, RelatedUserChallengeResult,
-                              SeasonNameModel, AllChallengesResponse, ViewedChallengesResponse, LabelColorsResponse>();
+    Samples::ExpectRoundTrips<ChallengeModel,
+                              ChallengeRewardModel,
+                              ChallengeRequirementModel,
+                              ChallengeMetadata,
+                              UserChallengeResponse,
+                              UserChallengeResultModel,
+                              RelatedUserChallengeResult,
+                              SeasonNameModel,
+                              AllChallengesResponse,
+                              ViewedChallengesResponse,
+                              LabelColorsResponse>();
 }
 
 TEST(RoundTrip, ServerEventDeltas)
 {
     using namespace Events;
-    Samples::ExpectRoundTrips<DrapoEvents, BalanceUpdateEvent, WardrobeCostUpdateEvent, WornStatusEvent, ItemAmount,
-                              UsedStickerEvent, UserNameUpdateEvent, PostVotingEvents, SubmitChallengeLookEvents,
-                              ClaimDailyGiftResponse, AcceptStarPassSeasonEvent>();
+    Samples::ExpectRoundTrips<DrapoEvents,
+                              BalanceUpdateEvent,
+                              WardrobeCostUpdateEvent,
+                              WornStatusEvent,
+                              ItemAmount,
+                              UsedStickerEvent,
+                              UserNameUpdateEvent,
+                              PostVotingEvents,
+                              SubmitChallengeLookEvents,
+                              ClaimDailyGiftResponse,
+                              AcceptStarPassSeasonEvent>();
 }
 
 TEST(RoundTrip, StartUpReplies)
 {
     using namespace Users::Responses;
-    Samples::ExpectRoundTrips<ContentItemsData, TutorialData, ClientServicesDataModel, TutorialInitializationResponse,
-                              InitializationResponse, UpdateLanguageResponse>();
+    Samples::ExpectRoundTrips<ContentItemsData,
+                              TutorialData,
+                              ClientServicesDataModel,
+                              TutorialInitializationResponse,
+                              InitializationResponse,
+                              UpdateLanguageResponse>();
 }
 
 } // namespace

@@ -21,15 +21,17 @@ TEST(Voting, TheNextPeriodStartsTwelveHoursLaterAndIsNeverRead)
     const char* text = "{\"votingPeriodStartDate\":\"2024-03-05T23:00:00+01:00\","
                        "\"NextVotingPeriodStart\":\"2000-01-01T00:00:00+00:00\"}";
     auto voting = Json::Deserialize<GetVotingResponse>(text);
-    EXPECT_TRUE(voting.NextVotingPeriodStart().EqualsExact(DateTimeOffset(2024, 3, 6, 11, 0, 0, TimeSpan(1, 0, 0))));
+    EXPECT_TRUE(
+        voting.NextVotingPeriodStart().EqualsExact(DateTimeOffset(2024, 3, 6, 11, 0, 0, TimeSpan(1, 0, 0))));
     EXPECT_TRUE(voting.VotingPairs.empty());
     EXPECT_TRUE(voting.Requirements.empty());
     EXPECT_FALSE(voting.Reward.has_value());
 
     const std::string written = Json::Serialize(voting);
-    EXPECT_EQ(written.substr(written.find("\"VotingPeriodStartDate\"")),
-              "\"VotingPeriodStartDate\":\"2024-03-05T23:00:00+01:00\",\"Description\":\"\",\"Requirements\":[],"
-              "\"NextVotingPeriodStart\":\"2024-03-06T11:00:00+01:00\"}");
+    EXPECT_EQ(
+        written.substr(written.find("\"VotingPeriodStartDate\"")),
+        "\"VotingPeriodStartDate\":\"2024-03-05T23:00:00+01:00\",\"Description\":\"\",\"Requirements\":[],"
+        "\"NextVotingPeriodStart\":\"2024-03-06T11:00:00+01:00\"}");
 
     auto pairs = Json::Deserialize<GetVotingResponse>(
         "{\"VotingPairs\":[{\"secondLookUid\":\"0f8fad5b-d9cb-469f-a165-70867728950e\",\"id\":3}]}");
@@ -56,7 +58,8 @@ TEST(Gifts, ReadThroughTheirConstructorWithAbsentDatesKept)
     EXPECT_FALSE(HolidayGiftModel{}.Rewards.has_value());
     EXPECT_EQ(Json::Serialize(StarPassDataModel{}), "{\"Seasons\":null}");
     auto seasons = Json::Deserialize<StarPassDataModel>(
-        "{\"Seasons\":[{\"Id\":4,\"Name\":\"Spring\",\"TranslatableName\":null,\"SeasonLevels\":[{\"Level\":1,"
+        "{\"Seasons\":[{\"Id\":4,\"Name\":\"Spring\",\"TranslatableName\":null,\"SeasonLevels\":[{\"Level\":"
+        "1,"
         "\"LevelRewards\":[{\"IsFree\":true,\"Reward\":{\"Id\":2}}]}]}]}");
     ASSERT_TRUE(seasons.Seasons.has_value());
     const StarPassSeasonModel& spring = seasons.Seasons->front();

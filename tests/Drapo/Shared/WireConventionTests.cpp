@@ -35,7 +35,8 @@ TEST(RequestBase, EveryRequestDrawsItsOwnCorrelationIdAndWritesItLast)
 
     first.Id = 5;
     first.CorrelationId = Guid::Parse("0F8FAD5B-D9CB-469F-A165-70867728950E");
-    EXPECT_EQ(Json::Serialize(first), "{\"Id\":5,\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
+    EXPECT_EQ(Json::Serialize(first),
+              "{\"Id\":5,\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
     EXPECT_EQ(Json::Serialize(first, JsonOptions::Hub()),
               "{\"id\":5,\"correlationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
 }
@@ -56,7 +57,7 @@ TEST(HashDateModel, ComparesMomentsAndHashTexts)
         {{utc, "abc"}, {sameMomentEast, "abc"}, true}, // the same moment at another offset
         {{utc, "abc"}, {later, "abc"}, false},
         {{utc, "abc"}, {std::nullopt, "abc"}, false},
-        {{utc, "abc"}, {utc, "ABC"}, false}, // ordinal text comparison
+        {{utc, "abc"}, {utc, "ABC"}, false},     // ordinal text comparison
         {{utc, std::nullopt}, {utc, ""}, false}, // a null hash is no empty hash
         {{std::nullopt, std::nullopt}, {std::nullopt, std::nullopt}, true},
     };
@@ -80,17 +81,20 @@ TEST(HashDateModel, TextFormAndConstructorReading)
 {
     using Users::Bidirectional::HashDateModel;
     Support::UseCulture("en-US");
-    EXPECT_EQ(HashDateModel(std::nullopt, std::nullopt).ToString(), "HashDateModel { RefreshDate = , Hash =  }");
+    EXPECT_EQ(HashDateModel(std::nullopt, std::nullopt).ToString(),
+              "HashDateModel { RefreshDate = , Hash =  }");
     EXPECT_EQ(HashDateModel(DateTimeOffset(2024, 3, 5, 14, 7, 9, TimeSpan(1, 0, 0)), "ab").ToString(),
               "HashDateModel { RefreshDate = 3/5/2024 2:07:09 PM +01:00, Hash = ab }");
 
     // Read through its constructor from either dialect; a missing member is absent.
-    auto read = Json::Deserialize<HashDateModel>("{\"hash\":\"h\",\"refreshDate\":\"2024-03-05T14:07:09+01:00\"}");
+    auto read =
+        Json::Deserialize<HashDateModel>("{\"hash\":\"h\",\"refreshDate\":\"2024-03-05T14:07:09+01:00\"}");
     EXPECT_EQ(read.Hash(), "h");
     ASSERT_TRUE(read.RefreshDate().has_value());
     EXPECT_EQ(read.RefreshDate()->Offset(), TimeSpan(1, 0, 0));
     EXPECT_FALSE(Json::Deserialize<HashDateModel>("{\"Hash\":\"h\"}").RefreshDate().has_value());
-    EXPECT_EQ(Json::Serialize(HashDateModel(std::nullopt, std::nullopt)), "{\"RefreshDate\":null,\"Hash\":null}");
+    EXPECT_EQ(Json::Serialize(HashDateModel(std::nullopt, std::nullopt)),
+              "{\"RefreshDate\":null,\"Hash\":null}");
 }
 
 TEST(SynchronizationDataModel, SetsTheTextLeavesOutAreNull)
@@ -138,7 +142,8 @@ TEST(Enumerations, TravelAsNumbersAndKeepUnknownValues)
 TEST(SmallRecords, NullWhereTheRecordAllowsItAndAnErrorElsewhere)
 {
     // An absent token is a normal reply of the nullable kind ...
-    auto nullable = Json::Deserialize<Account::Responses::NullableAccessTokenResponse>("{\"AccessToken\":null}");
+    auto nullable =
+        Json::Deserialize<Account::Responses::NullableAccessTokenResponse>("{\"AccessToken\":null}");
     EXPECT_FALSE(nullable.AccessToken.has_value());
     // ... and an error of the reply that must carry one.
     EXPECT_THROW(Json::Deserialize<Account::Responses::AccountAccessTokenResponse>("{\"AccessToken\":null}"),

@@ -26,6 +26,7 @@ using ElementOf = std::remove_cvref_t<std::ranges::range_reference_t<const R&>>;
 
 // The record type of a sequence of records or of pointers to them.
 template <typename R>
-using RecordOf = std::remove_cv_t<std::remove_pointer_t<decltype(AddressOf(std::declval<const ElementOf<R>&>()))>>;
+using RecordOf =
+    std::remove_cv_t<std::remove_pointer_t<decltype(AddressOf(std::declval<const ElementOf<R>&>()))>>;
 
 } // namespace Drapo::Shared::Detail

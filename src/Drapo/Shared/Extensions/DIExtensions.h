@@ -16,7 +16,8 @@ struct DIExtensions
     template <typename TInterface, typename TImplementation, typename TContainer, typename TAction>
     static TContainer& Register(TContainer& container, TAction&& action)
     {
-        static_assert(std::is_base_of_v<TInterface, TImplementation>, "The implementation must implement the interface");
+        static_assert(std::is_base_of_v<TInterface, TImplementation>,
+                      "The implementation must implement the interface");
         action(container, std::type_identity<TInterface>{}, std::type_identity<TImplementation>{});
         return container;
     }
@@ -25,7 +26,8 @@ struct DIExtensions
     template <typename TContainer, typename TRegistration>
     static TContainer& RegisterTransientSharedServices(TContainer& container, TRegistration&& registration)
     {
-        return Register<Services::IHashValidator, Services::Implementations::HashValidator>(container, registration);
+        return Register<Services::IHashValidator, Services::Implementations::HashValidator>(container,
+                                                                                            registration);
     }
 };
 

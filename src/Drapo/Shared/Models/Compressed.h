@@ -128,7 +128,10 @@ public:
         return CompressJson(Platform::Text::Json::Serialize(decompressed, Settings));
     }
 
-    static T Decompress(std::span<const uint8_t> compressed) { return ReadJsonText<T>(DecompressJson(compressed)); }
+    static T Decompress(std::span<const uint8_t> compressed)
+    {
+        return ReadJsonText<T>(DecompressJson(compressed));
+    }
 
 private:
     friend struct Platform::Text::JsonTraits<Compressed<T>, void>;

@@ -22,8 +22,11 @@ namespace Drapo::Shared::Services
 
 // A catalogue record with a natural order, the kind whose sets have checksums.
 template <typename T>
-concept OrderedRecord = requires(const T& a, const T& b) {
-    { a.CompareTo(b) } -> std::convertible_to<int>;
+concept OrderedRecord = requires(const T& a, const T& b)
+{
+    {
+        a.CompareTo(b)
+        } -> std::convertible_to<int>;
     T::JsonMembers();
 };
 

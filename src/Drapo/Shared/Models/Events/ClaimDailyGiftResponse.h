@@ -15,7 +15,8 @@ namespace Drapo::Shared::Models::Events
 class ClaimDailyGiftResponse final
 {
 public:
-    ClaimDailyGiftResponse(Events::DrapoEvents drapoEvents, std::vector<Rewards::Responses::GiftResponse> giftsResponses)
+    ClaimDailyGiftResponse(Events::DrapoEvents drapoEvents,
+                           std::vector<Rewards::Responses::GiftResponse> giftsResponses)
         : _drapoEvents(std::move(drapoEvents)), _giftsResponses(std::move(giftsResponses))
     {
     }

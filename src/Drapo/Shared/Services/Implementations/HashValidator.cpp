@@ -26,7 +26,8 @@ void AppendHash(std::string& out, std::string_view text)
 // The positions of the items in natural order; items that compare equal keep their input order.
 std::vector<size_t> NaturalOrder(const IHashItems& items, std::vector<size_t> positions)
 {
-    std::stable_sort(positions.begin(), positions.end(), [&items](size_t a, size_t b) { return items.Less(a, b); });
+    std::stable_sort(
+        positions.begin(), positions.end(), [&items](size_t a, size_t b) { return items.Less(a, b); });
     return positions;
 }
 
@@ -55,7 +56,8 @@ std::unordered_map<std::string, size_t> ByChecksum(const IHashItems& items)
     return map;
 }
 
-std::vector<size_t> Missing(const IHashItems& items, const std::unordered_map<std::string, size_t>& own,
+std::vector<size_t> Missing(const IHashItems& items,
+                            const std::unordered_map<std::string, size_t>& own,
                             const std::unordered_map<std::string, size_t>& other)
 {
     std::vector<size_t> positions;

@@ -36,8 +36,7 @@ public:
 
     // The item checksum: the text checksum of the record's compact JSON under the declared names.
     template <typename T>
-        requires(!std::is_convertible_v<const T&, std::string_view>)
-    static std::string Hash(const T& model)
+    requires(!std::is_convertible_v<const T&, std::string_view>) static std::string Hash(const T& model)
     {
         return Hash(Platform::Text::Json::Serialize(model, Settings));
     }

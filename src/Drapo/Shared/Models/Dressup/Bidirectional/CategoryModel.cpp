@@ -22,7 +22,8 @@ const SubCategoryModel& CategoryModel::GetSubCategory(std::string_view name) con
 {
     if (const SubCategoryModel* subCategory = SubCategoriesDict().TryGetValue(std::string(name)))
         return *subCategory;
-    throw Platform::KeyNotFoundException("The given key '" + std::string(name) + "' was not present in the dictionary.");
+    throw Platform::KeyNotFoundException("The given key '" + std::string(name) +
+                                         "' was not present in the dictionary.");
 }
 
 } // namespace Drapo::Shared::Models::Dressup::Bidirectional

@@ -19,7 +19,8 @@ struct DressupImagesUrls final
     std::string CategoryInactiveImage;
     // {0} hair id (colour variant), {1} image type.
     std::string HairImage;
-    // {0} make-up id, {1} image type, for a make-up drawn per skin tone followed by "_" and the tone's number.
+    // {0} make-up id, {1} image type, for a make-up drawn per skin tone followed by "_" and the tone's
+    // number.
     std::string MakeupImage;
     // {0} skin tone number.
     std::string SkinTone;

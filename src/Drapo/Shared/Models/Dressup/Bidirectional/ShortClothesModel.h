@@ -45,7 +45,10 @@ struct ShortClothesModel final : IDraftable, IClothes
     int GetCategoryId() const override { return CategoryId; }
     int GetSubCategoryId() const override { return SubCategoryId; }
 
-    int CompareTo(const ShortClothesModel& other) const { return Shared::Detail::CompareNumbers(Id, other.Id); }
+    int CompareTo(const ShortClothesModel& other) const
+    {
+        return Shared::Detail::CompareNumbers(Id, other.Id);
+    }
     std::string ToString() const { return Name; }
 
     // Whether the item matches a requirement's clothes filter. Identifiers listed in the filter

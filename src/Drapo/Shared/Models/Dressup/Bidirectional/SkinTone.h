@@ -48,15 +48,24 @@ constexpr std::optional<OrderAttribute> GetOrderAttribute(SkinTone tone)
 {
     switch (tone)
     {
-    case SkinTone::Fair: return OrderAttribute(100);
-    case SkinTone::Medium: return OrderAttribute(200);
-    case SkinTone::Tan: return OrderAttribute(300);
-    case SkinTone::Olive: return OrderAttribute(400);
-    case SkinTone::Dark: return OrderAttribute(500);
-    case SkinTone::Espresso: return OrderAttribute(600);
-    case SkinTone::Vitiligo: return OrderAttribute(700);
-    case SkinTone::Porcelain: return OrderAttribute(50);
-    case SkinTone::Ebony: return OrderAttribute(650);
+    case SkinTone::Fair:
+        return OrderAttribute(100);
+    case SkinTone::Medium:
+        return OrderAttribute(200);
+    case SkinTone::Tan:
+        return OrderAttribute(300);
+    case SkinTone::Olive:
+        return OrderAttribute(400);
+    case SkinTone::Dark:
+        return OrderAttribute(500);
+    case SkinTone::Espresso:
+        return OrderAttribute(600);
+    case SkinTone::Vitiligo:
+        return OrderAttribute(700);
+    case SkinTone::Porcelain:
+        return OrderAttribute(50);
+    case SkinTone::Ebony:
+        return OrderAttribute(650);
     }
     return std::nullopt;
 }
@@ -69,12 +78,15 @@ constexpr std::optional<SkinToneTypeAttribute> GetSkinToneTypeAttribute(SkinTone
     case SkinTone::Fair:
     case SkinTone::Medium:
     case SkinTone::Tan:
-    case SkinTone::Porcelain: return SkinToneTypeAttribute(SkinToneType::Light);
+    case SkinTone::Porcelain:
+        return SkinToneTypeAttribute(SkinToneType::Light);
     case SkinTone::Olive:
     case SkinTone::Dark:
-    case SkinTone::Vitiligo: return SkinToneTypeAttribute(SkinToneType::Dark);
+    case SkinTone::Vitiligo:
+        return SkinToneTypeAttribute(SkinToneType::Dark);
     case SkinTone::Espresso:
-    case SkinTone::Ebony: return SkinToneTypeAttribute(SkinToneType::Darker);
+    case SkinTone::Ebony:
+        return SkinToneTypeAttribute(SkinToneType::Darker);
     }
     return std::nullopt;
 }

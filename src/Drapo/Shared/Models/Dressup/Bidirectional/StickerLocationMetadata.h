@@ -12,7 +12,8 @@ class StickerLocationMetadata final
 {
 public:
     StickerLocationMetadata() = default;
-    StickerLocationMetadata(int id, Bidirectional::Coordinates3D coordinates3D) : _id(id), _coordinates3D(coordinates3D)
+    StickerLocationMetadata(int id, Bidirectional::Coordinates3D coordinates3D)
+        : _id(id), _coordinates3D(coordinates3D)
     {
     }
 

@@ -11,8 +11,10 @@ class StickersMetadata final
 {
 public:
     StickersMetadata() = default;
-    StickersMetadata(StickerLocationMetadata background, StickerLocationMetadata leftFront,
-                     StickerLocationMetadata rightFront, StickerLocationMetadata leftHand,
+    StickersMetadata(StickerLocationMetadata background,
+                     StickerLocationMetadata leftFront,
+                     StickerLocationMetadata rightFront,
+                     StickerLocationMetadata leftHand,
                      StickerLocationMetadata rightHand)
         : _background(background), _leftFront(leftFront), _rightFront(rightFront), _leftHand(leftHand),
           _rightHand(rightHand)

@@ -28,7 +28,10 @@ struct TattooCollectionModel : IDraftable, IUnlockAtLevel
     int GetUnlocksAtLevel() const override { return UnlocksAtLevel; }
     void SetUnlocksAtLevel(int value) override { UnlocksAtLevel = value; }
 
-    int CompareTo(const TattooCollectionModel& other) const { return Shared::Detail::CompareNumbers(Id, other.Id); }
+    int CompareTo(const TattooCollectionModel& other) const
+    {
+        return Shared::Detail::CompareNumbers(Id, other.Id);
+    }
 
     static constexpr auto JsonMembers()
     {

@@ -15,7 +15,10 @@ struct TattooLocationModel
     std::string Name;
     Bidirectional::Coordinates3D Coordinates3D;
 
-    int CompareTo(const TattooLocationModel& other) const { return Id < other.Id ? -1 : (Id > other.Id ? 1 : 0); }
+    int CompareTo(const TattooLocationModel& other) const
+    {
+        return Id < other.Id ? -1 : (Id > other.Id ? 1 : 0);
+    }
 
     static constexpr auto JsonMembers()
     {

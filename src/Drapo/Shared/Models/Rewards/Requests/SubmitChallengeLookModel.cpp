@@ -21,8 +21,13 @@ std::string SubmitChallengeLookModel::ToString() const
             stickers += ',';
         stickers += Platform::Text::Format("{0}", StickerIds[i]);
     }
-    return Platform::Text::Format("ChallengeId: {0}, MakeupId: {1}, HairId: {2}, Clothes: {3}, StickerIds: {4}",
-                                  ChallengeId, MakeupId, HairId, clothes, stickers);
+    return Platform::Text::Format(
+        "ChallengeId: {0}, MakeupId: {1}, HairId: {2}, Clothes: {3}, StickerIds: {4}",
+        ChallengeId,
+        MakeupId,
+        HairId,
+        clothes,
+        stickers);
 }
 
 } // namespace Drapo::Shared::Models::Rewards::Requests

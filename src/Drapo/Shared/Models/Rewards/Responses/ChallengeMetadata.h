@@ -21,7 +21,10 @@ public:
     }
 
     const std::optional<std::string>& ChallengeCardImageFormat() const { return _challengeCardImageFormat; }
-    const std::optional<std::string>& ChallengeBackgroundImageFormat() const { return _challengeBackgroundImageFormat; }
+    const std::optional<std::string>& ChallengeBackgroundImageFormat() const
+    {
+        return _challengeBackgroundImageFormat;
+    }
 
     static constexpr auto JsonMembers()
     {

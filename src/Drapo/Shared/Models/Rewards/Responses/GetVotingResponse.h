@@ -33,7 +33,10 @@ struct GetVotingResponse final
     std::vector<std::string> Requirements;
 
     // Exactly 12 hours after `VotingPeriodStartDate`, at its offset. Written, never read.
-    Platform::DateTimeOffset NextVotingPeriodStart() const { return VotingPeriodStartDate + Platform::TimeSpan(12, 0, 0); }
+    Platform::DateTimeOffset NextVotingPeriodStart() const
+    {
+        return VotingPeriodStartDate + Platform::TimeSpan(12, 0, 0);
+    }
 
     static constexpr auto JsonMembers()
     {

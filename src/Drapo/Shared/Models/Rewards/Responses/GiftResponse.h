@@ -15,7 +15,8 @@ namespace Drapo::Shared::Models::Rewards::Responses
 class GiftResponse final
 {
 public:
-    GiftResponse(std::vector<RewardModel> rewards, Responses::GiftType giftType,
+    GiftResponse(std::vector<RewardModel> rewards,
+                 Responses::GiftType giftType,
                  std::optional<Platform::DateTimeOffset> availableOn)
         : _rewards(std::move(rewards)), _giftType(giftType), _availableOn(availableOn)
     {

@@ -30,8 +30,10 @@ constexpr std::optional<std::string_view> GetDescription(GiftType type)
 {
     switch (type)
     {
-    case GiftType::Daily: return "Daily";
-    case GiftType::DailyWithSubscription: return "Daily with subscription";
+    case GiftType::Daily:
+        return "Daily";
+    case GiftType::DailyWithSubscription:
+        return "Daily with subscription";
     }
     return std::nullopt;
 }

@@ -56,9 +56,12 @@ struct StreakRewardModel final : IStreakReward
                 throw Platform::ArgumentNullException("The streak rewards hold a null element.");
             ordered.push_back(reward);
         }
-        std::stable_sort(ordered.begin(), ordered.end(), [](const T* a, const T* b) {
-            return static_cast<const IStreakReward*>(a)->GetId() < static_cast<const IStreakReward*>(b)->GetId();
-        });
+        std::stable_sort(ordered.begin(),
+                         ordered.end(),
+                         [](const T* a, const T* b) {
+                             return static_cast<const IStreakReward*>(a)->GetId() <
+                                    static_cast<const IStreakReward*>(b)->GetId();
+                         });
         for (const T* reward : ordered)
             if (RewardsLevel(*reward, currentStreak))
                 return reward;

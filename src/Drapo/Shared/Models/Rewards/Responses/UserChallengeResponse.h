@@ -19,8 +19,10 @@ class UserChallengeResponse final : public IDraftable
 public:
     // The reader's form takes the draft flag as well: one given in the text overrides the
     // challenge's own, as a member assigned after construction would.
-    UserChallengeResponse(ChallengeModel challenge, std::optional<UserChallengeResultModel> result,
-                          std::optional<SeasonNameModel> seasonName, std::optional<bool> isDraft = std::nullopt)
+    UserChallengeResponse(ChallengeModel challenge,
+                          std::optional<UserChallengeResultModel> result,
+                          std::optional<SeasonNameModel> seasonName,
+                          std::optional<bool> isDraft = std::nullopt)
         : SeasonName(std::move(seasonName)), _challenge(std::move(challenge)), _result(std::move(result))
     {
         if (isDraft)

@@ -6,7 +6,8 @@
 namespace Drapo::Shared::Models::Users::Bidirectional
 {
 
-HashDateModel::HashDateModel(std::optional<Platform::DateTimeOffset> refreshDate, std::optional<std::string> hash)
+HashDateModel::HashDateModel(std::optional<Platform::DateTimeOffset> refreshDate,
+                             std::optional<std::string> hash)
     : _refreshDate(refreshDate), _hash(std::move(hash))
 {
 }
@@ -19,8 +20,8 @@ size_t HashDateModel::GetHashCode() const
 std::string HashDateModel::ToString() const
 {
     // The record's text form, as the runtime prints a record: its name, then its members.
-    return "HashDateModel { RefreshDate = " + Platform::Text::ToString(_refreshDate) + ", Hash = " + _hash.value_or("") +
-           " }";
+    return "HashDateModel { RefreshDate = " + Platform::Text::ToString(_refreshDate) +
+           ", Hash = " + _hash.value_or("") + " }";
 }
 
 } // namespace Drapo::Shared::Models::Users::Bidirectional

@@ -14,7 +14,8 @@ namespace Drapo::Shared::Models::Users::Requests
 struct OneTimeOfferModel
 {
     OneTimeOfferModel(std::string relatedOfferName, int skipBeforeAppear, bool showTimer)
-        : RelatedOfferName(std::move(relatedOfferName)), SkipBeforeAppear(skipBeforeAppear), ShowTimer(showTimer)
+        : RelatedOfferName(std::move(relatedOfferName)), SkipBeforeAppear(skipBeforeAppear),
+          ShowTimer(showTimer)
     {
     }
 

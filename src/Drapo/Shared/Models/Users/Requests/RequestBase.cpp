@@ -5,8 +5,6 @@
 namespace Drapo::Shared::Models::Users::Requests
 {
 
-RequestBase::RequestBase() : CorrelationId(Platform::Crypto::NewGuid())
-{
-}
+RequestBase::RequestBase() : CorrelationId(Platform::Crypto::NewGuid()) {}
 
 } // namespace Drapo::Shared::Models::Users::Requests

@@ -42,28 +42,70 @@ struct SpecialOfferConfigModel : ISpecialOffer
     void SetPurchasesNumberFrom(std::optional<int> value) override { PurchasesNumberFrom = std::move(value); }
     std::optional<int> GetPurchasesNumberTo() const override { return PurchasesNumberTo; }
     void SetPurchasesNumberTo(std::optional<int> value) override { PurchasesNumberTo = std::move(value); }
-    const std::optional<Platform::Decimal>& GetLifetimeSpentFrom() const override { return LifetimeSpentFrom; }
-    void SetLifetimeSpentFrom(std::optional<Platform::Decimal> value) override { LifetimeSpentFrom = std::move(value); }
+    const std::optional<Platform::Decimal>& GetLifetimeSpentFrom() const override
+    {
+        return LifetimeSpentFrom;
+    }
+    void SetLifetimeSpentFrom(std::optional<Platform::Decimal> value) override
+    {
+        LifetimeSpentFrom = std::move(value);
+    }
     const std::optional<Platform::Decimal>& GetLifetimeSpentTo() const override { return LifetimeSpentTo; }
-    void SetLifetimeSpentTo(std::optional<Platform::Decimal> value) override { LifetimeSpentTo = std::move(value); }
-    const std::optional<Platform::TimeSpan>& GetStartTimeFromLastPurchase() const override { return StartTimeFromLastPurchase; }
-    void SetStartTimeFromLastPurchase(std::optional<Platform::TimeSpan> value) override { StartTimeFromLastPurchase = std::move(value); }
-    const std::optional<Platform::TimeSpan>& GetStartTimeFromRegistration() const override { return StartTimeFromRegistration; }
-    void SetStartTimeFromRegistration(std::optional<Platform::TimeSpan> value) override { StartTimeFromRegistration = std::move(value); }
-    const std::optional<Platform::DateTimeOffset>& GetStartTimeAbsolute() const override { return StartTimeAbsolute; }
-    void SetStartTimeAbsolute(std::optional<Platform::DateTimeOffset> value) override { StartTimeAbsolute = std::move(value); }
+    void SetLifetimeSpentTo(std::optional<Platform::Decimal> value) override
+    {
+        LifetimeSpentTo = std::move(value);
+    }
+    const std::optional<Platform::TimeSpan>& GetStartTimeFromLastPurchase() const override
+    {
+        return StartTimeFromLastPurchase;
+    }
+    void SetStartTimeFromLastPurchase(std::optional<Platform::TimeSpan> value) override
+    {
+        StartTimeFromLastPurchase = std::move(value);
+    }
+    const std::optional<Platform::TimeSpan>& GetStartTimeFromRegistration() const override
+    {
+        return StartTimeFromRegistration;
+    }
+    void SetStartTimeFromRegistration(std::optional<Platform::TimeSpan> value) override
+    {
+        StartTimeFromRegistration = std::move(value);
+    }
+    const std::optional<Platform::DateTimeOffset>& GetStartTimeAbsolute() const override
+    {
+        return StartTimeAbsolute;
+    }
+    void SetStartTimeAbsolute(std::optional<Platform::DateTimeOffset> value) override
+    {
+        StartTimeAbsolute = std::move(value);
+    }
     const Platform::TimeSpan& GetDuration() const override { return Duration; }
     void SetDuration(Platform::TimeSpan value) override { Duration = std::move(value); }
     bool GetShowOnlyIfBound() const override { return ShowOnlyIfBound; }
     void SetShowOnlyIfBound(bool value) override { ShowOnlyIfBound = std::move(value); }
     const std::optional<std::string>& GetStoplistPayments() const override { return StoplistPayments; }
-    void SetStoplistPayments(std::optional<std::string> value) override { StoplistPayments = std::move(value); }
+    void SetStoplistPayments(std::optional<std::string> value) override
+    {
+        StoplistPayments = std::move(value);
+    }
     const std::optional<Platform::TimeSpan>& GetRepeatAfter() const override { return RepeatAfter; }
     void SetRepeatAfter(std::optional<Platform::TimeSpan> value) override { RepeatAfter = std::move(value); }
-    const std::optional<Platform::TimeSpan>& GetStartTimeFromLastPurchaseMax() const override { return StartTimeFromLastPurchaseMax; }
-    void SetStartTimeFromLastPurchaseMax(std::optional<Platform::TimeSpan> value) override { StartTimeFromLastPurchaseMax = std::move(value); }
-    const std::optional<Platform::TimeSpan>& GetStartTimeFromRegistrationMax() const override { return StartTimeFromRegistrationMax; }
-    void SetStartTimeFromRegistrationMax(std::optional<Platform::TimeSpan> value) override { StartTimeFromRegistrationMax = std::move(value); }
+    const std::optional<Platform::TimeSpan>& GetStartTimeFromLastPurchaseMax() const override
+    {
+        return StartTimeFromLastPurchaseMax;
+    }
+    void SetStartTimeFromLastPurchaseMax(std::optional<Platform::TimeSpan> value) override
+    {
+        StartTimeFromLastPurchaseMax = std::move(value);
+    }
+    const std::optional<Platform::TimeSpan>& GetStartTimeFromRegistrationMax() const override
+    {
+        return StartTimeFromRegistrationMax;
+    }
+    void SetStartTimeFromRegistrationMax(std::optional<Platform::TimeSpan> value) override
+    {
+        StartTimeFromRegistrationMax = std::move(value);
+    }
     std::optional<int> GetMaxPurchases() const override { return MaxPurchases; }
     void SetMaxPurchases(std::optional<int> value) override { MaxPurchases = std::move(value); }
     std::optional<int> GetPriority() const override { return Priority; }

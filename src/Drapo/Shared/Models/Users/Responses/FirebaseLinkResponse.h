@@ -22,9 +22,12 @@ struct FirebaseLinkResponse final
         return Members{
             Field("LinkSucceeded", &FirebaseLinkResponse::LinkSucceeded),
             Field("BadFirebaseToken", &FirebaseLinkResponse::BadFirebaseToken),
-            Field("AnotherUserWithThisFirebaseIdAlreadyExists", &FirebaseLinkResponse::AnotherUserWithThisFirebaseIdAlreadyExists),
-            Field("CurrentUserAlreadyLinkedToAnotherFirebaseId", &FirebaseLinkResponse::CurrentUserAlreadyLinkedToAnotherFirebaseId),
-            Field("CurrentUserAlreadyLinkedToThisFirebaseId", &FirebaseLinkResponse::CurrentUserAlreadyLinkedToThisFirebaseId),
+            Field("AnotherUserWithThisFirebaseIdAlreadyExists",
+                  &FirebaseLinkResponse::AnotherUserWithThisFirebaseIdAlreadyExists),
+            Field("CurrentUserAlreadyLinkedToAnotherFirebaseId",
+                  &FirebaseLinkResponse::CurrentUserAlreadyLinkedToAnotherFirebaseId),
+            Field("CurrentUserAlreadyLinkedToThisFirebaseId",
+                  &FirebaseLinkResponse::CurrentUserAlreadyLinkedToThisFirebaseId),
             Field("ExistingFirebaseUserProfileId", &FirebaseLinkResponse::ExistingFirebaseUserProfileId),
         };
     }

@@ -41,7 +41,8 @@ public:
     virtual void SetColors(std::vector<Dressup::Bidirectional::ColorModel> value) = 0;
     virtual const std::vector<Dressup::Bidirectional::StyleModel>& GetStyles() const = 0;
     virtual void SetStyles(std::vector<Dressup::Bidirectional::StyleModel> value) = 0;
-    virtual const std::vector<Dressup::Bidirectional::TattooCollectionModel>& GetTattooCollections() const = 0;
+    virtual const std::vector<Dressup::Bidirectional::TattooCollectionModel>&
+    GetTattooCollections() const = 0;
     virtual void SetTattooCollections(std::vector<Dressup::Bidirectional::TattooCollectionModel> value) = 0;
     virtual const std::vector<Dressup::Bidirectional::TattooLocationModel>& GetTattooLocations() const = 0;
     virtual void SetTattooLocations(std::vector<Dressup::Bidirectional::TattooLocationModel> value) = 0;

@@ -9,7 +9,8 @@ namespace Drapo::Shared::Models::Users::Responses
 class UserDetailsResponse final
 {
 public:
-    UserDetailsResponse(int profileId, bool hasSubscription) : _profileId(profileId), _hasSubscription(hasSubscription)
+    UserDetailsResponse(int profileId, bool hasSubscription)
+        : _profileId(profileId), _hasSubscription(hasSubscription)
     {
     }
 

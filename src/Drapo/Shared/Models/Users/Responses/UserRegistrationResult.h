@@ -9,7 +9,8 @@ namespace Drapo::Shared::Models::Users::Responses
 class UserRegistrationResult final
 {
 public:
-    explicit UserRegistrationResult(bool userWasAlreadyRegistered) : _userWasAlreadyRegistered(userWasAlreadyRegistered)
+    explicit UserRegistrationResult(bool userWasAlreadyRegistered)
+        : _userWasAlreadyRegistered(userWasAlreadyRegistered)
     {
     }
 
