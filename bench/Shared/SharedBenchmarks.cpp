@@ -1,0 +1,227 @@
+// What a player waits for at every start: the start-up reply decompressed and read, and the
+// checksum of the clothes set, over a generated reply of 20 000 clothes items. Each benchmark
+// reports, beside its time, the peak of memory held during one run above what was held before it
+// (counted by the global allocation functions of this program).
+//
+//   cmake --preset release && cmake --build --preset release -j6 --target bench_shared
+//   build/release/bench/Shared/bench_shared
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Drapo/Shared/Models/Compressed.h"
+#include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
+#include "Drapo/Shared/Services/Implementations/HashValidator.h"
+
+namespace
+{
+
+std::atomic<size_t> LiveBytes{0};
+std::atomic<size_t> PeakBytes{0};
+
+void* Allocate(size_t size)
+{
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr)
+        throw std::bad_alloc();
+    const size_t live = LiveBytes.fetch_add(malloc_usable_size(memory), std::memory_order_relaxed) +
+                        malloc_usable_size(memory);
+    size_t peak = PeakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !PeakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed))
+    {
+    }
+    return memory;
+}
+
+void Release(void* memory)
+{
+    if (memory == nullptr)
+        return;
+    LiveBytes.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
+    std::free(memory);
+}
+
+} // namespace
+
+void* operator new(size_t size)
+{
+    return Allocate(size);
+}
+void* operator new[](size_t size)
+{
+    return Allocate(size);
+}
+void operator delete(void* memory) noexcept
+{
+    Release(memory);
+}
+void operator delete[](void* memory) noexcept
+{
+    Release(memory);
+}
+void operator delete(void* memory, size_t) noexcept
+{
+    Release(memory);
+}
+void operator delete[](void* memory, size_t) noexcept
+{
+    Release(memory);
+}
+
+namespace
+{
+
+using namespace Drapo::Shared;
+using namespace Drapo::Shared::Models;
+using namespace Drapo::Shared::Models::Dressup::Bidirectional;
+
+constexpr int ClothesCount = 20'000;
+
+std::vector<ShortClothesModel> GenerateClothes()
+{
+    static const char* const words[] = {"Robe",
+                                        "Jupe plissée",
+                                        "Блузка",
+                                        "Été",
+                                        "Wickelrock",
+                                        "Chaqueta",
+                                        "Ñandú",
+                                        "Çiçekli",
+                                        "Sukienka łąka",
+                                        "Gilet"};
+    static const char* const images[] = {"FullFront", "FullBack", "FullSleeves", "Icon", "Mask"};
+    std::vector<ShortClothesModel> clothes;
+    clothes.reserve(ClothesCount);
+    for (int i = 0; i < ClothesCount; ++i)
+    {
+        ShortClothesModel item;
+        // Identifiers out of order, as a catalogue grows and is edited.
+        item.Id = (i * 7919) % ClothesCount + 1;
+        item.Name = std::string(words[i % 10]) + " " + words[(i / 10) % 10] + " n°" + std::to_string(i);
+        item.Price = 50 + i % 400;
+        item.Currency = static_cast<Balance::Currency>(i % 3);
+        item.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage |
+                     (i % 2 ? DressupFlags::HasMask : DressupFlags::HasFullBackImage);
+        item.BrandId = i % 120;
+        item.ColorId = i % 40;
+        item.CollectionIds = {i % 30, 30 + i % 7};
+        item.StyleId = i % 12;
+        item.HasLink = i % 5 == 0;
+        DressupOffsets::OffsetMap offsets;
+        for (int image = 0; image < 2 + i % 4; ++image)
+            offsets.Set(images[image], {i % 300, (i * 3) % 900});
+        item.Offsets = DressupOffsets(std::move(offsets));
+        item.IsHidden = i % 50 == 0;
+        item.Version = 1 + i % 4;
+        item.CategoryId = 1 + i % 16;
+        item.SubCategoryId = 100 + i % 60;
+        item.IsNew = i % 25 == 0;
+        clothes.push_back(std::move(item));
+    }
+    return clothes;
+}
+
+const std::vector<uint8_t>& StartUpReplyBytes()
+{
+    static const std::vector<uint8_t> bytes = []
+    {
+        Users::Responses::InitializationResponse reply;
+        reply.Clothes = GenerateClothes();
+        for (int i = 0; i < 2'000; ++i)
+            reply.OwnedClothesIds.push_back(
+                {i * 3 + 1,
+                 i % 4 == 0,
+                 Platform::DateTimeOffset(2024, 1, 1 + i % 28, 10, 0, 0, Platform::TimeSpan::Zero())});
+        for (int i = 1; i <= 16; ++i)
+        {
+            CategoryModel category;
+            category.Id = i;
+            category.Name = "Catégorie " + std::to_string(i);
+            category.DefaultName = "Category" + std::to_string(i);
+            reply.Categories.push_back(std::move(category));
+        }
+        return Compressed<Users::Responses::InitializationResponse>::Compress(reply);
+    }();
+    return bytes;
+}
+
+void ReportPeak(benchmark::State& state, size_t peakAboveStart)
+{
+    state.counters["peak_MiB"] = benchmark::Counter(static_cast<double>(peakAboveStart) / (1024.0 * 1024.0),
+                                                    benchmark::Counter::kAvgIterations);
+}
+
+void StartUpReplyDecompressAndRead(benchmark::State& state)
+{
+    const std::vector<uint8_t>& bytes = StartUpReplyBytes();
+    size_t peakAboveStart = 0;
+    size_t jsonBytes = Compressed<>::DecompressJson(bytes).size();
+    for (auto _ : state)
+    {
+        const size_t start = LiveBytes.load();
+        PeakBytes.store(start);
+        Compressed<Users::Responses::InitializationResponse> reply;
+        reply.SetCompressedValue(bytes);
+        auto value = reply.Value();
+        benchmark::DoNotOptimize(value->Clothes.data());
+        peakAboveStart += PeakBytes.load() - start;
+    }
+    ReportPeak(state, peakAboveStart);
+    state.counters["gzip_KiB"] = static_cast<double>(bytes.size()) / 1024.0;
+    state.counters["json_MiB"] = static_cast<double>(jsonBytes) / (1024.0 * 1024.0);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jsonBytes));
+}
+BENCHMARK(StartUpReplyDecompressAndRead)->Unit(benchmark::kMillisecond);
+
+void ClothesSetChecksum(benchmark::State& state)
+{
+    const std::vector<ShortClothesModel> clothes = GenerateClothes();
+    const Services::Implementations::HashValidator validator;
+    size_t peakAboveStart = 0;
+    for (auto _ : state)
+    {
+        const size_t start = LiveBytes.load();
+        PeakBytes.store(start);
+        std::string hash = validator.CalculateHash(clothes);
+        benchmark::DoNotOptimize(hash.data());
+        peakAboveStart += PeakBytes.load() - start;
+    }
+    ReportPeak(state, peakAboveStart);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * clothes.size()));
+}
+BENCHMARK(ClothesSetChecksum)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace
+{
+// The same work in stages, to see where the time goes: 0 decompresses, 1 also parses the text,
+// 2 also reads the records.
+void StartUpReplyStages(benchmark::State& state)
+{
+    static const char* const stages[] = {"decompress", "decompress+parse", "decompress+parse+read"};
+    state.SetLabel(stages[state.range(0)]);
+    const std::vector<uint8_t>& bytes = StartUpReplyBytes();
+    for (auto _ : state)
+    {
+        std::string json = Compressed<>::DecompressJson(bytes);
+        if (state.range(0) >= 1)
+        {
+            auto doc = Platform::Text::JsonDocument::Parse(json);
+            if (state.range(0) >= 2)
+            {
+                auto value = Platform::Text::Json::Deserialize<Users::Responses::InitializationResponse>(doc);
+                benchmark::DoNotOptimize(value.Clothes.data());
+            }
+        }
+    }
+}
+BENCHMARK(StartUpReplyStages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+} // namespace
