@@ -10,6 +10,9 @@
 //                            case on the hub; reading takes either. A member that may be null is
 //                            optional in its type; any other member that arrives null fails the
 //                            read of its record. A member the text leaves out keeps its default.
+//                            Records are values: whoever owns a set decides how it is shared. The
+//                            interfaces they implement (IDraftable, IClothes, ...) name their
+//                            accessors with "Get", since the records hold members of those names.
 //   Compressed<T>            a value carried as the gzip of its declared-name JSON, decoded lazily
 //                            and once, bounded in size; a bad payload fails only the read of its
 //                            value.
@@ -23,3 +26,11 @@
 // Errors: bad wire data raises Platform::Text::JsonException (or the decoder's
 // InvalidDataException for a compressed payload), never a crash; the few computing members raise
 // the platform's exceptions named at their declarations.
+
+#include "Drapo/Shared/Extensions/DIExtensions.h"
+#include "Drapo/Shared/Extensions/SHA1HashExtensions.h"
+#include "Drapo/Shared/Forward.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Services/IHashValidator.h"
+#include "Drapo/Shared/Services/Implementations/HashValidator.h"
