@@ -26,16 +26,32 @@ enum class JsonEscaping
     NonAscii,
 };
 
+// Whether the keys of text- and enumeration-keyed maps follow the dialect of the names.
+enum class JsonMapKeys
+{
+    // Camel-cased with the names on the hub: what the client writes.
+    FollowNames,
+    // As they are: what the server writes on the hub, where its replies keep keys such as
+    // "FullFront" (the local server writes its replies so).
+    AsTheyAre,
+};
+
 struct JsonOptions
 {
     JsonNames Names = JsonNames::Declared;
     JsonEscaping Escaping = JsonEscaping::Default;
+    JsonMapKeys MapKeys = JsonMapKeys::FollowNames;
 
     // REST bodies, stored settings, compressed values and checksums.
     static constexpr JsonOptions Declared() { return {}; }
     // Hub payloads.
     static constexpr JsonOptions Hub() { return {JsonNames::CamelCase, JsonEscaping::Default}; }
     static constexpr JsonOptions AsciiOnly() { return {JsonNames::Declared, JsonEscaping::NonAscii}; }
+    // The server's hub payloads: camel-cased member names, map keys as they are.
+    static constexpr JsonOptions ServerHub()
+    {
+        return {JsonNames::CamelCase, JsonEscaping::Default, JsonMapKeys::AsTheyAre};
+    }
 };
 
 } // namespace Platform::Text

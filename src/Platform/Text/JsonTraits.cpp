@@ -125,7 +125,7 @@ void WriteEnumKey(JsonWriter& writer, const EnumDescriptor& descriptor, uint64_t
     if (IsNumberText(text))
         writer.Key(text);
     else
-        writer.Name(text);
+        writer.MapKey(text);
 }
 
 uint64_t ReadEnumKey(JsonReader& reader, const EnumDescriptor& descriptor, std::string_view text)

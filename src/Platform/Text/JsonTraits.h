@@ -305,7 +305,7 @@ struct JsonKeyTraits<std::string>
 {
     // Text keys the client writes follow the dialect (camel case on the hub); keys read are kept
     // exactly as received.
-    static void Write(JsonWriter& writer, const std::string& key) { writer.Name(key); }
+    static void Write(JsonWriter& writer, const std::string& key) { writer.MapKey(key); }
     static std::string Read(JsonReader&, std::string_view text) { return std::string(text); }
 };
 

@@ -148,7 +148,7 @@ void JsonTraits<JsonValue, void>::Write(JsonWriter& writer, const JsonValue& val
         writer.BeginObject();
         for (const auto& [name, member] : value.AsObject())
         {
-            writer.Name(name);
+            writer.MapKey(name);
             Write(writer, member);
         }
         writer.EndObject();

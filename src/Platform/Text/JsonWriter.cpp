@@ -164,6 +164,14 @@ void JsonWriter::Name(std::string_view declaredName)
         Key(declaredName);
 }
 
+void JsonWriter::MapKey(std::string_view key)
+{
+    if (_options.Names == JsonNames::CamelCase && _options.MapKeys == JsonMapKeys::FollowNames)
+        Key(ToCamelCase(key));
+    else
+        Key(key);
+}
+
 void JsonWriter::QuotedKey(std::string_view quotedNameWithColon)
 {
     Separate();

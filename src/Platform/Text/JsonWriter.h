@@ -44,8 +44,11 @@ public:
 
     // A member name exactly as given.
     void Key(std::string_view name);
-    // A member name or text-map key in the writer's dialect: camel-cased for the hub.
+    // A member name in the writer's dialect: camel-cased for the hub.
     void Name(std::string_view declaredName);
+    // A key of a text- or enumeration-keyed map: camel-cased for the hub unless the options keep
+    // map keys as they are.
+    void MapKey(std::string_view key);
     // A member name already quoted, escaped and followed by its colon ("\"Id\":"); the record
     // tables prepare these once.
     void QuotedKey(std::string_view quotedNameWithColon);

@@ -326,6 +326,25 @@ TEST_F(JsonGolden, WritesTheHubDialectByteForByte)
     EXPECT_EQ(Json::Serialize(Sample(), JsonOptions::Hub()), HubText);
 }
 
+TEST_F(JsonGolden, WritesTheServersHubDialectWithMapKeysAsTheyAre)
+{
+    // The server camel-cases member names on the hub (the pairs' "key" and "value" too) but
+    // keeps the keys of its maps.
+    std::string expected = HubText;
+    for (auto [camel, kept] : {std::pair{"\"layers\":{\"zed\":1,\"fullFront\":3}", "\"layers\":{\"Zed\":1,\"FullFront\":3}"},
+                               std::pair{"\"offsets\":{\"back\":\"b\",\"fullFront\":\"f\"}",
+                                         "\"offsets\":{\"Back\":\"b\",\"FullFront\":\"f\"}"}})
+    {
+        const size_t at = expected.find(camel);
+        ASSERT_NE(at, std::string::npos) << camel;
+        expected.replace(at, std::string_view(camel).size(), kept);
+    }
+    EXPECT_EQ(Json::Serialize(Sample(), JsonOptions::ServerHub()), expected);
+    JsonObject data;
+    data.Set("FullFront", 1);
+    EXPECT_EQ(Json::Serialize(JsonValue(data), JsonOptions::ServerHub()), "{\"FullFront\":1}");
+}
+
 TEST_F(JsonGolden, ReadsBothDialectsBackEqual)
 {
     for (const std::string* text : {&DeclaredText, &HubText})
