@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "CatalogueMethods.h"
 #include "FixtureGenerator.h"
 #include "HubSession.h"
 #include "Platform/Core/Assert.h"
@@ -168,6 +169,9 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->options = std::move(options);
     _context->logger = _context->options.Logger ? _context->options.Logger : Platform::DefaultLoggerShared();
     GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
+    _context->catalogue =
+        std::make_shared<const CatalogueFixtures>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
+    RegisterCatalogueMethods(_context->hubMethods, _context->routes, _context->catalogue);
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }
@@ -235,6 +239,11 @@ RemoteConfigDocument& Server::RemoteConfig()
 FaultSwitches& Server::Faults()
 {
     return _context->faults;
+}
+
+const CatalogueFixtures& Server::Catalogue() const
+{
+    return *_context->catalogue;
 }
 
 } // namespace DevServer

@@ -8,7 +8,8 @@
 // launch `drapo-devserver` as a child.
 //
 // Methods and routes are added to the tables before or after Start (the tables lock); a method
-// runs on the server's thread. Player state, when an issue adds it, lives in memory.
+// runs on the server's thread. Player state, when an issue adds it, lives in memory. The item
+// catalogue is generated from the shared wire records (CatalogueFixtures.h).
 
 #include <chrono>
 #include <cstdint>
@@ -27,6 +28,7 @@ class RestRouteTable;
 class FixtureTable;
 class RemoteConfigDocument;
 class FaultSwitches;
+struct CatalogueFixtures;
 struct ServerContext;
 
 struct ServerOptions
@@ -38,6 +40,8 @@ struct ServerOptions
     // Scales the generated fixtures (count and size of pictures, rows of sheets): 1 is small,
     // benchmarks ask for more.
     int FixtureScale = 1;
+    // Clothes items of the generated catalogue; benchmarks ask for 20 000.
+    int CatalogueClothes = 200;
     // A Ping after this long without sending, on each hub connection.
     std::chrono::milliseconds KeepAliveInterval{15'000};
     // A hub connection that sent nothing for this long is dropped.
@@ -71,6 +75,8 @@ public:
     FixtureTable& Fixtures();
     RemoteConfigDocument& RemoteConfig();
     FaultSwitches& Faults();
+    // The generated catalogue that the catalogue getters serve.
+    const CatalogueFixtures& Catalogue() const;
 
 private:
     class Handler;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CatalogueFixtures.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
@@ -27,6 +28,7 @@ struct ServerContext
     FixtureTable fixtures;
     RemoteConfigDocument remoteConfig;
     FaultSwitches faults;
+    std::shared_ptr<const CatalogueFixtures> catalogue;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;
 };

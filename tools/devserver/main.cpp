@@ -1,7 +1,7 @@
 // drapo-devserver: the local game server. Listens on 127.0.0.1, prints "listening on PORT" once
 // it accepts connections, and stops cleanly on SIGINT or SIGTERM.
 //
-//     drapo-devserver [--port N] [--fixture-scale N]
+//     drapo-devserver [--port N] [--fixture-scale N] [--catalogue-clothes N]
 //
 // --port 0 (the default) takes any free port.
 
@@ -20,7 +20,7 @@ namespace
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: drapo-devserver [--port N] [--fixture-scale N]\n");
+    std::fprintf(stderr, "usage: drapo-devserver [--port N] [--fixture-scale N] [--catalogue-clothes N]\n");
 }
 
 bool ReadNumber(const char* text, long min, long max, long& value)
@@ -43,6 +43,8 @@ int main(int argc, char** argv)
             options.Port = static_cast<uint16_t>(value), ++i;
         else if (arg == "--fixture-scale" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 64, value))
             options.FixtureScale = static_cast<int>(value), ++i;
+        else if (arg == "--catalogue-clothes" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 200000, value))
+            options.CatalogueClothes = static_cast<int>(value), ++i;
         else
         {
             Usage();

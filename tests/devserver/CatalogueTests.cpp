@@ -1,0 +1,138 @@
+// The generated catalogue as a client receives it: over the hub in the server's own hub text,
+// over REST in the declared names, and inside a compressed value. Whatever the path, the client
+// reads every set back with the server's checksums, and an item's offsets by image name.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CatalogueFixtures.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "Platform/Net/HttpClient.h"
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Text/Json.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/TestDevServer.h"
+
+using namespace Drapo::Shared::Models;
+using namespace Drapo::Shared::Models::Dressup::Bidirectional;
+using DevServer::CatalogueFixtures;
+using Drapo::Shared::Services::Implementations::HashValidator;
+namespace Json = Platform::Text::Json;
+
+namespace
+{
+
+class CatalogueTest : public testing::Test
+{
+protected:
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server;
+    std::unique_ptr<Platform::Net::HubConnection> hub;
+
+    void SetUp() override
+    {
+        Platform::Net::HubConnectionOptions options;
+        options.Url = server.HubUrl();
+        hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
+        Support::Await(loop, hub->StartAsync());
+    }
+
+    std::string Invoke(const std::string& method)
+    {
+        return Support::Await(loop, hub->InvokeAsync(method)).value();
+    }
+
+    template <typename T>
+    void ExpectSetReadsBack(const std::string& method, const HashedCollection<T>& served)
+    {
+        SCOPED_TRACE(method);
+        auto set = Json::Deserialize<HashedCollection<T>>(Invoke(method));
+        EXPECT_EQ(set.Hash, served.Hash);
+        EXPECT_EQ(set.Items.size(), served.Items.size());
+        EXPECT_TRUE(HashValidator().IsCacheValid(set.Items, set.Hash));
+    }
+};
+
+TEST_F(CatalogueTest, AnItemSentOverTheHubKeepsTheServersChecksumAndOffsets)
+{
+    const CatalogueFixtures& catalogue = server.Server().Catalogue();
+    const std::string text = Invoke("GetAllClothes");
+    // The server's hub text: camel-cased member names, the offsets' keys as the server wrote them.
+    EXPECT_NE(text.find("\"offsets\":{\"offsets\":{\"FullFront\":{"), std::string::npos)
+        << text.substr(0, 400);
+    EXPECT_EQ(text.find("\"fullFront\""), std::string::npos);
+
+    auto clothes = Json::Deserialize<AllClothesResponse>(text);
+    ASSERT_EQ(clothes.Clothes.size(), catalogue.Clothes.Clothes.size());
+    EXPECT_EQ(clothes.Hash, catalogue.Clothes.Hash);
+    EXPECT_TRUE(HashValidator().IsCacheValid(clothes.Clothes, clothes.Hash));
+    for (size_t i = 0; i < clothes.Clothes.size(); ++i)
+    {
+        const ShortClothesModel& item = clothes.Clothes[i];
+        ASSERT_EQ(HashValidator::Hash(item), HashValidator::Hash(catalogue.Clothes.Clothes[i])) << item.Id;
+        EXPECT_EQ(item.Offsets.GetOffset(DressupImageType::FullFront),
+                  catalogue.Clothes.Clothes[i].Offsets.GetOffset(DressupImageType::FullFront));
+    }
+    // Names carry letters outside ASCII, and arrive whole.
+    EXPECT_NE(clothes.Clothes[0].Name.find("\xC3"), std::string::npos) << clothes.Clothes[0].Name;
+}
+
+TEST_F(CatalogueTest, EverySetReadsBackWithItsChecksumOnEveryPath)
+{
+    const CatalogueFixtures& catalogue = server.Server().Catalogue();
+    ExpectSetReadsBack("GetClothesCategories", catalogue.Categories);
+    ExpectSetReadsBack("GetSkinTones", catalogue.SkinTones);
+    ExpectSetReadsBack("GetCollections", catalogue.Collections);
+    ExpectSetReadsBack("GetColors", catalogue.Colors);
+    ExpectSetReadsBack("GetStyles", catalogue.Styles);
+    ExpectSetReadsBack("GetMakeups", catalogue.Makeups);
+    ExpectSetReadsBack("GetHairGroups", catalogue.HairGroups);
+    ExpectSetReadsBack("GetStickers", catalogue.Stickers);
+    ExpectSetReadsBack("GetLevels", catalogue.Levels);
+
+    // The look rules find the subcategories they look for by name.
+    auto categories = Json::Deserialize<HashedCollection<CategoryModel>>(Invoke("GetClothesCategories"));
+    EXPECT_EQ(categories.Items.at(14).DefaultName, "Swim");
+    EXPECT_EQ(categories.Items.at(14).GetSubCategory("One Pieces").CategoryId, 15);
+    EXPECT_EQ(categories.Items.at(15).GetSubCategory("Bodysuit").CategoryId, 16);
+
+    // Compressed on the hub, with the declared names inside.
+    auto compressed = Json::Deserialize<Compressed<AllClothesResponse>>(Invoke("GetCompressedAllClothes"));
+    EXPECT_EQ(compressed.Value()->Hash, catalogue.Clothes.Hash);
+    EXPECT_NE(Compressed<>::DecompressJson(*compressed.CompressedValue())
+                  .find("\"Offsets\":{\"Offsets\":{\"FullFront\""),
+              std::string::npos);
+
+    // REST, in the declared names.
+    Platform::Net::HttpClient http;
+    Platform::Net::HttpRequest request;
+    request.Url = server.BaseUrl() + "api/Initialization/Stickers";
+    auto response = Support::Await(loop, http.SendAsync(request));
+    EXPECT_EQ(response.StatusCode, 200);
+    auto stickers = Json::Deserialize<HashedCollection<StickerModel>>(response.Body);
+    EXPECT_EQ(stickers.Hash, catalogue.Stickers.Hash);
+    EXPECT_EQ(response.Body.rfind("{\"Hash\":\"", 0), 0u);
+}
+
+TEST(CatalogueFixtures, AreTheSameOnEveryRunAndScaleWithTheirSetting)
+{
+    const CatalogueFixtures a = CatalogueFixtures::Generate(500);
+    const CatalogueFixtures b = CatalogueFixtures::Generate(500);
+    EXPECT_EQ(a.Clothes.Hash, b.Clothes.Hash);
+    EXPECT_EQ(a.Categories.Hash, b.Categories.Hash);
+    EXPECT_EQ(a.Clothes.Clothes.size(), 500u);
+    // Every identifier once, whatever the count.
+    for (int count : {1, 7919, 2 * 7919})
+    {
+        auto clothes = CatalogueFixtures::Generate(count).Clothes.Clothes;
+        std::vector<int> ids;
+        for (const auto& item : clothes)
+            ids.push_back(item.Id);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << count;
+    }
+}
+
+} // namespace

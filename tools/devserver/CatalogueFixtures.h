@@ -1,0 +1,54 @@
+#pragma once
+
+// The item catalogue of the local server, made by code from the shared wire records: every set
+// the catalogue getters serve, each with its checksum computed by the shared checksum service,
+// so that a client's cache check against this server agrees by construction. The same records
+// on every run for the same size. Display names carry letters outside ASCII, as the server's
+// translations do.
+
+#include <vector>
+
+#include "Drapo/Shared/Models/Dressup/Bidirectional/AllClothesResponse.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/BrandModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CategoryModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/CollectionModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/ColorModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/HairGroupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/MakeupModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/SkinToneResponse.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StickerModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/StyleModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/TattooCollectionModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
+#include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
+
+namespace DevServer
+{
+
+struct CatalogueFixtures
+{
+    template <typename T>
+    using Set = Drapo::Shared::Models::HashedCollection<T>;
+
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::CategoryModel> Categories;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::SkinToneResponse> SkinTones;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::CollectionModel> Collections;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::ColorModel> Colors;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::StyleModel> Styles;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel> Makeups;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel> HairGroups;
+    Set<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel> Stickers;
+    Set<Drapo::Shared::Models::Rewards::Responses::LevelModel> Levels;
+    // The clothes set with its checksum in `Hash`.
+    Drapo::Shared::Models::Dressup::Bidirectional::AllClothesResponse Clothes;
+    // Sets without a checksum of their own, which the start-up replies carry.
+    std::vector<Drapo::Shared::Models::Dressup::Bidirectional::BrandModel> Brands;
+    std::vector<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel> TattooCollections;
+    std::vector<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel> TattooLocations;
+
+    // The catalogue with `clothesCount` clothes items (at least one).
+    static CatalogueFixtures Generate(int clothesCount);
+};
+
+} // namespace DevServer
