@@ -18,6 +18,13 @@ std::string Compressed<void>::DecompressJson(std::span<const uint8_t> compressed
     return std::string(bytes.begin(), bytes.end());
 }
 
+Platform::Text::JsonDocument Compressed<void>::ParsePayload(std::span<const uint8_t> compressed)
+{
+    const std::vector<uint8_t> bytes = Platform::Crypto::GzipDecompress(compressed, MaxJsonBytes());
+    return Platform::Text::JsonDocument::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 } // namespace Drapo::Shared::Models
 
 namespace Drapo::Shared::Detail

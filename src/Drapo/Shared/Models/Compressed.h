@@ -62,15 +62,9 @@ public:
 protected:
     Compressed() = default;
 
-    // Reads the JSON text of a payload into a T.
-    template <typename T>
-    static T ReadJsonText(std::string json)
-    {
-        const Platform::Text::JsonDocument document = Platform::Text::JsonDocument::Parse(json);
-        // The document holds its own copy of the texts: free the payload before the value grows.
-        std::string().swap(json);
-        return Platform::Text::Json::Deserialize<T>(document);
-    }
+    // The parsed JSON text of a payload. The decompressed bytes are parsed where they lie and
+    // freed before the caller builds its value from the document, which holds its own texts.
+    static Platform::Text::JsonDocument ParsePayload(std::span<const uint8_t> compressed);
 
 private:
     static inline std::atomic<size_t> _maxJsonBytes{DefaultMaxJsonBytes};
@@ -130,7 +124,7 @@ public:
 
     static T Decompress(std::span<const uint8_t> compressed)
     {
-        return ReadJsonText<T>(DecompressJson(compressed));
+        return Platform::Text::Json::Deserialize<T>(ParsePayload(compressed));
     }
 
 private:
