@@ -202,7 +202,10 @@ std::string Application::ProductName()
 
 RuntimePlatform Application::Platform()
 {
-    return RuntimePlatform::LinuxPlayer;
+    // The client plays the Android build's part: every platform name it stores or sends, and
+    // every choice made by platform, stays as the server and the stored settings know them. The
+    // machine's own facts (model, system, memory, disk) come from `Device`.
+    return RuntimePlatform::Android;
 }
 
 std::string Application::PlatformName()

@@ -51,8 +51,10 @@ public:
     static std::string Version();
     // The application's name ("drapo"), which also names its default data folder.
     static std::string ProductName();
+    // The platform the application runs as: Android, whose build this client stands for (the
+    // machine's own facts are `Device`'s).
     static RuntimePlatform Platform();
-    // The platform's name as the engine writes it ("LinuxPlayer").
+    // The platform's name as the engine writes it ("Android").
     static std::string PlatformName();
 
     // Forgets the command line and the resolved folders (test fixtures).

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <fstream>
 #include <ifaddrs.h>
+#include <malloc.h>
 #include <mutex>
 #include <net/if.h>
 #include <sstream>
@@ -206,6 +207,18 @@ std::optional<uint64_t> Device::ProcessResidentMemory()
     if (pageSize <= 0)
         return std::nullopt;
     return residentPages * static_cast<uint64_t>(pageSize);
+}
+
+std::optional<uint64_t> Device::ReservedMemoryTotal()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<uint64_t>(info.arena) + static_cast<uint64_t>(info.hblkhd);
+}
+
+std::optional<uint64_t> Device::ReservedMemoryUnused()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<uint64_t>(info.fordblks);
 }
 
 std::optional<uint64_t> Device::FreeDiskSpace(const std::filesystem::path& path)

@@ -34,6 +34,10 @@ public:
     static std::optional<uint64_t> SystemMemoryTotal();
     static std::optional<uint64_t> SystemMemoryAvailable();
     static std::optional<uint64_t> ProcessResidentMemory();
+    // The memory the application's allocator holds from the system, and the part of it that is
+    // free for reuse (the engine's reserved memory, total and unused).
+    static std::optional<uint64_t> ReservedMemoryTotal();
+    static std::optional<uint64_t> ReservedMemoryUnused();
 
     // Bytes free to this user on the file system that holds `path`; none when it cannot be read.
     static std::optional<uint64_t> FreeDiskSpace(const std::filesystem::path& path);

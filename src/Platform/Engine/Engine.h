@@ -79,6 +79,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/PlayerPrefsStore.h"
 #include "Platform/Engine/Quaternion.h"
+#include "Platform/Engine/Random.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/RectInt.h"
 #include "Platform/Engine/Ref.h"

@@ -101,13 +101,13 @@ TEST(ApplicationTest, StreamingAssetsFromTheEnvironmentOrBesideTheBuild)
     EXPECT_EQ(fs::path(Application::StreamingAssetsPath()).filename(), "assets");
 }
 
-TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsLinux)
+TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsAndroid)
 {
     EXPECT_TRUE(std::regex_match(Application::Version(), std::regex(R"(\d+(\.\d+){1,3})")))
         << Application::Version();
     EXPECT_EQ(Application::ProductName(), "drapo");
-    EXPECT_EQ(Application::Platform(), RuntimePlatform::LinuxPlayer);
-    EXPECT_EQ(Application::PlatformName(), "LinuxPlayer");
+    EXPECT_EQ(Application::Platform(), RuntimePlatform::Android);
+    EXPECT_EQ(Application::PlatformName(), "Android");
 }
 
 } // namespace
