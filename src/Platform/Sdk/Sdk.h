@@ -1,0 +1,17 @@
+#pragma once
+
+// Platform/Sdk: stand-ins for the mobile SDKs the client is written against, one folder per
+// vendor, each with its vendor's shape (static entry points, the SDK's own names) so that the
+// system's wrappers adapt them as they would adapt the real SDK.
+//
+//   Firebase/Crashlytics     the crash reporter: user id, breadcrumb log and recorded exceptions,
+//                            written to a private file of the data folder instead of a server.
+//   Haptics/Vibration        the haptics plugin: the pop, peek and nope patterns (this machine
+//                            has no vibrator; the patterns played are kept for whoever asks).
+//
+// Threads: every entry point may be called from any thread (the logger reports from any thread);
+// each stand-in serialises its own state under one lock. Nothing here throws into its caller:
+// an SDK that cannot record drops the record, as a real one would.
+
+#include "Platform/Sdk/Firebase/Crashlytics.h"
+#include "Platform/Sdk/Haptics/Vibration.h"
