@@ -1,0 +1,28 @@
+#pragma once
+
+// Api: the contracts through which the client's subsystems meet, so that no feature names another
+// feature's concrete class. Each header declares one interface in the namespace its owner gives
+// it; the implementation lives with its feature and is bound in the container.
+//
+//   Client/ITokenStorage           the hub client library's store of the server access token
+//   Server/IServerStorage          the server's per-device key-value storage
+//   Firebase/ICrashlytics          the crash reporter wrapper, and the locator that hands it to
+//   Firebase/IFirebaseServiceLocator  code the container does not build (the logger)
+//   Localization/ILocalization     texts by key in the player's language
+//   Popups/INativePopup            the operating system's dialog
+//   Popups/IInGamePopupService     the game's own alert popup
+//
+// Threads: the server, storage, localization and popup contracts are main-thread only; their
+// tasks resume on the main thread. The crash reporter wrapper may be called from any thread,
+// since the logger reports from any thread.
+//
+// Errors: a failed server call reaches the caller as an exception of the task; the contracts
+// here add no error types of their own.
+
+#include "Api/Client/ITokenStorage.h"
+#include "Api/Firebase/ICrashlytics.h"
+#include "Api/Firebase/IFirebaseServiceLocator.h"
+#include "Api/Localization/ILocalization.h"
+#include "Api/Popups/IInGamePopupService.h"
+#include "Api/Popups/INativePopup.h"
+#include "Api/Server/IServerStorage.h"
