@@ -1,0 +1,86 @@
+#include "Framework/Core/Web/WebRequest.h"
+
+#include "Framework/Core/Web/WebRequestException.h"
+#include "Platform/Net/HttpClient.h"
+#include "Platform/Net/NetworkException.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Framework::Core::Web
+{
+
+namespace
+{
+
+constexpr std::string_view FileScheme = "file://";
+
+Platform::Task<std::string> ReadFile(std::string address)
+{
+    const std::string path = WebRequest::FilePathOf(address);
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file)
+        text << file.rdbuf();
+    if (!file || file.bad())
+        return Platform::Task<std::string>::FromException(
+            std::make_exception_ptr(WebRequestException("Cannot read file: " + path, 0)));
+    return Platform::Task<std::string>::FromResult(text.str());
+}
+
+Platform::Task<std::string> Download(std::string address, Platform::CancellationToken cancellationToken)
+{
+    Platform::Net::HttpRequest request;
+    request.Method = "GET";
+    request.Url = address;
+    // The client lives in this frame until the reply (or the failure) is in.
+    Platform::Net::HttpClient client;
+    std::exception_ptr failure;
+    Platform::Net::HttpResponse response;
+    try
+    {
+        response = co_await client.SendAsync(std::move(request), cancellationToken);
+    }
+    catch (const Platform::OperationCanceledException&)
+    {
+        throw;
+    }
+    catch (const Platform::Net::NetworkException& e)
+    {
+        failure = std::make_exception_ptr(WebRequestException(e.Message(), 0, {}, std::current_exception()));
+    }
+    catch (const Platform::TimeoutException&)
+    {
+        failure = std::make_exception_ptr(WebRequestException("Request timeout", 0, {}, std::current_exception()));
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (!response.IsSuccessStatusCode())
+        throw WebRequestException("HTTP/1.1 " + std::to_string(response.StatusCode) + " " + response.ReasonPhrase,
+                                  response.StatusCode, std::move(response.Body));
+    co_return std::move(response.Body);
+}
+
+} // namespace
+
+bool WebRequest::IsFileAddress(const std::string& address)
+{
+    return address.starts_with('/') || address.starts_with(FileScheme);
+}
+
+std::string WebRequest::FilePathOf(const std::string& address)
+{
+    if (!address.starts_with(FileScheme))
+        return address;
+    // Locations put the path after the scheme as it is, so it is taken back as it is.
+    return address.substr(FileScheme.size());
+}
+
+Platform::Task<std::string> WebRequest::Get(std::string address, Platform::CancellationToken cancellationToken)
+{
+    if (IsFileAddress(address))
+        return ReadFile(std::move(address));
+    return Download(std::move(address), std::move(cancellationToken));
+}
+
+} // namespace Framework::Core::Web
