@@ -6,8 +6,9 @@
 //
 //   Client/ITokenStorage           the hub client library's store of the server access token
 //   Server/IServerStorage          the server's per-device key-value storage
-//   Firebase/ICrashlytics          the crash reporter wrapper, and the locator that hands it to
-//   Firebase/IFirebaseServiceLocator  code the container does not build (the logger)
+//   Firebase/ICrashlytics          the crash reporter wrapper
+//   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
+//                                  code the container does not build (the logger)
 //   Localization/ILocalization     texts by key in the player's language
 //   Popups/INativePopup            the operating system's dialog
 //   Popups/IInGamePopupService     the game's own alert popup
