@@ -1,15 +1,14 @@
-#include <benchmark/benchmark.h>
+#include "Framework/Logger/FileLogger.h"
+#include "Framework/Storage/PlayerPrefsStorage.h"
+#include "Platform/Core/Logger.h"
+#include "Platform/Engine/PlayerPrefs.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
-
-#include "Framework/Logger/FileLogger.h"
-#include "Framework/Storage/PlayerPrefsStorage.h"
-#include "Platform/Core/Logger.h"
-#include "Platform/Engine/PlayerPrefs.h"
 
 namespace
 {
@@ -19,7 +18,8 @@ const std::filesystem::path& BenchFolder()
 {
     static const std::filesystem::path folder = []
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "drapo-framework-bench-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "drapo-framework-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             std::abort();
         std::atexit([] { std::filesystem::remove_all(BenchFolder()); });

@@ -20,7 +20,8 @@ public:
     virtual Platform::Task<std::optional<std::string>> LoadServerAccessToken(std::string serverBaseUrl) = 0;
     // Brings a token kept only on the device by earlier versions into the reinstall-proof store,
     // once per address. The account boot calls it before `LoadServerAccessToken`.
-    virtual Platform::Task<> CopyLegacyServerAccessTokenToReinstallProofStorage(std::string serverBaseUrl) = 0;
+    virtual Platform::Task<>
+    CopyLegacyServerAccessTokenToReinstallProofStorage(std::string serverBaseUrl) = 0;
     virtual Platform::Task<> SaveServerAccessToken(std::string serverBaseUrl, std::string token) = 0;
     virtual Platform::Task<> DeleteServerAccessToken(std::string serverBaseUrl) = 0;
 };

@@ -15,7 +15,8 @@ public:
 
     // Shows the in-game alert with the three texts (already localized); completes when the
     // popup is closed.
-    virtual Platform::Task<> ShowAlertAsync(std::string title, std::string message, std::string buttonTitle) = 0;
+    virtual Platform::Task<> ShowAlertAsync(std::string title, std::string message,
+                                            std::string buttonTitle) = 0;
 };
 
 } // namespace Drapo::Api::Popups

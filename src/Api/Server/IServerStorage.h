@@ -19,8 +19,8 @@ public:
     virtual ~IServerStorage() = default;
 
     virtual Platform::Task<> Save(Models::Storage::SaveToStorageRequest request) = 0;
-    virtual Platform::Task<Models::Storage::LoadFromStorageResponse> Load(
-        Models::Storage::LoadFromStorageRequest request) = 0;
+    virtual Platform::Task<Models::Storage::LoadFromStorageResponse>
+    Load(Models::Storage::LoadFromStorageRequest request) = 0;
     virtual Platform::Task<> Delete(Models::Storage::DeleteFromStorageRequest request) = 0;
 };
 

@@ -29,13 +29,15 @@ ErrorDialogModel& Errors::LockedFeatureError()
 
 ErrorDialogModel& Errors::InternetError()
 {
-    static ErrorDialogModel model = Make("UI/ConnectionIssue", "UI/NoNetworkMessage", "UI/Refresh", ErrorType::NoInternet);
+    static ErrorDialogModel model =
+        Make("UI/ConnectionIssue", "UI/NoNetworkMessage", "UI/Refresh", ErrorType::NoInternet);
     return model;
 }
 
 ErrorDialogModel& Errors::OutOfMoney()
 {
-    static ErrorDialogModel model = Make("UI/OutOfMoney", "UI/VisitShopMessage", "UI/Shop", ErrorType::OutOfMoney);
+    static ErrorDialogModel model =
+        Make("UI/OutOfMoney", "UI/VisitShopMessage", "UI/Shop", ErrorType::OutOfMoney);
     return model;
 }
 
@@ -57,12 +59,14 @@ const std::map<ErrorType, ErrorDialogModel*>& Errors::Map()
     return map;
 }
 
-ErrorDialogModel& Errors::GetError(ErrorType errorType, std::optional<std::map<std::string, std::string>> params,
+ErrorDialogModel& Errors::GetError(ErrorType errorType,
+                                   std::optional<std::map<std::string, std::string>> params,
                                    std::function<void()> doOnSubmit)
 {
     const auto it = Map().find(errorType);
     if (it == Map().end())
-        throw Platform::KeyNotFoundException("No error dialog of type " + std::to_string(static_cast<int>(errorType)));
+        throw Platform::KeyNotFoundException("No error dialog of type " +
+                                             std::to_string(static_cast<int>(errorType)));
     ErrorDialogModel& model = *it->second;
     model.Params = std::move(params);
     model.DoOnSubmit = std::move(doOnSubmit);

@@ -20,7 +20,8 @@ public:
 
     // The shared model of that type, after setting its parameters and submit action (the latest
     // call's values stay on the shared model).
-    static ErrorDialogModel& GetError(ErrorType errorType, std::optional<std::map<std::string, std::string>> params,
+    static ErrorDialogModel& GetError(ErrorType errorType,
+                                      std::optional<std::map<std::string, std::string>> params,
                                       std::function<void()> doOnSubmit);
 };
 

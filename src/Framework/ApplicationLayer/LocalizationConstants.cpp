@@ -13,12 +13,14 @@ std::string LocalizationConstants::LangKey(Shared::Models::Common::Bidirectional
     return Platform::Text::EnumToString(language);
 }
 
-std::string LocalizationConstants::GetLocalizedLanguageName(Shared::Models::Common::Bidirectional::Language language)
+std::string
+LocalizationConstants::GetLocalizedLanguageName(Shared::Models::Common::Bidirectional::Language language)
 {
     return "Language/" + LangKey(language);
 }
 
-std::string LocalizationConstants::GetOriginalLanguageName(Shared::Models::Common::Bidirectional::Language language)
+std::string
+LocalizationConstants::GetOriginalLanguageName(Shared::Models::Common::Bidirectional::Language language)
 {
     return "Language/" + LangKey(language) + "_Original";
 }

@@ -34,7 +34,8 @@ public:
     static constexpr const char* ChallengeResultChallengeName = "DialogPopups/ChallengeResult_ChallengeName";
     static constexpr const char* DialogSubmitDialogSendLook = "DialogPopups/SubmitDialogSendLook";
     static constexpr const char* DialogChallengeIsOver = "DialogPopups/ChallengeOver_ChallengeIsOver";
-    static constexpr const char* DialogChallengeWasNotSubmitted = "DialogPopups/ChallengeOver_ChallengeWasNotSubmitted";
+    static constexpr const char* DialogChallengeWasNotSubmitted =
+        "DialogPopups/ChallengeOver_ChallengeWasNotSubmitted";
     static constexpr const char* StarPassTimerFormat = "DialogPopups/StarPass_TimerFormat";
     static constexpr const char* SeasonChangeTimeoutFormat = "DialogPopups/SeasonChange_WellcomeLabel";
 

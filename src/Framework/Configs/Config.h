@@ -20,8 +20,7 @@ namespace Framework::Configs
 // a new `TConfig`. A request that fails fails the task with the web request's
 // WebRequestException; text that does not fit fails it with JsonException. Nothing is logged or
 // retried here. Main thread only.
-template <typename TConfig, typename TSerializer, typename TLocation>
-class Config
+template <typename TConfig, typename TSerializer, typename TLocation> class Config
 {
     static_assert(std::is_base_of_v<Device::ISerializationPolicy, TSerializer>,
                   "The serializer is a serialization policy");

@@ -21,13 +21,11 @@ public:
     virtual std::string FileExtension() const = 0;
     virtual Platform::Text::JsonOptions Options() const = 0;
 
-    template <typename T>
-    std::string Serialize(const T& value) const
+    template <typename T> std::string Serialize(const T& value) const
     {
         return Platform::Text::Json::Serialize(value, Options());
     }
-    template <typename T>
-    T Deserialize(std::string_view json) const
+    template <typename T> T Deserialize(std::string_view json) const
     {
         return Platform::Text::Json::Deserialize<T>(json);
     }

@@ -12,7 +12,8 @@ namespace
 constexpr const char* ActiveKey = Storage::LocalStorageKeys::Ints::IsVibrationActive;
 }
 
-SimpleVibrationService::SimpleVibrationService(std::shared_ptr<Platform::ILogger> logger) : _logger(std::move(logger))
+SimpleVibrationService::SimpleVibrationService(std::shared_ptr<Platform::ILogger> logger)
+    : _logger(std::move(logger))
 {
 }
 

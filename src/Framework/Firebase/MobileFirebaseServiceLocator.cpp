@@ -5,6 +5,9 @@
 namespace Framework::Firebase
 {
 
-MobileFirebaseServiceLocator::MobileFirebaseServiceLocator() : _crashlytics(std::make_shared<MobileCrashlytics>()) {}
+MobileFirebaseServiceLocator::MobileFirebaseServiceLocator()
+    : _crashlytics(std::make_shared<MobileCrashlytics>())
+{
+}
 
 } // namespace Framework::Firebase

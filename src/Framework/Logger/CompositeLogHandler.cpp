@@ -25,7 +25,8 @@ void CompositeLogHandler::LogFormat(Platform::LogType type, const Platform::ILog
     }
 }
 
-void CompositeLogHandler::LogException(const std::exception_ptr& exception, const Platform::ILogContext* context)
+void CompositeLogHandler::LogException(const std::exception_ptr& exception,
+                                       const Platform::ILogContext* context)
 {
     for (const auto& handler : _handlers)
     {

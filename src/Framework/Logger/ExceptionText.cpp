@@ -15,7 +15,8 @@ void AppendText(std::string& text, const std::exception_ptr& exception, int dept
                              [&](const std::exception& e)
                              {
                                  text += Platform::ExceptionTypeName(e);
-                                 if (const auto* web = dynamic_cast<const Core::Web::WebRequestException*>(&e))
+                                 if (const auto* web =
+                                         dynamic_cast<const Core::Web::WebRequestException*>(&e))
                                  {
                                      if (!web->Error().empty())
                                      {

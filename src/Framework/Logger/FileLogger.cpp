@@ -35,9 +35,9 @@ void AppendTwoDigits(std::string& out, int value)
 void AppendTime(std::string& out, const Platform::DateTime& time)
 {
     char text[32];
-    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", time.Year(),
-                                     time.Month(), time.Day(), time.Hour(), time.Minute(), time.Second(),
-                                     time.Millisecond());
+    const int length =
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", time.Year(), time.Month(),
+                      time.Day(), time.Hour(), time.Minute(), time.Second(), time.Millisecond());
     out.append(text, static_cast<size_t>(std::max(length, 0)));
 }
 
@@ -111,11 +111,16 @@ std::string FileLogger::LevelLabel(Platform::LogType type)
 {
     switch (type)
     {
-    case Platform::LogType::Error: return "ERROR";
-    case Platform::LogType::Assert: return "FAIL ";
-    case Platform::LogType::Warning: return "WARN ";
-    case Platform::LogType::Log: return "INFO ";
-    case Platform::LogType::Exception: return "ERROR";
+    case Platform::LogType::Error:
+        return "ERROR";
+    case Platform::LogType::Assert:
+        return "FAIL ";
+    case Platform::LogType::Warning:
+        return "WARN ";
+    case Platform::LogType::Log:
+        return "INFO ";
+    case Platform::LogType::Exception:
+        return "ERROR";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -126,8 +131,8 @@ bool FileLogger::IsLogFileName(const std::string& name)
     if (!name.starts_with(FilePrefix) || !name.ends_with(FileExtension) ||
         name.size() < FilePrefix.size() + FileExtension.size())
         return false;
-    const std::string_view middle =
-        std::string_view(name).substr(FilePrefix.size(), name.size() - FilePrefix.size() - FileExtension.size());
+    const std::string_view middle = std::string_view(name).substr(
+        FilePrefix.size(), name.size() - FilePrefix.size() - FileExtension.size());
     return middle.find('.') != std::string_view::npos;
 }
 
@@ -154,8 +159,8 @@ std::optional<int> FileLogger::AttemptOf(const std::string& name)
     return value;
 }
 
-void FileLogger::LogFormat(Platform::LogType type, const Platform::ILogContext* context, std::string_view format,
-                           std::span<const std::string> args)
+void FileLogger::LogFormat(Platform::LogType type, const Platform::ILogContext* context,
+                           std::string_view format, std::span<const std::string> args)
 {
     std::string message = Platform::FormatPlaceholders(format, args);
     // The crash-reporting package reports each recording with its whole trace: the first line is
@@ -176,7 +181,8 @@ void FileLogger::LogException(const std::exception_ptr& exception, const Platfor
     Write(Platform::LogType::Exception, context, ExceptionText(exception));
 }
 
-void FileLogger::Write(Platform::LogType type, const Platform::ILogContext* context, const std::string& message)
+void FileLogger::Write(Platform::LogType type, const Platform::ILogContext* context,
+                       const std::string& message)
 {
     std::string contextName;
     if (context)
@@ -248,7 +254,8 @@ std::vector<std::filesystem::path> FileLogger::LogFiles()
     if (error)
         ThrowIo("Cannot list the log folder " + folder.string(), error);
     std::sort(files.begin(), files.end(),
-              [](const std::filesystem::path& a, const std::filesystem::path& b) { return a.native() > b.native(); });
+              [](const std::filesystem::path& a, const std::filesystem::path& b)
+              { return a.native() > b.native(); });
     return files;
 }
 
@@ -278,7 +285,8 @@ bool FileLogger::OpenLogWriter()
             _attempts = *attempt;
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0)
-            throw Platform::IOException("Cannot open the log file " + path.string() + ": " + std::strerror(errno));
+            throw Platform::IOException("Cannot open the log file " + path.string() + ": " +
+                                        std::strerror(errno));
         const std::string separator = std::string(80, _noLoggingPerformedYet ? '=' : '-') + '\n';
         if (!WriteAll(fd, separator))
             throw Platform::IOException("Cannot write the log file " + path.string());

@@ -39,7 +39,8 @@ public:
     void Log(LogLevel level, const EventId& eventId, const TState& state, const std::exception_ptr& exception,
              F formatter)
     {
-        Log(level, eventId, [&state, &formatter](const std::exception_ptr& e) { return formatter(state, e); },
+        Log(
+            level, eventId, [&state, &formatter](const std::exception_ptr& e) { return formatter(state, e); },
             exception);
     }
 };

@@ -26,15 +26,16 @@ void LogCatcherHandler::Deliver(const Platform::ILogContext* context, const std:
         scope->Add(line);
 }
 
-void LogCatcherHandler::LogFormat(Platform::LogType, const Platform::ILogContext* context, std::string_view format,
-                                  std::span<const std::string> args)
+void LogCatcherHandler::LogFormat(Platform::LogType, const Platform::ILogContext* context,
+                                  std::string_view format, std::span<const std::string> args)
 {
     if (_openScopes.load() == 0)
         return;
     Deliver(context, Platform::FormatPlaceholders(format, args));
 }
 
-void LogCatcherHandler::LogException(const std::exception_ptr& exception, const Platform::ILogContext* context)
+void LogCatcherHandler::LogException(const std::exception_ptr& exception,
+                                     const Platform::ILogContext* context)
 {
     if (_openScopes.load() == 0)
         return;

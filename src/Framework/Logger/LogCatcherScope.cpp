@@ -5,7 +5,9 @@
 namespace Framework::Logger
 {
 
-LogCatcherScope::LogCatcherScope(std::weak_ptr<ILogCatcher> logCatcher) : _logCatcher(std::move(logCatcher)) {}
+LogCatcherScope::LogCatcherScope(std::weak_ptr<ILogCatcher> logCatcher) : _logCatcher(std::move(logCatcher))
+{
+}
 
 void LogCatcherScope::Add(std::string message)
 {

@@ -15,8 +15,9 @@ std::string ShortDescription(const std::exception_ptr& exception)
 {
     if (!exception)
         return {};
-    return Platform::VisitException(exception, [](const std::exception& e)
-                                    { return Platform::ExceptionShortTypeName(e) + ": " + Platform::ExceptionMessage(e); });
+    return Platform::VisitException(
+        exception, [](const std::exception& e)
+        { return Platform::ExceptionShortTypeName(e) + ": " + Platform::ExceptionMessage(e); });
 }
 
 std::string Detail(const std::exception_ptr& exception)
@@ -26,7 +27,8 @@ std::string Detail(const std::exception_ptr& exception)
     return Platform::VisitException(exception,
                                     [](const std::exception& e)
                                     {
-                                        if (const auto* web = dynamic_cast<const Core::Web::WebRequestException*>(&e))
+                                        if (const auto* web =
+                                                dynamic_cast<const Core::Web::WebRequestException*>(&e))
                                             return web->Error();
                                         return Platform::ExceptionMessage(e);
                                     });

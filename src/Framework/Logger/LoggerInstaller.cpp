@@ -20,7 +20,8 @@ void LoggerInstaller::InstallBindings()
     auto logCatcher = std::make_shared<LogCatcherHandler>();
 
     auto composite = std::make_shared<CompositeLogHandler>(
-        crashlytics, std::vector<std::shared_ptr<Platform::ILogHandler>>{crashlyticsLogger, fileLogger, logCatcher});
+        crashlytics,
+        std::vector<std::shared_ptr<Platform::ILogHandler>>{crashlyticsLogger, fileLogger, logCatcher});
     Platform::DefaultLogger().SetHandler(composite);
 
     auto& container = Container();

@@ -11,18 +11,23 @@ std::optional<Platform::LogType> LudorLogger::LogTypeOf(LogLevel level)
 {
     switch (level)
     {
-    case LogLevel::Information: return Platform::LogType::Log;
-    case LogLevel::Warning: return Platform::LogType::Warning;
+    case LogLevel::Information:
+        return Platform::LogType::Log;
+    case LogLevel::Warning:
+        return Platform::LogType::Warning;
     case LogLevel::Error:
-    case LogLevel::Critical: return Platform::LogType::Error;
+    case LogLevel::Critical:
+        return Platform::LogType::Error;
     case LogLevel::Trace:
     case LogLevel::Debug:
-    case LogLevel::None: break;
+    case LogLevel::None:
+        break;
     }
     return std::nullopt;
 }
 
-void LudorLogger::Log(LogLevel level, const EventId&, const Formatter& formatter, const std::exception_ptr& exception)
+void LudorLogger::Log(LogLevel level, const EventId&, const Formatter& formatter,
+                      const std::exception_ptr& exception)
 {
     const auto type = LogTypeOf(level);
     if (!type || !IsEnabled(level))

@@ -41,21 +41,18 @@ public:
     virtual std::optional<Platform::DateTimeOffset> LoadDateTime(std::string_view key) = 0;
 
     // Saves a present value, deletes the key for an absent one.
-    template <typename T>
-    void SaveOrDelete(std::string_view key, const std::optional<T>& value)
+    template <typename T> void SaveOrDelete(std::string_view key, const std::optional<T>& value)
     {
         if (value)
             Save(key, *value);
         else
             Delete(key);
     }
-    template <typename T>
-    void SaveObjectOrDelete(std::string_view key, const std::optional<T>& value)
+    template <typename T> void SaveObjectOrDelete(std::string_view key, const std::optional<T>& value)
     {
         SaveOrDelete(key, value);
     }
-    template <typename T>
-    void SaveObjectOrDelete(std::string_view key, const std::shared_ptr<T>& value)
+    template <typename T> void SaveObjectOrDelete(std::string_view key, const std::shared_ptr<T>& value)
     {
         if (value)
             Save(key, *value);
@@ -64,14 +61,12 @@ public:
     }
 
     // The value's JSON text.
-    template <typename T>
-    void Save(std::string_view key, const T& value)
+    template <typename T> void Save(std::string_view key, const T& value)
     {
         SaveString(key, Platform::Text::Json::Serialize(value));
     }
     // Absent when the key is absent, else the value read from its JSON text.
-    template <typename T>
-    std::optional<T> LoadValue(std::string_view key)
+    template <typename T> std::optional<T> LoadValue(std::string_view key)
     {
         std::optional<std::string> text = LoadString(key);
         if (!text)
@@ -79,8 +74,7 @@ public:
         return Platform::Text::Json::Deserialize<T>(*text);
     }
     // Absent when the key is absent or holds the JSON null, else the object read from its text.
-    template <typename T>
-    std::optional<T> LoadObject(std::string_view key)
+    template <typename T> std::optional<T> LoadObject(std::string_view key)
     {
         std::optional<std::string> text = LoadString(key);
         if (!text)

@@ -3,7 +3,10 @@
 namespace Framework::Storage
 {
 
-IOSKeychainStorage::IOSKeychainStorage(std::shared_ptr<IIOSKeychain> keychain) : _keychain(std::move(keychain)) {}
+IOSKeychainStorage::IOSKeychainStorage(std::shared_ptr<IIOSKeychain> keychain)
+    : _keychain(std::move(keychain))
+{
+}
 
 Platform::Task<std::optional<std::string>> IOSKeychainStorage::Load(std::string key)
 {

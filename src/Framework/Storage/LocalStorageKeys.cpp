@@ -4,7 +4,11 @@ namespace Framework::Storage
 {
 
 // The field name comes from the field itself, so that a list never names a field it does not hold.
-#define DRAPO_KEY_FIELD(group, field) LocalStorageKeys::Field{#field, LocalStorageKeys::group::field}
+#define DRAPO_KEY_FIELD(group, field)                                                                        \
+    LocalStorageKeys::Field                                                                                  \
+    {                                                                                                        \
+#field, LocalStorageKeys::group::field                                                               \
+    }
 
 std::span<const LocalStorageKeys::Field> LocalStorageKeys::Ints::Fields()
 {

@@ -29,7 +29,9 @@ std::string Entry(const Field& field, const std::string& value)
 
 } // namespace
 
-PlayerPrefsStorage::PlayerPrefsStorage(std::shared_ptr<Platform::ILogger> logger) : _logger(std::move(logger)) {}
+PlayerPrefsStorage::PlayerPrefsStorage(std::shared_ptr<Platform::ILogger> logger) : _logger(std::move(logger))
+{
+}
 
 void PlayerPrefsStorage::Delete(std::string_view key)
 {
@@ -128,13 +130,15 @@ void PlayerPrefsStorage::DumpToLog()
             return std::nullopt;
         try
         {
-            const auto map = Platform::Text::Json::Deserialize<std::optional<Platform::Text::JsonObject>>(*text);
+            const auto map =
+                Platform::Text::Json::Deserialize<std::optional<Platform::Text::JsonObject>>(*text);
             return "Dictionary of " + std::to_string(map ? map->Count() : 0) + " items";
         }
         catch (...)
         {
             const std::string failure = "Can't read dictionary key " + std::string(field.Key);
-            Logger::LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(), failure);
+            Logger::LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(),
+                                                        failure);
             return failure;
         }
     };
@@ -145,7 +149,8 @@ void PlayerPrefsStorage::DumpToLog()
             return std::nullopt;
         try
         {
-            const auto list = Platform::Text::Json::Deserialize<std::optional<std::vector<std::string>>>(*text);
+            const auto list =
+                Platform::Text::Json::Deserialize<std::optional<std::vector<std::string>>>(*text);
             return "List of " + std::to_string(list ? list->size() : 0) + " string(s)";
         }
         catch (...)

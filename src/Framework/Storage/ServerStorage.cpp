@@ -6,10 +6,12 @@ namespace Framework::Storage
 namespace
 {
 
-Platform::Task<std::optional<std::string>> LoadValue(std::shared_ptr<Drapo::Shared::IServerStorage> server,
-                                                     Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
+Platform::Task<std::optional<std::string>>
+LoadValue(std::shared_ptr<Drapo::Shared::IServerStorage> server,
+          Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
 {
-    Drapo::Shared::Models::Storage::LoadFromStorageResponse response = co_await server->Load(std::move(request));
+    Drapo::Shared::Models::Storage::LoadFromStorageResponse response =
+        co_await server->Load(std::move(request));
     co_return std::move(response.Value);
 }
 

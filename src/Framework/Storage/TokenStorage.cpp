@@ -13,7 +13,8 @@ namespace
 // that resumes later depends on the TokenStorage object still being there.
 
 Platform::Task<std::optional<std::string>> LoadToken(std::shared_ptr<IReinstallProofStorage> remote,
-                                                     std::shared_ptr<IApplicationStorage> local, std::string key)
+                                                     std::shared_ptr<IApplicationStorage> local,
+                                                     std::string key)
 {
     if (std::optional<std::string> stored = local->LoadString(key))
         co_return stored;
@@ -24,8 +25,9 @@ Platform::Task<std::optional<std::string>> LoadToken(std::shared_ptr<IReinstallP
 }
 
 Platform::Task<> CopyLegacyToken(std::shared_ptr<IReinstallProofStorage> remote,
-                                 std::shared_ptr<IApplicationStorage> local, std::shared_ptr<Platform::ILogger> logger,
-                                 std::string flagKey, std::string tokenKey)
+                                 std::shared_ptr<IApplicationStorage> local,
+                                 std::shared_ptr<Platform::ILogger> logger, std::string flagKey,
+                                 std::string tokenKey)
 {
     if (local->LoadBool(flagKey) == true)
         co_return;
@@ -52,15 +54,15 @@ Platform::Task<> CopyLegacyToken(std::shared_ptr<IReinstallProofStorage> remote,
     }
 }
 
-Platform::Task<> SaveToken(std::shared_ptr<IReinstallProofStorage> remote, std::shared_ptr<IApplicationStorage> local,
-                           std::string key, std::string token)
+Platform::Task<> SaveToken(std::shared_ptr<IReinstallProofStorage> remote,
+                           std::shared_ptr<IApplicationStorage> local, std::string key, std::string token)
 {
     co_await remote->Save(key, token);
     local->SaveString(key, token);
 }
 
-Platform::Task<> DeleteToken(std::shared_ptr<IReinstallProofStorage> remote, std::shared_ptr<IApplicationStorage> local,
-                             std::string key)
+Platform::Task<> DeleteToken(std::shared_ptr<IReinstallProofStorage> remote,
+                             std::shared_ptr<IApplicationStorage> local, std::string key)
 {
     co_await remote->Delete(key);
     local->Delete(key);
@@ -71,8 +73,8 @@ Platform::Task<> DeleteToken(std::shared_ptr<IReinstallProofStorage> remote, std
 TokenStorage::TokenStorage(std::shared_ptr<IReinstallProofStorage> reinstallProofStorage,
                            std::shared_ptr<IApplicationStorage> applicationStorage,
                            std::shared_ptr<Platform::ILogger> logger)
-    : _reinstallProofStorage(std::move(reinstallProofStorage)), _applicationStorage(std::move(applicationStorage)),
-      _logger(std::move(logger))
+    : _reinstallProofStorage(std::move(reinstallProofStorage)),
+      _applicationStorage(std::move(applicationStorage)), _logger(std::move(logger))
 {
 }
 

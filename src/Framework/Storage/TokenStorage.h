@@ -27,10 +27,12 @@ class TokenStorage final : public Drapo::Client::Dependencies::ITokenStorage
 public:
     static constexpr const char* LogTag = "TokenStorage";
 
-    using Inject = Platform::DI::Constructor<std::shared_ptr<IReinstallProofStorage>,
-                                             std::shared_ptr<IApplicationStorage>, std::shared_ptr<Platform::ILogger>>;
+    using Inject =
+        Platform::DI::Constructor<std::shared_ptr<IReinstallProofStorage>,
+                                  std::shared_ptr<IApplicationStorage>, std::shared_ptr<Platform::ILogger>>;
     TokenStorage(std::shared_ptr<IReinstallProofStorage> reinstallProofStorage,
-                 std::shared_ptr<IApplicationStorage> applicationStorage, std::shared_ptr<Platform::ILogger> logger);
+                 std::shared_ptr<IApplicationStorage> applicationStorage,
+                 std::shared_ptr<Platform::ILogger> logger);
 
     // The local token when there is one (the reinstall-proof store is not asked); else the
     // reinstall-proof store's, which is then also kept locally.

@@ -40,14 +40,16 @@ TEST(ClothesExtensionsTest, ImageFlagsAndMaskKinds)
     EXPECT_TRUE(ClothesExtensions::HasImage(flags, DressupImageType::FullFront));
     EXPECT_TRUE(ClothesExtensions::HasImage(flags, DressupImageType::Mask));
     EXPECT_FALSE(ClothesExtensions::HasImage(flags, DressupImageType::Icon));
-    EXPECT_FALSE(ClothesExtensions::HasImage(flags, DressupImageType::MidMask)) << "no bit of its own, whatever the flags";
+    EXPECT_FALSE(ClothesExtensions::HasImage(flags, DressupImageType::MidMask))
+        << "no bit of its own, whatever the flags";
     EXPECT_EQ(ClothesExtensions::ConvertToMaskConfigurationType(DressupImageType::Mask, false),
               DressupMaskConfigurationType::Front);
     EXPECT_EQ(ClothesExtensions::ConvertToMaskConfigurationType(DressupImageType::Mask, true),
               DressupMaskConfigurationType::FrontTuck);
     EXPECT_EQ(ClothesExtensions::ConvertToMaskConfigurationType(DressupImageType::SleevesMask, true),
               DressupMaskConfigurationType::Sleeves);
-    EXPECT_EQ(static_cast<int>(ClothesExtensions::ConvertToMaskConfigurationType(DressupImageType::Icon, true)), 0);
+    EXPECT_EQ(
+        static_cast<int>(ClothesExtensions::ConvertToMaskConfigurationType(DressupImageType::Icon, true)), 0);
 }
 
 TEST(SmallExtensionsTest, DigitsCurrenciesAndTextures)
@@ -102,7 +104,8 @@ public:
     std::vector<std::string> asked;
 };
 
-class FakePopups final : public Drapo::Api::Popups::INativePopup, public Drapo::Api::Popups::IInGamePopupService
+class FakePopups final : public Drapo::Api::Popups::INativePopup,
+                         public Drapo::Api::Popups::IInGamePopupService
 {
 public:
     Platform::Task<> ShowOkDialogAsync(std::string title, std::string message, std::string ok) override

@@ -68,11 +68,13 @@ TEST_F(ConfigTest, LocationsBuildTheirAddresses)
     EXPECT_EQ(ExposedLocation::GetNameWithExtension("name", ".json"), "name..json");
 
     const std::string folder = assets.Path().string() + "/Configs/";
-    EXPECT_EQ(StreamingAssetsLocation().GetUri("Android.FallbackConfig", "json"), folder + "Android.FallbackConfig.json")
+    EXPECT_EQ(StreamingAssetsLocation().GetUri("Android.FallbackConfig", "json"),
+              folder + "Android.FallbackConfig.json")
         << "this build runs as Android: the path itself";
     EXPECT_EQ(StreamingAssetsLocation(RuntimePlatform::IPhonePlayer).GetUri("Android.FallbackConfig", "json"),
               "file://" + folder + "Android.FallbackConfig.json");
-    EXPECT_EQ(RemoteLocation().GetUri("https://cdn.example/config.json", "json"), "https://cdn.example/config.json");
+    EXPECT_EQ(RemoteLocation().GetUri("https://cdn.example/config.json", "json"),
+              "https://cdn.example/config.json");
 
     Support::TempFolder data;
     const fs::path missing = data.Path() / "not-yet";
@@ -97,7 +99,8 @@ TEST_F(ConfigTest, TheFallbackFileIsReadAsAFileWhateverTheUrlPolicy)
     EXPECT_EQ(loading.Result().Version, "7");
     EXPECT_EQ(loading.Result().Hours, 12);
 
-    struct IosFallback final : Config<IosFallback, Framework::Device::MorvexJsonSerializationPolicy, DocumentLocation>
+    struct IosFallback final
+        : Config<IosFallback, Framework::Device::MorvexJsonSerializationPolicy, DocumentLocation>
     {
         int Hours = 0;
         std::string FileName() const override { return "Local"; }
@@ -107,9 +110,11 @@ TEST_F(ConfigTest, TheFallbackFileIsReadAsAFileWhateverTheUrlPolicy)
             return Members{Field("Hours", &IosFallback::Hours)};
         }
     };
-    std::ofstream(fs::path(Platform::Engine::Application::PersistentDataPath()) / "Local.json") << R"({"Hours":3})";
+    std::ofstream(fs::path(Platform::Engine::Application::PersistentDataPath()) / "Local.json")
+        << R"({"Hours":3})";
     auto fromFileAddress = IosFallback().Load();
-    ASSERT_TRUE(fromFileAddress.IsCompletedSuccessfully()) << Platform::DescribeException(fromFileAddress.Exception());
+    ASSERT_TRUE(fromFileAddress.IsCompletedSuccessfully())
+        << Platform::DescribeException(fromFileAddress.Exception());
     EXPECT_EQ(fromFileAddress.Result().Hours, 3);
 }
 
@@ -117,7 +122,8 @@ TEST_F(ConfigTest, AMissingFileOrBadTextFailsTheLoad)
 {
     auto missing = FallbackConfig().Load();
     ASSERT_TRUE(missing.IsFaulted());
-    EXPECT_NE(Platform::TryGetException<Framework::Core::Web::WebRequestException>(missing.Exception()), nullptr);
+    EXPECT_NE(Platform::TryGetException<Framework::Core::Web::WebRequestException>(missing.Exception()),
+              nullptr);
 
     WriteFallback("{\"Hours\": \"many\"");
     auto broken = FallbackConfig().Load();

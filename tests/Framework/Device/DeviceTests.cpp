@@ -61,7 +61,8 @@ TEST(DeviceInstallerTest, BindsTheAndroidProviderOnceAndTheNullToken)
     EXPECT_EQ(token->Token(), "Undefined");
     EXPECT_TRUE(token->InitializeAsync().IsCompletedSuccessfully());
     auto memory = container.Resolve<IMemoryInfoService>();
-    EXPECT_TRUE(std::regex_match(memory->GetAvailableSpace(), std::regex(R"(\d+ Mb|N/A)"))) << memory->GetAvailableSpace();
+    EXPECT_TRUE(std::regex_match(memory->GetAvailableSpace(), std::regex(R"(\d+ Mb|N/A)")))
+        << memory->GetAvailableSpace();
 }
 
 TEST(MemoryInfoTest, WholeMebibytesWithTheRemainderDropped)

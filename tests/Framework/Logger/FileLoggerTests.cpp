@@ -25,10 +25,7 @@ const std::string Dashes80(80, '-');
 class FileLoggerTest : public testing::Test
 {
 protected:
-    FileLoggerTest()
-    {
-        Platform::Engine::WallClock::SetSource(clock);
-    }
+    FileLoggerTest() { Platform::Engine::WallClock::SetSource(clock); }
 
     void Line(FileLogger& logger, Platform::LogType type, const std::string& text,
               const Platform::ILogContext* context = nullptr)
@@ -54,8 +51,9 @@ protected:
 
     Support::TempFolder folder;
     // 2024-01-15 10:00:00.250 UTC.
-    std::shared_ptr<Platform::Engine::VirtualWallClock> clock = std::make_shared<Platform::Engine::VirtualWallClock>(
-        Platform::DateTime(2024, 1, 15, 10, 0, 0, 250, Platform::DateTimeKind::Utc));
+    std::shared_ptr<Platform::Engine::VirtualWallClock> clock =
+        std::make_shared<Platform::Engine::VirtualWallClock>(
+            Platform::DateTime(2024, 1, 15, 10, 0, 0, 250, Platform::DateTimeKind::Utc));
 };
 
 class NamedContext final : public Platform::ILogContext
@@ -92,7 +90,9 @@ TEST_F(FileLoggerTest, LinesOfEveryKindInTheFirstFileOfTheDay)
                          "2024-01-15 10:00:00.250 INFO  two\nlines\n"
                          "2024-01-15 10:00:00.250 ERROR System.TimeoutException: outer ---> "
                          "System.ArgumentException: inner\n   --- End of inner exception stack trace ---\n");
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(File("vestora.20240115.0.log").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "the log stays private";
 }
@@ -106,16 +106,22 @@ TEST_F(FileLoggerTest, WhichFileARunContinues)
         const char* written;                               // the file the first line goes to
     };
     const Case cases[] = {
-        {"a small file of an earlier day is continued", {{"vestora.20240110.3.log", 100}}, "vestora.20240110.3.log"},
+        {"a small file of an earlier day is continued",
+         {{"vestora.20240110.3.log", 100}},
+         "vestora.20240110.3.log"},
         {"exactly the limit is still small", {{"vestora.20240110.0.log", 524288}}, "vestora.20240110.0.log"},
-        {"a large file of an earlier day is not", {{"vestora.20240110.0.log", 524289}}, "vestora.20240115.0.log"},
+        {"a large file of an earlier day is not",
+         {{"vestora.20240110.0.log", 524289}},
+         "vestora.20240115.0.log"},
         {"today's file for the attempt is continued whatever its size",
          {{"vestora.20240115.0.log", 600000}},
          "vestora.20240115.0.log"},
         {"the newest by name is the one considered",
          {{"vestora.20240114.2.log", 10}, {"vestora.20240114.1.log", 10}, {"vestora.20240113.5.log", 10}},
          "vestora.20240114.2.log"},
-        {"other files do not count", {{"vestora.log", 10}, {"other.20240114.1.log", 10}}, "vestora.20240115.0.log"},
+        {"other files do not count",
+         {{"vestora.log", 10}, {"other.20240114.1.log", 10}},
+         "vestora.20240115.0.log"},
     };
     for (const Case& c : cases)
     {
@@ -127,7 +133,8 @@ TEST_F(FileLoggerTest, WhichFileARunContinues)
         const auto before = fs::exists(File(c.written)) ? fs::file_size(File(c.written)) : 0;
         FileLogger logger(folder.Path());
         Line(logger, Platform::LogType::Log, "first");
-        EXPECT_EQ(fs::file_size(File(c.written)), before + 81 + 36) << "the separator and the line went there";
+        EXPECT_EQ(fs::file_size(File(c.written)), before + 81 + 36)
+            << "the separator and the line went there";
     }
 }
 
@@ -154,12 +161,14 @@ TEST_F(FileLoggerTest, ResetAndExportReopenWithADashedSeparatorAndTheExportJoins
     Line(logger, Platform::LogType::Log, "two");
 
     const std::string today = Text("vestora.20240115.0.log");
-    EXPECT_EQ(today, Equals80 + "\n2024-01-15 10:00:00.250 INFO  one\n" + Dashes80 + "\n2024-01-15 10:00:00.250 INFO  two\n");
+    EXPECT_EQ(today, Equals80 + "\n2024-01-15 10:00:00.250 INFO  one\n" + Dashes80 +
+                         "\n2024-01-15 10:00:00.250 INFO  two\n");
 
     const std::string exported = logger.ExportForSupport();
     EXPECT_EQ(exported, std::string(600000, 'o') + "\n" + today) << "older first, joined by a line feed";
     Line(logger, Platform::LogType::Log, "three");
-    EXPECT_THAT(Text("vestora.20240115.0.log"), testing::EndsWith(Dashes80 + "\n2024-01-15 10:00:00.250 INFO  three\n"));
+    EXPECT_THAT(Text("vestora.20240115.0.log"),
+                testing::EndsWith(Dashes80 + "\n2024-01-15 10:00:00.250 INFO  three\n"));
 }
 
 TEST_F(FileLoggerTest, ExportSkipsUnreadableFilesAndIsEmptyWithoutFiles)
@@ -186,8 +195,9 @@ TEST_F(FileLoggerTest, DeleteOldKeepsTheSevenNewestAndLogsEachDeletion)
     EXPECT_EQ(Names().size(), 7u);
     EXPECT_FALSE(fs::exists(File("vestora.20240101.0.log")));
     EXPECT_FALSE(fs::exists(File("vestora.20240102.0.log")));
-    EXPECT_THAT(handler->Lines(), ElementsAre("Log: Deleting old log file: " + File("vestora.20240102.0.log").string(),
-                                              "Log: Deleting old log file: " + File("vestora.20240101.0.log").string()));
+    EXPECT_THAT(handler->Lines(),
+                ElementsAre("Log: Deleting old log file: " + File("vestora.20240102.0.log").string(),
+                            "Log: Deleting old log file: " + File("vestora.20240101.0.log").string()));
 }
 
 TEST_F(FileLoggerTest, NoFolderCostsEachLineAnAttemptAndEndsAfterTheEighth)
@@ -244,7 +254,8 @@ TEST_F(FileLoggerTest, LinesFromTwoThreadsAreWrittenWhole)
 
 TEST(FileLoggerNamesTest, NamesPatternAndAttemptNumbers)
 {
-    EXPECT_EQ(FileLogger::FileName(Platform::DateTime(2024, 3, 5, Platform::DateTimeKind::Utc), 7), "vestora.20240305.7.log");
+    EXPECT_EQ(FileLogger::FileName(Platform::DateTime(2024, 3, 5, Platform::DateTimeKind::Utc), 7),
+              "vestora.20240305.7.log");
     EXPECT_TRUE(FileLogger::IsLogFileName("vestora.20240305.7.log"));
     EXPECT_TRUE(FileLogger::IsLogFileName("vestora.a.b.c.log"));
     EXPECT_FALSE(FileLogger::IsLogFileName("vestora.20240305.log.txt"));

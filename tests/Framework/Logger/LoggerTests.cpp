@@ -3,6 +3,9 @@
 #include "Framework/Logger/CompositeLogHandler.h"
 #include "Framework/Logger/CrashlyticsLogger.h"
 #include "Framework/Logger/ExceptionText.h"
+#include "Framework/Logger/FileLogger.h"
+#include "Framework/Logger/ICrashlyticsLogger.h"
+#include "Framework/Logger/ILogFiles.h"
 #include "Framework/Logger/LogCatcherHandler.h"
 #include "Framework/Logger/LoggerExtensions.h"
 #include "Framework/Logger/LoggerInstaller.h"
@@ -10,9 +13,6 @@
 #include "Framework/Logger/NullLoggerProvider.h"
 #include "Framework/Logger/TraceException.h"
 #include "Framework/Logger/WarningException.h"
-#include "Framework/Logger/FileLogger.h"
-#include "Framework/Logger/ILogFiles.h"
-#include "Framework/Logger/ICrashlyticsLogger.h"
 #include "Platform/DI/DiContainer.h"
 #include "Support/FrameworkTestSupport.h"
 
@@ -93,20 +93,24 @@ TEST(LogCatcherHandlerTest, OpenScopesGetTheSameTextsInOrderAndKeepThemAfterDisp
     first->Dispose();
     LogLine(*catcher, Platform::LogType::Log, "late");
 
-    EXPECT_THAT(first->GetMessages(), ElementsAre("[Closet] hello", "Framework.Logger.TraceException: traced"));
+    EXPECT_THAT(first->GetMessages(),
+                ElementsAre("[Closet] hello", "Framework.Logger.TraceException: traced"));
     EXPECT_THAT(second->GetMessages(), ElementsAre("Framework.Logger.TraceException: traced", "late"));
 }
 
 TEST(ExceptionTextTest, InnerExceptionsWebRequestsAndEmptyMessages)
 {
-    const auto inner = std::make_exception_ptr(Framework::Core::Web::WebRequestException("HTTP/1.1 404 Not Found", 404));
+    const auto inner =
+        std::make_exception_ptr(Framework::Core::Web::WebRequestException("HTTP/1.1 404 Not Found", 404));
     const auto outer = std::make_exception_ptr(Platform::TimeoutException("gave up", inner));
-    EXPECT_EQ(ExceptionText(outer),
-              "System.TimeoutException: gave up ---> Framework.Core.Web.WebRequestException: HTTP/1.1 404 Not Found"
-              " :: Response code: 404\n   --- End of inner exception stack trace ---");
+    EXPECT_EQ(
+        ExceptionText(outer),
+        "System.TimeoutException: gave up ---> Framework.Core.Web.WebRequestException: HTTP/1.1 404 Not Found"
+        " :: Response code: 404\n   --- End of inner exception stack trace ---");
     EXPECT_EQ(ExceptionText(std::make_exception_ptr(Framework::Core::Web::WebRequestException("", 0))),
               "Framework.Core.Web.WebRequestException :: Response code: 0");
-    EXPECT_EQ(ExceptionText(std::make_exception_ptr(Platform::ArgumentException(""))), "System.ArgumentException");
+    EXPECT_EQ(ExceptionText(std::make_exception_ptr(Platform::ArgumentException(""))),
+              "System.ArgumentException");
 }
 
 class ErrorShapesTest : public testing::Test
@@ -121,7 +125,8 @@ TEST_F(ErrorShapesTest, WarningExceptionWritesTwoWarningLinesAndNothingElse)
 {
     LoggerExtensions::LogWarningException(&logger, "Shop", Failure("no stock"), "Buying failed");
     LoggerExtensions::LogWarningException(&logger, Failure("again"), "Plain");
-    EXPECT_THAT(handler->Lines(), ElementsAre("Warning: Shop: Buying failed", "Warning: Shop: InvalidOperationException: no stock",
+    EXPECT_THAT(handler->Lines(), ElementsAre("Warning: Shop: Buying failed",
+                                              "Warning: Shop: InvalidOperationException: no stock",
                                               "Warning: Plain", "Warning: InvalidOperationException: again"));
     EXPECT_EQ(data.CrashRecords(), "");
 }
@@ -129,17 +134,20 @@ TEST_F(ErrorShapesTest, WarningExceptionWritesTwoWarningLinesAndNothingElse)
 TEST_F(ErrorShapesTest, ErrorExceptionSendsTheBreadcrumbTheLineTheExceptionAndTheTrace)
 {
     LoggerExtensions::LogErrorException(
-        &logger, "Images", std::make_exception_ptr(Framework::Core::Web::WebRequestException("HTTP/1.1 500 Oops", 500, "body")),
+        &logger, "Images",
+        std::make_exception_ptr(Framework::Core::Web::WebRequestException("HTTP/1.1 500 Oops", 500, "body")),
         "Download failed");
     LoggerExtensions::LogErrorException(&logger, Failure("bad state"), "Untagged");
 
     EXPECT_THAT(handler->Lines(),
-                ElementsAre("Error: Images: Download failed", "Exception: WebRequestException: HTTP/1.1 500 Oops",
+                ElementsAre("Error: Images: Download failed",
+                            "Exception: WebRequestException: HTTP/1.1 500 Oops",
                             "Exception: TraceException: Images: Download failed :: HTTP/1.1 500 Oops :: ",
                             "Error: Untagged", "Exception: InvalidOperationException: bad state",
                             "Exception: TraceException: Untagged :: bad state :: "));
     const std::string records = data.CrashRecords();
-    EXPECT_THAT(records, HasSubstr(" log: Download failed\n")) << "the breadcrumb goes out with no sink enabled";
+    EXPECT_THAT(records, HasSubstr(" log: Download failed\n"))
+        << "the breadcrumb goes out with no sink enabled";
     EXPECT_THAT(records, HasSubstr(" log: Untagged\n"));
     EXPECT_THAT(records, testing::Not(HasSubstr("exception"))) << records;
 }
@@ -191,7 +199,8 @@ TEST(LoggerInstallerTest, RoutesTheDefaultLoggerThroughCrashSinkFileAndCapture)
 
         EXPECT_THAT(scope->GetMessages(),
                     ElementsAre("Boot: slow start", "System.InvalidOperationException: before enable",
-                                "Framework.Logger.WarningException: soft", "System.InvalidOperationException: after enable"));
+                                "Framework.Logger.WarningException: soft",
+                                "System.InvalidOperationException: after enable"));
         const std::string log = logFiles->ExportForSupport();
         EXPECT_THAT(log, HasSubstr(" WARN  Boot: slow start\n"));
         EXPECT_THAT(log, HasSubstr(" ERROR Framework.Logger.WarningException: soft\n"));

@@ -38,7 +38,10 @@ struct SavedLook
 class PlayerPrefsStorageTest : public testing::Test
 {
 protected:
-    PlayerPrefsStorageTest() { Platform::SetLocalTimeZone([](const DateTime&) { return TimeSpan::FromHours(2); }); }
+    PlayerPrefsStorageTest()
+    {
+        Platform::SetLocalTimeZone([](const DateTime&) { return TimeSpan::FromHours(2); });
+    }
 
     Support::DataFolder data;
     std::shared_ptr<Support::RecordingHandler> handler = std::make_shared<Support::RecordingHandler>();
@@ -75,7 +78,8 @@ TEST_F(PlayerPrefsStorageTest, DatesOfEveryKindAreStoredAsIsoTextAndReadBackExac
         const char* stored;
     };
     const Case cases[] = {
-        {DateTime(2024, 1, 15, 0, 0, 0, DateTimeKind::Utc).AddTicks(1234567), "\"2024-01-15T00:00:00.1234567Z\""},
+        {DateTime(2024, 1, 15, 0, 0, 0, DateTimeKind::Utc).AddTicks(1234567),
+         "\"2024-01-15T00:00:00.1234567Z\""},
         {DateTime(2024, 1, 15, 12, 30, 0, DateTimeKind::Local), "\"2024-01-15T12:30:00+02:00\""},
         {DateTime(2024, 1, 15, 12, 30, 0, 500, DateTimeKind::Unspecified), "\"2024-01-15T12:30:00.5\""},
     };
@@ -107,8 +111,10 @@ TEST_F(PlayerPrefsStorageTest, DatesOfEveryKindAreStoredAsIsoTextAndReadBackExac
 
 TEST_F(PlayerPrefsStorageTest, ObjectsAsJsonAndTheDeleteOnNullForms)
 {
-    const SavedLook look{7, {1, 2}, std::nullopt};
-    storage.SaveObjectOrDelete("look", std::optional<SavedLook>(look));
+    std::optional<SavedLook> look;
+    look.emplace().ChallengeId = 7;
+    look->Items = {1, 2};
+    storage.SaveObjectOrDelete("look", look);
     EXPECT_EQ(PlayerPrefs::TryGetString("look"), R"({"ChallengeId":7,"Items":[1,2],"Title":null})");
     const auto back = storage.LoadObject<SavedLook>("look");
     ASSERT_TRUE(back);
@@ -136,15 +142,19 @@ TEST_F(PlayerPrefsStorageTest, ObjectsAsJsonAndTheDeleteOnNullForms)
 TEST_F(PlayerPrefsStorageTest, FlushSavesAndSaysSo)
 {
     storage.Flush();
-    EXPECT_THAT(handler->Lines(), ElementsAre("Log: PlayerPrefsStorage: PlayerPrefs saved to disk (or at least save process initiated)"));
+    EXPECT_THAT(
+        handler->Lines(),
+        ElementsAre(
+            "Log: PlayerPrefsStorage: PlayerPrefs saved to disk (or at least save process initiated)"));
 }
 
 TEST_F(PlayerPrefsStorageTest, AnEmptyDumpIsTheEightHeadings)
 {
     storage.DumpToLog();
     EXPECT_THAT(handler->Lines(),
-                ElementsAre("Log: Local storage integers:\n", "Log: Local storage bools:\n", "Log: Local storage floats:\n",
-                            "Log: Local storage strings:\n", "Log: Local storage objects:\n", "Log: Local storage dates:\n",
+                ElementsAre("Log: Local storage integers:\n", "Log: Local storage bools:\n",
+                            "Log: Local storage floats:\n", "Log: Local storage strings:\n",
+                            "Log: Local storage objects:\n", "Log: Local storage dates:\n",
                             "Log: Local storage dictionaries:\n", "Log: Local storage string lists:\n"));
 }
 
@@ -173,7 +183,9 @@ TEST_F(PlayerPrefsStorageTest, TheDumpListsStoredKeysInCatalogueOrderWithSummari
     EXPECT_EQ(lines[1], "Log: Local storage bools:\n");
     EXPECT_EQ(lines[3], "Log: Local storage strings:\nDeviceToken (DeviceToken_ghjkr7f): device");
     EXPECT_EQ(lines[4], "Log: Local storage objects:\nSavedLooksInfo (SavedLooks): {\"3\":{}}");
-    EXPECT_EQ(lines[5], "Log: Local storage dates:\nLastSavedClothesDate (LastSavedClothesDate): \"2024-01-15T10:00:00Z\"");
+    EXPECT_EQ(
+        lines[5],
+        "Log: Local storage dates:\nLastSavedClothesDate (LastSavedClothesDate): \"2024-01-15T10:00:00Z\"");
     // The broken dictionary's error comes first: it is logged while its group's line is made.
     EXPECT_THAT(std::vector<std::string>(lines.begin() + 6, lines.end()),
                 ElementsAre("Error: PlayerPrefsStorage: Can't read dictionary key LastSavedColors",

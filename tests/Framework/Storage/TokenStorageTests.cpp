@@ -1,7 +1,7 @@
 #include "Framework/Device/AndroidDeviceInformationProvider.h"
 #include "Framework/Logger/ExceptionText.h"
-#include "Framework/Logger/ILogCatcher.h"
 #include "Framework/Logger/ICrashlyticsLogger.h"
+#include "Framework/Logger/ILogCatcher.h"
 #include "Framework/Logger/ILogFiles.h"
 #include "Framework/Logger/LogCatcherScope.h"
 #include "Framework/Logger/LoggerInstaller.h"
@@ -55,21 +55,27 @@ protected:
     Support::DataFolder data;
     std::shared_ptr<Support::RecordingHandler> handler = std::make_shared<Support::RecordingHandler>();
     std::shared_ptr<Platform::Logger> logger = std::make_shared<Platform::Logger>(handler);
-    std::shared_ptr<Support::FakeReinstallProofStorage> remote = std::make_shared<Support::FakeReinstallProofStorage>();
+    std::shared_ptr<Support::FakeReinstallProofStorage> remote =
+        std::make_shared<Support::FakeReinstallProofStorage>();
     std::shared_ptr<PlayerPrefsStorage> local = std::make_shared<PlayerPrefsStorage>(logger);
     TokenStorage tokens{remote, local, logger};
 
     static std::string TokenKey() { return std::string("AccessToken:") + Base; }
-    static std::string FlagKey() { return std::string("IsLegacyAccessTokenStoredToReinstallProofStorage:") + Base + "/"; }
+    static std::string FlagKey()
+    {
+        return std::string("IsLegacyAccessTokenStoredToReinstallProofStorage:") + Base + "/";
+    }
 };
 
 TEST_F(TokenStorageTest, KeysTakeTheAddressAsGivenAndTheFlagItsCanonicalForm)
 {
     EXPECT_EQ(TokenStorage::TokenKey("https://game.example"), "AccessToken:https://game.example");
-    EXPECT_NE(TokenStorage::TokenKey("https://game.example"), TokenStorage::TokenKey("https://game.example/"));
+    EXPECT_NE(TokenStorage::TokenKey("https://game.example"),
+              TokenStorage::TokenKey("https://game.example/"));
     EXPECT_EQ(TokenStorage::CopyFlagKey("https://Game.Example"),
               "IsLegacyAccessTokenStoredToReinstallProofStorage:https://game.example/");
-    EXPECT_EQ(TokenStorage::CopyFlagKey("https://game.example/"), TokenStorage::CopyFlagKey("https://game.example"));
+    EXPECT_EQ(TokenStorage::CopyFlagKey("https://game.example/"),
+              TokenStorage::CopyFlagKey("https://game.example"));
     EXPECT_TRUE(tokens.CopyLegacyServerAccessTokenToReinstallProofStorage("not an address").IsFaulted());
 }
 
@@ -136,7 +142,12 @@ TEST_F(TokenStorageTest, TheLegacyCopyRunsOncePerAddress)
         {"no local token: the flag alone", std::nullopt, "remote", {}, true, "remote"},
         {"no remote token: copied", "local", std::nullopt, {"Load " + key, "Save " + key}, true, "local"},
         {"the same token: the flag", "same", "same", {"Load " + key}, true, "same"},
-        {"different tokens: neither store nor flag changes", "local", "remote", {"Load " + key}, false, "remote"},
+        {"different tokens: neither store nor flag changes",
+         "local",
+         "remote",
+         {"Load " + key},
+         false,
+         "remote"},
     };
     for (const Case& c : cases)
     {
@@ -150,25 +161,30 @@ TEST_F(TokenStorageTest, TheLegacyCopyRunsOncePerAddress)
             remote->values[key] = *c.remoteToken;
         const size_t linesBefore = handler->Lines().size();
 
-        ASSERT_TRUE(tokens.CopyLegacyServerAccessTokenToReinstallProofStorage(Base).IsCompletedSuccessfully());
+        ASSERT_TRUE(
+            tokens.CopyLegacyServerAccessTokenToReinstallProofStorage(Base).IsCompletedSuccessfully());
         EXPECT_EQ(remote->calls, c.calls);
         EXPECT_EQ(PlayerPrefs::TryGetInt(FlagKey()), c.flagged ? std::optional<int32_t>(1) : std::nullopt);
         EXPECT_EQ(PlayerPrefs::TryGetString(key), c.localToken);
-        EXPECT_EQ(remote->values.contains(key) ? std::optional<std::string>(remote->values[key]) : std::nullopt,
+        EXPECT_EQ(remote->values.contains(key) ? std::optional<std::string>(remote->values[key])
+                                               : std::nullopt,
                   c.remoteAfter);
         const auto lines = handler->Lines();
-        const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end());
+        const std::vector<std::string> added(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore),
+                                             lines.end());
         if (c.flagged)
         {
             EXPECT_THAT(added, IsEmpty());
             remote->calls.clear();
-            ASSERT_TRUE(tokens.CopyLegacyServerAccessTokenToReinstallProofStorage(Base).IsCompletedSuccessfully());
+            ASSERT_TRUE(
+                tokens.CopyLegacyServerAccessTokenToReinstallProofStorage(Base).IsCompletedSuccessfully());
             EXPECT_THAT(remote->calls, IsEmpty()) << "a set flag stops the copy before any server call";
         }
         else
         {
-            EXPECT_THAT(added, ElementsAre("Error: TokenStorage: Server access tokens from application storage and "
-                                           "reinstall-proof storage differ"));
+            EXPECT_THAT(added,
+                        ElementsAre("Error: TokenStorage: Server access tokens from application storage and "
+                                    "reinstall-proof storage differ"));
         }
     }
 }
@@ -186,7 +202,8 @@ TEST(ServerStorageTest, RequestsCarryTheDeviceIdReadForEachCallAndDevicesDoNotSh
     PlayerPrefs::SetString("DeviceToken_ghjkr7f", "device-B");
     EXPECT_EQ(storage.Load("k").Result(), std::nullopt) << "never stored for this device";
     ASSERT_TRUE(storage.Delete("k").IsCompletedSuccessfully());
-    EXPECT_THAT(server->requests, ElementsAre("Save device-A k", "Load device-A k", "Load device-B k", "Delete device-B k"));
+    EXPECT_THAT(server->requests,
+                ElementsAre("Save device-A k", "Load device-A k", "Load device-B k", "Delete device-B k"));
 
     server->fail = true;
     EXPECT_TRUE(storage.Load("k").IsFaulted());
@@ -198,7 +215,8 @@ TEST(StorageInstallerTest, BindsTheStoresAndTheKeychainRefusesEverything)
     Support::DataFolder data;
     Platform::DI::DiContainer container;
     container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
-    container.Bind<Drapo::Shared::IServerStorage>().FromInstance(std::make_shared<Support::FakeServerStorage>());
+    container.Bind<Drapo::Shared::IServerStorage>().FromInstance(
+        std::make_shared<Support::FakeServerStorage>());
     container.Bind<Framework::Device::IDeviceInformationProvider>().FromInstance(
         std::make_shared<Framework::Device::AndroidDeviceInformationProvider>());
     container.Install<StorageInstaller>();
@@ -262,7 +280,8 @@ TEST(TokenLeakTest, NoTokenReachesAnyLogExceptionOrDump)
     run(tokens.CopyLegacyServerAccessTokenToReinstallProofStorage("https://third.example"));
 
     auto server = std::make_shared<Support::FakeServerStorage>();
-    ServerStorage serverStorage(server, std::make_shared<Framework::Device::AndroidDeviceInformationProvider>());
+    ServerStorage serverStorage(server,
+                                std::make_shared<Framework::Device::AndroidDeviceInformationProvider>());
     run(serverStorage.Save(TokenStorage::TokenKey(Base), token));
     server->fail = true;
     run(serverStorage.Save(TokenStorage::TokenKey(Base), token));
@@ -279,7 +298,8 @@ TEST(TokenLeakTest, NoTokenReachesAnyLogExceptionOrDump)
     everything += container.Resolve<Framework::Logger::ILogFiles>()->ExportForSupport();
     everything += data.CrashRecords();
     EXPECT_THAT(everything, testing::HasSubstr("Local storage strings:")) << "the dump was written";
-    EXPECT_THAT(everything, testing::HasSubstr("tokens from application storage and reinstall-proof storage differ"));
+    EXPECT_THAT(everything,
+                testing::HasSubstr("tokens from application storage and reinstall-proof storage differ"));
     EXPECT_FALSE(Support::ContainsMarker(everything, token)) << everything;
     EXPECT_FALSE(Support::ContainsMarker(everything, other)) << everything;
     Platform::ResetDefaultLogger();

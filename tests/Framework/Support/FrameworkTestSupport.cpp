@@ -39,7 +39,8 @@ private:
     std::unique_ptr<TempFolder> _folder;
 };
 
-[[maybe_unused]] testing::Environment* const runDataFolder = testing::AddGlobalTestEnvironment(new RunDataFolder);
+[[maybe_unused]] testing::Environment* const runDataFolder =
+    testing::AddGlobalTestEnvironment(new RunDataFolder);
 
 const GlobalReset frameworkReset{[]
                                  {
@@ -50,8 +51,9 @@ const GlobalReset frameworkReset{[]
 
 std::string Describe(const std::exception_ptr& exception)
 {
-    return Platform::VisitException(exception, [](const std::exception& e)
-                                    { return Platform::ExceptionShortTypeName(e) + ": " + Platform::ExceptionMessage(e); });
+    return Platform::VisitException(
+        exception, [](const std::exception& e)
+        { return Platform::ExceptionShortTypeName(e) + ": " + Platform::ExceptionMessage(e); });
 }
 
 std::exception_ptr Unreachable()
@@ -112,12 +114,13 @@ std::vector<std::string> FakeCrashlytics::Calls() const
     return _calls;
 }
 
-void RecordingHandler::LogFormat(Platform::LogType type, const Platform::ILogContext*, std::string_view format,
-                                 std::span<const std::string> args)
+void RecordingHandler::LogFormat(Platform::LogType type, const Platform::ILogContext*,
+                                 std::string_view format, std::span<const std::string> args)
 {
     {
         std::lock_guard lock(_mutex);
-        _lines.push_back(std::string(Platform::LogTypeName(type)) + ": " + Platform::FormatPlaceholders(format, args));
+        _lines.push_back(std::string(Platform::LogTypeName(type)) + ": " +
+                         Platform::FormatPlaceholders(format, args));
     }
     if (throwOnCall)
         throw Platform::InvalidOperationException("handler broke");
@@ -176,8 +179,8 @@ Platform::Task<> FakeServerStorage::Save(Drapo::Shared::Models::Storage::SaveToS
     return Platform::Task<>::CompletedTask();
 }
 
-Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse> FakeServerStorage::Load(
-    Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
+Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse>
+FakeServerStorage::Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
 {
     using Response = Drapo::Shared::Models::Storage::LoadFromStorageResponse;
     requests.push_back("Load " + request.DeviceId + " " + request.Key);

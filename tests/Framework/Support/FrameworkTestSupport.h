@@ -92,8 +92,8 @@ class FakeServerStorage final : public Drapo::Shared::IServerStorage
 {
 public:
     Platform::Task<> Save(Drapo::Shared::Models::Storage::SaveToStorageRequest request) override;
-    Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse> Load(
-        Drapo::Shared::Models::Storage::LoadFromStorageRequest request) override;
+    Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse>
+    Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest request) override;
     Platform::Task<> Delete(Drapo::Shared::Models::Storage::DeleteFromStorageRequest request) override;
 
     // (device id, key) → value.

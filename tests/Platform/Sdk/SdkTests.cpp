@@ -51,7 +51,9 @@ TEST(CrashlyticsStandInTest, RecordsOneLinePerCallInAPrivateFileOfTheDataFolder)
                           "2024-01-15T10:00:00.005Z log: two\\nlines\n"
                           "2024-01-15T10:00:00.005Z exception: System.TimeoutException: slow ---> "
                           "System.IO.IOException: disk\n");
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     Platform::Engine::Application::Reset();

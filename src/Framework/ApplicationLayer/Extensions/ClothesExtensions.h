@@ -17,7 +17,8 @@ public:
     // Mask gives FrontTuck when tucked, else Front; SleevesMask gives Sleeves; any other type 0
     // (no mask).
     static Shared::Models::Dressup::Bidirectional::DressupMaskConfigurationType
-    ConvertToMaskConfigurationType(Shared::Models::Dressup::Bidirectional::DressupImageType imageType, bool isTuck);
+    ConvertToMaskConfigurationType(Shared::Models::Dressup::Bidirectional::DressupImageType imageType,
+                                   bool isTuck);
 };
 
 } // namespace Drapo::ApplicationLayer::Extensions

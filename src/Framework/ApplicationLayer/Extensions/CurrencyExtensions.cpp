@@ -12,10 +12,14 @@ int CurrencyExtensions::GetIndex(Shared::Models::Balance::Currency currency)
     using Shared::Models::Balance::Currency;
     switch (currency)
     {
-    case Currency::Coin: return 0;
-    case Currency::Diamond: return 1;
-    case Currency::Key: return 2;
-    default: break;
+    case Currency::Coin:
+        return 0;
+    case Currency::Diamond:
+        return 1;
+    case Currency::Key:
+        return 2;
+    default:
+        break;
     }
     throw Platform::ArgumentOutOfRangeException("The currency " + std::to_string(static_cast<int>(currency)) +
                                                 " has no display index.");

@@ -15,8 +15,8 @@ public:
     // with the texts; completes when the popup is closed.
     static Platform::Task<> ShowLocalizedAlertAsync(Api::Popups::IInGamePopupService& popupService,
                                                     Api::Localization::ILocalization& localization,
-                                                    const std::string& titleKey, const std::string& messageKey,
-                                                    const std::string& okKey);
+                                                    const std::string& titleKey,
+                                                    const std::string& messageKey, const std::string& okKey);
 };
 
 } // namespace Drapo::ApplicationLayer::Extensions

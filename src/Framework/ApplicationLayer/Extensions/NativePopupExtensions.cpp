@@ -3,11 +3,9 @@
 namespace Drapo::ApplicationLayer::Extensions
 {
 
-Platform::Task<> NativePopupExtensions::ShowLocalizedOkDialogAsync(Api::Popups::INativePopup& nativePopup,
-                                                                   Api::Localization::ILocalization& localization,
-                                                                   const std::string& titleKey,
-                                                                   const std::string& messageKey,
-                                                                   const std::string& okKey)
+Platform::Task<> NativePopupExtensions::ShowLocalizedOkDialogAsync(
+    Api::Popups::INativePopup& nativePopup, Api::Localization::ILocalization& localization,
+    const std::string& titleKey, const std::string& messageKey, const std::string& okKey)
 {
     std::string title = localization.GetLocalization(titleKey);
     std::string message = localization.GetLocalization(messageKey);

@@ -15,7 +15,8 @@ public:
     // system's dialog with the texts; completes when the player presses the button.
     static Platform::Task<> ShowLocalizedOkDialogAsync(Api::Popups::INativePopup& nativePopup,
                                                        Api::Localization::ILocalization& localization,
-                                                       const std::string& titleKey, const std::string& messageKey,
+                                                       const std::string& titleKey,
+                                                       const std::string& messageKey,
                                                        const std::string& okKey);
 };
 

@@ -18,7 +18,8 @@ std::string DocumentLocation::GetUri(const std::string& file, const std::string&
     {
         std::filesystem::create_directories(_documentsPath, error);
         if (error)
-            throw Platform::IOException("Cannot create the folder " + _documentsPath + ": " + error.message());
+            throw Platform::IOException("Cannot create the folder " + _documentsPath + ": " +
+                                        error.message());
     }
     return "file://" + _documentsPath + "/" + GetNameWithExtension(file, extension);
 }

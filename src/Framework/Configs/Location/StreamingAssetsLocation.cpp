@@ -8,7 +8,8 @@ namespace Framework::Configs::Location
 std::string StreamingAssetsLocation::GetUri(const std::string& file, const std::string& extension)
 {
     std::string folder =
-        (std::filesystem::path(Platform::Engine::Application::StreamingAssetsPath()) / ConfigsFolder).string();
+        (std::filesystem::path(Platform::Engine::Application::StreamingAssetsPath()) / ConfigsFolder)
+            .string();
     if (_platform == Platform::Engine::RuntimePlatform::IPhonePlayer)
         folder = "file://" + folder;
     return folder + GetNameWithExtension(file, extension);

@@ -13,7 +13,8 @@ public:
     // A new texture of that size in the engine's default low-dynamic-range layout (RGBA32).
     static std::shared_ptr<Platform::Engine::Texture2D> CreateLRDTexture(int width, int height)
     {
-        return std::make_shared<Platform::Engine::Texture2D>(width, height, Platform::Engine::TextureFormat::RGBA32);
+        return std::make_shared<Platform::Engine::Texture2D>(width, height,
+                                                             Platform::Engine::TextureFormat::RGBA32);
     }
 };
 

@@ -12,8 +12,7 @@ class JsonExtensions
 public:
     // The value's JSON text for a log line; never fails: a value that cannot be written gives
     // "<failed to serialize " + its type's short name + " for log>".
-    template <typename T>
-    static std::string ToJsonForLog(const T& value) noexcept
+    template <typename T> static std::string ToJsonForLog(const T& value) noexcept
     {
         return Platform::Text::Json::ToJsonForLog(value);
     }

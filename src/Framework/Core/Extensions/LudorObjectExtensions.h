@@ -9,8 +9,7 @@ class LudorObjectExtensions
 {
 public:
     // The object's component of type T, or a newly added one when it has none.
-    template <typename T>
-    static T& GetOrAddComponent(Platform::Engine::GameObject& gameObject)
+    template <typename T> static T& GetOrAddComponent(Platform::Engine::GameObject& gameObject)
     {
         return gameObject.GetOrAddComponent<T>();
     }

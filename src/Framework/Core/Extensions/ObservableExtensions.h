@@ -9,8 +9,7 @@ class ObservableExtensions
 {
 public:
     // The value, then completion.
-    template <typename T>
-    static void OnNextAndComplete(Platform::Rx::IObserver<T>& observer, const T& value)
+    template <typename T> static void OnNextAndComplete(Platform::Rx::IObserver<T>& observer, const T& value)
     {
         observer.OnNext(value);
         observer.OnCompleted();

@@ -14,8 +14,7 @@ class ShuffleListExtension
 public:
     // Reorders in place: for each position i in order, swaps it with a position drawn over the
     // whole list (not only the positions from i on).
-    template <typename T>
-    static void Shuffle(std::vector<T>& list)
+    template <typename T> static void Shuffle(std::vector<T>& list)
     {
         const auto count = static_cast<int32_t>(list.size());
         for (int32_t i = 0; i < count; ++i)
@@ -27,8 +26,7 @@ public:
 
     // Reorders in place by `iterations` swaps of two positions drawn independently (they may be
     // the same); zero or fewer iterations leave the list as it is.
-    template <typename T>
-    static void ShuffleIterative(std::vector<T>& list, int iterations)
+    template <typename T> static void ShuffleIterative(std::vector<T>& list, int iterations)
     {
         const auto count = static_cast<int32_t>(list.size());
         if (count == 0)

@@ -9,7 +9,8 @@ void TextureExtensions::SafeDestroyTexture(const std::shared_ptr<Platform::Engin
         texture->Destroy();
 }
 
-void TextureExtensions::SafeDestroySprite(std::optional<Platform::Engine::Sprite>& sprite, bool preserveTexture)
+void TextureExtensions::SafeDestroySprite(std::optional<Platform::Engine::Sprite>& sprite,
+                                          bool preserveTexture)
 {
     if (!sprite)
         return;

@@ -51,12 +51,14 @@ Platform::Task<std::string> Download(std::string address, Platform::Cancellation
     }
     catch (const Platform::TimeoutException&)
     {
-        failure = std::make_exception_ptr(WebRequestException("Request timeout", 0, {}, std::current_exception()));
+        failure =
+            std::make_exception_ptr(WebRequestException("Request timeout", 0, {}, std::current_exception()));
     }
     if (failure)
         std::rethrow_exception(failure);
     if (!response.IsSuccessStatusCode())
-        throw WebRequestException("HTTP/1.1 " + std::to_string(response.StatusCode) + " " + response.ReasonPhrase,
+        throw WebRequestException("HTTP/1.1 " + std::to_string(response.StatusCode) + " " +
+                                      response.ReasonPhrase,
                                   response.StatusCode, std::move(response.Body));
     co_return std::move(response.Body);
 }
@@ -76,7 +78,8 @@ std::string WebRequest::FilePathOf(const std::string& address)
     return address.substr(FileScheme.size());
 }
 
-Platform::Task<std::string> WebRequest::Get(std::string address, Platform::CancellationToken cancellationToken)
+Platform::Task<std::string> WebRequest::Get(std::string address,
+                                            Platform::CancellationToken cancellationToken)
 {
     if (IsFileAddress(address))
         return ReadFile(std::move(address));

@@ -18,7 +18,8 @@ public:
     // The text at the address. Fails with WebRequestException: a file that cannot be read, a
     // refused or unreachable address, or a reply whose status is not a success (with its status
     // code and text). Cancellation ends it with OperationCanceledException.
-    static Platform::Task<std::string> Get(std::string address, Platform::CancellationToken cancellationToken = {});
+    static Platform::Task<std::string> Get(std::string address,
+                                           Platform::CancellationToken cancellationToken = {});
 
     // Whether the address is read from the disk, and the file it names.
     static bool IsFileAddress(const std::string& address);

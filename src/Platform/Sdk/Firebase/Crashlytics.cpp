@@ -53,8 +53,8 @@ std::string TimeText()
 {
     const DateTime now = Engine::WallClock::UtcNow();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.Year(), now.Month(), now.Day(),
-                  now.Hour(), now.Minute(), now.Second(), now.Millisecond());
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", now.Year(), now.Month(),
+                  now.Day(), now.Hour(), now.Minute(), now.Second(), now.Millisecond());
     return text;
 }
 

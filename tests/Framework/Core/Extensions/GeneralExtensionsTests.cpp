@@ -1,16 +1,24 @@
+#include "Framework/Core/Extensions/ArrayExtension.h"
 #include "Framework/Core/Extensions/CollectionsExtensions.h"
 #include "Framework/Core/Extensions/DictionaryExtensions.h"
+#include "Framework/Core/Extensions/GraphicsExtensions.h"
 #include "Framework/Core/Extensions/JsonExtensions.h"
+#include "Framework/Core/Extensions/ListExtensions.h"
+#include "Framework/Core/Extensions/LudorObjectExtensions.h"
 #include "Framework/Core/Extensions/LudorSerializedDictionary.h"
 #include "Framework/Core/Extensions/MultiKeyDictionary.h"
+#include "Framework/Core/Extensions/ObservableExtensions.h"
 #include "Framework/Core/Extensions/ShuffleListExtension.h"
 #include "Framework/Core/Extensions/SpriteExtension.h"
 #include "Framework/Core/Extensions/StringExtensions.h"
 #include "Framework/Core/Extensions/Texture2DExtension.h"
 #include "Framework/Core/Extensions/TextureExtensions.h"
+#include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Random.h"
+#include "Support/Engine/EngineLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -23,7 +31,8 @@ using testing::Pair;
 namespace
 {
 
-class SpritesPerTone final : public Drapo::Common::Installers::Common::LudorSerializedDictionary<int, std::string>
+class SpritesPerTone final
+    : public Drapo::Common::Installers::Common::LudorSerializedDictionary<int, std::string>
 {
 };
 
@@ -67,7 +76,12 @@ TEST(DictionaryExtensionsTest, PresentKeysWinAndMissingOnesGiveEmptyValues)
 TEST(CollectionsExtensionsTest, ForEachWalksALazySequenceOnceAndReturnsIt)
 {
     int produced = 0;
-    auto lazy = std::views::iota(0, 3) | std::views::transform([&](int i) { ++produced; return i * 2; });
+    auto lazy = std::views::iota(0, 3) | std::views::transform(
+                                             [&](int i)
+                                             {
+                                                 ++produced;
+                                                 return i * 2;
+                                             });
     std::vector<int> seen;
     auto& same = CollectionsExtensions::ForEach(lazy, [&](int value) { seen.push_back(value); });
     EXPECT_EQ(&same, &lazy);
@@ -90,8 +104,7 @@ struct Unwritable
 
 } // namespace
 
-template <>
-struct Platform::Text::JsonTraits<Unwritable>
+template <> struct Platform::Text::JsonTraits<Unwritable>
 {
     static void Write(JsonWriter&, const Unwritable&) { throw Platform::InvalidOperationException("no"); }
     static void Read(JsonReader&, Unwritable&) {}
@@ -129,6 +142,44 @@ TEST(ShuffleTest, ShufflesArePermutationsAndZeroIterationsChangeNothing)
     ShuffleListExtension::Shuffle(empty);
     ShuffleListExtension::ShuffleIterative(empty, 4);
     EXPECT_TRUE(empty.empty());
+}
+
+class Marker final : public Platform::Engine::Behaviour
+{
+};
+
+class RecordingObserver final : public Platform::Rx::IObserver<int>
+{
+public:
+    void OnNext(const int& value) override { events.push_back(std::to_string(value)); }
+    void OnError(std::exception_ptr) override { events.push_back("error"); }
+    void OnCompleted() override { events.push_back("completed"); }
+    std::vector<std::string> events;
+};
+
+TEST(SmallExtensionsTest, RandomPicksObserversComponentsAndTextures)
+{
+    Platform::Engine::Random::InitState(3);
+    const std::vector<int> list{4, 5, 6};
+    std::array<int, 2> array{8, 9};
+    for (int i = 0; i < 20; ++i)
+    {
+        EXPECT_THAT(ListExtensions::GetRandomValue(list), testing::AnyOf(4, 5, 6));
+        EXPECT_THAT(ArrayExtension::GetRandomValue(std::span<int>(array)), testing::AnyOf(8, 9));
+    }
+
+    RecordingObserver observer;
+    ObservableExtensions::OnNextAndComplete(observer, 5);
+    EXPECT_THAT(observer.events, ElementsAre("5", "completed"));
+
+    Support::EngineLoop loop;
+    auto& object = Platform::Engine::GameObject::Create("holder");
+    Marker& marker = LudorObjectExtensions::GetOrAddComponent<Marker>(object);
+    EXPECT_EQ(&LudorObjectExtensions::GetOrAddComponent<Marker>(object), &marker);
+
+    const auto texture = GraphicsExtensions::CreateLRDTexture(3, 2);
+    EXPECT_EQ(texture->Format(), Platform::Engine::TextureFormat::RGBA32);
+    EXPECT_EQ(texture->Width(), 3);
 }
 
 TEST(TextureExtensionsTest, SpritesOverWholeTexturesAndSafeDestruction)
