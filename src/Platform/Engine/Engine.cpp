@@ -126,8 +126,9 @@ void Engine::RunFrame()
     RunHooks(FramePhase::Update);
     _lifeCycle->RunLateUpdates();
 
-    // 4. drawing, end of frame, deferred destroys, asset unloads, quit.
+    // 4. layout, drawing, end of frame, deferred destroys, asset unloads, quit.
     RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::Draw);
     _driver->EndOfFrame();
     _lifeCycle->RunDeferredDestroys();
     FinishAssetUnloads();

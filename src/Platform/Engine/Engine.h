@@ -3,10 +3,12 @@
 // The small game engine: objects with components in scenes, the frame loop that drives the task
 // layer's clock and waits, templates, additive scenes with child containers, the application's
 // events, the tweens the views animate with (Tweens/), the UI (UI/UI.h: rect transforms,
-// canvases, layout, the controls) and its input (the key state and the event system), and the
-// leaf modules beneath (stored settings, the application's folders and facts, the device,
-// pictures, fonts, rich text). `Engine` is the running engine: at most one per process; the
-// composition root owns it in the app, the test fixture in tests.
+// canvases, layout, the controls) and its input (the key state and the event system), the
+// drawing (Rendering/Rendering.h: the sprite world, cameras, the frame's one software path, the
+// window, the host that starts it all), and the leaf modules beneath (stored settings, the
+// application's folders and facts, the device, pictures, fonts, rich text). `Engine` is the
+// running engine: at most one per process; the composition root owns it in the app, the test
+// fixture in tests.
 //
 // Threads: engine objects belong to the main thread and assert it. The exceptions say so where
 // they are declared: the stored settings, `Application`'s static facts, `Device` and `WallClock`
@@ -32,9 +34,10 @@
 //      delays and frame waits end; then the behaviours waiting for it get Start, the active ones
 //      Update, the containers (root, then the loaded scenes) their per-frame hooks, the tweens
 //      advance, the update hooks run, and the behaviours get LateUpdate;
-//   4. the render hooks run (the canvases' layout pass, drawing), the end-of-frame waits end,
-//      the deferred destroys run, the unloads of unused assets finish, and a requested quit
-//      gives `Quitting`.
+//   4. the render hooks run (the canvases' layout pass), then the draw hooks (the frame is
+//      composed, see Rendering/Rendering.h, and the window presents it), the end-of-frame waits
+//      end (a screen capture there reads this frame), the deferred destroys run, the unloads of
+//      unused assets finish, and a requested quit gives `Quitting`.
 // An object created during a frame gets Start before its first Update, on the next frame (an
 // object made in step 3 before the starts, by a continuation, starts in that same frame).
 //
@@ -83,6 +86,7 @@
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/RectInt.h"
 #include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Rendering/Rendering.h"
 #include "Platform/Engine/Resources.h"
 #include "Platform/Engine/RichText.h"
 #include "Platform/Engine/RichTextRun.h"
@@ -129,7 +133,9 @@ enum class FramePhase
 {
     PlatformEvents, // before the queued platform events are delivered (the window pumps here)
     Update,         // after the behaviours' Update, the containers' ticks and the tweens
-    Render,         // after LateUpdate, before the end-of-frame waits (layout, drawing)
+    Render,         // after LateUpdate (the canvases' layout pass)
+    Draw,           // after the render hooks, before the end-of-frame waits (the frame is drawn,
+                    // then the window presents it)
 };
 
 struct EngineOptions
@@ -213,7 +219,7 @@ private:
     std::unique_ptr<FrameDriver> _driver;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<PlatformEvent> _platformEvents;
-    std::vector<FrameHook> _hooks[3];
+    std::vector<FrameHook> _hooks[4];
     std::uint64_t _nextHookId = 0;
     std::vector<AsyncOperation> _assetUnloads;
     std::string _absoluteUrl;

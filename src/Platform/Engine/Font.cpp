@@ -113,6 +113,43 @@ float Font::MeasureWidth(std::string_view utf8Text, float size, FontStyle style)
     return static_cast<float>(width) * scale;
 }
 
+TextBitmap Font::Render(std::string_view utf8Text, float size, FontStyle style)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    TextBitmap bitmap;
+    if (utf8Text.empty() || !(size > 0) || !std::isfinite(size))
+        return bitmap;
+    const int whole = OpenSize(size).first;
+    TTF_Font* font = Cache().Get(style, whole);
+    std::string text(utf8Text); // the library reads up to a terminating NUL
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr)
+        return bitmap; // nothing to draw (a text of no width)
+    struct SurfaceEnd
+    {
+        SDL_Surface* surface;
+        ~SurfaceEnd() { SDL_FreeSurface(surface); }
+    } end{surface};
+    if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0)
+        return bitmap;
+    bitmap.width = surface->w;
+    bitmap.height = surface->h;
+    bitmap.ascent = static_cast<float>(TTF_FontAscent(font));
+    bitmap.coverage.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    const Uint32 alphaMask = surface->format->Amask;
+    const Uint8 alphaShift = surface->format->Ashift;
+    for (int y = 0; y < surface->h; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+        std::uint8_t* out = bitmap.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
+        for (int x = 0; x < surface->w; ++x)
+            out[x] = static_cast<std::uint8_t>((row[x] & alphaMask) >> alphaShift);
+    }
+    SDL_UnlockSurface(surface);
+    return bitmap;
+}
+
 void Font::CloseAll()
 {
     PLATFORM_ASSERT_MAIN_THREAD();

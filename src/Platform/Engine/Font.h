@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform::Engine
 {
@@ -21,6 +23,16 @@ struct FontMetrics
     float lineHeight = 0.0f;
 };
 
+// One line of text drawn by the font: how much each pixel is covered (0 to 255), rows top first,
+// and where its baseline lies (`ascent` pixels below its top row's top edge).
+struct TextBitmap
+{
+    int width = 0;
+    int height = 0;
+    float ascent = 0.0f;
+    std::vector<std::uint8_t> coverage;
+};
+
 // The labels' font: DejaVu Sans and DejaVu Sans Bold, from the system's font package
 // (/usr/share/fonts/truetype/dejavu/) or from the folder the environment variable
 // DRAPO_FONT_DIR names. Sizes are in pixels per em and may be fractional: the font is opened at
@@ -36,6 +48,10 @@ public:
     // The width in pixels of one line of UTF-8 text (kerning included); 0 for an empty text or
     // a size that is not positive.
     static float MeasureWidth(std::string_view utf8Text, float size, FontStyle style = FontStyle::Normal);
+
+    // Draws one line of UTF-8 text at the nearest whole pixel size to `size` (anti-aliased, kerning
+    // included); an empty bitmap for an empty text or a size that is not positive.
+    static TextBitmap Render(std::string_view utf8Text, float size, FontStyle style = FontStyle::Normal);
 
     // Closes every cached face (at shutdown, or to pick up another DRAPO_FONT_DIR).
     static void CloseAll();

@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/ImageConversion.h"
+#include "Platform/Engine/Rendering/Detail/Premultiplied.h"
+#include "Platform/Engine/Rendering/RenderTexture.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,7 @@ namespace
 constexpr int MaxTextureSide = 16384;
 
 std::atomic<int64_t> liveTextures{0};
+std::atomic<std::uint64_t> contentVersions{0};
 
 void CheckSize(int width, int height)
 {
@@ -63,6 +66,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format)
                        static_cast<size_t>(BytesPerPixel(format)),
                    0);
     liveTextures.fetch_add(1, std::memory_order_relaxed);
+    Touch();
 }
 
 Texture2D::~Texture2D()
@@ -83,6 +87,12 @@ void Texture2D::Destroy()
     _destroyed = true;
     std::vector<uint8_t>().swap(_pixels);
     liveTextures.fetch_sub(1, std::memory_order_relaxed);
+    Touch();
+}
+
+void Texture2D::Touch()
+{
+    _contentVersion = contentVersions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void Texture2D::RequireAlive() const
@@ -117,6 +127,7 @@ void Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable)
     _format = image.format;
     _pixels = std::move(image.pixels);
     _readable = !markNonReadable;
+    Touch();
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const
@@ -135,6 +146,7 @@ void Texture2D::SetPixel(int x, int y, Color32 color)
 {
     RequireReadable();
     WriteColor(_pixels.data() + Offset(x, y), _format, color);
+    Touch();
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const
@@ -158,6 +170,7 @@ void Texture2D::SetPixels32(std::span<const Color32> pixels)
     const size_t step = static_cast<size_t>(BytesPerPixel(_format));
     for (size_t i = 0; i < count; ++i)
         WriteColor(_pixels.data() + i * step, _format, pixels[i]);
+    Touch();
 }
 
 void Texture2D::CopyPixels(const Texture2D& source, RectInt sourceRect, int destinationX, int destinationY)
@@ -187,6 +200,35 @@ void Texture2D::CopyPixels(const Texture2D& source, RectInt sourceRect, int dest
             WriteColor(_pixels.data() + Offset(destinationX + x, destinationY + y), _format,
                        block[static_cast<size_t>(y) * static_cast<size_t>(sourceRect.width) +
                              static_cast<size_t>(x)]);
+    Touch();
+}
+
+void Texture2D::ReadPixels(const RenderTexture& source, RectInt sourceRect, int destinationX, int destinationY)
+{
+    RequireReadable();
+    // Clip the rectangle to the render texture, then to this texture, moving the destination
+    // with the rectangle's cut edges. 64-bit sums: the rectangle comes from callers' arithmetic.
+    long long x0 = sourceRect.x, y0 = sourceRect.y;
+    long long x1 = x0 + sourceRect.width, y1 = y0 + sourceRect.height;
+    long long dx = destinationX - x0, dy = destinationY - y0;
+    x0 = std::max({x0, 0LL, -dx});
+    y0 = std::max({y0, 0LL, -dy});
+    x1 = std::min({x1, static_cast<long long>(source.Width()), static_cast<long long>(_width) - dx});
+    y1 = std::min({y1, static_cast<long long>(source.Height()), static_cast<long long>(_height) - dy});
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const auto pixels = source.Pixels();
+    const size_t step = static_cast<size_t>(BytesPerPixel(_format));
+    for (long long y = y0; y < y1; ++y)
+    {
+        const uint8_t* from = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(source.Width()) +
+                                               static_cast<size_t>(x0)) * 4;
+        uint8_t* to = _pixels.data() + (static_cast<size_t>(y + dy) * static_cast<size_t>(_width) +
+                                        static_cast<size_t>(x0 + dx)) * step;
+        for (long long x = x0; x < x1; ++x, from += 4, to += step)
+            WriteColor(to, _format, Detail::Unpremultiply(from));
+    }
+    Touch();
 }
 
 std::shared_ptr<Texture2D> Texture2D::Scaled(int width, int height) const

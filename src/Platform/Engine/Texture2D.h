@@ -11,6 +11,8 @@
 namespace Platform::Engine
 {
 
+class RenderTexture;
+
 // Pixel layouts (values as the engine numbers them): RGB24 is three bytes per pixel, RGBA32 four,
 // both in R, G, B(, A) byte order.
 enum class TextureFormat
@@ -96,6 +98,12 @@ public:
     // Copies a rectangle of `source` to (destinationX, destinationY) of this texture, converting
     // the layout. The rectangle must lie inside both textures (ArgumentOutOfRangeException).
     void CopyPixels(const Texture2D& source, RectInt sourceRect, int destinationX, int destinationY);
+    // Reads a rectangle of what a camera drew (straight alpha from the render texture's
+    // premultiplied pixels) to (destinationX, destinationY) of this texture. The parts of the
+    // rectangle that fall outside the render texture or outside this texture are skipped, and
+    // the pixels there stay as they are: a shot framed past the edge of the camera's picture
+    // keeps its size and reads transparent there.
+    void ReadPixels(const RenderTexture& source, RectInt sourceRect, int destinationX, int destinationY);
 
     // A new readable texture of the given size and this layout, resampled with bilinear
     // filtering (colours weighted by their alpha, so transparent pixels do not bleed).
@@ -104,11 +112,15 @@ public:
     // The stored pixels, bottom row first, for the renderer and other engine code: it ignores the
     // readable flag, which guards only the operations above.
     std::span<const uint8_t> PixelData() const;
+    // A number that changes with every change of the pixels (and differs between any two
+    // textures of the process), so that the renderer knows when its copy is stale.
+    std::uint64_t ContentVersion() const { return _contentVersion; }
 
 private:
     void RequireAlive() const;
     void RequireReadable() const;
     size_t Offset(int x, int y) const;
+    void Touch();
 
     int _width = 0;
     int _height = 0;
@@ -118,6 +130,7 @@ private:
     ::Platform::Engine::TextureWrapMode _wrapMode = ::Platform::Engine::TextureWrapMode::Repeat;
     ::Platform::Engine::FilterMode _filterMode = ::Platform::Engine::FilterMode::Bilinear;
     std::vector<uint8_t> _pixels;
+    std::uint64_t _contentVersion = 0;
 };
 
 } // namespace Platform::Engine

@@ -6,6 +6,8 @@
 #include "Platform/Engine/UI/ICanvasRaycastFilter.h"
 #include "Platform/Engine/UI/LayoutRebuilder.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/RectTransformUtility.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 
 namespace Platform::Engine
 {
@@ -40,6 +42,15 @@ bool Graphic::Raycast(Vector2 screenPoint) const
             if (const auto* canvas = dynamic_cast<const Canvas*>(&component);
                 canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->OverrideSorting())
                 continueUp = false;
+            // A scroll view's viewport cuts its content for touches as it does for drawing.
+            if (const auto* scroll = dynamic_cast<const ScrollRect*>(&component);
+                scroll != nullptr && scroll->IsActiveAndEnabled())
+            {
+                const RectTransform& view = scroll->ViewRect();
+                if (GetTransform().IsChildOf(view) &&
+                    !RectTransformUtility::RectangleContainsScreenPoint(view, screenPoint))
+                    return false;
+            }
             const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(&component);
             if (filter == nullptr)
                 continue;

@@ -150,6 +150,13 @@ void Label::SetAlignment(TextAnchor value)
         return;
     _alignment = value;
     _layout.reset();
+    ++_revision;
+}
+
+void Label::SetOverflowMode(TextOverflowModes value)
+{
+    _overflowMode = value;
+    ++_revision;
 }
 
 void Label::SetWordWrapping(bool value)
@@ -168,6 +175,7 @@ void Label::SetSpriteSheet(std::vector<::Platform::Engine::Sprite> value)
 
 void Label::Changed()
 {
+    ++_revision;
     _unwrapped.reset();
     _layout.reset();
     SetLayoutDirty();

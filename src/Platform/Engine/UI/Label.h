@@ -6,6 +6,9 @@
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/ILayoutElement.h"
 #include "Platform/Engine/UI/TextAnchor.h"
+#include "Platform/Engine/UI/TextOverflowModes.h"
+
+#include <cstdint>
 
 #include <optional>
 #include <string>
@@ -53,6 +56,12 @@ struct TextLayout
 // and line ends so that they fit the rectangle's width (never at a no-break space; a word wider
 // than the rectangle overflows); off, only at line ends.
 //
+// Drawing (the canvas renderer's): each run takes the label's colour unless a `<color>` tag gives
+// its own, `<alpha>` replaces the run's alpha, and the label colour's alpha fades every run; the
+// text overflows its rectangle, is cut at its edges or loses the lines that do not fit, by
+// `OverflowMode`. The renderer keeps the rendered runs of a label while its `Revision` and its
+// rectangle's size stay; a colour change costs no new rendering.
+//
 // As a layout element the label asks for the width of its longest line unwrapped and the height
 // of its lines wrapped in its current width, so a group that sets its width first gets the height
 // that width needs. Texts from outside go through RichText::Escape before they are set. Measuring
@@ -74,9 +83,15 @@ public:
     void SetAlignment(TextAnchor value);
     bool WordWrapping() const { return _wordWrapping; }
     void SetWordWrapping(bool value);
+    TextOverflowModes OverflowMode() const { return _overflowMode; }
+    void SetOverflowMode(TextOverflowModes value);
     // The sprites of `<sprite=N>`, by index.
     const std::vector<::Platform::Engine::Sprite>& SpriteSheet() const { return _spriteSheet; }
     void SetSpriteSheet(std::vector<::Platform::Engine::Sprite> value);
+
+    // Grows at every change of what the label's text looks like (text, size, face, alignment,
+    // wrapping, overflow, sprite sheet); its colour does not count.
+    std::uint64_t Revision() const { return _revision; }
 
     // The text's runs (parsed once per text).
     const std::vector<RichTextRun>& Runs() const;
@@ -106,7 +121,9 @@ private:
     ::Platform::Engine::FontStyle _fontStyle = ::Platform::Engine::FontStyle::Normal;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _wordWrapping = true;
+    TextOverflowModes _overflowMode = TextOverflowModes::Overflow;
     std::vector<::Platform::Engine::Sprite> _spriteSheet;
+    std::uint64_t _revision = 0;
 
     // Caches, dropped by every change of what they depend on.
     mutable std::optional<std::vector<RichTextRun>> _runs;

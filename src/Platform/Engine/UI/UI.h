@@ -1,7 +1,8 @@
 #pragma once
 
 // The engine's UI: rectangles placed in canvases, laid out by groups and fitters, and the
-// controls the player operates, kept as state and geometry (drawing them is the renderer's).
+// controls the player operates, kept as state and geometry (drawing them is the renderer's, see
+// Rendering/Rendering.h: rect masks and scroll viewports cut what is drawn below them).
 //
 // Geometry: every UI object has a RectTransform; a root Canvas maps the screen's pixels to world
 // space and scales its reference resolution (1125 × 2436) to the screen's width, so a screen point
@@ -40,6 +41,7 @@
 #include "Platform/Engine/UI/LayoutRebuilder.h"
 #include "Platform/Engine/UI/LayoutUtility.h"
 #include "Platform/Engine/UI/RawImage.h"
+#include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/RectOffset.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/RectTransformUtility.h"
@@ -47,6 +49,7 @@
 #include "Platform/Engine/UI/Selectable.h"
 #include "Platform/Engine/UI/Slider.h"
 #include "Platform/Engine/UI/TextAnchor.h"
+#include "Platform/Engine/UI/TextOverflowModes.h"
 #include "Platform/Engine/UI/Toggle.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
 #include "Platform/Engine/UI/UIEvent.h"

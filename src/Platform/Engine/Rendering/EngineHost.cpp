@@ -1,0 +1,217 @@
+#include "Platform/Engine/Rendering/EngineHost.h"
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Font.h"
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Platform/Engine/Rendering/ScreenCapture.h"
+#include "Platform/Engine/Rendering/Window.h"
+
+#include <signal.h>
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace Platform::Engine
+{
+
+namespace
+{
+
+constexpr auto FrameInterval = std::chrono::microseconds(16'667);
+constexpr int MaxFrames = 100'000'000;
+
+volatile sig_atomic_t g_signalled = 0;
+
+void OnSignal(int)
+{
+    g_signalled = 1;
+}
+
+// SIGINT and SIGTERM become a quit request while the loop runs; the previous handlers come back
+// after it.
+class SignalScope
+{
+public:
+    SignalScope()
+    {
+        g_signalled = 0;
+        struct sigaction action = {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGINT, &action, &_previousInt);
+        sigaction(SIGTERM, &action, &_previousTerm);
+    }
+    ~SignalScope()
+    {
+        sigaction(SIGINT, &_previousInt, nullptr);
+        sigaction(SIGTERM, &_previousTerm, nullptr);
+    }
+    SignalScope(const SignalScope&) = delete;
+    SignalScope& operator=(const SignalScope&) = delete;
+
+private:
+    struct sigaction _previousInt = {};
+    struct sigaction _previousTerm = {};
+};
+
+int ReadFrames(std::string_view text)
+{
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MaxFrames)
+        throw ArgumentException("--frames takes a whole number from 1 to " + std::to_string(MaxFrames) + ", not '" +
+                                std::string(text) + "'");
+    return value;
+}
+
+} // namespace
+
+const char* EngineHostOptions::Usage()
+{
+    return "usage: drapo [--server URL] [--data-dir PATH] [--headless] [--frames N] [--screenshot PATH]\n";
+}
+
+EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
+{
+    EngineHostOptions options;
+    for (int i = 1; i < argc; ++i)
+    {
+        std::string_view arg = argv[i];
+        std::optional<std::string_view> inlineValue;
+        if (auto equals = arg.find('='); arg.starts_with("--") && equals != std::string_view::npos)
+        {
+            inlineValue = arg.substr(equals + 1);
+            arg = arg.substr(0, equals);
+        }
+        auto value = [&]() -> std::string
+        {
+            if (inlineValue)
+                return std::string(*inlineValue);
+            if (i + 1 >= argc)
+                throw ArgumentException(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        auto flag = [&]
+        {
+            if (inlineValue)
+                throw ArgumentException(std::string(arg) + " takes no value");
+        };
+        if (arg == "--server")
+            options.serverAddress = value();
+        else if (arg == "--data-dir")
+            options.dataFolder = value();
+        else if (arg == "--headless")
+            flag(), options.headless = true;
+        else if (arg == "--frames")
+            options.frameLimit = ReadFrames(value());
+        else if (arg == "--screenshot")
+            options.screenshotPath = value();
+        else if (arg == "--help" || arg == "-h")
+            flag(), options.help = true;
+        else
+            throw ArgumentException("Unknown option '" + std::string(arg) + "'");
+    }
+    return options;
+}
+
+int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
+{
+    MainThread::Bind();
+    if (!options.dataFolder.empty())
+    {
+        const char* arguments[] = {"drapo", "--data-dir", options.dataFolder.c_str()};
+        Application::SetCommandLine(3, arguments);
+    }
+
+    int status = 0;
+    {
+        SignalScope signals;
+        Engine engine;
+        FrameRenderer renderer(engine);
+        std::unique_ptr<Window> window;
+        try
+        {
+            if (!options.headless)
+                window = std::make_unique<Window>(engine, renderer);
+            if (start)
+                start(engine);
+        }
+        catch (...)
+        {
+            DefaultLogger().LogException(std::current_exception());
+            status = 1;
+        }
+
+        auto next = std::chrono::steady_clock::now();
+        for (int frame = 1; status == 0; ++frame)
+        {
+            if (g_signalled != 0)
+            {
+                g_signalled = 0;
+                engine.QueuePlatformEvent(PlatformEvent::QuitRequest());
+            }
+            // The last frame of a limited run quits at its end, as a quit request would.
+            if (options.frameLimit > 0 && frame >= options.frameLimit)
+                engine.Quit();
+            engine.RunFrame();
+            if (engine.QuitRequested())
+                break;
+            next += FrameInterval;
+            const auto now = std::chrono::steady_clock::now();
+            if (next > now)
+                std::this_thread::sleep_until(next);
+            else
+                next = now; // running late: no catching up with a burst of frames
+        }
+
+        if (status == 0 && !options.screenshotPath.empty())
+        {
+            try
+            {
+                ScreenCapture::CaptureScreenshot(options.screenshotPath);
+            }
+            catch (...)
+            {
+                DefaultLogger().LogException(std::current_exception());
+                status = 1;
+            }
+        }
+        window.reset();
+    }
+    Font::CloseAll();
+    return status;
+}
+
+int EngineHost::Main(int argc, const char* const* argv, const StartHook& start)
+{
+    EngineHostOptions options;
+    try
+    {
+        options = EngineHostOptions::Parse(argc, argv);
+    }
+    catch (const Exception& e)
+    {
+        std::fprintf(stderr, "drapo: %s\n%s", e.Message().c_str(), EngineHostOptions::Usage());
+        return 2;
+    }
+    if (options.help)
+    {
+        std::fputs(EngineHostOptions::Usage(), stdout);
+        return 0;
+    }
+    return Run(options, start);
+}
+
+} // namespace Platform::Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Platform::Engine
+{
+
+class Engine;
+
+// What the command line asks of a run:
+//   --server URL        the game server's address (kept for the composition root; the engine
+//                       itself does not connect)
+//   --data-dir PATH     the private data folder (Application::PersistentDataPath)
+//   --headless          no window: frames are composed off-screen only
+//   --frames N          quit after N frames (N ≥ 1; without it the run lasts until a quit request)
+//   --screenshot PATH   write the last frame as a PNG file when the run ends
+//   --help              print the usage and exit
+// Each option also reads `--name=value`.
+struct EngineHostOptions
+{
+    std::string serverAddress;
+    std::string dataFolder;
+    bool headless = false;
+    int frameLimit = 0; // 0: no limit
+    std::string screenshotPath;
+    bool help = false;
+
+    // ArgumentException for an unknown option, a missing value or a bad number.
+    static EngineHostOptions Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};
+
+// Starts the engine and runs its loop: the engine on the real clock with its root scene, the
+// frame renderer, and the window unless headless; then `start` (the composition root's part,
+// none for an empty root scene); then frames at up to 60 a second until a quit request (closing
+// the window, SIGINT or SIGTERM, Application::Quit) or the frame limit, which quits at the end
+// of the last frame, so `Quitting` is given in both cases. At the end the screenshot is written,
+// and the window, the renderer and the engine end in that order.
+//
+// Main thread only (the caller's thread becomes the main thread).
+class EngineHost
+{
+public:
+    using StartHook = std::function<void(Engine& engine)>;
+
+    // The run's exit status: 0 after a quit, 1 when the window cannot open, `start` throws or
+    // the screenshot cannot be written (each logged).
+    static int Run(const EngineHostOptions& options, const StartHook& start = {});
+    // Parses the command line and runs: the usage and status 2 for a bad command line, the
+    // usage and 0 for --help, else Run's status.
+    static int Main(int argc, const char* const* argv, const StartHook& start = {});
+};
+
+} // namespace Platform::Engine
