@@ -44,9 +44,9 @@ bool Graphic::Raycast(Vector2 screenPoint) const
                 continueUp = false;
             // A scroll view's viewport cuts its content for touches as it does for drawing.
             if (const auto* scroll = dynamic_cast<const ScrollRect*>(&component);
-                scroll != nullptr && scroll->IsActiveAndEnabled())
+                scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Viewport() != nullptr)
             {
-                const RectTransform& view = scroll->ViewRect();
+                const RectTransform& view = *scroll->Viewport();
                 if (GetTransform().IsChildOf(view) &&
                     !RectTransformUtility::RectangleContainsScreenPoint(view, screenPoint))
                     return false;

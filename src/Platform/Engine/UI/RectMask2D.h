@@ -8,8 +8,8 @@ namespace Platform::Engine
 
 // Cuts what is drawn below it to its rectangle (the screen-aligned bounds of its corners): the
 // graphics of its object and of every object below are drawn only inside it, and inside every
-// other rect mask above them. Touches outside it miss what lies below it. A scroll view's viewport
-// cuts its content the same way without one.
+// other rect mask above them. Touches outside it miss what lies below it. A scroll view's viewport,
+// when one is set (ScrollRect::SetViewport), cuts its content the same way without one.
 class RectMask2D final : public UIBehaviour, public ICanvasRaycastFilter
 {
 public:

@@ -2,7 +2,8 @@
 
 // The engine's UI: rectangles placed in canvases, laid out by groups and fitters, and the
 // controls the player operates, kept as state and geometry (drawing them is the renderer's, see
-// Rendering/Rendering.h: rect masks and scroll viewports cut what is drawn below them).
+// Rendering/Rendering.h: rect masks and the viewports of scroll views cut what is drawn below
+// them).
 //
 // Geometry: every UI object has a RectTransform; a root Canvas maps the screen's pixels to world
 // space and scales its reference resolution (1125 × 2436) to the screen's width, so a screen point

@@ -46,10 +46,11 @@ bool ActiveMask(const Component& component)
     return mask != nullptr && mask->IsActiveAndEnabled();
 }
 
+// A scroll view that cuts its content: an active one with a viewport.
 const ScrollRect* ActiveScroll(const Component& component)
 {
     const auto* scroll = dynamic_cast<const ScrollRect*>(&component);
-    return scroll != nullptr && scroll->IsActiveAndEnabled() ? scroll : nullptr;
+    return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Viewport() != nullptr ? scroll : nullptr;
 }
 
 bool IsLayerCanvas(const GameObject& object)
@@ -130,8 +131,8 @@ void CanvasRenderer::DrawLayer(const Canvas& canvas)
                 if (ActiveMask(component))
                     clip = clip.Intersect(ScreenRect(static_cast<const RectMask2D&>(component).GetRectTransform()));
                 if (const ScrollRect* scroll = ActiveScroll(component);
-                    scroll != nullptr && object.GetTransform().IsChildOf(scroll->ViewRect()))
-                    clip = clip.Intersect(ScreenRect(scroll->ViewRect()));
+                    scroll != nullptr && object.GetTransform().IsChildOf(*scroll->Viewport()))
+                    clip = clip.Intersect(ScreenRect(*scroll->Viewport()));
             }
         }
     }
@@ -170,11 +171,11 @@ void CanvasRenderer::Visit(const GameObject& object, Clip clip, float alpha)
                 clip = clip.Intersect(ScreenRect(*rect));
             if (const ScrollRect* scroll = ActiveScroll(component))
             {
-                const RectTransform& view = scroll->ViewRect();
-                if (&view == rect)
+                const RectTransform* view = scroll->Viewport();
+                if (view == rect)
                     clip = clip.Intersect(ScreenRect(*rect));
                 else
-                    _views.push_back(&view);
+                    _views.push_back(view);
             }
         }
     }
