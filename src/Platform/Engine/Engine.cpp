@@ -188,16 +188,19 @@ Rx::Disposable Engine::AddFrameHook(FramePhase phase, std::function<void()> hook
 
 void Engine::RunHooks(FramePhase phase)
 {
-    // Over a copy: a hook may add or remove hooks. One removed meanwhile is not run.
+    // Over a copy of the ids: a hook may add or remove hooks. One removed meanwhile is not run.
+    // The phases never nest (a hook cannot start a frame), so one buffer serves them all and a
+    // frame allocates nothing here.
     const auto& hooks = _hooks[static_cast<int>(phase)];
     if (hooks.empty())
         return;
-    std::vector<std::uint64_t> ids;
-    ids.reserve(hooks.size());
+    std::vector<std::uint64_t>& ids = _hookIds;
+    ids.clear();
     for (const auto& hook : hooks)
         ids.push_back(hook.id);
-    for (auto id : ids)
+    for (std::size_t i = 0; i < ids.size(); ++i)
     {
+        const std::uint64_t id = ids[i];
         const auto& current = _hooks[static_cast<int>(phase)];
         auto found =
             std::find_if(current.begin(), current.end(), [id](const FrameHook& h) { return h.id == id; });

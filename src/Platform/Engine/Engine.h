@@ -220,6 +220,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::vector<PlatformEvent> _platformEvents;
     std::vector<FrameHook> _hooks[4];
+    std::vector<std::uint64_t> _hookIds;
     std::uint64_t _nextHookId = 0;
     std::vector<AsyncOperation> _assetUnloads;
     std::string _absoluteUrl;

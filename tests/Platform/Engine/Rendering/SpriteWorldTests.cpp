@@ -243,6 +243,28 @@ TEST_F(SpriteWorldTest, ProjectsWorldPointsToThePicture)
     EXPECT_TRUE(Near(frame->GetPixel(300, 399), Black));
 }
 
+TEST_F(SpriteWorldTest, TurnedAndScaledSpritesLandWhereTheirTransformsPutThem)
+{
+    // 40 × 20 turned a quarter counter-clockwise about its bottom-left corner: 20 wide, 40 high,
+    // to the left of that corner.
+    auto& turned = Renderer("turned", Red, {200, 200, 40, 20}, 0);
+    turned.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    // 10 × 10 at twice its size, under a parent that moves it.
+    GameObject& parent = GameObject::Create("Parent");
+    parent.GetTransform().SetPosition(WorldAt(300, 300));
+    parent.GetTransform().SetLocalScale({2, 2, 1});
+    GameObject& child = GameObject::Create("Scaled", &parent.GetTransform());
+    child.AddComponent<SpriteRenderer>().SetSprite(SolidSprite(Green, 10, 10));
+
+    auto frame = Frame();
+    EXPECT_TRUE(Near(frame->GetPixel(190, 230), Red));
+    EXPECT_TRUE(Near(frame->GetPixel(210, 210), Black));
+    EXPECT_TRUE(Near(frame->GetPixel(178, 230), Black));
+    EXPECT_TRUE(Near(frame->GetPixel(190, 242), Black));
+    EXPECT_TRUE(Near(frame->GetPixel(318, 318), Green));
+    EXPECT_TRUE(Near(frame->GetPixel(322, 310), Black));
+}
+
 TEST_F(SpriteWorldTest, TheWorldLiesUnderTheCanvases)
 {
     Renderer("world", Red, {0, 0, 450, 974}, 100);

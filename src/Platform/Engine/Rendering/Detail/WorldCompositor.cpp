@@ -22,7 +22,9 @@ namespace
 {
 
 // The texels a sprite reads: its rectangle of its texture, sampled point by point or bilinearly
-// (clamped to the rectangle, so that neighbours in a sheet never bleed in).
+// (clamped to the rectangle, so that neighbours in a sheet never bleed in). Sampling works in
+// fixed point: a texel coordinate t becomes (t + 0.5) × 65536, which is never negative inside
+// the rectangle, so that shifts floor it.
 struct Texels
 {
     const std::uint8_t* pixels = nullptr;
@@ -30,7 +32,7 @@ struct Texels
     int step = 4;
     bool bilinear = true;
     bool opaque = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0; // inclusive texel bounds
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;       // inclusive texel bounds
     float rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0; // the rectangle, in texels
 
     bool Init(const Sprite& sprite)
@@ -63,81 +65,166 @@ struct Texels
                             static_cast<size_t>(step);
     }
 
-    // Premultiplied colour at a texel point, channels 0 to 255.
-    void Sample(float tx, float ty, float out[4]) const
+    std::uint32_t Alpha(const std::uint8_t* p) const { return opaque ? 255u : p[3]; }
+
+    // One texel, premultiplied.
+    std::uint32_t Texel(int x, int y) const
+    {
+        const std::uint8_t* p = At(x, y);
+        if (opaque)
+            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+        return PremultiplyPixel(LoadPixel(p));
+    }
+
+    // The premultiplied colour at a sample point.
+    std::uint32_t Sample(std::int32_t u, std::int32_t v) const
+    {
+        if (!bilinear)
+            return Texel(std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1),
+                         std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1));
+        const int ix = (u >> 16) - 1;
+        const int iy = (v >> 16) - 1;
+        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+        const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+        const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
+        const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
+        if ((fx | fy) == 0)
+            return Texel(xa, ya); // on a texel's centre
+        const std::uint32_t bottom = LerpPixel(Texel(xa, ya), Texel(xb, ya), fx);
+        const std::uint32_t top = LerpPixel(Texel(xa, yb), Texel(xb, yb), fx);
+        return LerpPixel(bottom, top, fy);
+    }
+
+    // The same along a row of the texture: `v` is the same for the whole row of pixels (an
+    // unrotated sprite), so its two texel rows are found once.
+    struct Rows
+    {
+        const std::uint8_t* a = nullptr; // the texel row below the sample point
+        const std::uint8_t* b = nullptr; // the one above
+        std::uint32_t fy = 0;
+    };
+    Rows RowsAt(std::int32_t v) const
     {
         if (!bilinear)
         {
-            const int x = std::clamp(static_cast<int>(tx), x0, x1);
-            const int y = std::clamp(static_cast<int>(ty), y0, y1);
-            Fetch(At(x, y), 1.0f, out, true);
-            return;
+            const int y = std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1);
+            return {At(0, y), At(0, y), 0};
         }
-        const float fx = tx - 0.5f;
-        const float fy = ty - 0.5f;
-        const float bx = std::floor(fx);
-        const float by = std::floor(fy);
-        const float wx = fx - bx;
-        const float wy = fy - by;
-        const int ix = static_cast<int>(bx);
-        const int iy = static_cast<int>(by);
-        const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
-        const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
-        out[0] = out[1] = out[2] = out[3] = 0.0f;
-        Fetch(At(xa, ya), (1 - wx) * (1 - wy), out, false);
-        Fetch(At(xb, ya), wx * (1 - wy), out, false);
-        Fetch(At(xa, yb), (1 - wx) * wy, out, false);
-        Fetch(At(xb, yb), wx * wy, out, false);
+        const int iy = (v >> 16) - 1;
+        return {At(0, std::clamp(iy, y0, y1)), At(0, std::clamp(iy + 1, y0, y1)),
+                static_cast<std::uint32_t>(v >> 8) & 0xFF};
+    }
+    std::uint32_t TexelIn(const std::uint8_t* row, int x) const
+    {
+        const std::uint8_t* p = row + static_cast<size_t>(x) * static_cast<size_t>(step);
+        if (opaque)
+            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+        return PremultiplyPixel(LoadPixel(p));
+    }
+    std::uint32_t SampleInRows(std::int32_t u, const Rows& rows) const
+    {
+        if (!bilinear)
+            return TexelIn(rows.a, std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1));
+        const int ix = (u >> 16) - 1;
+        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+        const int xa = std::clamp(ix, x0, x1);
+        if (fx == 0)
+        {
+            const std::uint32_t bottom = TexelIn(rows.a, xa);
+            return rows.fy == 0 ? bottom : LerpPixel(bottom, TexelIn(rows.b, xa), rows.fy);
+        }
+        const int xb = std::clamp(ix + 1, x0, x1);
+        const std::uint32_t bottom = LerpPixel(TexelIn(rows.a, xa), TexelIn(rows.a, xb), fx);
+        return rows.fy == 0 ? bottom : LerpPixel(bottom, LerpPixel(TexelIn(rows.b, xa), TexelIn(rows.b, xb), fx), rows.fy);
     }
 
-    // The alpha alone (masks), 0 to 255.
-    float SampleAlpha(float tx, float ty) const
+    // The alpha alone (masks), in 65536ths of 0 to 255.
+    std::uint32_t SampleAlpha(std::int32_t u, std::int32_t v) const
     {
         if (opaque)
-            return 255.0f;
+            return 255u << 16;
         if (!bilinear)
-        {
-            const int x = std::clamp(static_cast<int>(tx), x0, x1);
-            const int y = std::clamp(static_cast<int>(ty), y0, y1);
-            return At(x, y)[3];
-        }
-        const float fx = tx - 0.5f;
-        const float fy = ty - 0.5f;
-        const float bx = std::floor(fx);
-        const float by = std::floor(fy);
-        const float wx = fx - bx;
-        const float wy = fy - by;
-        const int ix = static_cast<int>(bx);
-        const int iy = static_cast<int>(by);
+            return Alpha(At(std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1),
+                            std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1)))
+                   << 16;
+        const int ix = (u >> 16) - 1;
+        const int iy = (v >> 16) - 1;
+        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+        const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
         const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
         const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
-        return (1 - wx) * (1 - wy) * At(xa, ya)[3] + wx * (1 - wy) * At(xb, ya)[3] +
-               (1 - wx) * wy * At(xa, yb)[3] + wx * wy * At(xb, yb)[3];
-    }
-
-private:
-    void Fetch(const std::uint8_t* p, float weight, float out[4], bool assign) const
-    {
-        const float a = opaque ? 255.0f : static_cast<float>(p[3]);
-        const float scale = weight * a * (1.0f / 255.0f);
-        if (assign)
-        {
-            out[0] = p[0] * scale;
-            out[1] = p[1] * scale;
-            out[2] = p[2] * scale;
-            out[3] = a * weight;
-            return;
-        }
-        out[0] += p[0] * scale;
-        out[1] += p[1] * scale;
-        out[2] += p[2] * scale;
-        out[3] += a * weight;
+        return (256 - fx) * (256 - fy) * At(xa, ya)[3] + fx * (256 - fy) * At(xb, ya)[3] +
+               (256 - fx) * fy * At(xa, yb)[3] + fx * fy * At(xb, yb)[3];
     }
 };
 
 std::uint32_t ToByte(float value)
 {
     return static_cast<std::uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
+// A texel coordinate in the sampler's fixed point, and a step along a row.
+std::int32_t Fixed(float t)
+{
+    return static_cast<std::int32_t>((t + 0.5f) * 65536.0f);
+}
+
+std::int32_t Step(float slope)
+{
+    return static_cast<std::int32_t>(std::lround(slope * 65536.0f));
+}
+
+// A premultiplied pixel under a premultiplied tint, channel by channel.
+std::uint32_t Tinted(std::uint32_t pixel, const std::uint32_t tint[4])
+{
+    std::uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+        out |= MulDiv255((pixel >> (8 * c)) & 0xFF, tint[c]) << (8 * c);
+    return out;
+}
+
+// The pixels of row `y` whose centres map inside the sprite's rectangle: [first, last). The
+// texel coordinates along a row are linear in x, so the span is solved for, then its ends are
+// checked with the exact test the pixels use.
+bool RowSpan(const float ia, const float ib, const float ic, const float id, const float bx, const float by,
+             const Texels& texels, const RectInt& bounds, int y, int& first, int& last, float& tx0, float& ty0)
+{
+    const float py = static_cast<float>(y) + 0.5f - by;
+    tx0 = ia * (0.5f - bx) + ib * py; // tx = tx0 + ia × x
+    ty0 = ic * (0.5f - bx) + id * py;
+    float lo = static_cast<float>(bounds.x);
+    float hi = static_cast<float>(bounds.XMax());
+    auto limit = [&](float start, float slope, float min, float max)
+    {
+        if (slope == 0.0f)
+        {
+            if (!(start >= min && start < max))
+                hi = lo - 1;
+            return;
+        }
+        float a = (min - start) / slope;
+        float b = (max - start) / slope;
+        if (a > b)
+            std::swap(a, b);
+        lo = std::max(lo, a);
+        hi = std::min(hi, b);
+    };
+    limit(tx0, ia, texels.rx0, texels.rx1);
+    limit(ty0, ic, texels.ry0, texels.ry1);
+    if (!(hi >= lo))
+        return false;
+    first = std::max(bounds.x, static_cast<int>(std::floor(lo)) - 1);
+    last = std::min(bounds.XMax(), static_cast<int>(std::ceil(hi)) + 1);
+    auto inside = [&](int x)
+    {
+        const float fx = static_cast<float>(x);
+        return texels.Inside(tx0 + ia * fx, ty0 + ic * fx);
+    };
+    while (first < last && !inside(first))
+        ++first;
+    while (last > first && !inside(last - 1))
+        --last;
+    return first < last;
 }
 
 } // namespace
@@ -216,23 +303,25 @@ void WorldCompositor::CoverMask(const SpriteMask& mask, const Placement& placeme
     Texels texels;
     if (!texels.Init(*mask.Sprite()))
         return;
-    const float cutoff = mask.AlphaCutoff() * 255.0f;
-    const bool inverted = mask.Inverted();
-    const RectInt& bounds = placement.bounds;
-    for (int y = 0; y < bounds.height; ++y)
+    // Covered where the alpha (in the sampler's 65536ths) exceeds the cutoff: an inverted mask
+    // covers the rest of its rectangle.
+    const auto threshold = static_cast<std::uint32_t>(std::llround(mask.AlphaCutoff() * 255.0 * 65536.0));
+    const std::uint8_t shape = mask.Inverted() ? 0 : 1;
+    const Placement& p = placement;
+    const RectInt& bounds = p.bounds;
+    for (int y = bounds.y; y < bounds.YMax(); ++y)
     {
-        const float py = static_cast<float>(bounds.y + y) + 0.5f - placement.by;
-        const float px = static_cast<float>(bounds.x) + 0.5f - placement.bx;
-        float tx = placement.ia * px + placement.ib * py;
-        float ty = placement.ic * px + placement.id * py;
-        std::uint8_t* row = coverage.bits.data() + static_cast<size_t>(y) * static_cast<size_t>(bounds.width);
-        for (int x = 0; x < bounds.width; ++x, tx += placement.ia, ty += placement.ic)
-        {
-            if (!texels.Inside(tx, ty))
-                continue;
-            const bool shape = texels.SampleAlpha(tx, ty) > cutoff;
-            row[x] = shape != inverted ? 1 : 0;
-        }
+        int first = 0, last = 0;
+        float tx0 = 0, ty0 = 0;
+        if (!RowSpan(p.ia, p.ib, p.ic, p.id, p.bx, p.by, texels, bounds, y, first, last, tx0, ty0))
+            continue;
+        std::uint8_t* row = coverage.bits.data() + static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.width) -
+                            static_cast<size_t>(bounds.x);
+        std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
+        std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
+        const std::int32_t du = Step(p.ia), dv = Step(p.ic);
+        for (int x = first; x < last; ++x, u += du, v += dv)
+            row[x] = texels.SampleAlpha(u, v) > threshold ? shape : static_cast<std::uint8_t>(1 - shape);
     }
 }
 
@@ -316,46 +405,71 @@ void WorldCompositor::Draw(const Entry& entry, const WorldView& view, std::span<
         if (interaction == SpriteMaskInteraction::VisibleInsideMask && _acting.empty())
             return;
     }
-    auto covered = [this](int x, int y)
-    {
-        for (const Coverage* coverage : _acting)
-        {
-            const RectInt& b = coverage->bounds;
-            if (x >= b.x && y >= b.y && x < b.x + b.width && y < b.y + b.height &&
-                coverage->bits[static_cast<size_t>(y - b.y) * static_cast<size_t>(b.width) +
-                               static_cast<size_t>(x - b.x)] != 0)
-                return true;
-        }
-        return false;
-    };
+    const bool masked = !_acting.empty();
+    const bool showInside = interaction == SpriteMaskInteraction::VisibleInsideMask;
 
+    // The colour as premultiplied bytes; white draws the texels as they are.
     const Color color = renderer.Color();
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const float tint[4] = {std::clamp(color.r, 0.0f, 1.0f) * alpha, std::clamp(color.g, 0.0f, 1.0f) * alpha,
-                           std::clamp(color.b, 0.0f, 1.0f) * alpha, alpha};
+    const std::uint32_t tint[4] = {ToByte(std::clamp(color.r, 0.0f, 1.0f) * alpha * 255.0f),
+                                   ToByte(std::clamp(color.g, 0.0f, 1.0f) * alpha * 255.0f),
+                                   ToByte(std::clamp(color.b, 0.0f, 1.0f) * alpha * 255.0f), ToByte(alpha * 255.0f)};
+    if (tint[3] == 0)
+        return;
+    const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
+
     const Placement& p = entry.placement;
     const RectInt& bounds = p.bounds;
-    for (int y = bounds.y; y < bounds.y + bounds.height; ++y)
+    // An unrotated sprite reads one texture row (or two, filtered) per row of pixels.
+    const bool axisAligned = p.ic == 0.0f;
+    for (int y = bounds.y; y < bounds.YMax(); ++y)
     {
-        const float py = static_cast<float>(y) + 0.5f - p.by;
-        const float px = static_cast<float>(bounds.x) + 0.5f - p.bx;
-        float tx = p.ia * px + p.ib * py;
-        float ty = p.ic * px + p.id * py;
+        int first = 0, last = 0;
+        float tx0 = 0, ty0 = 0;
+        if (!RowSpan(p.ia, p.ib, p.ic, p.id, p.bx, p.by, texels, bounds, y, first, last, tx0, ty0))
+            continue;
+        // The acting masks' rows through this row.
+        const std::uint8_t* rows[16];
+        int rowFirst[16];
+        int rowLast[16];
+        int rowCount = 0;
+        if (masked)
+            for (const Coverage* coverage : _acting)
+            {
+                const RectInt& b = coverage->bounds;
+                if (y < b.y || y >= b.YMax() || rowCount == 16)
+                    continue;
+                rows[rowCount] = coverage->bits.data() + static_cast<size_t>(y - b.y) * static_cast<size_t>(b.width) -
+                                 static_cast<size_t>(b.x);
+                rowFirst[rowCount] = b.x;
+                rowLast[rowCount] = b.XMax();
+                ++rowCount;
+            }
+        if (masked && showInside && rowCount == 0)
+            continue;
+
         std::uint8_t* out = target.data() + (static_cast<size_t>(y) * static_cast<size_t>(view.width) +
-                                             static_cast<size_t>(bounds.x)) * 4;
-        for (int x = bounds.x; x < bounds.x + bounds.width; ++x, tx += p.ia, ty += p.ic, out += 4)
+                                             static_cast<size_t>(first)) * 4;
+        std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
+        std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
+        const std::int32_t du = Step(p.ia), dv = Step(p.ic);
+        const Texels::Rows textureRows = axisAligned ? texels.RowsAt(v) : Texels::Rows{};
+        for (int x = first; x < last; ++x, out += 4, u += du, v += dv)
         {
-            if (!texels.Inside(tx, ty))
+            if (masked)
+            {
+                bool covered = false;
+                for (int i = 0; i < rowCount && !covered; ++i)
+                    covered = x >= rowFirst[i] && x < rowLast[i] && rows[i][x] != 0;
+                if (covered != showInside)
+                    continue;
+            }
+            std::uint32_t sample = axisAligned ? texels.SampleInRows(u, textureRows) : texels.Sample(u, v);
+            if (sample == 0)
                 continue;
-            if (interaction == SpriteMaskInteraction::VisibleInsideMask && !covered(x, y))
-                continue;
-            if (interaction == SpriteMaskInteraction::VisibleOutsideMask && covered(x, y))
-                continue;
-            float s[4];
-            texels.Sample(tx, ty, s);
-            const std::uint32_t a = ToByte(s[3] * tint[3]);
-            BlendOver(out, std::min(ToByte(s[0] * tint[0]), a), std::min(ToByte(s[1] * tint[1]), a),
-                      std::min(ToByte(s[2] * tint[2]), a), a);
+            if (!plain)
+                sample = Tinted(sample, tint);
+            StorePixel(out, OverPixel(sample, LoadPixel(out)));
         }
     }
 }

@@ -1,0 +1,172 @@
+// What a drawn frame costs: a canvas of 300 images and 300 labels over a sprite world of 60
+// renderers cut by 6 masks, at the default 450 × 974 screen, through the whole engine frame
+// (layout, the sprite world's composition, the canvases, the software renderer). Each benchmark
+// reports the allocations per frame after warm-up (`allocs/frame`); the variants show the two
+// halves of the frame on their own.
+
+#include "AllocationCounter.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Tasks/VirtualClock.h"
+
+#include <benchmark/benchmark.h>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform;
+using namespace Platform::Engine;
+
+namespace
+{
+
+constexpr int CellCount = 300;
+constexpr int RendererCount = 60;
+constexpr int MaskCount = 6;
+
+std::shared_ptr<Texture2D> Picture(int width, int height, Color32 color, bool roundAlpha)
+{
+    auto texture = std::make_shared<Texture2D>(width, height);
+    std::vector<Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height), color);
+    if (roundAlpha)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const float dx = (static_cast<float>(x) - width * 0.5f) / (width * 0.5f);
+                const float dy = (static_cast<float>(y) - height * 0.5f) / (height * 0.5f);
+                if (dx * dx + dy * dy > 1.0f)
+                    pixels[static_cast<size_t>(y * width + x)].a = 0;
+            }
+    texture->SetPixels32(pixels);
+    return texture;
+}
+
+RectTransform& Place(const std::string& name, Transform& parent, Vector2 position, Vector2 size)
+{
+    auto& rect = static_cast<RectTransform&>(GameObject::CreateWithTransform<RectTransform>(name, &parent).GetTransform());
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition(position);
+    rect.SetSizeDelta(size);
+    return rect;
+}
+
+// A screen of list cells: each an icon (every other one sliced) and a label with a colour run.
+void BuildCanvas()
+{
+    auto& canvas = GameObject::CreateWithTransform<RectTransform>("Canvas").AddComponent<Canvas>();
+    auto icon = Picture(64, 64, {200, 120, 255, 255}, false);
+    const Sprite plain = Sprite::Create(icon, {0, 0, 64, 64}, {0.5f, 0.5f});
+    const Sprite sliced = Sprite::Create(icon, {0, 0, 64, 64}, {0.5f, 0.5f}, 100.0f, {16, 16, 16, 16});
+    constexpr int columns = 10;
+    const float cellWidth = 1125.0f / columns;
+    const float cellHeight = 2436.0f / (CellCount / columns);
+    for (int i = 0; i < CellCount; ++i)
+    {
+        const Vector2 at{static_cast<float>(i % columns) * cellWidth, static_cast<float>(i / columns) * cellHeight};
+        auto& cell = Place("Cell" + std::to_string(i), canvas.GetRectTransform(), at, {cellWidth, cellHeight});
+        auto& image = Place("Icon", cell, {4, cellHeight * 0.5f}, {cellWidth - 8, cellHeight * 0.5f - 4})
+                          .GetGameObject()
+                          .AddComponent<Image>();
+        image.SetSprite(i % 2 == 0 ? plain : sliced);
+        image.SetType(i % 2 == 0 ? Image::Type::Simple : Image::Type::Sliced);
+        auto& label = Place("Label", cell, {4, 2}, {cellWidth - 8, cellHeight * 0.5f - 4})
+                          .GetGameObject()
+                          .AddComponent<Label>();
+        label.SetFontSize(26);
+        label.SetText("Item " + std::to_string(i) + " <color=#FFAA00>x2</color>");
+    }
+}
+
+// The dressed model's kind of world: layered renderers across the screen, cut by masks that act
+// on ranges of ten sorting orders.
+void BuildWorld(float orthographicSize)
+{
+    GameObject& cameraObject = GameObject::Create("Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(orthographicSize);
+    auto layer = Picture(200, 300, {90, 160, 220, 255}, true); // an opaque shape in a transparent frame
+    for (int i = 0; i < RendererCount; ++i)
+    {
+        GameObject& object = GameObject::Create("Layer" + std::to_string(i));
+        object.GetTransform().SetPosition({-2.25f + static_cast<float>(i % 6) * 0.55f, -4.8f + static_cast<float>(i / 6) * 0.65f, 0});
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Create(layer, {0, 0, 200, 300}, {0, 0}));
+        renderer.SetSortingOrder(i);
+        renderer.SetMaskInteraction(static_cast<SpriteMaskInteraction>(i % 3));
+    }
+    auto shape = Picture(300, 300, {255, 255, 255, 255}, true);
+    for (int i = 0; i < MaskCount; ++i)
+    {
+        GameObject& object = GameObject::Create("Mask" + std::to_string(i));
+        object.GetTransform().SetPosition({-2.25f + static_cast<float>(i % 2) * 1.5f, -4.5f + static_cast<float>(i / 2) * 3.0f, 0});
+        auto& mask = object.AddComponent<SpriteMask>();
+        mask.SetSprite(Sprite::Create(shape, {0, 0, 300, 300}, {0, 0}));
+        mask.SetInverted(i % 2 == 1);
+        mask.SetCustomRangeActive(true);
+        mask.SetBackSortingOrder(i * 10 - 1);
+        mask.SetFrontSortingOrder(i * 10 + 9);
+    }
+}
+
+// 4.87 draws the world's sprites pixel for pixel; a larger size shrinks them (filtered).
+void RunFrames(benchmark::State& state, bool canvas, bool world, float orthographicSize = 4.87f)
+{
+    MainThread::Bind();
+    auto clock = std::make_shared<VirtualClock>();
+    {
+        Platform::Engine::Engine engine(EngineOptions{clock, ""});
+        FrameRenderer renderer(engine);
+        if (canvas)
+            BuildCanvas();
+        if (world)
+            BuildWorld(orthographicSize);
+        // Warm up: layout, rendered runs, uploaded pictures and every buffer at its size.
+        for (int i = 0; i < 60; ++i)
+            engine.Step(16);
+        const std::size_t before = AllocationCount();
+        std::int64_t frames = 0;
+        for (auto _ : state)
+        {
+            engine.Step(16);
+            ++frames;
+        }
+        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                                                            static_cast<double>(std::max<std::int64_t>(frames, 1)));
+    }
+    Font::CloseAll();
+}
+
+void BM_DrawnFrame(benchmark::State& state)
+{
+    RunFrames(state, true, true);
+}
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnFrameCanvasOnly(benchmark::State& state)
+{
+    RunFrames(state, true, false);
+}
+BENCHMARK(BM_DrawnFrameCanvasOnly)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnFrameSpriteWorldOnly(benchmark::State& state)
+{
+    RunFrames(state, false, true);
+}
+BENCHMARK(BM_DrawnFrameSpriteWorldOnly)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnFrameSpriteWorldShrunk(benchmark::State& state)
+{
+    RunFrames(state, false, true, 6.0f);
+}
+BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyDrawnFrame(benchmark::State& state)
+{
+    RunFrames(state, false, false);
+}
+BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
