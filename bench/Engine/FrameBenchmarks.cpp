@@ -44,7 +44,8 @@ std::shared_ptr<Texture2D> Picture(int width, int height, Color32 color, bool ro
 
 RectTransform& Place(const std::string& name, Transform& parent, Vector2 position, Vector2 size)
 {
-    auto& rect = static_cast<RectTransform&>(GameObject::CreateWithTransform<RectTransform>(name, &parent).GetTransform());
+    auto& rect = static_cast<RectTransform&>(
+        GameObject::CreateWithTransform<RectTransform>(name, &parent).GetTransform());
     rect.SetAnchorMin({0, 0});
     rect.SetAnchorMax({0, 0});
     rect.SetPivot({0, 0});
@@ -65,8 +66,10 @@ void BuildCanvas()
     const float cellHeight = 2436.0f / (CellCount / columns);
     for (int i = 0; i < CellCount; ++i)
     {
-        const Vector2 at{static_cast<float>(i % columns) * cellWidth, static_cast<float>(i / columns) * cellHeight};
-        auto& cell = Place("Cell" + std::to_string(i), canvas.GetRectTransform(), at, {cellWidth, cellHeight});
+        const Vector2 at{static_cast<float>(i % columns) * cellWidth,
+                         static_cast<float>(i / columns) * cellHeight};
+        auto& cell =
+            Place("Cell" + std::to_string(i), canvas.GetRectTransform(), at, {cellWidth, cellHeight});
         auto& image = Place("Icon", cell, {4, cellHeight * 0.5f}, {cellWidth - 8, cellHeight * 0.5f - 4})
                           .GetGameObject()
                           .AddComponent<Image>();
@@ -91,7 +94,8 @@ void BuildWorld(float orthographicSize)
     for (int i = 0; i < RendererCount; ++i)
     {
         GameObject& object = GameObject::Create("Layer" + std::to_string(i));
-        object.GetTransform().SetPosition({-2.25f + static_cast<float>(i % 6) * 0.55f, -4.8f + static_cast<float>(i / 6) * 0.65f, 0});
+        object.GetTransform().SetPosition(
+            {-2.25f + static_cast<float>(i % 6) * 0.55f, -4.8f + static_cast<float>(i / 6) * 0.65f, 0});
         auto& renderer = object.AddComponent<SpriteRenderer>();
         renderer.SetSprite(Sprite::Create(layer, {0, 0, 200, 300}, {0, 0}));
         renderer.SetSortingOrder(i);
@@ -101,7 +105,8 @@ void BuildWorld(float orthographicSize)
     for (int i = 0; i < MaskCount; ++i)
     {
         GameObject& object = GameObject::Create("Mask" + std::to_string(i));
-        object.GetTransform().SetPosition({-2.25f + static_cast<float>(i % 2) * 1.5f, -4.5f + static_cast<float>(i / 2) * 3.0f, 0});
+        object.GetTransform().SetPosition(
+            {-2.25f + static_cast<float>(i % 2) * 1.5f, -4.5f + static_cast<float>(i / 2) * 3.0f, 0});
         auto& mask = object.AddComponent<SpriteMask>();
         mask.SetSprite(Sprite::Create(shape, {0, 0, 300, 300}, {0, 0}));
         mask.SetInverted(i % 2 == 1);
@@ -133,8 +138,9 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
             engine.Step(16);
             ++frames;
         }
-        state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(AllocationCount() - before) /
-                                                            static_cast<double>(std::max<std::int64_t>(frames, 1)));
+        state.counters["allocs/frame"] =
+            benchmark::Counter(static_cast<double>(AllocationCount() - before) /
+                               static_cast<double>(std::max<std::int64_t>(frames, 1)));
     }
     Font::CloseAll();
 }

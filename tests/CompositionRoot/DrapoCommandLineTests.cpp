@@ -4,17 +4,16 @@
 #include "Platform/Engine/Texture2D.h"
 #include "Support/Engine/EngineTestSupport.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -62,7 +61,8 @@ bool OnPath(const std::string& program)
     while (start <= folders.size())
     {
         const size_t end = std::min(folders.find(':', start), folders.size());
-        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / program;
+        const std::filesystem::path candidate =
+            std::filesystem::path(folders.substr(start, end - start)) / program;
         if (::access(candidate.c_str(), X_OK) == 0)
             return true;
         start = end + 1;
@@ -85,9 +85,10 @@ TEST(DrapoCommandLineTest, AHeadlessRunOfThreeFramesWritesItsLastFrameAndExitsCl
 {
     Support::TempFolder folder;
     const auto shot = folder.Path() / "out.png";
-    EXPECT_EQ(RunProgram({DRAPO_EXECUTABLE, "--headless", "--frames", "3", "--screenshot", shot.string(), "--data-dir",
-                   (folder.Path() / "data").string(), "--server", "http://127.0.0.1:1/"}),
-              0);
+    EXPECT_EQ(
+        RunProgram({DRAPO_EXECUTABLE, "--headless", "--frames", "3", "--screenshot", shot.string(),
+                    "--data-dir", (folder.Path() / "data").string(), "--server", "http://127.0.0.1:1/"}),
+        0);
     const auto picture = ReadPng(shot);
     EXPECT_EQ(picture->Width(), 450);
     EXPECT_EQ(picture->Height(), 974);
@@ -112,8 +113,8 @@ TEST(DrapoCommandLineTest, AWindowRunOfAFewFramesExitsCleanlyUnderAVirtualDispla
     // SDL's X11 driver leaves allocations of the libraries it unloads, which the leak checker
     // would report as leaks of ours.
     EXPECT_EQ(RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", DRAPO_EXECUTABLE, "--frames", "5",
-                   "--screenshot", shot.string()},
-                  {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
+                          "--screenshot", shot.string()},
+                         {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
               0);
     EXPECT_EQ(ReadPng(shot)->Width(), 450);
 }

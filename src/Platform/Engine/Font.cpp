@@ -140,8 +140,9 @@ TextBitmap Font::Render(std::string_view utf8Text, float size, FontStyle style)
     const Uint8 alphaShift = surface->format->Ashift;
     for (int y = 0; y < surface->h; ++y)
     {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<size_t>(y) * static_cast<size_t>(surface->pitch));
         std::uint8_t* out = bitmap.coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w);
         for (int x = 0; x < surface->w; ++x)
             out[x] = static_cast<std::uint8_t>((row[x] & alphaMask) >> alphaShift);

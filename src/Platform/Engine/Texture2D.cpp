@@ -203,7 +203,8 @@ void Texture2D::CopyPixels(const Texture2D& source, RectInt sourceRect, int dest
     Touch();
 }
 
-void Texture2D::ReadPixels(const RenderTexture& source, RectInt sourceRect, int destinationX, int destinationY)
+void Texture2D::ReadPixels(const RenderTexture& source, RectInt sourceRect, int destinationX,
+                           int destinationY)
 {
     RequireReadable();
     // Clip the rectangle to the render texture, then to this texture, moving the destination
@@ -221,10 +222,12 @@ void Texture2D::ReadPixels(const RenderTexture& source, RectInt sourceRect, int 
     const size_t step = static_cast<size_t>(BytesPerPixel(_format));
     for (long long y = y0; y < y1; ++y)
     {
-        const uint8_t* from = pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(source.Width()) +
-                                               static_cast<size_t>(x0)) * 4;
-        uint8_t* to = _pixels.data() + (static_cast<size_t>(y + dy) * static_cast<size_t>(_width) +
-                                        static_cast<size_t>(x0 + dx)) * step;
+        const uint8_t* from =
+            pixels.data() +
+            (static_cast<size_t>(y) * static_cast<size_t>(source.Width()) + static_cast<size_t>(x0)) * 4;
+        uint8_t* to =
+            _pixels.data() +
+            (static_cast<size_t>(y + dy) * static_cast<size_t>(_width) + static_cast<size_t>(x0 + dx)) * step;
         for (long long x = x0; x < x1; ++x, from += 4, to += step)
             WriteColor(to, _format, Detail::Unpremultiply(from));
     }

@@ -10,8 +10,6 @@
 #include "Platform/Engine/Rendering/ScreenCapture.h"
 #include "Platform/Engine/Rendering/Window.h"
 
-#include <signal.h>
-
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <signal.h>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -71,8 +70,8 @@ int ReadFrames(std::string_view text)
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MaxFrames)
-        throw ArgumentException("--frames takes a whole number from 1 to " + std::to_string(MaxFrames) + ", not '" +
-                                std::string(text) + "'");
+        throw ArgumentException("--frames takes a whole number from 1 to " + std::to_string(MaxFrames) +
+                                ", not '" + std::string(text) + "'");
     return value;
 }
 

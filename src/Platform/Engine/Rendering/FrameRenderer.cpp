@@ -63,7 +63,8 @@ struct FrameRenderer::Surface
     std::uint32_t* Row(int y) const
     {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch));
+                                                static_cast<std::size_t>(y) *
+                                                    static_cast<std::size_t>(surface->pitch));
     }
 };
 
@@ -119,7 +120,8 @@ void FrameRenderer::Render()
         {
             const Camera* a = s.cameras[j - 1];
             const Camera* b = s.cameras[j];
-            if (a->Depth() < b->Depth() || (a->Depth() == b->Depth() && a->EnableSequence() <= b->EnableSequence()))
+            if (a->Depth() < b->Depth() ||
+                (a->Depth() == b->Depth() && a->EnableSequence() <= b->EnableSequence()))
                 break;
             std::swap(s.cameras[j - 1], s.cameras[j]);
         }
@@ -130,7 +132,8 @@ void FrameRenderer::Render()
     {
         s.world.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
         for (const Camera* camera : s.cameras)
-            Detail::WorldCompositor::Instance().Compose(Detail::WorldView::Of(*camera, width, height), s.world);
+            Detail::WorldCompositor::Instance().Compose(Detail::WorldView::Of(*camera, width, height),
+                                                        s.world);
         // The world over black, rows turned top first.
         SDL_LockSurface(s.surface);
         for (int y = 0; y < height; ++y)

@@ -29,8 +29,8 @@ Color32 RenderTexture::GetPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= _width || y >= _height)
         throw ArgumentOutOfRangeException("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                           ") is outside the render texture");
-    const std::uint8_t* p = _pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) +
-                                              static_cast<size_t>(x)) * 4;
+    const std::uint8_t* p =
+        _pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
     return Detail::Unpremultiply(p);
 }
 

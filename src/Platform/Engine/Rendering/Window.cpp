@@ -115,7 +115,8 @@ struct Window::Native
         int height = 0;
         SDL_GetWindowSize(window, &width, &height);
         const float sx = width > 0 ? static_cast<float>(Screen::Width()) / static_cast<float>(width) : 1.0f;
-        const float sy = height > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(height) : 1.0f;
+        const float sy =
+            height > 0 ? static_cast<float>(Screen::Height()) / static_cast<float>(height) : 1.0f;
         return {(x + 0.5f) * sx, static_cast<float>(Screen::Height()) - (y + 0.5f) * sy};
     }
 };
@@ -130,8 +131,8 @@ Window::Window(Engine& engine, FrameRenderer& renderer, const std::string& title
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw IOException(std::string("No window can be opened: ") + SDL_GetError());
     Native& n = *_native;
-    n.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
-                                Screen::Height(), SDL_WINDOW_SHOWN);
+    n.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                Screen::Width(), Screen::Height(), SDL_WINDOW_SHOWN);
     if (n.window != nullptr)
     {
         n.renderer = SDL_CreateRenderer(n.window, -1, 0);
@@ -298,7 +299,8 @@ void Window::Present()
     {
         if (n.texture != nullptr)
             SDL_DestroyTexture(n.texture);
-        n.texture = SDL_CreateTexture(n.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        n.texture = SDL_CreateTexture(n.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      width, height);
         if (n.texture == nullptr)
             return;
         n.textureWidth = width;

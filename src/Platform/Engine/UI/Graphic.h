@@ -28,10 +28,10 @@ public:
     Canvas* GetCanvas() const;
 
     // Whether a touch at the screen point, inside this graphic's rectangle, hits it: the graphic
-    // is active and enabled and every raycast filter on its object and above agrees (see
-    // ICanvasRaycastFilter) and the point lies inside the viewport (when one is set) of every
-    // scroll view whose content it is part of; a canvas group that ignores its parents stops the groups above from
-    // having a say, and a canvas that sorts on its own ends the walk.
+    // is active and enabled, every raycast filter on its object and above agrees (see
+    // ICanvasRaycastFilter), and the point lies inside the viewport (when one is set) of every
+    // scroll view whose content it is part of. A canvas group that ignores its parents stops the
+    // groups above from having a say, and a canvas that sorts on its own ends the walk.
     bool Raycast(Vector2 screenPoint) const;
 
     void SetLayoutDirty();

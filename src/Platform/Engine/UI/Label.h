@@ -9,7 +9,6 @@
 #include "Platform/Engine/UI/TextOverflowModes.h"
 
 #include <cstdint>
-
 #include <optional>
 #include <string>
 #include <vector>

@@ -171,7 +171,8 @@ TEST_P(FilledImageCases, ShowsItsShareFromItsOrigin)
     image.SetFillAmount(c.amount);
 
     auto frame = Frame();
-    auto at = [&](Vector2 p) { return frame->GetPixel(100 + static_cast<int>(p.x * 200), 100 + static_cast<int>(p.y * 200)); };
+    auto at = [&](Vector2 p)
+    { return frame->GetPixel(100 + static_cast<int>(p.x * 200), 100 + static_cast<int>(p.y * 200)); };
     if (c.shown.x >= 0)
     {
         EXPECT_TRUE(Near(at(c.shown), Red)) << "shown part";
@@ -182,18 +183,19 @@ TEST_P(FilledImageCases, ShowsItsShareFromItsOrigin)
 using M = Image::FillMethod;
 INSTANTIATE_TEST_SUITE_P(
     Fills, FilledImageCases,
-    testing::Values(FillCase{"HorizontalFromLeft", M::Horizontal, 0, true, 0.3f, {0.2f, 0.5f}, {0.4f, 0.5f}},
-                    FillCase{"HorizontalFromRight", M::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, {0.6f, 0.5f}},
-                    FillCase{"VerticalFromBottom", M::Vertical, 0, true, 0.3f, {0.5f, 0.2f}, {0.5f, 0.4f}},
-                    FillCase{"VerticalFromTop", M::Vertical, 1, true, 0.3f, {0.5f, 0.8f}, {0.5f, 0.6f}},
-                    FillCase{"Radial360BottomClockwise", M::Radial360, 0, true, 0.25f, {0.25f, 0.25f}, {0.75f, 0.25f}},
-                    FillCase{"Radial360BottomCounterClockwise", M::Radial360, 0, false, 0.25f, {0.75f, 0.25f},
-                             {0.25f, 0.25f}},
-                    FillCase{"Radial360TopHalf", M::Radial360, 2, true, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
-                    FillCase{"Radial360AlmostFull", M::Radial360, 0, true, 0.9f, {0.25f, 0.75f}, {0.63f, 0.13f}},
-                    FillCase{"Radial90BottomLeft", M::Radial90, 0, true, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
-                    FillCase{"Radial180Bottom", M::Radial180, 0, true, 0.5f, {0.2f, 0.3f}, {0.8f, 0.3f}},
-                    FillCase{"Empty", M::Horizontal, 0, true, 0.0f, {-1, -1}, {0.05f, 0.5f}}),
+    testing::Values(
+        FillCase{"HorizontalFromLeft", M::Horizontal, 0, true, 0.3f, {0.2f, 0.5f}, {0.4f, 0.5f}},
+        FillCase{"HorizontalFromRight", M::Horizontal, 1, true, 0.3f, {0.8f, 0.5f}, {0.6f, 0.5f}},
+        FillCase{"VerticalFromBottom", M::Vertical, 0, true, 0.3f, {0.5f, 0.2f}, {0.5f, 0.4f}},
+        FillCase{"VerticalFromTop", M::Vertical, 1, true, 0.3f, {0.5f, 0.8f}, {0.5f, 0.6f}},
+        FillCase{"Radial360BottomClockwise", M::Radial360, 0, true, 0.25f, {0.25f, 0.25f}, {0.75f, 0.25f}},
+        FillCase{
+            "Radial360BottomCounterClockwise", M::Radial360, 0, false, 0.25f, {0.75f, 0.25f}, {0.25f, 0.25f}},
+        FillCase{"Radial360TopHalf", M::Radial360, 2, true, 0.5f, {0.8f, 0.5f}, {0.2f, 0.5f}},
+        FillCase{"Radial360AlmostFull", M::Radial360, 0, true, 0.9f, {0.25f, 0.75f}, {0.63f, 0.13f}},
+        FillCase{"Radial90BottomLeft", M::Radial90, 0, true, 0.5f, {0.2f, 0.8f}, {0.8f, 0.2f}},
+        FillCase{"Radial180Bottom", M::Radial180, 0, true, 0.5f, {0.2f, 0.3f}, {0.8f, 0.3f}},
+        FillCase{"Empty", M::Horizontal, 0, true, 0.0f, {-1, -1}, {0.05f, 0.5f}}),
     [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
 
 TEST(CanvasMeshTest, RadialFillsCoverTheirShareOfTheSquare)
@@ -345,7 +347,8 @@ TEST_F(LabelDrawTest, DrawsAColourRunAndAnInlineSpriteWhereTheLayoutPutsThem)
     // The sprite: as high as the font size, green at its middle.
     const RectInt spriteBox = PieceBox(label, line, *sprite);
     EXPECT_NEAR(sprite->width, 40.0f, 0.01f);
-    EXPECT_TRUE(Near(frame->GetPixel(spriteBox.x + spriteBox.width / 2, spriteBox.y + spriteBox.height / 2), Green));
+    EXPECT_TRUE(
+        Near(frame->GetPixel(spriteBox.x + spriteBox.width / 2, spriteBox.y + spriteBox.height / 2), Green));
     EXPECT_EQ(Count(*frame, {0, 0, 450, 790}, Lit), 0) << "nothing below the label";
 }
 

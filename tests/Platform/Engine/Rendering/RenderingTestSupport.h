@@ -48,13 +48,15 @@ inline testing::AssertionResult Near(Color32 actual, Color32 expected, int toler
 inline std::shared_ptr<Texture2D> SolidTexture(int width, int height, Color32 color)
 {
     auto texture = std::make_shared<Texture2D>(width, height);
-    texture->SetPixels32(std::vector<Color32>(static_cast<size_t>(width) * static_cast<size_t>(height), color));
+    texture->SetPixels32(
+        std::vector<Color32>(static_cast<size_t>(width) * static_cast<size_t>(height), color));
     texture->SetFilterMode(FilterMode::Point);
     return texture;
 }
 
 // A sprite of the whole texture with its pivot at the bottom-left corner.
-inline Sprite WholeSprite(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100.0f, Vector4 border = {})
+inline Sprite WholeSprite(std::shared_ptr<Texture2D> texture, float pixelsPerUnit = 100.0f,
+                          Vector4 border = {})
 {
     const Rect rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
     return Sprite::Create(std::move(texture), rect, {0, 0}, pixelsPerUnit, border);

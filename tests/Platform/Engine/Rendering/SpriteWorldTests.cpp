@@ -51,7 +51,8 @@ protected:
         std::vector<Color32> pixels(40 * 40);
         for (int row = 0; row < 40; ++row)
             for (int column = 0; column < 40; ++column)
-                pixels[static_cast<size_t>(row * 40 + column)] = {255, 255, 255, column < 20 ? uint8_t(255) : uint8_t(0)};
+                pixels[static_cast<size_t>(row * 40 + column)] = {255, 255, 255,
+                                                                  column < 20 ? uint8_t(255) : uint8_t(0)};
         texture->SetPixels32(pixels);
         texture->SetFilterMode(FilterMode::Point);
         GameObject& object = GameObject::Create("Mask");
@@ -190,8 +191,10 @@ TEST_F(SpriteWorldTest, AMaskWithARangeCutsOnlyTheRenderersInIt)
     const bool hidden[] = {false, true, true, false};
     for (int i = 0; i < 4; ++i)
     {
-        EXPECT_TRUE(Near(frame->GetPixel(110 + i * 20, 130), hidden[i] ? Black : Red)) << "order " << orders[i];
-        EXPECT_TRUE(Near(frame->GetPixel(110 + i * 20, 150), Red)) << "order " << orders[i] << " off the mask";
+        EXPECT_TRUE(Near(frame->GetPixel(110 + i * 20, 130), hidden[i] ? Black : Red))
+            << "order " << orders[i];
+        EXPECT_TRUE(Near(frame->GetPixel(110 + i * 20, 150), Red))
+            << "order " << orders[i] << " off the mask";
     }
 }
 
@@ -270,7 +273,8 @@ TEST_F(SpriteWorldTest, TheWorldLiesUnderTheCanvases)
     Renderer("world", Red, {0, 0, 450, 974}, 100);
     GameObject& canvasObject = GameObject::CreateWithTransform<RectTransform>("Canvas");
     canvasObject.AddComponent<Canvas>().SetReferenceResolution({450, 974});
-    GameObject& imageObject = GameObject::CreateWithTransform<RectTransform>("Image", &canvasObject.GetTransform());
+    GameObject& imageObject =
+        GameObject::CreateWithTransform<RectTransform>("Image", &canvasObject.GetTransform());
     imageObject.AddComponent<Image>().SetColor({0, 0, 1, 1});
 
     auto frame = Frame();
@@ -299,8 +303,9 @@ TEST_F(SpriteWorldTest, CameraRendersTheGirlLayerIntoATextureThatReadsBackScaled
     std::vector<Color32> pixels(600 * 1000);
     for (int y = 0; y < 1000; ++y)
         for (int x = 0; x < 600; ++x)
-            pixels[static_cast<size_t>(y * 600 + x)] = {static_cast<uint8_t>(x * 255 / 599), static_cast<uint8_t>(y * 255 / 999),
-                                                        128, static_cast<uint8_t>(x < 300 ? 255 : 128)};
+            pixels[static_cast<size_t>(y * 600 + x)] = {static_cast<uint8_t>(x * 255 / 599),
+                                                        static_cast<uint8_t>(y * 255 / 999), 128,
+                                                        static_cast<uint8_t>(x < 300 ? 255 : 128)};
     model->SetPixels32(pixels);
     GameObject& girl = GameObject::Create("Girl");
     girl.SetLayer(LayerMask::NameToLayer("Girl"));

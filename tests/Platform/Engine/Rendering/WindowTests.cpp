@@ -147,7 +147,8 @@ TEST_F(WindowTest, WindowAndApplicationEventsReachTheEngine)
 {
     std::vector<std::string> seen;
     auto focus = Application::FocusChanged().Subscribe([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
-    auto pause = Application::PauseChanged().Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+    auto pause =
+        Application::PauseChanged().Subscribe([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
     auto memory = Application::LowMemory().Subscribe([&](Platform::Unit) { seen.push_back("low memory"); });
     auto quitting = Application::Quitting().Subscribe([&](Platform::Unit) { seen.push_back("quitting"); });
 

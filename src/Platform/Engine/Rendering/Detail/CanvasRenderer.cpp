@@ -50,7 +50,8 @@ bool ActiveMask(const Component& component)
 const ScrollRect* ActiveScroll(const Component& component)
 {
     const auto* scroll = dynamic_cast<const ScrollRect*>(&component);
-    return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Viewport() != nullptr ? scroll : nullptr;
+    return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Viewport() != nullptr ? scroll
+                                                                                              : nullptr;
 }
 
 bool IsLayerCanvas(const GameObject& object)
@@ -73,12 +74,11 @@ CanvasRenderer::Clip CanvasRenderer::Clip::Intersect(const Clip& other) const
         return *this;
     if (!active)
         return other;
-    return {true, std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    return {true, std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+            std::min(y1, other.y1)};
 }
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer) : _renderer(renderer)
-{
-}
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 CanvasRenderer::~CanvasRenderer()
 {
@@ -129,7 +129,8 @@ void CanvasRenderer::DrawLayer(const Canvas& canvas)
                 if (component.IsDestroyed())
                     continue;
                 if (ActiveMask(component))
-                    clip = clip.Intersect(ScreenRect(static_cast<const RectMask2D&>(component).GetRectTransform()));
+                    clip = clip.Intersect(
+                        ScreenRect(static_cast<const RectMask2D&>(component).GetRectTransform()));
                 if (const ScrollRect* scroll = ActiveScroll(component);
                     scroll != nullptr && object.GetTransform().IsChildOf(*scroll->Viewport()))
                     clip = clip.Intersect(ScreenRect(*scroll->Viewport()));
@@ -327,7 +328,8 @@ void CanvasRenderer::DrawLabel(const Label& label, Clip clip, float alpha)
         if (run.spriteColor)
         {
             const Color own = Color::FromColor32(*run.spriteColor);
-            color = {own.r * transition.r, own.g * transition.g, own.b * transition.b, own.a * labelColor.a * alpha};
+            color = {own.r * transition.r, own.g * transition.g, own.b * transition.b,
+                     own.a * labelColor.a * alpha};
         }
         else if (run.spriteTint)
             color = textColor(run);
@@ -359,7 +361,8 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
     const TextLayout& layout = label.Layout();
     const auto& runs = label.Runs();
     const bool truncate = label.OverflowMode() == TextOverflowModes::Truncate;
-    auto faceOf = [&](const RichTextRun& run) { return run.style.bold ? FontStyle::Bold : label.FontStyle(); };
+    auto faceOf = [&](const RichTextRun& run)
+    { return run.style.bold ? FontStyle::Bold : label.FontStyle(); };
     for (const TextLine& line : layout.lines)
     {
         if (truncate && (line.y < -0.01f || line.y + line.height > r.height + 0.01f))
@@ -378,8 +381,9 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
                 // As tall as the run's font size, centred on the text's middle.
                 const FontMetrics metrics = Font::Metrics(piece.fontSize, faceOf(run));
                 const float middle = baseline - (metrics.ascent + metrics.descent) * 0.5f - raise;
-                entry.pieces.push_back(LabelPiece{nullptr, piece.run, line.x + piece.x, middle - piece.fontSize * 0.5f,
-                                                  piece.width, piece.fontSize});
+                entry.pieces.push_back(LabelPiece{nullptr, piece.run, line.x + piece.x,
+                                                  middle - piece.fontSize * 0.5f, piece.width,
+                                                  piece.fontSize});
                 continue;
             }
             if (piece.text.find_first_not_of(' ') == std::string::npos)
@@ -390,8 +394,8 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
             _upload.resize(bitmap.coverage.size());
             for (std::size_t i = 0; i < bitmap.coverage.size(); ++i)
                 _upload[i] = static_cast<std::uint32_t>(bitmap.coverage[i]) << 24 | 0x00FFFFFFu;
-            SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                                     bitmap.width, bitmap.height);
+            SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
             if (texture == nullptr)
                 continue;
             SDL_UpdateTexture(texture, nullptr, _upload.data(), bitmap.width * 4);
@@ -406,7 +410,8 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
     return entry;
 }
 
-void CanvasRenderer::DrawMesh(SDL_Texture* texture, const Matrix4x4& toWorld, const Color& color, const Clip& clip)
+void CanvasRenderer::DrawMesh(SDL_Texture* texture, const Matrix4x4& toWorld, const Color& color,
+                              const Clip& clip)
 {
     if (_mesh.indices.empty() || clip.Empty())
         return;
@@ -434,8 +439,8 @@ void CanvasRenderer::DrawMesh(SDL_Texture* texture, const Matrix4x4& toWorld, co
     }
     else
         SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _mesh.indices.data(),
-                       static_cast<int>(_mesh.indices.size()));
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _mesh.indices.data(), static_cast<int>(_mesh.indices.size()));
 }
 
 CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const
@@ -470,15 +475,16 @@ SDL_Texture* CanvasRenderer::TextureOf(const Texture2D& picture)
     }
     if (entry.texture == nullptr)
     {
-        entry.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        entry.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
         if (entry.texture == nullptr)
             return nullptr;
         entry.width = width;
         entry.height = height;
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureScaleMode(entry.texture,
-                            picture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture, picture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
+                                                                                     : SDL_ScaleModeLinear);
     // The texture's rows go up from its bottom row, and so do the SDL texture's: a texture
     // coordinate v is then the same fraction of both.
     const auto pixels = picture.PixelData();
@@ -495,7 +501,8 @@ SDL_Texture* CanvasRenderer::TextureOf(const Texture2D& picture)
         for (std::size_t i = 0; i < count; ++i)
         {
             const std::uint8_t* p = pixels.data() + i * 3;
-            _upload[i] = 0xFF000000u | static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+            _upload[i] = 0xFF000000u | static_cast<std::uint32_t>(p[0]) << 16 |
+                         static_cast<std::uint32_t>(p[1]) << 8 | p[2];
         }
     SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), width * 4);
     entry.version = version;

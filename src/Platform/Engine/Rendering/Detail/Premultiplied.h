@@ -71,8 +71,10 @@ inline std::uint32_t OverPixel(std::uint32_t source, std::uint32_t destination)
 inline std::uint32_t LerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t w)
 {
     const std::uint32_t v = 256 - w;
-    const std::uint32_t rb = (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
-    const std::uint32_t ga = (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
+    const std::uint32_t rb =
+        (((a & 0x00FF00FFu) * v + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const std::uint32_t ga =
+        (((a >> 8) & 0x00FF00FFu) * v + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) & 0xFF00FF00u;
     return rb | ga;
 }
 

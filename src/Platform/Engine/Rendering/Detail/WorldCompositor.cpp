@@ -72,7 +72,8 @@ struct Texels
     {
         const std::uint8_t* p = At(x, y);
         if (opaque)
-            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
+                   static_cast<std::uint32_t>(p[1]) << 8 | p[0];
         return PremultiplyPixel(LoadPixel(p));
     }
 
@@ -118,7 +119,8 @@ struct Texels
     {
         const std::uint8_t* p = row + static_cast<size_t>(x) * static_cast<size_t>(step);
         if (opaque)
-            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
+                   static_cast<std::uint32_t>(p[1]) << 8 | p[0];
         return PremultiplyPixel(LoadPixel(p));
     }
     std::uint32_t SampleInRows(std::int32_t u, const Rows& rows) const
@@ -135,7 +137,9 @@ struct Texels
         }
         const int xb = std::clamp(ix + 1, x0, x1);
         const std::uint32_t bottom = LerpPixel(TexelIn(rows.a, xa), TexelIn(rows.a, xb), fx);
-        return rows.fy == 0 ? bottom : LerpPixel(bottom, LerpPixel(TexelIn(rows.b, xa), TexelIn(rows.b, xb), fx), rows.fy);
+        return rows.fy == 0
+                   ? bottom
+                   : LerpPixel(bottom, LerpPixel(TexelIn(rows.b, xa), TexelIn(rows.b, xb), fx), rows.fy);
     }
 
     // The alpha alone (masks), in 65536ths of 0 to 255.
@@ -187,7 +191,8 @@ std::uint32_t Tinted(std::uint32_t pixel, const std::uint32_t tint[4])
 // texel coordinates along a row are linear in x, so the span is solved for, then its ends are
 // checked with the exact test the pixels use.
 bool RowSpan(const float ia, const float ib, const float ic, const float id, const float bx, const float by,
-             const Texels& texels, const RectInt& bounds, int y, int& first, int& last, float& tx0, float& ty0)
+             const Texels& texels, const RectInt& bounds, int y, int& first, int& last, float& tx0,
+             float& ty0)
 {
     const float py = static_cast<float>(y) + 0.5f - by;
     tx0 = ia * (0.5f - bx) + ib * py; // tx = tx0 + ia × x
@@ -233,7 +238,8 @@ WorldView WorldView::Of(const Camera& camera, int width, int height)
 {
     WorldView view;
     const Transform& transform = camera.GetTransform();
-    view.worldToCamera = Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One()).AffineInverse();
+    view.worldToCamera =
+        Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::One()).AffineInverse();
     view.width = width;
     view.height = height;
     view.pixelsPerUnit = static_cast<float>(height) / (2.0f * camera.OrthographicSize());
@@ -261,8 +267,10 @@ bool WorldCompositor::Place(const Sprite& sprite, const Transform& transform, co
     // pixel = A × texel + b
     const float a = k * m.m[0][0], b = k * m.m[0][1];
     const float c = k * m.m[1][0], d = k * m.m[1][1];
-    const float bx = view.pixelsPerUnit * m.m[0][3] - (a * ox + b * oy) + static_cast<float>(view.width) * 0.5f;
-    const float by = view.pixelsPerUnit * m.m[1][3] - (c * ox + d * oy) + static_cast<float>(view.height) * 0.5f;
+    const float bx =
+        view.pixelsPerUnit * m.m[0][3] - (a * ox + b * oy) + static_cast<float>(view.width) * 0.5f;
+    const float by =
+        view.pixelsPerUnit * m.m[1][3] - (c * ox + d * oy) + static_cast<float>(view.height) * 0.5f;
     const float determinant = a * d - b * c;
     if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12f)
         return false; // seen edge-on, or scaled to nothing
@@ -275,7 +283,8 @@ bool WorldCompositor::Place(const Sprite& sprite, const Transform& transform, co
     placement.depth = m.m[2][3];
 
     float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    const float corners[4][2] = {{rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}};
+    const float corners[4][2] = {
+        {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}};
     for (const auto& corner : corners)
     {
         const float px = a * corner[0] + b * corner[1] + bx;
@@ -299,7 +308,8 @@ void WorldCompositor::CoverMask(const SpriteMask& mask, const Placement& placeme
 {
     coverage.mask = &mask;
     coverage.bounds = placement.bounds;
-    coverage.bits.assign(static_cast<size_t>(placement.bounds.width) * static_cast<size_t>(placement.bounds.height), 0);
+    coverage.bits.assign(
+        static_cast<size_t>(placement.bounds.width) * static_cast<size_t>(placement.bounds.height), 0);
     Texels texels;
     if (!texels.Init(*mask.Sprite()))
         return;
@@ -315,7 +325,8 @@ void WorldCompositor::CoverMask(const SpriteMask& mask, const Placement& placeme
         float tx0 = 0, ty0 = 0;
         if (!RowSpan(p.ia, p.ib, p.ic, p.id, p.bx, p.by, texels, bounds, y, first, last, tx0, ty0))
             continue;
-        std::uint8_t* row = coverage.bits.data() + static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.width) -
+        std::uint8_t* row = coverage.bits.data() +
+                            static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.width) -
                             static_cast<size_t>(bounds.x);
         std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
         std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
@@ -334,10 +345,11 @@ void WorldCompositor::Compose(const WorldView& view, std::span<std::uint8_t> tar
     {
         const Color c = view.background;
         const float alpha = std::clamp(c.a, 0.0f, 1.0f);
-        const std::uint8_t pixel[4] = {static_cast<std::uint8_t>(ToByte(std::clamp(c.r, 0.0f, 1.0f) * alpha * 255.0f)),
-                                       static_cast<std::uint8_t>(ToByte(std::clamp(c.g, 0.0f, 1.0f) * alpha * 255.0f)),
-                                       static_cast<std::uint8_t>(ToByte(std::clamp(c.b, 0.0f, 1.0f) * alpha * 255.0f)),
-                                       static_cast<std::uint8_t>(ToByte(alpha * 255.0f))};
+        const std::uint8_t pixel[4] = {
+            static_cast<std::uint8_t>(ToByte(std::clamp(c.r, 0.0f, 1.0f) * alpha * 255.0f)),
+            static_cast<std::uint8_t>(ToByte(std::clamp(c.g, 0.0f, 1.0f) * alpha * 255.0f)),
+            static_cast<std::uint8_t>(ToByte(std::clamp(c.b, 0.0f, 1.0f) * alpha * 255.0f)),
+            static_cast<std::uint8_t>(ToByte(alpha * 255.0f))};
         if (pixel[0] == pixel[1] && pixel[1] == pixel[2] && pixel[2] == pixel[3])
             std::memset(target.data(), pixel[0], target.size());
         else
@@ -413,7 +425,8 @@ void WorldCompositor::Draw(const Entry& entry, const WorldView& view, std::span<
     const float alpha = std::clamp(color.a, 0.0f, 1.0f);
     const std::uint32_t tint[4] = {ToByte(std::clamp(color.r, 0.0f, 1.0f) * alpha * 255.0f),
                                    ToByte(std::clamp(color.g, 0.0f, 1.0f) * alpha * 255.0f),
-                                   ToByte(std::clamp(color.b, 0.0f, 1.0f) * alpha * 255.0f), ToByte(alpha * 255.0f)};
+                                   ToByte(std::clamp(color.b, 0.0f, 1.0f) * alpha * 255.0f),
+                                   ToByte(alpha * 255.0f)};
     if (tint[3] == 0)
         return;
     const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
@@ -439,7 +452,8 @@ void WorldCompositor::Draw(const Entry& entry, const WorldView& view, std::span<
                 const RectInt& b = coverage->bounds;
                 if (y < b.y || y >= b.YMax() || rowCount == 16)
                     continue;
-                rows[rowCount] = coverage->bits.data() + static_cast<size_t>(y - b.y) * static_cast<size_t>(b.width) -
+                rows[rowCount] = coverage->bits.data() +
+                                 static_cast<size_t>(y - b.y) * static_cast<size_t>(b.width) -
                                  static_cast<size_t>(b.x);
                 rowFirst[rowCount] = b.x;
                 rowLast[rowCount] = b.XMax();
@@ -448,8 +462,9 @@ void WorldCompositor::Draw(const Entry& entry, const WorldView& view, std::span<
         if (masked && showInside && rowCount == 0)
             continue;
 
-        std::uint8_t* out = target.data() + (static_cast<size_t>(y) * static_cast<size_t>(view.width) +
-                                             static_cast<size_t>(first)) * 4;
+        std::uint8_t* out =
+            target.data() +
+            (static_cast<size_t>(y) * static_cast<size_t>(view.width) + static_cast<size_t>(first)) * 4;
         std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
         std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
         const std::int32_t du = Step(p.ia), dv = Step(p.ic);
