@@ -52,10 +52,9 @@ void Camera::Render()
 {
     if (!_targetTexture)
         throw InvalidOperationException("A camera without a target texture draws only with the frame");
-    // Held for the call: a renderer's code cannot run meanwhile, but the texture is shared.
-    std::shared_ptr<RenderTexture> target = _targetTexture;
-    const Detail::WorldView view = Detail::WorldView::Of(*this, target->Width(), target->Height());
-    Detail::WorldCompositor::Instance().Compose(view, target->Pixels());
+    RenderTexture& target = *_targetTexture;
+    const Detail::WorldView view = Detail::WorldView::Of(*this, target.Width(), target.Height());
+    Detail::WorldCompositor::Instance().Compose(view, target.Pixels());
 }
 
 void Camera::OnEnable()
