@@ -342,10 +342,15 @@ TEST_F(HubTest, ALostConnectionReconnectsByItsRetryPolicy)
     EXPECT_NE(TryGetException<NetworkException>(probe.failure), nullptr) << MessageOf(probe.failure);
     EXPECT_EQ(reconnecting, 1);
 
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return policy->seen.size() == 2; }, 100));
+    // Small frames while real sockets work, so that a slow machine does not turn a few real
+    // milliseconds of connecting into seconds of virtual time.
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return policy->seen.size() == 2; }, 10));
     TimeSpan retryRefused = Now();
     EXPECT_LE(retryRefused - lost, TimeSpan::FromSeconds(2)) << "the first retry starts at once";
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() == HubConnectionState::Connected; }, 250));
+    // The second delay runs on virtual time alone; nothing connects before it ends.
+    Support::PumpFrames(loop, 99, 100);
+    EXPECT_EQ(connection->State(), HubConnectionState::Reconnecting);
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() == HubConnectionState::Connected; }, 10));
     EXPECT_GE(Now() - retryRefused, TimeSpan::FromSeconds(10));
     EXPECT_LE(Now() - retryRefused, TimeSpan::FromSeconds(12));
     EXPECT_EQ(reconnected, 1);
@@ -359,7 +364,7 @@ TEST_F(HubTest, ALostConnectionReconnectsByItsRetryPolicy)
     Invoke(*connection, "Silence");
     ASSERT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() != HubConnectionState::Connected; }, 1000));
     TimeSpan lostAgain = Now();
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() == HubConnectionState::Connected; }, 100));
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return connection->State() == HubConnectionState::Connected; }, 10));
     EXPECT_LE(Now() - lostAgain, TimeSpan::FromSeconds(2));
     ASSERT_EQ(policy->seen.size(), 3u);
     EXPECT_EQ(policy->seen[2].PreviousRetryCount, 0);
