@@ -12,10 +12,12 @@
 //   Localization/ILocalization     texts by key in the player's language
 //   Popups/INativePopup            the operating system's dialog
 //   Popups/IInGamePopupService     the game's own alert popup
+//   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
+//   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
 //
-// Threads: the server, storage, localization and popup contracts are main-thread only; their
-// tasks resume on the main thread. The crash reporter wrapper may be called from any thread,
-// since the logger reports from any thread.
+// Threads: the server, storage, localization, popup, remote-configuration and clock contracts
+// are main-thread only; their tasks resume on the main thread. The crash reporter wrapper may be
+// called from any thread, since the logger reports from any thread.
 //
 // Errors: a failed server call reaches the caller as an exception of the task; the contracts
 // here add no error types of their own.
@@ -26,4 +28,6 @@
 #include "Api/Localization/ILocalization.h"
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
+#include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Server/IServerStorage.h"
+#include "Api/TimeSynchronizer/ITimeSync.h"
