@@ -5,8 +5,11 @@
 #include "HubSession.h"
 #include "Platform/Core/Assert.h"
 #include "Platform/Net/HttpServer.h"
+#include "Platform/Net/NetworkThread.h"
 #include "ServerContext.h"
 #include "TestHubMethods.h"
+
+#include <charconv>
 
 namespace DevServer
 {
@@ -85,10 +88,18 @@ public:
 
     void HandleRequest(HttpServerRequest request, std::function<void(HttpServerResponse)> respond) override
     {
-        HttpServerResponse response = Route(request);
+        std::chrono::milliseconds delay{0};
+        HttpServerResponse response = Route(request, delay);
         // The log line names the verb, the path and the status: never the query, the body or
         // a header.
         _context->logger->Log(LogTag, request.Method + " " + request.Path + " " + std::to_string(response.StatusCode));
+        if (delay.count() > 0 && _context->thread != nullptr)
+        {
+            // A slow picture: the answer waits on the server's own loop, which goes on serving.
+            _context->thread->StartTimer(delay, [respond = std::move(respond), response = std::move(response)]() mutable
+                                         { respond(std::move(response)); });
+            return;
+        }
         respond(std::move(response));
     }
 
@@ -106,12 +117,14 @@ public:
     }
 
 private:
-    HttpServerResponse Route(const HttpServerRequest& request)
+    HttpServerResponse Route(const HttpServerRequest& request, std::chrono::milliseconds& delay)
     {
         const std::string& path = request.Path;
         bool read = request.Method == "GET" || request.Method == "HEAD";
         if (read && path.starts_with("/pictures/"))
-            return ServeFixture(FixtureTable::Pictures, path.substr(10));
+            return ServePicture(path.substr(10), request.Query, false, delay);
+        if (read && path.starts_with("/content/"))
+            return ServePicture(path.substr(9), request.Query, true, delay);
         if (read && path.starts_with("/localization/"))
             return ServeFixture(FixtureTable::Sheets, path.substr(14));
         if (read && path == "/remote-config")
@@ -132,6 +145,74 @@ private:
         if (!fixture)
             return NotFound();
         return Answer(200, fixture->ContentType, std::move(fixture->Bytes));
+    }
+
+    // A picture of the fixture table ("/pictures/<name>") or one generated from its name
+    // ("/content/<name>[?size=WxH]", 64 x 64 unless asked, each side 1 to 2048), unless a test
+    // switched a fault on for that name.
+    HttpServerResponse ServePicture(std::string_view encodedName, const std::string& query, bool generated,
+                                    std::chrono::milliseconds& delay)
+    {
+        auto name = PercentDecode(encodedName);
+        if (!name)
+            return NotFound();
+        auto& switches = _context->pictures;
+        switches.CountRequest(*name);
+        auto fault = switches.FaultOf(*name);
+        if (fault && fault->Kind == PictureFaultKind::Missing)
+            return NotFound();
+        HttpServerResponse response;
+        if (generated)
+        {
+            auto size = SizeOf(query);
+            if (!size)
+                return Answer(400, "application/json; charset=utf-8", R"({"error":"bad size"})");
+            response = Answer(200, "image/png", MakePng(size->first, size->second, Seed(*name)));
+        }
+        else
+        {
+            response = ServeFixture(FixtureTable::Pictures, encodedName);
+        }
+        if (fault && fault->Kind == PictureFaultKind::Corrupt && response.StatusCode == 200)
+            response.Body = std::string("\x89PNG\r\n\x1a\n", 8) + "not a picture";
+        if (fault && fault->Kind == PictureFaultKind::Slow)
+            delay = fault->Delay;
+        return response;
+    }
+
+    static uint32_t Seed(const std::string& name)
+    {
+        uint32_t hash = 2166136261u;
+        for (unsigned char c : name)
+            hash = (hash ^ c) * 16777619u;
+        return hash;
+    }
+
+    // "size=WxH" among the query's parameters; 64 x 64 without one, none when malformed.
+    static std::optional<std::pair<uint32_t, uint32_t>> SizeOf(std::string_view query)
+    {
+        std::pair<uint32_t, uint32_t> size{64, 64};
+        while (!query.empty())
+        {
+            auto amp = query.find('&');
+            std::string_view part = query.substr(0, amp);
+            query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+            if (!part.starts_with("size="))
+                continue;
+            part.remove_prefix(5);
+            auto x = part.find('x');
+            if (x == std::string_view::npos)
+                return std::nullopt;
+            uint32_t width = 0;
+            uint32_t height = 0;
+            auto w = std::from_chars(part.data(), part.data() + x, width);
+            auto h = std::from_chars(part.data() + x + 1, part.data() + part.size(), height);
+            if (w.ec != std::errc{} || w.ptr != part.data() + x || h.ec != std::errc{} ||
+                h.ptr != part.data() + part.size() || width < 1 || height < 1 || width > 2048 || height > 2048)
+                return std::nullopt;
+            size = {width, height};
+        }
+        return size;
     }
 
     HttpServerResponse ServeRest(const HttpServerRequest& request)
@@ -239,6 +320,11 @@ RemoteConfigDocument& Server::RemoteConfig()
 FaultSwitches& Server::Faults()
 {
     return _context->faults;
+}
+
+PictureSwitches& Server::Pictures()
+{
+    return _context->pictures;
 }
 
 const CatalogueFixtures& Server::Catalogue() const

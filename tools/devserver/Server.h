@@ -1,7 +1,9 @@
 #pragma once
 
 // The local game server: the hub protocol at "/hub" (and "/api/hub"), REST routes under
-// "/api/", pictures at "/pictures/<name>" and sheets at "/localization/<name>" from the
+// "/api/", pictures at "/pictures/<name>" (the fixture table) and "/content/<name>[?size=WxH]"
+// (a PNG generated from the name, for lists of many pictures), each of which a test can make
+// slow, missing or corrupt (`Pictures()`), sheets at "/localization/<name>" from the
 // generated fixture table, the remote-configuration document at "/remote-config", and a raw
 // WebSocket echo at "/echo" (for the transport tests and benchmarks). It
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
@@ -28,6 +30,7 @@ class RestRouteTable;
 class FixtureTable;
 class RemoteConfigDocument;
 class FaultSwitches;
+class PictureSwitches;
 struct CatalogueFixtures;
 struct ServerContext;
 
@@ -75,6 +78,7 @@ public:
     FixtureTable& Fixtures();
     RemoteConfigDocument& RemoteConfig();
     FaultSwitches& Faults();
+    PictureSwitches& Pictures();
     // The generated catalogue that the catalogue getters serve.
     const CatalogueFixtures& Catalogue() const;
 

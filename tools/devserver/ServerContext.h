@@ -5,6 +5,7 @@
 #include "CatalogueFixtures.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
+#include "PictureSwitches.h"
 #include "HubMethodTable.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
@@ -28,6 +29,7 @@ struct ServerContext
     FixtureTable fixtures;
     RemoteConfigDocument remoteConfig;
     FaultSwitches faults;
+    PictureSwitches pictures;
     std::shared_ptr<const CatalogueFixtures> catalogue;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;
