@@ -3,6 +3,8 @@
 
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
+#include "PictureSwitches.h"
+#include "Platform/Engine/ImageConversion.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubProtocol.h"
 #include "Platform/Net/WebSocketClient.h"
@@ -53,6 +55,57 @@ TEST_F(DevServerTest, ServesFixturesByNameOnly)
         SCOPED_TRACE(path);
         EXPECT_EQ(Get(path).StatusCode, 404);
     }
+}
+
+TEST_F(DevServerTest, GeneratesContentPicturesOfTheAskedSizeAndObeysTheirSwitches)
+{
+    struct Case
+    {
+        const char* path;
+        int status;
+        uint32_t width;
+        uint32_t height;
+    } cases[] = {
+        {"/content/any.png", 200, 64, 64},
+        {"/content/any.png?size=200x100", 200, 200, 100},
+        {"/content/any.png?v=2&size=1x2048", 200, 1, 2048},
+        {"/content/any.png?size=0x10", 400, 0, 0},
+        {"/content/any.png?size=2049x1", 400, 0, 0},
+        {"/content/any.png?size=10", 400, 0, 0},
+        {"/content/any.png?size=10x10x", 400, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        auto reply = Get(c.path);
+        ASSERT_EQ(reply.StatusCode, c.status);
+        if (c.status != 200)
+            continue;
+        auto header = Engine::ImageConversion::ReadHeader(
+            std::span(reinterpret_cast<const uint8_t*>(reply.Body.data()), reply.Body.size()));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->width, c.width);
+        EXPECT_EQ(header->height, c.height);
+    }
+    // Different names give different pictures; the same name the same bytes.
+    EXPECT_NE(Get("/content/a.png").Body, Get("/content/b.png").Body);
+    EXPECT_EQ(Get("/content/a.png").Body, Get("/content/a.png").Body);
+
+    auto& pictures = server.Server().Pictures();
+    pictures.SetFault("gone.png", {DevServer::PictureFaultKind::Missing, {}});
+    pictures.SetFault("picture-001.png", {DevServer::PictureFaultKind::Corrupt, {}});
+    pictures.SetFault("slow.png", {DevServer::PictureFaultKind::Slow, std::chrono::milliseconds(300)});
+    EXPECT_EQ(Get("/content/gone.png").StatusCode, 404);
+    auto corrupt = Get("/pictures/picture-001.png");
+    EXPECT_EQ(corrupt.StatusCode, 200);
+    EXPECT_THROW(Engine::ImageConversion::Decode(
+                     std::span(reinterpret_cast<const uint8_t*>(corrupt.Body.data()), corrupt.Body.size())),
+                 FormatException);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get("/content/slow.png").StatusCode, 200);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_EQ(pictures.RequestCount("a.png"), 3);
+    EXPECT_EQ(pictures.RequestCount("gone.png"), 1);
 }
 
 TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
