@@ -10,6 +10,8 @@
 #include "TestHubMethods.h"
 
 #include <charconv>
+#include <map>
+#include <mutex>
 
 namespace DevServer
 {
@@ -167,7 +169,7 @@ private:
             auto size = SizeOf(query);
             if (!size)
                 return Answer(400, "application/json; charset=utf-8", R"({"error":"bad size"})");
-            response = Answer(200, "image/png", MakePng(size->first, size->second, Seed(*name)));
+            response = Answer(200, "image/png", Generated(*name, *size));
         }
         else
         {
@@ -178,6 +180,20 @@ private:
         if (fault && fault->Kind == PictureFaultKind::Slow)
             delay = fault->Delay;
         return response;
+    }
+
+    // Made once per name and size: the compression is the server's cost, not the client's.
+    std::string Generated(const std::string& name, std::pair<uint32_t, uint32_t> size)
+    {
+        const std::string key = name + "?" + std::to_string(size.first) + "x" + std::to_string(size.second);
+        {
+            std::lock_guard lock(_generatedMutex);
+            if (auto found = _generated.find(key); found != _generated.end())
+                return found->second;
+        }
+        std::string png = MakePng(size.first, size.second, Seed(name));
+        std::lock_guard lock(_generatedMutex);
+        return _generated.emplace(key, std::move(png)).first->second;
     }
 
     static uint32_t Seed(const std::string& name)
@@ -237,6 +253,8 @@ private:
     }
 
     std::shared_ptr<ServerContext> _context;
+    std::mutex _generatedMutex;
+    std::map<std::string, std::string> _generated;
 };
 
 class ServerRunner

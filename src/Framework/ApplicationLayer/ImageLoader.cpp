@@ -445,8 +445,13 @@ void ImageLoader::StartLoad(ImageLoader& loader)
 void ImageLoader::CompleteLoad(ImageLoader& loader, std::uint64_t slot)
 {
     auto guard = loader.MakeGuard();
-    // NOTE: the next loader starts before this one leaves the running list.
-    TakeNewLoadProcess();
+    // NOTE: the next loader starts before this one leaves the running list. It takes the slot
+    // only when that keeps the web loads within the bound: a finishing cache hit, which never
+    // needed a slot, has none to hand on while six downloads run.
+    auto& running = ThePool().currentlyLoading;
+    const bool holdsEntry = std::find(running.begin(), running.end(), &loader) != running.end();
+    if (running.size() - (holdsEntry ? 1 : 0) <= MaxConcurrentLoaders)
+        TakeNewLoadProcess();
     if (guard.expired() || loader._slotGeneration != slot)
         return;
     std::erase(ThePool().currentlyLoading, &loader);

@@ -4,8 +4,11 @@
 // picture's address and content version, the UI images (or sprite renderers) that shall show it,
 // placeholders and callbacks, optionally ties the loader's life to an engine object, and starts
 // it. A run takes the picture from the on-disk texture cache when a current copy is stored there
-// (its stored version at least the one asked for), and otherwise downloads it and hands the bytes
-// to the cache; the texture becomes a sprite that every target receives.
+// (its stored version at least the one asked for, stored for this very address), and otherwise
+// downloads it over HTTP (the URL policy applies; characters outside ASCII go percent-encoded),
+// decodes it within the engine's picture limits and hands the bytes to the cache; a download that
+// does not decode is an error of the run and is not cached. The texture becomes a sprite that
+// every target receives.
 //
 // The pool: all loaders share one static pool. A run admitted as a cache hit starts at once; a
 // web load starts while fewer than six runs are in progress, and otherwise evicts a run that has
@@ -16,12 +19,13 @@
 //
 // Order of events of one run: the loading placeholder on every target (none clears them) and
 // the start action; then one ending, each of which releases the run's slot exactly once:
-//   succeeded - the sprite on every target, the downloaded action, the end action;
-//   failed    - the error line "<address> <message>", the error action, the error placeholder on
-//               every target when one is set (the targets keep what they show otherwise);
-//   cancelled - nothing but the slot's release; the cancel action follows once the run has ended.
-// A restart (`StartLoading` while running) or `Dispose` cancels the run inside that call, so the
-// cancelled run's sprite never arrives and its error action never runs; the loader destroys the
+//   succeeded - the sprite on every target, the downloaded action, the end action, the release;
+//   failed    - the release, the error line "<address> <message>", the error action, the error
+//               placeholder on every target when one is set (the targets keep what they show);
+//   cancelled - nothing but the release; the cancel action follows once the run has ended.
+// Every wait of a run (the metadata read included) is bound to its cancellation, so a restart
+// (`StartLoading` while running) or `Dispose` ends the run inside that call: the cancelled run's
+// sprite never arrives and its error action never runs. The loader destroys the
 // sprite and texture it made before it starts again and when it is disposed.
 //
 // Ownership: the loader owns the sprite it made and its texture; placeholders stay the caller's.

@@ -143,6 +143,15 @@ TEST_F(ImageLoaderTest, SixWebLoadsRunAtOnceOthersQueueInOrderCacheHitsPassAndSt
     }
     EXPECT_EQ(ImageLoader::CurrentlyLoading().size(), 6u);
 
+    ImageLoader first;
+    ImageLoader second;
+    Reports firstReports;
+    Reports secondReports;
+    firstReports.Attach(first).WithUrl(Content("first.png")).StartLoading();
+    secondReports.Attach(second).WithUrl(Content("second.png")).StartLoading();
+    EXPECT_EQ(ImageLoader::Queue(), (std::vector<ImageLoader*>{&first, &second}));
+    EXPECT_EQ(firstReports.started, 0);
+
     // A stored picture passes the full pool.
     Await(service->ForceSaveAsync(Support::PngBytes(), Content("hit.png"), 0));
     ImageLoader hit;
@@ -150,14 +159,8 @@ TEST_F(ImageLoaderTest, SixWebLoadsRunAtOnceOthersQueueInOrderCacheHitsPassAndSt
     hitReports.Attach(hit).WithUrl(Content("hit.png")).StartLoading();
     ASSERT_TRUE(Pump([&] { return hitReports.downloaded == 1; }));
     EXPECT_EQ(Pictures().RequestCount("hit.png"), 0);
+    // Finishing, it had no slot to hand on: the queue still waits.
     EXPECT_EQ(ImageLoader::CurrentlyLoading().size(), 6u);
-
-    ImageLoader first;
-    ImageLoader second;
-    Reports firstReports;
-    Reports secondReports;
-    firstReports.Attach(first).WithUrl(Content("first.png")).StartLoading();
-    secondReports.Attach(second).WithUrl(Content("second.png")).StartLoading();
     EXPECT_EQ(ImageLoader::Queue(), (std::vector<ImageLoader*>{&first, &second}));
     EXPECT_EQ(firstReports.started, 0);
 
@@ -184,6 +187,15 @@ TEST_F(ImageLoaderTest, SixWebLoadsRunAtOnceOthersQueueInOrderCacheHitsPassAndSt
     ASSERT_TRUE(Pump([&] { return secondReports.downloaded == 1 && newcomerReports.downloaded == 1; }));
     ASSERT_TRUE(Pump([&] { return ImageLoader::Queue().empty() && !third.IsLoading(); }));
     EXPECT_EQ(ImageLoader::CurrentlyLoading().size(), 5u);
+
+    // With a free slot nothing is evicted, however long the five have run.
+    ImageLoader last;
+    last.WithUrl(Content("last.png")).StartLoading();
+    EXPECT_EQ(ImageLoader::CurrentlyLoading().size(), 6u);
+    int stuckLines = 0;
+    for (const auto& line : log.Lines())
+        stuckLines += line.text.find("is stuck and was disposed") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(stuckLines, 1);
 }
 
 TEST_F(ImageLoaderTest, AFailedLoadReleasesItsSlotOnceStartsTheNextQueuedAndShowsTheErrorPlaceholder)

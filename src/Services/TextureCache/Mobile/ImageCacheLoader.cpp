@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -44,11 +43,16 @@ std::vector<std::string> ListFiles(const std::string& folder)
 // The whole file; IOException when it cannot be read.
 std::string ReadAll(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         throw Platform::IOException("Could not open file: " + path);
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad())
+    const std::streamoff length = file.tellg();
+    if (length < 0)
+        throw Platform::IOException("Could not read file: " + path);
+    std::string content(static_cast<std::size_t>(length), '\0');
+    file.seekg(0);
+    file.read(content.data(), length);
+    if (!file || file.gcount() != length)
         throw Platform::IOException("Could not read file: " + path);
     return content;
 }
