@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -286,6 +287,11 @@ bool FileLogger::OpenLogWriter()
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0)
             throw Platform::IOException("Cannot open the log file " + path.string() + ": " +
+                                        std::strerror(errno));
+        // The mode above applies to a new file only: a continued one left readable by others is
+        // narrowed before anything more is written to it.
+        if (::fchmod(fd, 0600) != 0)
+            throw Platform::IOException("Cannot make the log file private " + path.string() + ": " +
                                         std::strerror(errno));
         const std::string separator = std::string(80, _noLoggingPerformedYet ? '=' : '-') + '\n';
         if (!WriteAll(fd, separator))

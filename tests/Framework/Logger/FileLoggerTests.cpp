@@ -129,12 +129,18 @@ TEST_F(FileLoggerTest, WhichFileARunContinues)
         fs::remove_all(folder.Path());
         fs::create_directories(folder.Path());
         for (const auto& [name, size] : c.files)
+        {
             Make(name, std::string(size, 'x'));
+            fs::permissions(File(name), fs::perms(0644));
+        }
         const auto before = fs::exists(File(c.written)) ? fs::file_size(File(c.written)) : 0;
         FileLogger logger(folder.Path());
         Line(logger, Platform::LogType::Log, "first");
         EXPECT_EQ(fs::file_size(File(c.written)), before + 81 + 36)
             << "the separator and the line went there";
+        EXPECT_EQ(fs::status(File(c.written)).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << "a continued file is made private too";
     }
 }
 
