@@ -1,9 +1,5 @@
 #include "Platform/Text/JsonReader.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
-
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Decimal.h"
@@ -15,6 +11,10 @@
 #include "Platform/Text/JsonException.h"
 #include "Platform/Text/NumberText.h"
 
+#include <charconv>
+#include <cmath>
+#include <limits>
+
 namespace Platform::Text
 {
 
@@ -24,26 +24,34 @@ const char* KindName(JsonTokenKind kind)
 {
     switch (kind)
     {
-    case JsonTokenKind::Null: return "null";
+    case JsonTokenKind::Null:
+        return "null";
     case JsonTokenKind::False:
-    case JsonTokenKind::True: return "a truth value";
+    case JsonTokenKind::True:
+        return "a truth value";
     case JsonTokenKind::Integer:
     case JsonTokenKind::Unsigned:
-    case JsonTokenKind::Float: return "a number";
-    case JsonTokenKind::String: return "a string";
-    case JsonTokenKind::Key: return "a member name";
-    case JsonTokenKind::BeginArray: return "an array";
-    case JsonTokenKind::BeginObject: return "an object";
-    case JsonTokenKind::EndArray: return "the end of an array";
-    case JsonTokenKind::EndObject: return "the end of an object";
+    case JsonTokenKind::Float:
+        return "a number";
+    case JsonTokenKind::String:
+        return "a string";
+    case JsonTokenKind::Key:
+        return "a member name";
+    case JsonTokenKind::BeginArray:
+        return "an array";
+    case JsonTokenKind::BeginObject:
+        return "an object";
+    case JsonTokenKind::EndArray:
+        return "the end of an array";
+    case JsonTokenKind::EndObject:
+        return "the end of an object";
     }
     return "a value";
 }
 
 // Reads a floating-point text the way the runtime does: a value beyond the range becomes an
 // infinity, one below it a zero.
-template <typename F>
-bool ParseFloating(std::string_view text, F& value)
+template <typename F> bool ParseFloating(std::string_view text, F& value)
 {
     const char* first = text.data();
     const char* last = text.data() + text.size();
@@ -65,8 +73,7 @@ bool ParseFloating(std::string_view text, F& value)
     return ec == std::errc();
 }
 
-template <typename F>
-bool ParseFloatingText(std::string_view text, F& value)
+template <typename F> bool ParseFloatingText(std::string_view text, F& value)
 {
     text = Detail::TrimAscii(text);
     if (text == "NaN")
@@ -87,7 +94,7 @@ bool ParseFloatingText(std::string_view text, F& value)
     return !text.empty() && ParseFloating(text, value);
 }
 [[noreturn]] void FailOutOfRange(const JsonReader& reader, const std::string& text, const std::string& min,
-                                const std::string& max)
+                                 const std::string& max)
 {
     reader.Fail("Value " + text + " is out of range for this integer (" + min + " to " + max + ")");
 }
@@ -121,9 +128,12 @@ bool JsonReader::ReadBool()
     const JsonToken& token = Take();
     switch (token.Kind)
     {
-    case JsonTokenKind::True: return true;
-    case JsonTokenKind::False: return false;
-    case JsonTokenKind::Integer: return token.Payload != 0;
+    case JsonTokenKind::True:
+        return true;
+    case JsonTokenKind::False:
+        return false;
+    case JsonTokenKind::Integer:
+        return token.Payload != 0;
     case JsonTokenKind::String:
     {
         std::string_view text = Detail::TrimAscii(_document.TextOf(token));
@@ -133,7 +143,8 @@ bool JsonReader::ReadBool()
             return false;
         Fail("Could not convert string '" + std::string(text) + "' to a truth value");
     }
-    default: break;
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("a truth value");
@@ -142,7 +153,8 @@ bool JsonReader::ReadBool()
 int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
 {
     const JsonToken& token = Take();
-    auto outOfRange = [&](const std::string& text) { FailOutOfRange(*this, text, std::to_string(min), std::to_string(max)); };
+    auto outOfRange = [&](const std::string& text)
+    { FailOutOfRange(*this, text, std::to_string(min), std::to_string(max)); };
     switch (token.Kind)
     {
     case JsonTokenKind::Integer:
@@ -152,7 +164,9 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
             outOfRange(std::to_string(value));
         return value;
     }
-    case JsonTokenKind::Unsigned: outOfRange(std::to_string(token.Payload)); break;
+    case JsonTokenKind::Unsigned:
+        outOfRange(std::to_string(token.Payload));
+        break;
     case JsonTokenKind::Float:
     {
         std::string_view text = _document.TextOf(token);
@@ -178,7 +192,8 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
             outOfRange(std::string(text));
         return value;
     }
-    default: break;
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("an integer");
@@ -224,65 +239,52 @@ uint64_t JsonReader::ReadUnsigned(uint64_t max)
             outOfRange(std::string(text));
         return value;
     }
-    default: break;
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("an integer");
 }
 
-double JsonReader::ReadDouble()
+template <typename T> T JsonReader::ReadFloating()
 {
     const JsonToken& token = Take();
     switch (token.Kind)
     {
-    case JsonTokenKind::Integer: return static_cast<double>(static_cast<int64_t>(token.Payload));
-    case JsonTokenKind::Unsigned: return static_cast<double>(token.Payload);
+    case JsonTokenKind::Integer:
+        return static_cast<T>(static_cast<int64_t>(token.Payload));
+    case JsonTokenKind::Unsigned:
+        return static_cast<T>(token.Payload);
     case JsonTokenKind::Float:
     {
-        double value = 0;
+        // Straight from the text to the type read: a float going through double could round twice.
+        T value = 0;
         if (!ParseFloating(_document.TextOf(token), value))
             Fail("Value " + std::string(_document.TextOf(token)) + " is not a number");
         return value;
     }
     case JsonTokenKind::String:
     {
-        double value = 0;
+        T value = 0;
         if (!ParseFloatingText(_document.TextOf(token), value))
             Fail("Could not convert string '" + std::string(_document.TextOf(token)) + "' to a number");
         return value;
     }
-    default: break;
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("a number");
 }
 
+double JsonReader::ReadDouble()
+{
+    return ReadFloating<double>();
+}
+
 float JsonReader::ReadFloat()
 {
-    const JsonToken& token = Take();
-    switch (token.Kind)
-    {
-    case JsonTokenKind::Integer: return static_cast<float>(static_cast<int64_t>(token.Payload));
-    case JsonTokenKind::Unsigned: return static_cast<float>(token.Payload);
-    case JsonTokenKind::Float:
-    {
-        // Straight from the text to float: going through double could round twice.
-        float value = 0;
-        if (!ParseFloating(_document.TextOf(token), value))
-            Fail("Value " + std::string(_document.TextOf(token)) + " is not a number");
-        return value;
-    }
-    case JsonTokenKind::String:
-    {
-        float value = 0;
-        if (!ParseFloatingText(_document.TextOf(token), value))
-            Fail("Could not convert string '" + std::string(_document.TextOf(token)) + "' to a number");
-        return value;
-    }
-    default: break;
-    }
-    _pos = _valueIndex;
-    FailUnexpected("a number");
+    return ReadFloating<float>();
 }
 
 Decimal JsonReader::ReadDecimal()
@@ -290,8 +292,10 @@ Decimal JsonReader::ReadDecimal()
     const JsonToken& token = Take();
     switch (token.Kind)
     {
-    case JsonTokenKind::Integer: return Decimal(static_cast<int64_t>(token.Payload));
-    case JsonTokenKind::Unsigned: return Decimal(static_cast<Decimal::Magnitude>(token.Payload), 0, false);
+    case JsonTokenKind::Integer:
+        return Decimal(static_cast<int64_t>(token.Payload));
+    case JsonTokenKind::Unsigned:
+        return Decimal(static_cast<Decimal::Magnitude>(token.Payload), 0, false);
     case JsonTokenKind::Float:
     case JsonTokenKind::String:
     {
@@ -310,7 +314,8 @@ Decimal JsonReader::ReadDecimal()
             Fail("Could not convert '" + std::string(text) + "' to a decimal");
         return *value;
     }
-    default: break;
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("a number");
@@ -328,9 +333,12 @@ std::string JsonReader::ReadText()
     const JsonToken& token = Take();
     switch (token.Kind)
     {
-    case JsonTokenKind::String: return std::string(_document.TextOf(token));
-    case JsonTokenKind::Integer: return std::to_string(static_cast<int64_t>(token.Payload));
-    case JsonTokenKind::Unsigned: return std::to_string(token.Payload);
+    case JsonTokenKind::String:
+        return std::string(_document.TextOf(token));
+    case JsonTokenKind::Integer:
+        return std::to_string(static_cast<int64_t>(token.Payload));
+    case JsonTokenKind::Unsigned:
+        return std::to_string(token.Payload);
     case JsonTokenKind::Float:
     {
         double value = 0;
@@ -338,9 +346,12 @@ std::string JsonReader::ReadText()
             return RoundTripString(value);
         return std::string(_document.TextOf(token));
     }
-    case JsonTokenKind::True: return "True";
-    case JsonTokenKind::False: return "False";
-    default: break;
+    case JsonTokenKind::True:
+        return "True";
+    case JsonTokenKind::False:
+        return "False";
+    default:
+        break;
     }
     _pos = _valueIndex;
     FailUnexpected("a string");

@@ -16,14 +16,14 @@
 //     while (reader.NextElement())
 //         ...read one element;
 
+#include "Platform/Core/Assert.h"
+#include "Platform/Text/JsonDocument.h"
+
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Platform/Core/Assert.h"
-#include "Platform/Text/JsonDocument.h"
 
 namespace Platform
 {
@@ -116,7 +116,8 @@ public:
     // Fails the read at the value read (or begun) last.
     [[noreturn]] void Fail(const std::string& reason) const;
     // Fails at the value whose token is at `index`, keeping the failure that caused it.
-    [[noreturn]] void FailAt(size_t index, const std::string& reason, std::exception_ptr inner = nullptr) const;
+    [[noreturn]] void FailAt(size_t index, const std::string& reason,
+                             std::exception_ptr inner = nullptr) const;
     // Fails at the next value, which is of a kind the reader did not expect.
     [[noreturn]] void FailUnexpected(std::string_view expected);
 
@@ -131,6 +132,7 @@ private:
         return token;
     }
     [[noreturn]] void FailPastEnd() const;
+    template <typename T> T ReadFloating();
 
     const JsonDocument& _document;
     size_t _pos = 0;

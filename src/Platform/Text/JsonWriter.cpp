@@ -1,8 +1,5 @@
 #include "Platform/Text/JsonWriter.h"
 
-#include <charconv>
-#include <cmath>
-
 #include "Platform/Core/Decimal.h"
 #include "Platform/Core/Guid.h"
 #include "Platform/Text/CamelCase.h"
@@ -10,6 +7,9 @@
 #include "Platform/Text/Detail/Utf8.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/NumberText.h"
+
+#include <charconv>
+#include <cmath>
 
 namespace Platform::Text
 {
@@ -57,9 +57,7 @@ void AppendNumberWithPoint(std::string& out, size_t start)
 }
 } // namespace
 
-JsonWriter::JsonWriter(std::string& out, JsonOptions options) : _out(out), _options(options)
-{
-}
+JsonWriter::JsonWriter(std::string& out, JsonOptions options) : _out(out), _options(options) {}
 
 void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscaping escaping)
 {
@@ -82,14 +80,30 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscap
             ++pos;
             switch (c)
             {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default: AppendUnicodeEscape(out, c); break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                AppendUnicodeEscape(out, c);
+                break;
             }
             continue;
         }
@@ -193,7 +207,7 @@ void JsonWriter::Bool(bool value)
     _needComma = true;
 }
 
-void JsonWriter::Int64(int64_t value)
+template <typename T> void JsonWriter::Integer(T value)
 {
     Separate();
     char buffer[24];
@@ -202,49 +216,42 @@ void JsonWriter::Int64(int64_t value)
     _needComma = true;
 }
 
+void JsonWriter::Int64(int64_t value)
+{
+    Integer(value);
+}
+
 void JsonWriter::UInt64(uint64_t value)
 {
+    Integer(value);
+}
+
+template <typename T> void JsonWriter::Floating(T value)
+{
     Separate();
-    char buffer[24];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    _out.append(buffer, end);
+    if (std::isnan(value) || std::isinf(value))
+    {
+        _out += '"';
+        AppendRoundTrip(_out, value);
+        _out += '"';
+    }
+    else
+    {
+        size_t start = _out.size();
+        AppendRoundTrip(_out, value);
+        AppendNumberWithPoint(_out, start);
+    }
     _needComma = true;
 }
 
 void JsonWriter::Double(double value)
 {
-    Separate();
-    if (std::isnan(value) || std::isinf(value))
-    {
-        _out += '"';
-        AppendRoundTrip(_out, value);
-        _out += '"';
-    }
-    else
-    {
-        size_t start = _out.size();
-        AppendRoundTrip(_out, value);
-        AppendNumberWithPoint(_out, start);
-    }
-    _needComma = true;
+    Floating(value);
 }
 
 void JsonWriter::Float(float value)
 {
-    Separate();
-    if (std::isnan(value) || std::isinf(value))
-    {
-        _out += '"';
-        AppendRoundTrip(_out, value);
-        _out += '"';
-    }
-    else
-    {
-        size_t start = _out.size();
-        AppendRoundTrip(_out, value);
-        AppendNumberWithPoint(_out, start);
-    }
-    _needComma = true;
+    Floating(value);
 }
 
 void JsonWriter::Number(const Decimal& value)
@@ -265,38 +272,22 @@ void JsonWriter::String(std::string_view utf8)
 
 void JsonWriter::Bytes(std::span<const uint8_t> bytes)
 {
-    Separate();
-    _out += '"';
-    Detail::AppendBase64(_out, bytes);
-    _out += '"';
-    _needComma = true;
+    Quoted([&](std::string& out) { Detail::AppendBase64(out, bytes); });
 }
 
 void JsonWriter::IsoDate(const DateTime& value)
 {
-    Separate();
-    _out += '"';
-    AppendIso(_out, value);
-    _out += '"';
-    _needComma = true;
+    Quoted([&](std::string& out) { AppendIso(out, value); });
 }
 
 void JsonWriter::IsoDate(const DateTimeOffset& value)
 {
-    Separate();
-    _out += '"';
-    AppendIso(_out, value);
-    _out += '"';
-    _needComma = true;
+    Quoted([&](std::string& out) { AppendIso(out, value); });
 }
 
 void JsonWriter::Duration(const TimeSpan& value)
 {
-    Separate();
-    _out += '"';
-    AppendConstant(_out, value);
-    _out += '"';
-    _needComma = true;
+    Quoted([&](std::string& out) { AppendConstant(out, value); });
 }
 
 void JsonWriter::GuidText(const Guid& value)
@@ -305,18 +296,18 @@ void JsonWriter::GuidText(const Guid& value)
     // big-endian.
     static constexpr int TextOrder[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
     auto bytes = value.ToByteArray();
-    Separate();
-    _out += '"';
-    for (int i = 0; i < 16; ++i)
-    {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            _out += '-';
-        uint8_t b = bytes[static_cast<size_t>(TextOrder[i])];
-        _out += HexDigits[b >> 4];
-        _out += HexDigits[b & 0xF];
-    }
-    _out += '"';
-    _needComma = true;
+    Quoted(
+        [&](std::string& out)
+        {
+            for (int i = 0; i < 16; ++i)
+            {
+                if (i == 4 || i == 6 || i == 8 || i == 10)
+                    out += '-';
+                uint8_t b = bytes[static_cast<size_t>(TextOrder[i])];
+                out += HexDigits[b >> 4];
+                out += HexDigits[b & 0xF];
+            }
+        });
 }
 
 void JsonWriter::RawValue(std::string_view json)

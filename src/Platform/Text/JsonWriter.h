@@ -11,12 +11,12 @@
 // The writer appends to a string the caller owns. It puts the commas; the caller keeps the
 // nesting right (a name before each member value, every begin matched by an end).
 
+#include "Platform/Text/JsonOptions.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "Platform/Text/JsonOptions.h"
 
 namespace Platform
 {
@@ -84,6 +84,17 @@ private:
         if (_needComma)
             _out += ',';
     }
+    // One value in quotes; `append` writes its text into the output.
+    template <typename Append> void Quoted(Append&& append)
+    {
+        Separate();
+        _out += '"';
+        append(_out);
+        _out += '"';
+        _needComma = true;
+    }
+    template <typename T> void Integer(T value);
+    template <typename T> void Floating(T value);
 
     std::string& _out;
     JsonOptions _options;

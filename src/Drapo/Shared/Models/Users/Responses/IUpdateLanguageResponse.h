@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "Drapo/Shared/Models/Dressup/Bidirectional/CategoryModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/CollectionModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/ColorModel.h"
@@ -14,6 +12,9 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
+
+#include <utility>
+#include <vector>
 
 namespace Drapo::Shared::Models::Users::Responses
 {
@@ -55,6 +56,106 @@ protected:
     IUpdateLanguageResponse() = default;
     IUpdateLanguageResponse(const IUpdateLanguageResponse&) = default;
     IUpdateLanguageResponse& operator=(const IUpdateLanguageResponse&) = default;
+};
+
+// The accessors of `IUpdateLanguageResponse` over the members of the same name of `Record`, so
+// each reply that carries the language-dependent data lists them once, as its own members.
+template <typename Record> class UpdateLanguageResponseAccessors : public IUpdateLanguageResponse
+{
+public:
+    const std::vector<Dressup::Bidirectional::CategoryModel>& GetCategories() const final
+    {
+        return Self().Categories;
+    }
+    void SetCategories(std::vector<Dressup::Bidirectional::CategoryModel> value) final
+    {
+        Self().Categories = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::MakeupModel>& GetMakeups() const final
+    {
+        return Self().Makeups;
+    }
+    void SetMakeups(std::vector<Dressup::Bidirectional::MakeupModel> value) final
+    {
+        Self().Makeups = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::HairGroupModel>& GetHairGroups() const final
+    {
+        return Self().HairGroups;
+    }
+    void SetHairGroups(std::vector<Dressup::Bidirectional::HairGroupModel> value) final
+    {
+        Self().HairGroups = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::StickerModel>& GetStickers() const final
+    {
+        return Self().Stickers;
+    }
+    void SetStickers(std::vector<Dressup::Bidirectional::StickerModel> value) final
+    {
+        Self().Stickers = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::SkinToneResponse>& GetSkinTones() const final
+    {
+        return Self().SkinTones;
+    }
+    void SetSkinTones(std::vector<Dressup::Bidirectional::SkinToneResponse> value) final
+    {
+        Self().SkinTones = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::CollectionModel>& GetCollections() const final
+    {
+        return Self().Collections;
+    }
+    void SetCollections(std::vector<Dressup::Bidirectional::CollectionModel> value) final
+    {
+        Self().Collections = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::ColorModel>& GetColors() const final { return Self().Colors; }
+    void SetColors(std::vector<Dressup::Bidirectional::ColorModel> value) final
+    {
+        Self().Colors = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::StyleModel>& GetStyles() const final { return Self().Styles; }
+    void SetStyles(std::vector<Dressup::Bidirectional::StyleModel> value) final
+    {
+        Self().Styles = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::TattooCollectionModel>& GetTattooCollections() const final
+    {
+        return Self().TattooCollections;
+    }
+    void SetTattooCollections(std::vector<Dressup::Bidirectional::TattooCollectionModel> value) final
+    {
+        Self().TattooCollections = std::move(value);
+    }
+    const std::vector<Dressup::Bidirectional::TattooLocationModel>& GetTattooLocations() const final
+    {
+        return Self().TattooLocations;
+    }
+    void SetTattooLocations(std::vector<Dressup::Bidirectional::TattooLocationModel> value) final
+    {
+        Self().TattooLocations = std::move(value);
+    }
+    const Rewards::Responses::StarPassDataModel& GetStarPassData() const final { return Self().StarPassData; }
+    void SetStarPassData(Rewards::Responses::StarPassDataModel value) final
+    {
+        Self().StarPassData = std::move(value);
+    }
+    const Responses::SpecialOffersResponse& GetSpecialOffers() const final { return Self().SpecialOffers; }
+    void SetSpecialOffers(Responses::SpecialOffersResponse value) final
+    {
+        Self().SpecialOffers = std::move(value);
+    }
+
+protected:
+    UpdateLanguageResponseAccessors() = default;
+    UpdateLanguageResponseAccessors(const UpdateLanguageResponseAccessors&) = default;
+    UpdateLanguageResponseAccessors& operator=(const UpdateLanguageResponseAccessors&) = default;
+
+private:
+    Record& Self() { return static_cast<Record&>(*this); }
+    const Record& Self() const { return static_cast<const Record&>(*this); }
 };
 
 } // namespace Drapo::Shared::Models::Users::Responses

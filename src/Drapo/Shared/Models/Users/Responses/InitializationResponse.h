@@ -1,10 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "Drapo/Shared/Models/Balance/BalanceModel.h"
 #include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
 #include "Drapo/Shared/Models/Balance/MerchandiseModel.h"
@@ -43,12 +38,17 @@
 #include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
 #include "Platform/Text/JsonRecord.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Drapo::Shared::Models::Users::Responses
 {
 
 // The reply of the client start-up: the whole start-up state of the player and the catalogue. On the
 // hub it travels inside a compressed value, with the declared member names.
-struct InitializationResponse final : IUpdateLanguageResponse
+struct InitializationResponse final : UpdateLanguageResponseAccessors<InitializationResponse>
 {
     std::vector<Dressup::Bidirectional::CategoryModel> Categories;
     std::vector<Dressup::Bidirectional::MakeupModel> Makeups;
@@ -91,85 +91,6 @@ struct InitializationResponse final : IUpdateLanguageResponse
     Responses::InformationalPopupsResponse InformationalPopupsResponse;
     Responses::SpecialOffersResponse SpecialOffers;
     std::vector<Models::FlashSales::FlashSaleModel> FlashSales;
-
-    const std::vector<Dressup::Bidirectional::CategoryModel>& GetCategories() const override
-    {
-        return Categories;
-    }
-    void SetCategories(std::vector<Dressup::Bidirectional::CategoryModel> value) override
-    {
-        Categories = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::MakeupModel>& GetMakeups() const override { return Makeups; }
-    void SetMakeups(std::vector<Dressup::Bidirectional::MakeupModel> value) override
-    {
-        Makeups = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::HairGroupModel>& GetHairGroups() const override
-    {
-        return HairGroups;
-    }
-    void SetHairGroups(std::vector<Dressup::Bidirectional::HairGroupModel> value) override
-    {
-        HairGroups = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::StickerModel>& GetStickers() const override { return Stickers; }
-    void SetStickers(std::vector<Dressup::Bidirectional::StickerModel> value) override
-    {
-        Stickers = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::SkinToneResponse>& GetSkinTones() const override
-    {
-        return SkinTones;
-    }
-    void SetSkinTones(std::vector<Dressup::Bidirectional::SkinToneResponse> value) override
-    {
-        SkinTones = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::CollectionModel>& GetCollections() const override
-    {
-        return Collections;
-    }
-    void SetCollections(std::vector<Dressup::Bidirectional::CollectionModel> value) override
-    {
-        Collections = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::ColorModel>& GetColors() const override { return Colors; }
-    void SetColors(std::vector<Dressup::Bidirectional::ColorModel> value) override
-    {
-        Colors = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::StyleModel>& GetStyles() const override { return Styles; }
-    void SetStyles(std::vector<Dressup::Bidirectional::StyleModel> value) override
-    {
-        Styles = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::TattooCollectionModel>& GetTattooCollections() const override
-    {
-        return TattooCollections;
-    }
-    void SetTattooCollections(std::vector<Dressup::Bidirectional::TattooCollectionModel> value) override
-    {
-        TattooCollections = std::move(value);
-    }
-    const std::vector<Dressup::Bidirectional::TattooLocationModel>& GetTattooLocations() const override
-    {
-        return TattooLocations;
-    }
-    void SetTattooLocations(std::vector<Dressup::Bidirectional::TattooLocationModel> value) override
-    {
-        TattooLocations = std::move(value);
-    }
-    const Rewards::Responses::StarPassDataModel& GetStarPassData() const override { return StarPassData; }
-    void SetStarPassData(Rewards::Responses::StarPassDataModel value) override
-    {
-        StarPassData = std::move(value);
-    }
-    const Responses::SpecialOffersResponse& GetSpecialOffers() const override { return SpecialOffers; }
-    void SetSpecialOffers(Responses::SpecialOffersResponse value) override
-    {
-        SpecialOffers = std::move(value);
-    }
 
     static constexpr auto JsonMembers()
     {
