@@ -1,15 +1,16 @@
 #include "Platform/Net/Transport/HttpTransport.h"
 
+#include "Platform/Core/Assert.h"
+#include "Platform/Net/Transport/AsioAccess.h"
+#include "Platform/Net/Transport/BeastSupport.h"
+#include "Platform/Net/Transport/ClientConnect.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <optional>
-
-#include "Platform/Core/Assert.h"
-#include "Platform/Net/Transport/AsioAccess.h"
-#include "Platform/Net/Transport/BeastSupport.h"
 
 namespace Platform::Net
 {
@@ -25,8 +26,7 @@ using ErrorCode = boost::system::error_code;
 template <bool Tls>
 using HttpStream = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
 
-template <bool Tls>
-HttpStream<Tls> MakeStream(asio::io_context& io, TlsClientContext* tls)
+template <bool Tls> HttpStream<Tls> MakeStream(asio::io_context& io, TlsClientContext* tls)
 {
     if constexpr (Tls)
         return HttpStream<Tls>(io, tls->GetImpl().ssl);
@@ -37,8 +37,12 @@ HttpStream<Tls> MakeStream(asio::io_context& io, TlsClientContext* tls)
 // One request on one connection. Every handler first checks whether the exchange already ended
 // (by its deadline, a cancel or an earlier error) and only then looks at its error code.
 template <bool Tls>
-class HttpSession final : public HttpTransport, public std::enable_shared_from_this<HttpSession<Tls>>
+class HttpSession final : public HttpTransport,
+                          public std::enable_shared_from_this<HttpSession<Tls>>,
+                          ClientConnect<HttpSession<Tls>, Tls>
 {
+    friend ClientConnect<HttpSession<Tls>, Tls>;
+
 public:
     HttpSession(asio::io_context& io, Request request, Completion completion)
         : _io(io), _resolver(io), _deadline(io), _stream(MakeStream<Tls>(io, request.Tls.get())),
@@ -63,65 +67,28 @@ private:
         if (_finished)
             return;
         _deadline.expires_after(_request.Timeout);
-        _deadline.async_wait([self = this->shared_from_this()](const ErrorCode& ec) {
-            if (ec)
-                return;
-            auto seconds = std::chrono::duration<double>(self->_request.Timeout).count();
-            self->Finish(TransportResult::Timeout(self->_prefix + "no reply within " + FormatSeconds(seconds)), {});
-        });
-        _resolver.async_resolve(_request.Address.Host(), std::to_string(_request.Address.Port()),
-                                [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results) {
-                                    self->OnResolved(ec, std::move(results));
-                                });
+        _deadline.async_wait(
+            [self = this->shared_from_this()](const ErrorCode& ec)
+            {
+                if (ec)
+                    return;
+                auto seconds = std::chrono::duration<double>(self->_request.Timeout).count();
+                self->Finish(
+                    TransportResult::Timeout(self->_prefix + "no reply within " + FormatSeconds(seconds)),
+                    {});
+            });
+        _resolver.async_resolve(
+            _request.Address.Host(), std::to_string(_request.Address.Port()),
+            [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results)
+            { self->OnResolved(ec, std::move(results)); });
     }
 
-    void OnResolved(const ErrorCode& ec, Tcp::resolver::results_type results)
-    {
-        if (_finished)
-            return;
-        if (ec)
-            return Fail(NetworkError::HostNotFound, "the host cannot be resolved: " + ec.message());
-        auto endpoints = AllowedEndpoints(results, _request.LoopbackEndpointsOnly);
-        if (endpoints.empty())
-            return Fail(NetworkError::RefusedByPolicy, "the host resolves to no loopback address");
-        beast::get_lowest_layer(_stream).async_connect(
-            endpoints, [self = this->shared_from_this()](const ErrorCode& ec, const Tcp::endpoint&) { self->OnConnected(ec); });
-    }
-
-    void OnConnected(const ErrorCode& ec)
-    {
-        if (_finished)
-            return;
-        if (ec)
-            return Fail(NetworkError::ConnectFailed, "cannot connect: " + ec.message());
-        // Requests and answers are whole messages: waiting to fill segments (Nagle) would only
-        // add the peer's delayed acknowledgement to every exchange.
-        ErrorCode ignored;
-        beast::get_lowest_layer(_stream).socket().set_option(Tcp::no_delay(true), ignored);
-        if constexpr (Tls)
-        {
-            if (!ConfigureTlsClient(_stream.native_handle(), _request.Address))
-                return Fail(NetworkError::TlsFailed, "the TLS host name cannot be set");
-            _stream.async_handshake(asio::ssl::stream_base::client,
-                                    [self = this->shared_from_this()](const ErrorCode& ec) { self->OnHandshake(ec); });
-        }
-        else
-        {
-            Write();
-        }
-    }
-
-    void OnHandshake(const ErrorCode& ec)
-    {
-        if (_finished)
-            return;
-        if (ec)
-        {
-            if constexpr (Tls)
-                return Fail(NetworkError::TlsFailed, "TLS handshake failed: " + DescribeTlsFailure(_stream.native_handle(), ec));
-        }
-        Write();
-    }
+    bool Finished() const { return _finished; }
+    auto& Lowest() { return beast::get_lowest_layer(_stream); }
+    auto& Secure() { return _stream; }
+    const Url& Target() const { return _request.Address; }
+    bool LoopbackOnly() const { return _request.LoopbackEndpointsOnly; }
+    void OnSecured() { Write(); }
 
     void Write()
     {
@@ -143,9 +110,9 @@ private:
         }
         _message.body() = std::move(_request.Body);
         _message.prepare_payload();
-        http::async_write(_stream, _message, [self = this->shared_from_this()](const ErrorCode& ec, size_t) {
-            self->OnWritten(ec);
-        });
+        http::async_write(_stream, _message,
+                          [self = this->shared_from_this()](const ErrorCode& ec, size_t)
+                          { self->OnWritten(ec); });
     }
 
     void OnWritten(const ErrorCode& ec)
@@ -159,9 +126,9 @@ private:
         _parser->body_limit(_request.MaxResponseBodySize);
         if (_message.method() == http::verb::head)
             _parser->skip(true);
-        http::async_read(_stream, _buffer, *_parser, [self = this->shared_from_this()](const ErrorCode& ec, size_t) {
-            self->OnRead(ec);
-        });
+        http::async_read(_stream, _buffer, *_parser,
+                         [self = this->shared_from_this()](const ErrorCode& ec, size_t)
+                         { self->OnRead(ec); });
     }
 
     void OnRead(const ErrorCode& ec)
@@ -169,8 +136,9 @@ private:
         if (_finished)
             return;
         if (ec == http::error::body_limit)
-            return Fail(NetworkError::ProtocolError,
-                        "the reply is larger than " + std::to_string(_request.MaxResponseBodySize) + " bytes");
+            return Fail(NetworkError::ProtocolError, "the reply is larger than " +
+                                                         std::to_string(_request.MaxResponseBodySize) +
+                                                         " bytes");
         if (ec)
             return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
                         IsConnectionEnd(ec) ? "the connection ended before the reply was complete"
@@ -227,7 +195,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<HttpTransport> HttpTransport::Start(NetworkThread& thread, Request request, Completion completion)
+std::shared_ptr<HttpTransport> HttpTransport::Start(NetworkThread& thread, Request request,
+                                                    Completion completion)
 {
     auto& io = IoContextOf(thread);
     if (request.Address.IsSecure())

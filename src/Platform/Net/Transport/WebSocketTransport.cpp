@@ -1,5 +1,10 @@
 #include "Platform/Net/Transport/WebSocketTransport.h"
 
+#include "Platform/Core/Assert.h"
+#include "Platform/Net/Transport/AsioAccess.h"
+#include "Platform/Net/Transport/BeastSupport.h"
+#include "Platform/Net/Transport/ClientConnect.h"
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -7,10 +12,6 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
-
-#include "Platform/Core/Assert.h"
-#include "Platform/Net/Transport/AsioAccess.h"
-#include "Platform/Net/Transport/BeastSupport.h"
 
 namespace Platform::Net
 {
@@ -37,8 +38,12 @@ bool IsHandshakeField(const std::string& name)
 }
 
 template <bool Tls>
-class WebSocketSession final : public WebSocketTransport, public std::enable_shared_from_this<WebSocketSession<Tls>>
+class WebSocketSession final : public WebSocketTransport,
+                               public std::enable_shared_from_this<WebSocketSession<Tls>>,
+                               ClientConnect<WebSocketSession<Tls>, Tls>
 {
+    friend ClientConnect<WebSocketSession<Tls>, Tls>;
+
 public:
     WebSocketSession(asio::io_context& io, Options options, Callbacks callbacks)
         : _io(io), _resolver(io), _openDeadline(io), _ws(MakeStream(io, options.Tls.get())),
@@ -54,26 +59,30 @@ public:
 
     void Send(std::string text) override
     {
-        asio::post(_io, [self = this->shared_from_this(), text = std::move(text)]() mutable {
-            if (self->_finished || self->_closeRequested)
-                return;
-            self->_queue.push_back(std::move(text));
-            if (self->_open && !self->_writing)
-                self->WriteNext();
-        });
+        asio::post(_io,
+                   [self = this->shared_from_this(), text = std::move(text)]() mutable
+                   {
+                       if (self->_finished || self->_closeRequested)
+                           return;
+                       self->_queue.push_back(std::move(text));
+                       if (self->_open && !self->_writing)
+                           self->WriteNext();
+                   });
     }
 
     void Close() override
     {
-        asio::post(_io, [self = this->shared_from_this()] {
-            if (self->_finished || self->_closeRequested)
-                return;
-            self->_closeRequested = true;
-            if (!self->_open)
-                return self->Finish(TransportResult::Cancel());
-            if (!self->_writing)
-                self->StartClose();
-        });
+        asio::post(_io,
+                   [self = this->shared_from_this()]
+                   {
+                       if (self->_finished || self->_closeRequested)
+                           return;
+                       self->_closeRequested = true;
+                       if (!self->_open)
+                           return self->Finish(TransportResult::Cancel());
+                       if (!self->_writing)
+                           self->StartClose();
+                   });
     }
 
     void Abort() override
@@ -95,66 +104,25 @@ private:
         if (_finished)
             return;
         _openDeadline.expires_after(_options.OpenTimeout);
-        _openDeadline.async_wait([self = this->shared_from_this()](const ErrorCode& ec) {
-            if (ec || self->_open)
-                return;
-            self->Finish(TransportResult::Timeout(self->_prefix + "the connection did not open in time"));
-        });
-        _resolver.async_resolve(_options.Address.Host(), std::to_string(_options.Address.Port()),
-                                [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results) {
-                                    self->OnResolved(ec, std::move(results));
-                                });
-    }
-
-    void OnResolved(const ErrorCode& ec, Tcp::resolver::results_type results)
-    {
-        if (_finished)
-            return;
-        if (ec)
-            return Fail(NetworkError::HostNotFound, "the host cannot be resolved: " + ec.message());
-        auto endpoints = AllowedEndpoints(results, _options.LoopbackEndpointsOnly);
-        if (endpoints.empty())
-            return Fail(NetworkError::RefusedByPolicy, "the host resolves to no loopback address");
-        beast::get_lowest_layer(_ws).async_connect(
-            endpoints, [self = this->shared_from_this()](const ErrorCode& ec, const Tcp::endpoint&) { self->OnConnected(ec); });
-    }
-
-    void OnConnected(const ErrorCode& ec)
-    {
-        if (_finished)
-            return;
-        if (ec)
-            return Fail(NetworkError::ConnectFailed, "cannot connect: " + ec.message());
-        // Requests and answers are whole messages: waiting to fill segments (Nagle) would only
-        // add the peer's delayed acknowledgement to every exchange.
-        ErrorCode ignored;
-        beast::get_lowest_layer(_ws).socket().set_option(Tcp::no_delay(true), ignored);
-        if constexpr (Tls)
-        {
-            if (!ConfigureTlsClient(_ws.next_layer().native_handle(), _options.Address))
-                return Fail(NetworkError::TlsFailed, "the TLS host name cannot be set");
-            _ws.next_layer().async_handshake(asio::ssl::stream_base::client, [self = this->shared_from_this()](const ErrorCode& ec) {
-                self->OnTlsHandshake(ec);
+        _openDeadline.async_wait(
+            [self = this->shared_from_this()](const ErrorCode& ec)
+            {
+                if (ec || self->_open)
+                    return;
+                self->Finish(TransportResult::Timeout(self->_prefix + "the connection did not open in time"));
             });
-        }
-        else
-        {
-            Upgrade();
-        }
+        _resolver.async_resolve(
+            _options.Address.Host(), std::to_string(_options.Address.Port()),
+            [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results)
+            { self->OnResolved(ec, std::move(results)); });
     }
 
-    void OnTlsHandshake(const ErrorCode& ec)
-    {
-        if (_finished)
-            return;
-        if (ec)
-        {
-            if constexpr (Tls)
-                return Fail(NetworkError::TlsFailed,
-                            "TLS handshake failed: " + DescribeTlsFailure(_ws.next_layer().native_handle(), ec));
-        }
-        Upgrade();
-    }
+    bool Finished() const { return _finished; }
+    auto& Lowest() { return beast::get_lowest_layer(_ws); }
+    auto& Secure() { return _ws.next_layer(); }
+    const Url& Target() const { return _options.Address; }
+    bool LoopbackOnly() const { return _options.LoopbackEndpointsOnly; }
+    void OnSecured() { Upgrade(); }
 
     void Upgrade()
     {
@@ -163,11 +131,13 @@ private:
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
-        _ws.set_option(websocket::stream_base::decorator([headers = _options.Headers](websocket::request_type& request) {
-            for (const auto& [name, value] : headers)
-                if (!IsHandshakeField(name))
-                    request.insert(name, value);
-        }));
+        _ws.set_option(websocket::stream_base::decorator(
+            [headers = _options.Headers](websocket::request_type& request)
+            {
+                for (const auto& [name, value] : headers)
+                    if (!IsHandshakeField(name))
+                        request.insert(name, value);
+            }));
         _ws.read_message_max(_options.MaxMessageSize);
         // The client masks what it sends through this buffer: one large enough for a usual
         // message writes it in one piece instead of several.
@@ -182,8 +152,8 @@ private:
         if (_finished)
             return;
         if (ec == websocket::error::upgrade_declined)
-            return Fail(NetworkError::ProtocolError,
-                        "the server declined the WebSocket with status " + std::to_string(_upgradeResponse.result_int()));
+            return Fail(NetworkError::ProtocolError, "the server declined the WebSocket with status " +
+                                                         std::to_string(_upgradeResponse.result_int()));
         if (ec)
             return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
                         "the opening handshake failed: " + ec.message());
@@ -207,7 +177,8 @@ private:
 
     void Read()
     {
-        _ws.async_read(_readBuffer, [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnRead(ec); });
+        _ws.async_read(_readBuffer,
+                       [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnRead(ec); });
     }
 
     void OnRead(const ErrorCode& ec)
@@ -234,7 +205,8 @@ private:
     {
         _writing = true;
         _ws.async_write(asio::buffer(_queue.front()),
-                        [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnWritten(ec); });
+                        [self = this->shared_from_this()](const ErrorCode& ec, size_t)
+                        { self->OnWritten(ec); });
     }
 
     void OnWritten(const ErrorCode& ec)
@@ -257,11 +229,13 @@ private:
         if (_closing)
             return;
         _closing = true;
-        _ws.async_close(websocket::close_code::normal, [self = this->shared_from_this()](const ErrorCode& ec) {
-            // A peer that does not answer the close in time still ends the connection: this
-            // side is done with it either way.
-            self->Finish(TransportResult::Success());
-        });
+        _ws.async_close(websocket::close_code::normal,
+                        [self = this->shared_from_this()](const ErrorCode& ec)
+                        {
+                            // A peer that does not answer the close in time still ends the connection: this
+                            // side is done with it either way.
+                            self->Finish(TransportResult::Success());
+                        });
     }
 
     void Fail(NetworkError error, const std::string& what)
@@ -304,7 +278,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<WebSocketTransport> WebSocketTransport::Open(NetworkThread& thread, Options options, Callbacks callbacks)
+std::shared_ptr<WebSocketTransport> WebSocketTransport::Open(NetworkThread& thread, Options options,
+                                                             Callbacks callbacks)
 {
     auto& io = IoContextOf(thread);
     if (options.Address.IsSecure())
