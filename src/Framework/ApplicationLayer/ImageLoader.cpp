@@ -16,6 +16,7 @@
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/Text/PercentEncoding.h"
 #include "Platform/Tasks/WhenAny.h"
 
 #include <algorithm>
@@ -80,27 +81,6 @@ Platform::Task<T> WithCancellation(Platform::Task<T> task, Platform::Cancellatio
     co_return co_await outcome.Task();
 }
 
-// The address as it goes on the wire: bytes outside ASCII (an address with such characters, as
-// the server may send one) percent-encoded, the rest as written.
-std::string EscapeNonAscii(const std::string& url)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(url.size());
-    for (unsigned char c : url)
-    {
-        if (c < 0x80)
-        {
-            out += static_cast<char>(c);
-            continue;
-        }
-        out += '%';
-        out += Hex[c >> 4];
-        out += Hex[c & 0x0F];
-    }
-    return out;
-}
-
 // The picture at the address over HTTP (the URL policy applies), decoded within the engine's
 // picture limits; a reply that is not a success, a failed transfer or bytes that do not decode
 // are a result without texture carrying why. A decoded download is handed to the cache unless
@@ -112,7 +92,9 @@ Platform::Task<ResourceLoadResult<Texture2D>> LoadFromWebAsync(std::shared_ptr<I
 {
     ResourceLoadResult<Texture2D> result;
     Platform::Net::HttpRequest request;
-    request.Url = EscapeNonAscii(url);
+    // The address as it goes on the wire: bytes outside ASCII (an address with such characters,
+    // as the server may send one) percent-encoded, the reserved characters as written.
+    request.Url = Platform::Text::PercentEncoding::EscapeNonAscii(url);
     Platform::Net::HttpClient client;
     Platform::Net::HttpResponse response;
     bool answered = false;

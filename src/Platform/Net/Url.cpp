@@ -1,49 +1,16 @@
 #include "Platform/Net/Url.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
-#include <array>
 
 #include "Platform/Net/NetworkException.h"
+#include "Platform/Text/HostAddress.h"
+#include "Platform/Text/UriReference.h"
 
 namespace Platform::Net
 {
 
 namespace
 {
-
-// The five parts of a URI reference (RFC 3986, appendix B).
-struct Reference
-{
-    std::optional<std::string> scheme;
-    std::optional<std::string> authority;
-    std::string path;
-    std::optional<std::string> query;
-    std::optional<std::string> fragment;
-};
-
-bool IsAsciiAlpha(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-char ToLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string Lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), ToLower);
-    return out;
-}
 
 // Printable ASCII only: a control character, a blank or a byte above 0x7E could end a request
 // line or a header early.
@@ -53,51 +20,6 @@ bool IsPrintableAscii(std::string_view text)
         auto u = static_cast<unsigned char>(c);
         return u > 0x20 && u < 0x7F;
     });
-}
-
-std::optional<Reference> SplitReference(std::string_view text)
-{
-    if (!IsPrintableAscii(text))
-        return std::nullopt;
-    Reference ref;
-    size_t pos = 0;
-    // scheme: up to the first ':' that comes before any of "/?#", and only when well formed.
-    size_t colon = text.find_first_of(":/?#");
-    if (colon != std::string_view::npos && text[colon] == ':' && colon > 0)
-    {
-        std::string_view scheme = text.substr(0, colon);
-        bool valid = IsAsciiAlpha(scheme[0]) && std::all_of(scheme.begin(), scheme.end(), [](char c) {
-                         return IsAsciiAlpha(c) || IsAsciiDigit(c) || c == '+' || c == '-' || c == '.';
-                     });
-        if (!valid)
-            return std::nullopt;
-        ref.scheme = Lower(scheme);
-        pos = colon + 1;
-    }
-    if (text.substr(pos, 2) == "//")
-    {
-        size_t end = text.find_first_of("/?#", pos + 2);
-        if (end == std::string_view::npos)
-            end = text.size();
-        ref.authority = std::string(text.substr(pos + 2, end - pos - 2));
-        pos = end;
-    }
-    size_t pathEnd = text.find_first_of("?#", pos);
-    if (pathEnd == std::string_view::npos)
-        pathEnd = text.size();
-    ref.path = std::string(text.substr(pos, pathEnd - pos));
-    pos = pathEnd;
-    if (pos < text.size() && text[pos] == '?')
-    {
-        size_t end = text.find('#', pos);
-        if (end == std::string_view::npos)
-            end = text.size();
-        ref.query = std::string(text.substr(pos + 1, end - pos - 1));
-        pos = end;
-    }
-    if (pos < text.size() && text[pos] == '#')
-        ref.fragment = std::string(text.substr(pos + 1));
-    return ref;
 }
 
 // RFC 3986, section 5.2.4.
@@ -136,12 +58,6 @@ std::string RemoveDotSegments(std::string_view input)
     return out;
 }
 
-bool IsRegNameChar(char c)
-{
-    static constexpr std::string_view allowed = "-._~%!$&'()*+,;=";
-    return IsAsciiAlpha(c) || IsAsciiDigit(c) || allowed.find(c) != std::string_view::npos;
-}
-
 } // namespace
 
 uint16_t Url::DefaultPort(std::string_view scheme)
@@ -155,70 +71,26 @@ uint16_t Url::DefaultPort(std::string_view scheme)
 
 std::optional<Url> Url::TryParse(std::string_view text)
 {
-    auto ref = SplitReference(text);
-    if (!ref || !ref->scheme || !ref->authority)
+    if (!IsPrintableAscii(text))
+        return std::nullopt;
+    auto reference = Text::UriReference::Parse(text);
+    if (!reference || !reference->Scheme || !reference->Authority || reference->Host.empty())
+        return std::nullopt;
+    if (reference->Port && *reference->Port == 0)
         return std::nullopt;
 
     Url url;
-    url._scheme = *ref->scheme;
-    std::string_view authority = *ref->authority;
-    auto at = authority.rfind('@');
-    if (at != std::string_view::npos)
-    {
-        url._userInfo = std::string(authority.substr(0, at));
-        authority.remove_prefix(at + 1);
-    }
-
-    std::string_view host;
-    std::string_view port;
-    if (!authority.empty() && authority[0] == '[')
-    {
-        auto close = authority.find(']');
-        if (close == std::string_view::npos)
-            return std::nullopt;
-        host = authority.substr(1, close - 1);
-        std::string_view rest = authority.substr(close + 1);
-        if (!rest.empty())
-        {
-            if (rest[0] != ':')
-                return std::nullopt;
-            port = rest.substr(1);
-        }
-        std::array<unsigned char, 16> buffer{};
-        std::string hostText(host);
-        if (inet_pton(AF_INET6, hostText.c_str(), buffer.data()) != 1)
-            return std::nullopt;
-    }
-    else
-    {
-        auto colon = authority.rfind(':');
-        host = authority.substr(0, colon);
-        if (colon != std::string_view::npos)
-            port = authority.substr(colon + 1);
-        if (!std::all_of(host.begin(), host.end(), IsRegNameChar))
-            return std::nullopt;
-    }
-    if (host.empty())
-        return std::nullopt;
-    url._host = Lower(host);
-
-    if (!port.empty())
-    {
-        if (port.size() > 5 || !std::all_of(port.begin(), port.end(), IsAsciiDigit))
-            return std::nullopt;
-        int value = std::stoi(std::string(port));
-        if (value <= 0 || value > 65535)
-            return std::nullopt;
-        url._port = static_cast<uint16_t>(value);
-        url._explicitPort = true;
-    }
-    else
-    {
-        url._port = DefaultPort(url._scheme);
-    }
-    url._path = ref->path;
-    url._query = ref->query;
-    url._fragment = ref->fragment;
+    url._scheme = std::move(*reference->Scheme);
+    url._userInfo = std::move(reference->UserInfo);
+    std::string_view host = reference->Host;
+    if (host.front() == '[')
+        host = host.substr(1, host.size() - 2);
+    url._host = std::string(host);
+    url._explicitPort = reference->Port.has_value();
+    url._port = reference->Port ? static_cast<uint16_t>(*reference->Port) : DefaultPort(url._scheme);
+    url._path = std::move(reference->Path);
+    url._query = std::move(reference->Query);
+    url._fragment = std::move(reference->Fragment);
     return url;
 }
 
@@ -266,93 +138,79 @@ std::string Url::Redacted() const
 
 std::optional<Url> Url::Resolve(std::string_view referenceText) const
 {
-    auto ref = SplitReference(referenceText);
+    if (!IsPrintableAscii(referenceText))
+        return std::nullopt;
+    auto ref = Text::UriReference::Parse(referenceText);
     if (!ref)
         return std::nullopt;
-    Reference target;
-    if (ref->scheme)
+    Text::UriReference target;
+    if (ref->Scheme)
     {
         target = *ref;
-        target.path = RemoveDotSegments(ref->path);
+        target.Path = RemoveDotSegments(ref->Path);
     }
     else
     {
-        if (ref->authority)
+        if (ref->Authority)
         {
-            target.authority = ref->authority;
-            target.path = RemoveDotSegments(ref->path);
-            target.query = ref->query;
+            target.Authority = ref->Authority;
+            target.Path = RemoveDotSegments(ref->Path);
+            target.Query = ref->Query;
         }
         else
         {
-            if (ref->path.empty())
+            if (ref->Path.empty())
             {
-                target.path = _path;
-                target.query = ref->query ? ref->query : _query;
+                target.Path = _path;
+                target.Query = ref->Query ? ref->Query : _query;
             }
             else
             {
-                if (ref->path[0] == '/')
+                if (ref->Path[0] == '/')
                 {
-                    target.path = RemoveDotSegments(ref->path);
+                    target.Path = RemoveDotSegments(ref->Path);
                 }
                 else
                 {
                     // Merge (5.2.3): a base with an authority and an empty path counts as "/".
                     std::string merged;
                     if (_path.empty())
-                        merged = "/" + ref->path;
+                        merged = "/" + ref->Path;
                     else
-                        merged = _path.substr(0, _path.rfind('/') + 1) + ref->path;
-                    target.path = RemoveDotSegments(merged);
+                        merged = _path.substr(0, _path.rfind('/') + 1) + ref->Path;
+                    target.Path = RemoveDotSegments(merged);
                 }
-                target.query = ref->query;
+                target.Query = ref->Query;
             }
             std::string authority = _userInfo.empty() ? "" : _userInfo + "@";
             authority += HostHeader();
             if (_explicitPort && _port == DefaultPort(_scheme))
                 authority += ":" + std::to_string(_port);
-            target.authority = authority;
+            target.Authority = authority;
         }
-        target.scheme = _scheme;
+        target.Scheme = _scheme;
     }
-    target.fragment = ref->fragment;
+    target.Fragment = ref->Fragment;
 
-    std::string text = *target.scheme + ":";
-    if (target.authority)
-        text += "//" + *target.authority;
-    text += target.path;
-    if (target.query)
-        text += "?" + *target.query;
-    if (target.fragment)
-        text += "#" + *target.fragment;
+    std::string text = *target.Scheme + ":";
+    if (target.Authority)
+        text += "//" + *target.Authority;
+    text += target.Path;
+    if (target.Query)
+        text += "?" + *target.Query;
+    if (target.Fragment)
+        text += "#" + *target.Fragment;
     return TryParse(text);
 }
 
 bool Url::IsIpLiteral(std::string_view host)
 {
-    std::string text(host);
-    std::array<unsigned char, 16> buffer{};
-    return inet_pton(AF_INET, text.c_str(), buffer.data()) == 1 ||
-           inet_pton(AF_INET6, text.c_str(), buffer.data()) == 1;
+    return Text::ParseIpLiteral(host).has_value();
 }
 
 bool Url::IsLoopbackHost(std::string_view host)
 {
-    std::string text = Lower(host);
-    if (text.size() > 2 && text.front() == '[' && text.back() == ']')
-        text = text.substr(1, text.size() - 2);
-    if (text == "localhost")
-        return true;
-    std::array<unsigned char, 16> buffer{};
-    if (inet_pton(AF_INET, text.c_str(), buffer.data()) == 1)
-        return buffer[0] == 127;
-    if (inet_pton(AF_INET6, text.c_str(), buffer.data()) == 1)
-    {
-        static constexpr std::array<unsigned char, 16> loopback{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-        return buffer == loopback;
-    }
-    return false;
+    return Text::IsLoopbackHost(host);
 }
 
 } // namespace Platform::Net

@@ -8,10 +8,11 @@
 namespace Platform::Net
 {
 
-// An absolute URL as the network layer reads it (RFC 3986): scheme and host in lower case, the
-// port of the scheme when none is written, path, query and fragment as written. Addresses with
-// control characters or spaces are refused, so nothing taken from a URL can break a request line
-// or a header.
+// An absolute URL as the network layer reads it (RFC 3986), through the one reader of references
+// (Platform/Text/UriReference.h): scheme and host in lower case, the port of the scheme when none
+// is written, path, query and fragment as written. Addresses with control characters, spaces or
+// bytes outside ASCII are refused, so nothing taken from a URL can break a request line or a
+// header; so is port 0.
 //
 // `Redacted()` is the only form that log lines and error texts use: scheme, host, port and
 // path, never the query (which may carry keys), the user information or the fragment.
@@ -52,7 +53,8 @@ public:
     // removed). Null when the reference cannot be read or does not give an absolute URL.
     std::optional<Url> Resolve(std::string_view reference) const;
 
-    // localhost, 127.0.0.0/8 and ::1 (in any IPv6 spelling).
+    // The one loopback rule (Platform/Text/HostAddress.h): "localhost", 127.0.0.0/8 in
+    // dotted-quad form, ::1 in any spelling and ::ffff:127.x.y.z, brackets allowed.
     static bool IsLoopbackHost(std::string_view host);
     // True for an IPv4 or IPv6 literal (IPv6 without brackets).
     static bool IsIpLiteral(std::string_view host);

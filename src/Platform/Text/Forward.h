@@ -11,9 +11,11 @@ class JsonException;
 class JsonReader;
 class JsonValue;
 class JsonWriter;
+class PercentEncoding;
 class Uri;
 class Version;
 struct JsonOptions;
+struct UriReference;
 template <typename K, typename V>
 class OrderedMap;
 template <typename T, typename Enable>

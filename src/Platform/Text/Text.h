@@ -13,7 +13,10 @@
 //                            invariant or the current culture (CultureInfo.h).
 //   Small texts              wire dates and durations (IsoDateTime.h), round-trip numbers
 //                            (NumberText.h), camel case (CamelCase.h), invariant lower case
-//                            (TextCase.h), versions (Version.h), URIs and percent-encoding (Uri.h).
+//                            (TextCase.h), versions (Version.h).
+//   Addresses                the one reader of URI references (UriReference.h) behind URIs (Uri.h)
+//                            and the network layer's URLs, the one loopback rule (HostAddress.h)
+//                            and percent-encoding in its two forms (PercentEncoding.h).
 //
 // Threads: everything may run on any thread. The only process-wide state is the current culture
 // (an atomic pointer to an immutable table entry) and the per-type name tables built once on
@@ -29,10 +32,13 @@
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/Formatter.h"
 #include "Platform/Text/Forward.h"
+#include "Platform/Text/HostAddress.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/Json.h"
 #include "Platform/Text/NumberFormatter.h"
 #include "Platform/Text/NumberText.h"
+#include "Platform/Text/PercentEncoding.h"
 #include "Platform/Text/TextCase.h"
 #include "Platform/Text/Uri.h"
+#include "Platform/Text/UriReference.h"
 #include "Platform/Text/Version.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 // Absolute URIs (RFC 3986) as the client meets them: server and picture addresses, deep links,
-// store and support links. Parsing is strict where a lenient parser would let one address pass
-// for another: blanks, control characters and backslashes are refused anywhere, the host must be
-// a registered name, an IPv4 address or a bracketed IPv6 address, and a port must be a number up
-// to 65535. Scheme and host are lowered; everything else is kept as written (percent-escapes
-// included).
+// store and support links. They are read by the one reader of references (UriReference.h), strict
+// where a lenient parser would let one address pass for another, and a backslash is refused
+// anywhere (some readers take it for a slash); scheme and host are lowered,
+// everything else is kept as written (percent-escapes included). Whether the host is this machine
+// is the one loopback rule of HostAddress.h.
 //
-// Percent-encoding follows RFC 3986: every byte outside the unreserved set (letters, digits,
-// "-", ".", "_", "~") becomes %XX with upper-case hex digits, the bytes of UTF-8 one by one.
+// Percent-encoding is PercentEncoding.h's data-string form: every byte outside the unreserved set
+// (letters, digits, "-", ".", "_", "~") becomes %XX.
 
 #include <optional>
 #include <span>
@@ -45,7 +45,7 @@ public:
     const std::string& Fragment() const { return _fragment; }
     // Host, and the port when it is not the scheme's default.
     std::string Authority() const;
-    // "localhost", 127.x.x.x or [::1].
+    // The host is this machine by the one loopback rule (HostAddress.h).
     bool IsLoopback() const;
     std::string ToString() const;
 

@@ -83,6 +83,12 @@ TEST_F(HttpClientTest, SendsAnyVerbWithHeadersAndBodyAndReadsTheReply)
         EXPECT_EQ(response.Headers.Get("content-type"), "application/json; charset=utf-8");
         EXPECT_EQ(response.Body, "\"" + std::string(verb) + " take=2 payload probe=1\"");
     }
+    // The IPv4-mapped spelling of the server's loopback address is this machine too: the
+    // resolved endpoint passes the plain-connection filter.
+    HttpRequest mapped;
+    mapped.Url = server.Url("http", "[::ffff:127.0.0.1]", "/api/test/echo?take=3");
+    EXPECT_EQ(Send(mapped).Body, "\"GET take=3 \"");
+
     // A status of 400 or more is a reply, not a failure.
     HttpRequest missing;
     missing.Url = Address("/api/nothing-here");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Platform/Net/NetworkException.h"
+#include "Platform/Net/Transport/EndpointFilter.h"
 #include "Platform/Net/Url.h"
 #include "Platform/Net/UrlPolicy.h"
+#include "Platform/Text/HostAddress.h"
 
 using namespace Platform::Net;
 
@@ -48,7 +52,7 @@ TEST(UrlTest, RefusesWhatIsNotAnAbsoluteUrlWithAHost)
     // A control character or blank could end a request line or a header early.
     for (const char* text : {"host.test/x", "relative/path", "http://", "http://host:99999/", "http://host:0/",
                              "http://ho st/", "http://host/a\r\nX-Injected: 1", "http://[::zz]/", "http://host:12a/",
-                             "1http://host/"})
+                             "1http://host/", "http://host.test\\@127.0.0.1/"})
     {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Url::TryParse(text));
@@ -95,6 +99,65 @@ TEST(UrlTest, KnowsLoopbackHosts)
         EXPECT_TRUE(Url::IsLoopbackHost(host)) << host;
     for (const char* host : {"128.0.0.1", "example.com", "localhost.example.com", "::2", "10.0.0.1", "127.0.0.1.nip.io"})
         EXPECT_FALSE(Url::IsLoopbackHost(host)) << host;
+}
+
+// The one loopback rule, as the policy judges a host before resolution and as the transport
+// judges a resolved endpoint of a plain connection: every spelling gets the same answer from all
+// three. Each row is a spelling that a looser rule would get wrong.
+TEST(LoopbackRuleTest, OneAnswerPerHostFromTheRuleThePolicyAndTheEndpointFilter)
+{
+    struct Row
+    {
+        const char* host;
+        bool loopback;
+    };
+    const Row rows[] = {
+        {"localhost", true},
+        {"LocalHost", true},
+        {"127.0.0.1", true},
+        {"127.255.3.4", true},
+        {"::1", true},
+        {"0:0:0:0:0:0:0:1", true},
+        {"[::0:1]", true},            // a spelling one of the old rules refused
+        {"::ffff:127.0.0.1", true},   // the IPv4-mapped form, which Asio's own test refuses
+        {"::ffff:7f00:1", true},      // the same address in hex
+        {"0x7f.1", false},            // read as 127.0.0.1 by some resolvers
+        {"0x7f.0.0.1", false},
+        {"2130706433", false},        // 127.0.0.1 as one number
+        {"127.1", false},             // the short form
+        {"0177.0.0.1", false},        // octal to some readers, 177.0.0.1 to others
+        {"127.000.000.001", false},
+        {"localhost.evil.example", false},
+        {"127.0.0.1.example", false},
+        {"localhost.", false},
+        {"128.0.0.1", false},
+        {"::2", false},
+        {"::127.0.0.1", false},       // the deprecated IPv4-compatible form
+        {"::ffff:128.0.0.1", false},
+        {"10.0.0.1", false},
+        {"example.com", false},
+    };
+    UrlPolicy policy;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.host);
+        const std::string host = row.host;
+        EXPECT_EQ(Platform::Text::IsLoopbackHost(host), row.loopback);
+
+        const bool bare6 = host.find(':') != std::string::npos && host.front() != '[';
+        auto url = Url::TryParse("http://" + (bare6 ? "[" + host + "]" : host) + ":5000/api");
+        ASSERT_TRUE(url);
+        EXPECT_EQ(policy.IsAllowed(*url), row.loopback);
+
+        // Only what an address parser accepts can be an endpoint.
+        const std::string bare = host.front() == '[' ? host.substr(1, host.size() - 2) : host;
+        boost::system::error_code error;
+        auto address = boost::asio::ip::make_address(bare, error);
+        if (!error)
+        {
+            EXPECT_EQ(IsLoopbackEndpoint(address), row.loopback);
+        }
+    }
 }
 
 TEST(UrlPolicyTest, AllowsSecureSchemesAndPlainOnesOnlyOnLoopback)

@@ -4,6 +4,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/EnumTraits.h"
+#include "Platform/Text/PercentEncoding.h"
 #include "Platform/Text/TextCase.h"
 #include "Platform/Text/Uri.h"
 #include "Platform/Text/Version.h"
@@ -149,6 +150,9 @@ TEST(Uris, PercentEncodeAndBuildQueries)
 {
     EXPECT_EQ(Uri::EscapeDataString("a b&c=d/\xC3\xA9~-._"), "a%20b%26c%3Dd%2F%C3%A9~-._");
     EXPECT_EQ(Uri::UnescapeDataString("a%20b%2fc%zz%4"), "a b/c%zz%4");
+    // A whole address keeps its delimiters; only what is not ASCII is escaped.
+    EXPECT_EQ(Platform::Text::PercentEncoding::EscapeNonAscii("https://h.example/a b/\xC3\xA9?x=1&y=%2F#f"),
+              "https://h.example/a b/%C3%A9?x=1&y=%2F#f");
     std::vector<Uri::QueryParameter> parameters = {{"player id", "42"}, {"lang", "pt-BR"}, {"q", "a+b"}};
     EXPECT_EQ(Uri::BuildQuery(parameters), "player%20id=42&lang=pt-BR&q=a%2Bb");
     Uri built = Uri::Parse("https://example.com/api?" + Uri::BuildQuery(parameters));

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Net/Transport/EndpointFilter.h"
 #include "Platform/Net/Url.h"
 
 namespace Platform::Net
@@ -20,8 +21,8 @@ namespace Platform::Net
 
 using Tcp = boost::asio::ip::tcp;
 
-// The endpoints a connection may use: all of them, or only loopback ones when the URL policy
-// keeps a plain connection on this machine.
+// The endpoints a connection may use: all of them, or only loopback ones (EndpointFilter.h) when
+// the URL policy keeps a plain connection on this machine.
 template <class Results>
 std::vector<Tcp::endpoint> AllowedEndpoints(const Results& results, bool loopbackOnly)
 {
@@ -29,7 +30,7 @@ std::vector<Tcp::endpoint> AllowedEndpoints(const Results& results, bool loopbac
     for (const auto& entry : results)
     {
         auto endpoint = entry.endpoint();
-        if (!loopbackOnly || endpoint.address().is_loopback())
+        if (!loopbackOnly || IsLoopbackEndpoint(endpoint.address()))
             endpoints.push_back(endpoint);
     }
     return endpoints;
