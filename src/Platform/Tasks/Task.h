@@ -13,7 +13,11 @@
 //   another thread (a completion source set there) is posted to the main-thread queue.
 // - Failures reach the awaiter as exceptions. A task whose body ended with
 //   `OperationCanceledException` (or a subtype) is canceled, not faulted.
-// - A default-constructed handle is a task that already ran to completion (with `T{}`).
+// - A `Task<>` may be default-constructed: it is the task that already ran to completion
+//   (`CompletedTask()`). A task with a value has no such form: it comes only from a coroutine, a
+//   completion source or `FromResult` / `FromException`, so no code can await a value that nobody
+//   produced. A moved-from handle with a value is empty: awaiting it or reading its result throws
+//   InvalidOperationException.
 //
 // Awaiting is main-thread only (asserted in debug builds).
 
@@ -86,7 +90,7 @@ public:
     using promise_type = Detail::TaskPromise<T>;
     using ValueType = T;
 
-    Task() noexcept = default;
+    Task() noexcept requires std::is_void_v<T> = default;
     Task(const Task& other) noexcept : _state(other._state)
     {
         if (_state)
@@ -141,7 +145,7 @@ public:
         else
         {
             if (!_state)
-                return static_cast<const T&>(DefaultValue());
+                throw InvalidOperationException(EmptyHandleMessage);
             return static_cast<const T&>(_state->Value());
         }
     }
@@ -175,12 +179,7 @@ public:
             else
             {
                 if (!state)
-                {
-                    if constexpr (std::is_default_constructible_v<T>)
-                        return T{};
-                    else
-                        throw InvalidOperationException("An empty task handle has no value of this type.");
-                }
+                    throw InvalidOperationException(EmptyHandleMessage);
                 // Several coroutines may await one task: each gets a copy, unless the value
                 // can only move (such a task has one awaiter by contract).
                 if constexpr (std::is_copy_constructible_v<T>)
@@ -203,19 +202,7 @@ private:
     };
     Task(Detail::TaskState<T>* state, Adopt) noexcept : _state(state) {}
 
-    // The value of a default-constructed handle.
-    static const Detail::StoredResult<T>& DefaultValue()
-    {
-        if constexpr (std::is_default_constructible_v<Detail::StoredResult<T>>)
-        {
-            static const Detail::StoredResult<T> value{};
-            return value;
-        }
-        else
-        {
-            throw InvalidOperationException("An empty task handle has no value of this type.");
-        }
-    }
+    static constexpr const char* EmptyHandleMessage = "A moved-from task handle has no value.";
 
     Detail::TaskState<T>* _state = nullptr;
 };

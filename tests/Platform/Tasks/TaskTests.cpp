@@ -3,6 +3,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <type_traits>
 #include <thread>
 
 #include "Platform/Core/Logger.h"
@@ -107,6 +109,25 @@ TEST_F(TaskTest, AwaitersResumeOldestFirstEachWithItsOwnContinuationsBeforeTheNe
     EXPECT_EQ(*log, (Log{"first", "after-first:ok", "second"}));
 }
 
+// Only a task without a value has an empty form (the finished task); a valued one that nobody
+// produced, such as a moved-from handle, fails instead of handing out a made-up value.
+TEST_F(TaskTest, AValuedTaskHasNoEmptyForm)
+{
+    static_assert(std::is_default_constructible_v<Task<>>);
+    static_assert(!std::is_default_constructible_v<Task<int>>);
+    static_assert(!std::is_default_constructible_v<Task<std::string>>);
+    EXPECT_TRUE(Task<>().IsCompletedSuccessfully());
+    EXPECT_TRUE(Task<>::CompletedTask().IsCompletedSuccessfully());
+
+    auto task = Task<int>::FromResult(4);
+    auto taken = std::move(task);
+    EXPECT_EQ(taken.Result(), 4);
+    EXPECT_THROW((void)task.Result(), InvalidOperationException); // NOLINT(bugprone-use-after-move)
+    auto awaited = Relay(std::move(task));                         // NOLINT(bugprone-use-after-move)
+    ASSERT_TRUE(awaited.IsFaulted());
+    EXPECT_THROW((void)awaited.Result(), InvalidOperationException);
+}
+
 TEST_F(TaskTest, OutcomesOfReadyMadeAndFinishedTasks)
 {
     struct Row
@@ -118,7 +139,6 @@ TEST_F(TaskTest, OutcomesOfReadyMadeAndFinishedTasks)
     };
     Row rows[] = {
         {"FromResult", Task<int>::FromResult(3), true, false, false, nullptr},
-        {"default handle", Task<int>(), true, false, false, nullptr},
         {"FromException", Task<int>::FromException(Failure()), false, true, false,
          "InvalidOperationException"},
         {"FromException with a cancellation",
@@ -272,7 +292,7 @@ TEST_F(TaskTest, AHundredThousandChainedSynchronousCompletionsKeepAFlatStack)
     ASSERT_TRUE(last.IsCompletedSuccessfully());
     EXPECT_EQ(last.Result(), Length);
     // Dropping the last handle frees the whole chain of frames, each holding the previous one.
-    last = Task<int>();
+    last = Task<int>::FromResult(0);
 }
 
 TEST_F(TaskTest, AForgottenFailureReachesTheUnobservedHandlerExactlyOnce)

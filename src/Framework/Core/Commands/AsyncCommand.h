@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -45,16 +46,17 @@ template <typename T, typename TStart>
 Platform::Rx::Observable<Platform::Rx::Detail::TaskValue<T>> StartAsync(AsyncCommandLifetime& command,
                                                                         TStart start)
 {
-    Platform::Task<T> task;
+    std::optional<Platform::Task<T>> started;
     try
     {
-        task = start();
+        started.emplace(start());
     }
     catch (...)
     {
         // An `ExecuteInternal` that is not a coroutine may throw instead of failing its task.
         return Platform::Rx::Observable<Platform::Rx::Detail::TaskValue<T>>::Throw(std::current_exception());
     }
+    Platform::Task<T> task = std::move(*started);
     auto outcome = Platform::Rx::ToObservable(task);
     // After the stream's feed, so that the subscribers hear the outcome before the command may go.
     if (!task.IsCompleted())
