@@ -42,6 +42,7 @@
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Texture2D.h"
@@ -56,13 +57,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace Platform::Engine
-{
-class Component;
-class Image;
-class SpriteRenderer;
-} // namespace Platform::Engine
 
 namespace Drapo::ApplicationLayer
 {

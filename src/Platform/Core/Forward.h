@@ -12,6 +12,8 @@ class ILogContext;
 class TimeSpan;
 class DateTime;
 class DateTimeOffset;
+class Decimal;
+class Guid;
 enum class LogType;
 enum class DateTimeKind;
 } // namespace Platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Crypto/Forward.h"
+
 // Compact JSON Web Tokens signed with RS256, and reading a token's payload without checking it.
 // The payload is JSON text that the caller wrote with its own JSON writer; this layer neither
 // parses nor reorders it. Error texts never quote a token or a key.
@@ -10,8 +12,6 @@
 
 namespace Platform::Crypto
 {
-
-class RsaPrivateKey;
 
 // "header.payload.signature", each part Base64url without padding. The header is
 // {"alg":"RS256","typ":"JWT"}, with "kid" after them when a key id is given; the signature is

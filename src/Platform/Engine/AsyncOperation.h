@@ -1,13 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Tasks/Task.h"
 
 #include <memory>
 
 namespace Platform::Engine
 {
-
-class Engine;
 
 // A handle on work that the engine does over the coming frames (the unload of unused assets): it
 // is polled with `IsDone`, or awaited. Copies share the one operation. Main thread only.

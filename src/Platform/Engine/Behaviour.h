@@ -2,14 +2,10 @@
 
 #include "Platform/Engine/Component.h"
 #include "Platform/Tasks/CancellationToken.h"
+#include "Platform/Tasks/Forward.h"
 
 #include <cstddef>
 #include <memory>
-
-namespace Platform
-{
-class CancellationTokenSource;
-}
 
 namespace Platform::Engine
 {

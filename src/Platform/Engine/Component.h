@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/DI/Forward.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Object.h"
 
 #include <string>
@@ -9,10 +10,7 @@
 namespace Platform::Engine
 {
 
-class Behaviour;
 class Component;
-class GameObject;
-class Transform;
 
 namespace Detail
 {

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Detail/ComponentInjection.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Transform.h"
 
@@ -15,9 +16,6 @@
 
 namespace Platform::Engine
 {
-
-class Scene;
-class SceneManager;
 
 namespace Detail
 {

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "Platform/Core/Logger.h"
+#include "Platform/Engine/Forward.h"
 
 #include <memory>
 #include <string>
 
 namespace Platform::Engine
 {
-
-class GameObject;
-class Template;
-class Transform;
-template <typename T> class TypedTemplate;
-template <typename T> class Ref;
 
 namespace Detail
 {

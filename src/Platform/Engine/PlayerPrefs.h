@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,8 +11,6 @@
 
 namespace Platform::Engine
 {
-
-class PlayerPrefsStore;
 
 // The process-wide stored settings: the engine opens the store of its data folder at start (tests
 // open one on a temporary folder), and these calls go to that store. Calls made while no store is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/DI/Forward.h"
+#include "Platform/Engine/Forward.h"
 
 #include <cstddef>
 #include <memory>
@@ -9,9 +10,6 @@
 
 namespace Platform::Engine
 {
-
-class GameObject;
-class SceneManager;
 
 // A scene: a named set of root objects with, for an additive scene, its own child container.
 // The scene manager owns the scenes; a scene owns its root objects in their sibling order.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/DI/Forward.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/Task.h"
@@ -15,10 +16,6 @@
 
 namespace Platform::Engine
 {
-
-class Engine;
-class GameObject;
-class Scene;
 
 namespace Detail
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector4.h"
@@ -8,8 +9,6 @@
 
 namespace Platform::Engine
 {
-
-class Texture2D;
 
 // A rectangle of a texture drawn as one picture: its pivot (the point that sits on the owner's
 // position), its scale (pixels per world unit) and its slice borders. A sprite is a value: a copy

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Color32.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/RectInt.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@
 
 namespace Platform::Engine
 {
-
-class RenderTexture;
 
 // Pixel layouts (values as the engine numbers them): RGB24 is three bytes per pixel, RGBA32 four,
 // both in R, G, B(, A) byte order.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpRequest.h"
 #include "Platform/Net/HttpResponse.h"
 #include "Platform/Net/TlsSettings.h"
@@ -11,8 +12,6 @@
 
 namespace Platform::Net
 {
-
-class NetworkThread;
 
 struct HttpClientOptions
 {

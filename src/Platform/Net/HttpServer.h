@@ -7,13 +7,12 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/TlsSettings.h"
 
 namespace Platform::Net
 {
-
-class NetworkThread;
 
 // A request as a server reads it.
 struct HttpServerRequest

@@ -10,6 +10,7 @@
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/TimeSpan.h"
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/HubConnectionState.h"
 #include "Platform/Net/IRetryPolicy.h"
@@ -21,8 +22,6 @@
 
 namespace Platform::Net
 {
-
-class NetworkThread;
 
 struct HubConnectionOptions
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Platform/Core/TimeSpan.h"
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/TlsSettings.h"
 #include "Platform/Net/UrlPolicy.h"
@@ -14,8 +15,6 @@
 
 namespace Platform::Net
 {
-
-class NetworkThread;
 
 struct WebSocketClientOptions
 {

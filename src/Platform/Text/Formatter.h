@@ -22,17 +22,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Platform/Core/Forward.h"
 #include "Platform/Text/CultureInfo.h"
 #include "Platform/Text/EnumTraits.h"
-
-namespace Platform
-{
-class Decimal;
-class DateTime;
-class DateTimeOffset;
-class TimeSpan;
-class Guid;
-} // namespace Platform
 
 namespace Platform::Text
 {

@@ -17,6 +17,7 @@
 //         ...read one element;
 
 #include "Platform/Core/Assert.h"
+#include "Platform/Core/Forward.h"
 #include "Platform/Text/JsonDocument.h"
 
 #include <cstdint>
@@ -24,15 +25,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace Platform
-{
-class Decimal;
-class Guid;
-class DateTime;
-class DateTimeOffset;
-class TimeSpan;
-} // namespace Platform
 
 namespace Platform::Text
 {

@@ -11,21 +11,13 @@
 // The writer appends to a string the caller owns. It puts the commas; the caller keeps the
 // nesting right (a name before each member value, every begin matched by an end).
 
+#include "Platform/Core/Forward.h"
 #include "Platform/Text/JsonOptions.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-namespace Platform
-{
-class Decimal;
-class Guid;
-class DateTime;
-class DateTimeOffset;
-class TimeSpan;
-} // namespace Platform
 
 namespace Platform::Text
 {

@@ -20,19 +20,15 @@
 // A malformed format, or one the type does not take (D or X of a floating-point value, R of an
 // integer, a precision above 99), throws FormatException.
 
+#include "Platform/Core/Forward.h"
+#include "Platform/Text/Forward.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace Platform
-{
-class Decimal;
-}
-
 namespace Platform::Text
 {
-
-class CultureInfo;
 
 // `byteWidth` is the size of the value's own type (1, 2, 4 or 8), for the two's complement of X.
 std::string FormatInteger(int64_t value, int byteWidth, std::string_view format, const CultureInfo& culture);

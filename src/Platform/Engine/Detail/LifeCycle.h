@@ -8,19 +8,13 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Forward.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 
 #include <cstddef>
 #include <exception>
 #include <memory>
 #include <vector>
-
-namespace Platform::Engine
-{
-class Behaviour;
-class Component;
-class GameObject;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

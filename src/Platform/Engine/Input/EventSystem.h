@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Input/PointerEventData.h"
 #include "Platform/Engine/Input/RaycastResult.h"
 #include "Platform/Engine/Ref.h"
@@ -11,8 +12,6 @@
 
 namespace Platform::Engine
 {
-
-class GameObject;
 
 namespace Detail
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Input/BaseEventData.h"
 #include "Platform/Engine/Input/RaycastResult.h"
 #include "Platform/Engine/Ref.h"
@@ -9,9 +10,6 @@
 
 namespace Platform::Engine
 {
-
-class EventSystem;
-class GameObject;
 
 // The state of one pointer (a finger, or the mouse) as the event system tracks it from its press
 // to its release, handed to every handler it reaches. Positions are screen pixels from the

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
 namespace Platform::Engine
 {
-
-class GameObject;
-class Graphic;
 
 // One graphic that a screen point hits (EventSystem::RaycastAll gives them front to back).
 struct RaycastResult

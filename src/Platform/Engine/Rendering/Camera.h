@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -9,8 +10,6 @@
 
 namespace Platform::Engine
 {
-
-class RenderTexture;
 
 // An orthographic view of the sprite world, looking along +z from its object's position, turned
 // by its rotation (its scale is ignored). Its picture is `OrthographicSize` world units from its

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 #include <functional>
 #include <string>
 
 namespace Platform::Engine
 {
-
-class Engine;
 
 // What the command line asks of a run:
 //   --server URL        the game server's address (kept for the composition root; the engine

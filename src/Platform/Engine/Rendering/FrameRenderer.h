@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Rx/Disposable.h"
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 
 namespace Platform::Engine
 {
-
-class Engine;
-class Texture2D;
 
 // The one software path of a frame: in the engine's draw phase it composes the frame at the
 // screen's size into a CPU surface with SDL's software renderer (no video driver needed, the

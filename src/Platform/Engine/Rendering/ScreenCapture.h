@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 #include <memory>
 #include <string>
 
 namespace Platform::Engine
 {
-
-class Texture2D;
 
 // Shots of what the player sees: the last frame the frame renderer composed (see FrameRenderer;
 // taken in an end-of-frame wait, it is the current frame). Main thread only.

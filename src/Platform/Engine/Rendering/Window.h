@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Rx/Disposable.h"
 
 #include <memory>
@@ -7,9 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Engine;
-class FrameRenderer;
 
 // The application's window: it shows the frames the frame renderer composes (uploaded to one
 // streaming texture and presented in the draw phase, after the frame is composed) and turns the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Tweens/SequenceCore.h"
 #include "Platform/Engine/Tweens/Tween.h"
 
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Tweens;
 
 // A handle to a sequence: tweens laid out on one timeline and played as one tween, with its own
 // delay, ease (linear unless given; applied to the timeline as a whole) and loops. The tweens

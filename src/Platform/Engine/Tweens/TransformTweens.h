@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Quaternion.h"
 #include "Platform/Engine/Tweens/RotateMode.h"
 #include "Platform/Engine/Tweens/Tweener.h"
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Transform;
 
 // The tweens views move, scale and turn their transforms with. Each takes the transform as its
 // target (so `Tweens::Kill(&transform)` ends them) and watches it through a weak handle: a

@@ -9,6 +9,7 @@
 //   Tweens::To(get, set, 1.0f, 0.5f).SetDelay(0.2f).SetEase(Ease::InOutSine).OnComplete(done);
 // Main-thread only.
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Tweens/AnimationCurve.h"
 #include "Platform/Engine/Tweens/Ease.h"
 #include "Platform/Engine/Tweens/LoopType.h"
@@ -23,7 +24,6 @@ namespace Platform::Engine
 {
 
 class Tween;
-class Sequence;
 
 // The settings, controls and queries every kind of tween has; `Self` is the handle type the
 // settings return.

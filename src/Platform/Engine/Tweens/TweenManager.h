@@ -9,16 +9,12 @@
 // release what they held and the list drops them. Main-thread only.
 
 #include "Platform/Engine/Tweens/TweenCore.h"
+#include "Platform/Tasks/Forward.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-namespace Platform
-{
-class FrameDriver;
-}
 
 namespace Platform::Engine::Detail
 {

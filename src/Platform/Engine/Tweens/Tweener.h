@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Tweens/Tween.h"
 #include "Platform/Engine/Tweens/TweenerCore.h"
 
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Tweens;
 
 // A handle to a tween of one value, given in V (a rotation tween's V is its Euler angles).
 template <typename V> class Tweener final : public TweenControls<Tweener<V>>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
 #include "Platform/Engine/Vector2.h"
 
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Graphic;
 
 namespace Detail
 {

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/UI/ICanvasRaycastFilter.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
 
 namespace Platform::Engine
 {
-
-class GameObject;
 
 // Settings for a whole subtree of the UI: an alpha that the drawing multiplies into every element
 // below (with the alphas of the groups above), whether the controls below may be operated, and

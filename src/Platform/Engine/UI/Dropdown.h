@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/UI/Selectable.h"
@@ -11,9 +12,6 @@
 
 namespace Platform::Engine
 {
-
-class Image;
-class Label;
 
 // The base of a choice among options: the options, the index of the chosen one, and the caption
 // (a label and an image) that shows it. Choosing another index raises `OnValueChanged`; the index

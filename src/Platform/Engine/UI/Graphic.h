@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
 #include "Platform/Engine/Vector2.h"
 
 namespace Platform::Engine
 {
-
-class Canvas;
 
 // The base of the UI's visible elements (images, raw images, labels): a colour, whether the
 // element catches touches (`RaycastTarget`), and the tint that a control's colour transition

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/Selectable.h"
 #include "Platform/Engine/UI/UIEvent.h"
@@ -8,8 +9,6 @@
 
 namespace Platform::Engine
 {
-
-class Label;
 
 // A text the player edits. Selecting it (a click, or `Select`) activates it; while active and not
 // read-only, the text typed in each frame is added and Backspace takes the last character off;

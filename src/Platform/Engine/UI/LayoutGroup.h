@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/UI/ILayoutController.h"
 #include "Platform/Engine/UI/ILayoutElement.h"
 #include "Platform/Engine/UI/RectOffset.h"
@@ -10,8 +11,6 @@
 
 namespace Platform::Engine
 {
-
-class RectTransform;
 
 // The base of the layout groups: it places the active children that take part in the layout
 // (rect transforms not ignored by a layout element) inside its rectangle less the padding, and

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 namespace Platform::Engine
 {
-
-class RectTransform;
 
 // Runs layout passes. A change that affects a layout (a child added, a preferred size or a
 // group's setting changed, a rectangle resized) marks the outermost rectangle of the chain of

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 #include <functional>
 
 namespace Platform::Engine
 {
-
-class ILayoutElement;
-class RectTransform;
 
 // The sizes the layout elements of one object ask for, combined: for each value the enabled
 // elements with an opinion (a value of 0 or more) are read, the highest priority wins and equal

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Rect.h"
 #include "Platform/Engine/UI/Graphic.h"
 
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class Texture2D;
 
 // A texture drawn in its rectangle as it is (no sprite, no slicing): the views' downloaded
 // pictures and render results. `UvRect` is the part of the texture shown, in normalised texture

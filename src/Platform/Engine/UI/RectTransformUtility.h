@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Vector2.h"
 #include "Platform/Engine/Vector3.h"
 
@@ -7,8 +8,6 @@
 
 namespace Platform::Engine
 {
-
-class RectTransform;
 
 // Conversions between screen positions and rect transforms. The canvases are overlays: a root
 // canvas places its world space on the screen's pixels (origin at the bottom-left corner, y up,

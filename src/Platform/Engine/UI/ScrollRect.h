@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Input/EventInterfaces.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
@@ -8,8 +9,6 @@
 
 namespace Platform::Engine
 {
-
-class RectTransform;
 
 // A content rectangle that the player drags (or scrolls with the wheel) inside a viewport (the
 // scroll view's own rectangle unless one is set), on the axes that are enabled. The normalized

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Input/EventInterfaces.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
@@ -8,8 +9,6 @@
 
 namespace Platform::Engine
 {
-
-class Graphic;
 
 // The selection states of a control (values as the engine numbers them).
 enum class SelectionState

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/Selectable.h"
 #include "Platform/Engine/UI/UIEvent.h"
 
 namespace Platform::Engine
 {
-
-class Image;
-class RectTransform;
 
 // A value between a minimum and a maximum, shown by a fill rectangle (stretched from the start
 // to the value along the direction, or a filled image's fill amount) and a handle placed at the

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Forward.h"
 
 namespace Platform::Engine
 {
-
-class RectTransform;
 
 // The base of the UI's components: a behaviour on an object whose transform is a rect
 // transform, told when that rectangle changes and when a canvas group above it changes. Adding

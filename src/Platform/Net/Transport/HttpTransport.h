@@ -5,15 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/HttpResponse.h"
-#include "Platform/Net/Url.h"
 #include "Platform/Net/Transport/TransportResult.h"
+#include "Platform/Net/Url.h"
 
 namespace Platform::Net
 {
 
-class NetworkThread;
 class TlsClientContext;
 
 // One request on one connection, run on the network thread: resolve, connect, TLS, write the

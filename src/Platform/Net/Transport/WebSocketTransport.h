@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
-#include "Platform/Net/Url.h"
 #include "Platform/Net/Transport/TransportResult.h"
+#include "Platform/Net/Url.h"
 
 namespace Platform::Net
 {
 
-class NetworkThread;
 class TlsClientContext;
 
 // One client WebSocket on the network thread: resolve, connect, TLS, the opening handshake

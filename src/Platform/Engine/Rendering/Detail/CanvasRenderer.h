@@ -8,6 +8,7 @@
 // drops those not drawn for a while. Rendering room only; main thread.
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Rendering/Detail/CanvasMesh.h"
@@ -20,18 +21,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-
-namespace Platform::Engine
-{
-class Canvas;
-class GameObject;
-class Graphic;
-class Image;
-class Label;
-class RawImage;
-class RectTransform;
-class Texture2D;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

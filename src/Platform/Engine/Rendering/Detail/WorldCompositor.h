@@ -8,21 +8,13 @@
 // world allocates nothing. Rendering room only; main thread.
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/RectInt.h"
 
 #include <cstdint>
 #include <span>
 #include <vector>
-
-namespace Platform::Engine
-{
-class Camera;
-class Sprite;
-class SpriteMask;
-class SpriteRenderer;
-class Transform;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

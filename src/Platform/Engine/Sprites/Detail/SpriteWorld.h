@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 // The sprite world's registry: the enabled sprite renderers, sprite masks and cameras, each in
 // the order they were enabled. They list themselves when enabled and unlist when disabled, which
 // always comes before their destruction, so the lists never hold a destroyed one. Sprites and
@@ -7,13 +9,6 @@
 
 #include <cstdint>
 #include <vector>
-
-namespace Platform::Engine
-{
-class Camera;
-class SpriteMask;
-class SpriteRenderer;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

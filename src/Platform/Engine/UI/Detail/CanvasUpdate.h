@@ -1,14 +1,11 @@
 #pragma once
 
+#include "Platform/Engine/Forward.h"
+
 // The canvases' side of the frame: the enabled canvases in the order they were enabled, and the
 // render-phase hook of the layout pass, held while any canvas is enabled. UI room only.
 
 #include <vector>
-
-namespace Platform::Engine
-{
-class Canvas;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {
