@@ -56,6 +56,8 @@ PLATFORM_DECLARE_EXCEPTION(InvalidOperationException, SystemException, "System.I
                            "Operation is not valid due to the current state of the object.");
 PLATFORM_DECLARE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "System.ObjectDisposedException",
                            "Cannot access a disposed object.");
+PLATFORM_DECLARE_EXCEPTION(NullReferenceException, SystemException, "System.NullReferenceException",
+                           "Object reference not set to an instance of an object.");
 PLATFORM_DECLARE_EXCEPTION(NotSupportedException, SystemException, "System.NotSupportedException",
                            "Specified method is not supported.");
 PLATFORM_DECLARE_EXCEPTION(NotImplementedException, SystemException, "System.NotImplementedException",

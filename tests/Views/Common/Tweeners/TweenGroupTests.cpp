@@ -1,0 +1,259 @@
+#include "Platform/Tasks/CancellationTokenSource.h"
+#include "Platform/Tasks/Waits.h"
+#include "Support/ViewTestSupport.h"
+#include "Views/Common/Tweeners/CanvasFadeTweener.h"
+#include "Views/Common/Tweeners/ColorTweener.h"
+#include "Views/Common/Tweeners/CompositeTweenGroup.h"
+#include "Views/Common/Tweeners/RectTweener.h"
+#include "Views/Common/Tweeners/TweenGroup.h"
+#include "Views/Common/Tweeners/TweenSequence.h"
+
+#include <gmock/gmock.h>
+#include <memory>
+
+namespace ViewTests
+{
+namespace
+{
+
+using namespace Drapo::PresentationLayer::Views::Common::Tweeners;
+using testing::ElementsAre;
+
+// Writes "<name>.<call>" for each call and plays a delay of `seconds` as its animation.
+class RecordingTweener final : public BaseTweener
+{
+public:
+    RecordingTweener(std::shared_ptr<std::vector<std::string>> log, std::string name, float seconds)
+        : _log(std::move(log)), _name(std::move(name)), _seconds(seconds)
+    {
+    }
+
+    void Init() override { Write("Init"); }
+    void ResetTween() override { Write("Reset"); }
+    void Stop() override
+    {
+        Write("Stop");
+        _cancel.Cancel();
+    }
+
+protected:
+    Platform::Task<> RunInternal() override { return Play("Run"); }
+    Platform::Task<> InverseInternal() override { return Play("Inverse"); }
+
+private:
+    void Write(const std::string& call) { _log->push_back(_name + "." + call); }
+    Platform::Task<> Play(const std::string& call)
+    {
+        Write(call);
+        _cancel = Platform::CancellationTokenSource();
+        return Swallow(Platform::Delay(Platform::TimeSpan::FromSeconds(_seconds), _cancel.Token()));
+    }
+    static Platform::Task<> Swallow(Platform::Task<> wait)
+    {
+        try
+        {
+            co_await wait;
+        }
+        catch (const Platform::OperationCanceledException&)
+        {
+        }
+    }
+
+    std::shared_ptr<std::vector<std::string>> _log;
+    std::string _name;
+    float _seconds;
+    Platform::CancellationTokenSource _cancel;
+};
+
+// The views are built inactive, as a template builds them, and shown once configured (the
+// tweeners remember their start values when they wake).
+class TweenGroupTest : public ViewTest
+{
+protected:
+    RectTransform& view = Inactive(MakeRect("View", Root()));
+
+    void Show() { view.GetGameObject().SetActive(true); }
+
+    // A group on its own object with a size tweener of `seconds` from 100 to 200 wide.
+    TweenGroup& SizeGroup(float seconds, RectTweener** tweener = nullptr)
+    {
+        RectTransform& rect = MakeRect("Sized", view);
+        auto& size = Add<RectTweener>(rect);
+        size.target = Ref<RectTransform>(rect);
+        size.destinationSize = {200.0f, 100.0f};
+        size.tweenTime = seconds;
+        auto& group = Add<TweenGroup>(rect);
+        group.OnValidate();
+        Show();
+        if (tweener != nullptr)
+            *tweener = &size;
+        return group;
+    }
+};
+
+TEST_F(TweenGroupTest, AnEmptyGroupCompletesAtOnceAndIsNotRunning)
+{
+    auto& group = Add<TweenGroup>(view);
+    auto run = group.RunAllTask();
+    EXPECT_TRUE(run.IsCompletedSuccessfully());
+    EXPECT_FALSE(group.Running());
+}
+
+TEST_F(TweenGroupTest, ASecondRunWhileRunningIsANoOpAndTheFirstEndsWithItsTweeners)
+{
+    TweenGroup& group = SizeGroup(1.0f);
+    auto first = group.RunAllTask();
+    Frames(10);
+    auto second = group.RunAllTask();
+    EXPECT_TRUE(second.IsCompletedSuccessfully());
+    EXPECT_TRUE(group.Running());
+    EXPECT_NEAR(SecondsUntil(first), 0.84, 0.011);
+    EXPECT_FALSE(group.Running());
+}
+
+TEST_F(TweenGroupTest, AForcedRunEndsTheRunningTweensWhereTheyAreAndStartsAgainFromThere)
+{
+    RectTweener* size = nullptr;
+    TweenGroup& group = SizeGroup(1.0f, &size);
+    auto first = group.RunAllTask();
+    Frames(50, 10);
+    const float reached = size->target->SizeDelta().x;
+    EXPECT_NEAR(reached, 150.0f, 1.5f);
+    auto forced = group.RunAllForceTask();
+    EXPECT_TRUE(first.IsCompletedSuccessfully()) << "the stopped tween ended the first run's task";
+    EXPECT_TRUE(group.Running());
+    Step(10);
+    EXPECT_GE(size->target->SizeDelta().x, reached) << "the new run starts from where the old one stood";
+    EXPECT_NEAR(SecondsUntil(forced), 0.99, 0.011) << "and plays its whole duration";
+    EXPECT_FLOAT_EQ(size->target->SizeDelta().x, 200.0f);
+}
+
+TEST_F(TweenGroupTest, ReRunSnapsBackToTheStartAndIsIgnoredWhileRunning)
+{
+    RectTweener* size = nullptr;
+    TweenGroup& group = SizeGroup(0.5f, &size);
+    ASSERT_EQ(SecondsUntil(group.RunAllTask()), 0.5);
+    auto rerun = group.ReRunAllTask();
+    EXPECT_FLOAT_EQ(size->target->SizeDelta().x, 100.0f);
+    Frames(10, 10);
+    const float reached = size->target->SizeDelta().x;
+    EXPECT_TRUE(group.ReRunAllTask().IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(size->target->SizeDelta().x, reached) << "no reset while running";
+    EXPECT_GT(SecondsUntil(rerun), 0.0);
+}
+
+TEST_F(TweenGroupTest, ATweenerThatCannotStartFailsTheRunAndLeavesTheGroupRunnable)
+{
+    RectTweener* size = nullptr;
+    TweenGroup& group = SizeGroup(0.3f, &size);
+    const Ref<RectTransform> target = size->target;
+    size->target = nullptr;
+    auto failed = group.RunAllTask();
+    ASSERT_TRUE(failed.IsFaulted());
+    EXPECT_THROW(failed.Result(), Platform::NullReferenceException);
+    EXPECT_FALSE(group.Running());
+    size->target = target;
+    EXPECT_EQ(SecondsUntil(group.RunAllTask()), 0.3);
+}
+
+TEST_F(TweenGroupTest, ATargetDestroyedMidTweenEndsItAndFailsTheGroupsTask)
+{
+    RectTransform& target = MakeRect("Target", view);
+    auto& size = Add<RectTweener>(view);
+    size.target = Ref<RectTransform>(target);
+    size.destinationSize = {300.0f, 300.0f};
+    size.tweenTime = 1.0f;
+    auto& group = Add<TweenGroup>(view);
+    group.OnValidate();
+    Show();
+    auto run = group.RunAllTask();
+    Frames(5);
+    Object::DestroyImmediate(target.GetGameObject());
+    Step();
+    ASSERT_TRUE(run.IsFaulted());
+    EXPECT_THROW(run.Result(), Platform::ObjectDisposedException);
+    EXPECT_FALSE(group.Running());
+}
+
+TEST_F(TweenGroupTest, TheCollectionTakesTheOwnObjectThenActiveDescendantsDepthFirst)
+{
+    auto log = std::make_shared<std::vector<std::string>>();
+    Add<RecordingTweener>(view, log, "own", 0.0f);
+    RectTransform& a = MakeRect("A", view);
+    Add<RecordingTweener>(a, log, "a", 0.0f);
+    Add<RecordingTweener>(MakeRect("A1", a), log, "a1", 0.0f);
+    RectTransform& hidden = MakeRect("Hidden", view);
+    Add<RecordingTweener>(hidden, log, "hidden", 0.0f);
+    hidden.GetGameObject().SetActive(false);
+    Add<RecordingTweener>(MakeRect("B", view), log, "b", 0.0f);
+    auto& group = Add<TweenGroup>(view);
+    group.OnValidate();
+    log->clear();
+    group.InitAll();
+    EXPECT_THAT(*log, ElementsAre("own.Init", "a.Init", "a1.Init", "b.Init"));
+
+    auto& composite = Add<Sources::Drapo::PresentationLayer::Views::Common::Tweeners::CompositeTweenGroup>(a);
+    composite.tweens = {group.tweens[0]};
+    composite.OnValidate();
+    EXPECT_EQ(composite.tweens.size(), 1u) << "kept as set by hand";
+    composite.autoAddChildComponents = true;
+    composite.OnValidate();
+    EXPECT_EQ(composite.tweens.size(), 2u);
+}
+
+TEST_F(TweenGroupTest, OverriddenTimesLastUntilTheNextReset)
+{
+    RectTransform& faded = MakeRect("Faded", view);
+    auto& group = Add<CanvasGroup>(faded);
+    auto& image = Add<Image>(MakeRect("Image", faded));
+    auto& fade = Add<CanvasFadeTweener>(faded);
+    fade.target = Ref<CanvasGroup>(group);
+    fade.startFade = 0.0f;
+    fade.destinationFade = 1.0f;
+    fade.tweenTime = 1.0f;
+    auto& alpha = Add<ColorTweener>(faded);
+    alpha.target = Ref<Graphic>(image);
+    alpha.transitionType = ColorTweener::ColorTransition::AlphaOnly;
+    alpha.destinationColor = {0.0f, 0.0f, 0.0f, 0.0f};
+    alpha.tweenTime = 1.0f;
+    auto& tweens = Add<TweenGroup>(faded);
+    tweens.OnValidate();
+    Show();
+
+    EXPECT_EQ(SecondsUntil(tweens.RunAllTask(0.2f)), 0.2);
+    tweens.ResetAll();
+    EXPECT_FLOAT_EQ(group.Alpha(), 0.0f);
+    EXPECT_EQ(image.Color(), Color::White()) << "AlphaOnly resets the alpha alone";
+    EXPECT_EQ(SecondsUntil(tweens.RunAllTask()), 1.0);
+}
+
+TEST_F(TweenGroupTest, SequencesRunAndInvertFirstGroupFirstAndRevertLastGroupFirst)
+{
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto& a = Add<TweenGroup>(MakeRect("A", view));
+    a.tweens = {Ref<BaseTweener>(Add<RecordingTweener>(a, log, "A", 1.0f))};
+    auto& b = Add<TweenGroup>(MakeRect("B", view));
+    b.tweens = {Ref<BaseTweener>(Add<RecordingTweener>(b, log, "B", 1.0f))};
+    TweenSequence sequence{{Ref<TweenGroup>(a), Ref<TweenGroup>(b)}};
+    Show();
+    log->clear();
+
+    auto run = sequence.Run();
+    EXPECT_THAT(*log, ElementsAre("A.Stop", "A.Stop", "A.Run")) << "StopAll, then the tweener's own Run";
+    log->clear();
+    EXPECT_NEAR(SecondsUntil(run), 2.0, 0.011);
+    EXPECT_THAT(*log, ElementsAre("B.Stop", "B.Stop", "B.Run"));
+
+    log->clear();
+    auto inverted = sequence.Invert();
+    EXPECT_THAT(*log, ElementsAre("A.Stop", "A.Inverse"));
+    EXPECT_NEAR(SecondsUntil(inverted), 2.0, 0.011);
+    EXPECT_THAT(*log, ElementsAre("A.Stop", "A.Inverse", "B.Stop", "B.Inverse"));
+
+    log->clear();
+    sequence.Revert();
+    EXPECT_THAT(*log, ElementsAre("B.Stop", "B.Reset", "A.Stop", "A.Reset"));
+}
+
+} // namespace
+} // namespace ViewTests
