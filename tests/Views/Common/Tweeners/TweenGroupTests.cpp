@@ -1,5 +1,4 @@
-#include "Platform/Tasks/CancellationTokenSource.h"
-#include "Platform/Tasks/Waits.h"
+#include "Support/RecordingTweener.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 #include "Views/Common/Tweeners/ColorTweener.h"
@@ -18,52 +17,6 @@ namespace
 
 using namespace Drapo::PresentationLayer::Views::Common::Tweeners;
 using testing::ElementsAre;
-
-// Writes "<name>.<call>" for each call and plays a delay of `seconds` as its animation.
-class RecordingTweener final : public BaseTweener
-{
-public:
-    RecordingTweener(std::shared_ptr<std::vector<std::string>> log, std::string name, float seconds)
-        : _log(std::move(log)), _name(std::move(name)), _seconds(seconds)
-    {
-    }
-
-    void Init() override { Write("Init"); }
-    void ResetTween() override { Write("Reset"); }
-    void Stop() override
-    {
-        Write("Stop");
-        _cancel.Cancel();
-    }
-
-protected:
-    Platform::Task<> RunInternal() override { return Play("Run"); }
-    Platform::Task<> InverseInternal() override { return Play("Inverse"); }
-
-private:
-    void Write(const std::string& call) { _log->push_back(_name + "." + call); }
-    Platform::Task<> Play(const std::string& call)
-    {
-        Write(call);
-        _cancel = Platform::CancellationTokenSource();
-        return Swallow(Platform::Delay(Platform::TimeSpan::FromSeconds(_seconds), _cancel.Token()));
-    }
-    static Platform::Task<> Swallow(Platform::Task<> wait)
-    {
-        try
-        {
-            co_await wait;
-        }
-        catch (const Platform::OperationCanceledException&)
-        {
-        }
-    }
-
-    std::shared_ptr<std::vector<std::string>> _log;
-    std::string _name;
-    float _seconds;
-    Platform::CancellationTokenSource _cancel;
-};
 
 // The views are built inactive, as a template builds them, and shown once configured (the
 // tweeners remember their start values when they wake).

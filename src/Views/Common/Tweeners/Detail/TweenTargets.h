@@ -89,3 +89,17 @@ inline Platform::Engine::AnimationCurve LinearCurve()
 }
 
 } // namespace Drapo::PresentationLayer::Views::Common::Tweeners::Detail
+
+#include "Platform/Tasks/CancellationToken.h"
+
+namespace Drapo::PresentationLayer::Views::Common::Tweeners::Detail
+{
+
+// Ends with `task`, or at once with OperationCanceledException when `token` is cancelled first
+// (the task itself runs on).
+Platform::Task<> Cancellable(Platform::Task<> task, Platform::CancellationToken token);
+
+// Waits a frame; false when the wait was cancelled (the component is gone, or the engine ends).
+Platform::Task<bool> NextFrameUnlessCanceled(Platform::CancellationToken token);
+
+} // namespace Drapo::PresentationLayer::Views::Common::Tweeners::Detail
