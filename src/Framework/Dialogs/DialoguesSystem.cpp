@@ -5,6 +5,7 @@
 #include "Platform/Engine/Transform.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Framework::Dialogs
 {
@@ -88,15 +89,16 @@ Platform::Task<Ref<BaseDialog>> DialoguesSystem::GetDialog(std::type_index dialo
         _openPopups.emplace_back(dialog);
         return Platform::Task<Ref<BaseDialog>>::FromResult(Ref<BaseDialog>(dialog));
     }
-    Platform::Task<Ref<BaseDialog>> loading;
+    std::optional<Platform::Task<Ref<BaseDialog>>> started;
     try
     {
-        loading = Load(dialogType, std::move(typeName));
+        started.emplace(Load(dialogType, std::move(typeName)));
     }
     catch (...)
     {
         return Platform::Task<Ref<BaseDialog>>::FromException(std::current_exception());
     }
+    Platform::Task<Ref<BaseDialog>> loading = std::move(*started);
     if (loading.IsCompletedSuccessfully())
     {
         _openPopups.push_back(loading.Result());
