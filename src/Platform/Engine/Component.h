@@ -18,6 +18,21 @@ class ComponentAccess;
 // Runs the container's injection steps of a component as its concrete type (see
 // GameObject::AddComponent); null for a class that declares none.
 using ComponentInjector = void (*)(Component& component, DI::DiContainer& container);
+// What a component is to the canvases' draw walk, which runs every frame over every element and
+// so asks this instead of testing types at run time. A class the walk acts on names itself; a
+// class derived from one keeps its base's role.
+enum class CanvasRole : unsigned char
+{
+    None,
+    RectTransform,
+    Canvas,
+    CanvasGroup,
+    RectMask,
+    ScrollRect,
+    Image,
+    RawImage,
+    Label,
+};
 } // namespace Detail
 
 // A part of a game object: its transform, its behaviours, later its UI elements. A component
@@ -39,6 +54,8 @@ public:
 
     // Set once the component is destroyed (its handles read as gone from then on).
     bool IsDestroyed() const { return _destroyed; }
+
+    virtual Detail::CanvasRole GetCanvasRole() const { return Detail::CanvasRole::None; }
 
 protected:
     Component() = default;

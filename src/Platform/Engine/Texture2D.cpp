@@ -86,6 +86,7 @@ void Texture2D::Destroy()
         return;
     _destroyed = true;
     std::vector<uint8_t>().swap(_pixels);
+    std::vector<std::uint32_t>().swap(_premultiplied);
     liveTextures.fetch_sub(1, std::memory_order_relaxed);
     Touch();
 }
@@ -301,6 +302,26 @@ std::span<const uint8_t> Texture2D::PixelData() const
 {
     RequireAlive();
     return _pixels;
+}
+
+std::span<const std::uint32_t> Texture2D::PremultipliedPixels() const
+{
+    RequireAlive();
+    if (_premultipliedVersion != _contentVersion || _premultiplied.empty())
+    {
+        const size_t count = static_cast<size_t>(_width) * static_cast<size_t>(_height);
+        _premultiplied.resize(count);
+        const uint8_t* p = _pixels.data();
+        if (_format == TextureFormat::RGBA32)
+            for (size_t i = 0; i < count; ++i, p += 4)
+                _premultiplied[i] = Detail::PremultiplyPixel(Detail::LoadPixel(p));
+        else
+            for (size_t i = 0; i < count; ++i, p += 3)
+                _premultiplied[i] = 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
+                                    static_cast<std::uint32_t>(p[1]) << 8 | p[0];
+        _premultipliedVersion = _contentVersion;
+    }
+    return _premultiplied;
 }
 
 } // namespace Platform::Engine

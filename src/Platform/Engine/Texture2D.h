@@ -114,6 +114,10 @@ public:
     // A number that changes with every change of the pixels (and differs between any two
     // textures of the process), so that the renderer knows when its copy is stale.
     std::uint64_t ContentVersion() const { return _contentVersion; }
+    // The pixels premultiplied, one 32-bit word each with R in the low byte (alpha 255 for
+    // RGB24): the renderer's copy, made on the first call after each change of the pixels and kept
+    // until the texture is destroyed or deleted, so only textures that are drawn pay for it.
+    std::span<const std::uint32_t> PremultipliedPixels() const;
 
 private:
     void RequireAlive() const;
@@ -130,6 +134,8 @@ private:
     ::Platform::Engine::FilterMode _filterMode = ::Platform::Engine::FilterMode::Bilinear;
     std::vector<uint8_t> _pixels;
     std::uint64_t _contentVersion = 0;
+    mutable std::vector<std::uint32_t> _premultiplied;
+    mutable std::uint64_t _premultipliedVersion = 0;
 };
 
 } // namespace Platform::Engine

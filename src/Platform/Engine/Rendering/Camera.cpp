@@ -54,7 +54,7 @@ void Camera::Render()
         throw InvalidOperationException("A camera without a target texture draws only with the frame");
     RenderTexture& target = *_targetTexture;
     const Detail::WorldView view = Detail::WorldView::Of(*this, target.Width(), target.Height());
-    Detail::WorldCompositor::Instance().Compose(view, target.Pixels());
+    Detail::WorldCompositor::Instance().Compose(view, target.Words());
 }
 
 void Camera::OnEnable()

@@ -4,7 +4,11 @@
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/Detail/BandPool.h"
 #include "Platform/Engine/Rendering/Detail/CanvasRenderer.h"
+#include "Platform/Engine/Rendering/Detail/ReferenceWorldCompositor.h"
+#include "Platform/Engine/Rendering/Detail/SdlCanvasRenderer.h"
+#include "Platform/Engine/Rendering/Detail/SpanSampler.h"
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/Sprites/Detail/SpriteWorld.h"
@@ -13,7 +17,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <string>
-#include <vector>
+#include <thread>
 
 namespace Platform::Engine
 {
@@ -23,20 +27,32 @@ namespace
 
 FrameRenderer* g_current = nullptr;
 
+constexpr int MaxBandThreads = 8;
+// Bands per thread: enough that a thread held up by the machine leaves its share to the others.
+constexpr int BandsPerThread = 4;
+constexpr std::uint32_t OpaqueBlack = 0xFF000000u;
+
+int BandThreadsFor(int asked)
+{
+    if (asked > 0)
+        return std::min(asked, MaxBandThreads);
+    const int machine = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(machine, 1, MaxBandThreads);
+}
+
 } // namespace
 
-// The SDL side: the frame's surface, the software renderer drawing into it, and the buffers kept
-// from frame to frame.
-struct FrameRenderer::Surface
+// The reference path: an SDL surface and software renderer for the canvases, and the world's
+// bytes composed by the reference compositor.
+struct FrameRenderer::Reference
 {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<Detail::CanvasRenderer> canvases;
-    std::vector<std::uint8_t> world;
-    std::vector<const Camera*> cameras;
-    bool drawn = false;
+    std::unique_ptr<Detail::SdlCanvasRenderer> canvases;
+    Detail::ReferenceWorldCompositor world;
+    std::vector<std::uint8_t> worldPixels;
 
-    Surface(int width, int height)
+    Reference(int width, int height)
     {
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface == nullptr)
@@ -47,19 +63,17 @@ struct FrameRenderer::Surface
             SDL_FreeSurface(surface);
             throw IOException(std::string("The software renderer could not start: ") + SDL_GetError());
         }
-        canvases = std::make_unique<Detail::CanvasRenderer>(renderer);
+        canvases = std::make_unique<Detail::SdlCanvasRenderer>(renderer);
         PLATFORM_ASSERT(surface->pitch == width * 4, "a 32-bit surface's rows are packed");
     }
 
-    ~Surface()
+    ~Reference()
     {
         canvases.reset();
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
 
-    int Width() const { return surface->w; }
-    int Height() const { return surface->h; }
     std::uint32_t* Row(int y) const
     {
         return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
@@ -68,11 +82,15 @@ struct FrameRenderer::Surface
     }
 };
 
-FrameRenderer::FrameRenderer(Engine& engine)
+FrameRenderer::FrameRenderer(Engine& engine, FrameRendererOptions options) : _options(options)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     PLATFORM_ASSERT(g_current == nullptr, "only one frame renderer may draw at a time");
-    _surface = std::make_unique<Surface>(Screen::Width(), Screen::Height());
+    _canvases = std::make_unique<Detail::CanvasRenderer>();
+    const int threads = _options.reference ? 1 : BandThreadsFor(_options.bandThreads);
+    _pool = std::make_unique<Detail::BandPool>(threads);
+    _scratch.resize(static_cast<std::size_t>(threads));
+    Resize(Screen::Width(), Screen::Height());
     g_current = this;
     // The hook is disposed with this renderer, which does not outlive the engine.
     _hook = engine.AddFrameHook(FramePhase::Draw, [this] { Render(); });
@@ -82,7 +100,8 @@ FrameRenderer::~FrameRenderer()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _hook.Dispose();
-    _surface.reset();
+    _pool.reset();
+    _reference.reset();
     g_current = nullptr;
 }
 
@@ -91,14 +110,37 @@ FrameRenderer* FrameRenderer::Current() noexcept
     return g_current;
 }
 
-int FrameRenderer::Width() const
+int FrameRenderer::BandThreads() const
 {
-    return _surface->Width();
+    return _pool->Threads();
 }
 
-int FrameRenderer::Height() const
+void FrameRenderer::Resize(int width, int height)
 {
-    return _surface->Height();
+    _width = width;
+    _height = height;
+    _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), OpaqueBlack);
+    const int threads = _pool->Threads();
+    _bands = threads == 1 ? 1 : std::min(height, threads * BandsPerThread);
+}
+
+void FrameRenderer::SortCameras()
+{
+    // The screen's cameras, by depth (equal depths in the order they were enabled).
+    _cameras.clear();
+    for (const Camera* camera : Detail::SpriteWorld::Cameras())
+        if (!camera->TargetTexture())
+            _cameras.push_back(camera);
+    for (std::size_t i = 1; i < _cameras.size(); ++i)
+        for (std::size_t j = i; j > 0; --j)
+        {
+            const Camera* a = _cameras[j - 1];
+            const Camera* b = _cameras[j];
+            if (a->Depth() < b->Depth() ||
+                (a->Depth() == b->Depth() && a->EnableSequence() <= b->EnableSequence()))
+                break;
+            std::swap(_cameras[j - 1], _cameras[j]);
+        }
 }
 
 void FrameRenderer::Render()
@@ -106,81 +148,127 @@ void FrameRenderer::Render()
     PLATFORM_ASSERT_MAIN_THREAD();
     const int width = Screen::Width();
     const int height = Screen::Height();
-    if (_surface->Width() != width || _surface->Height() != height)
-        _surface = std::make_unique<Surface>(width, height);
-    Surface& s = *_surface;
-
-    // The screen's cameras, by depth (equal depths in the order they were enabled).
-    s.cameras.clear();
-    for (const Camera* camera : Detail::SpriteWorld::Cameras())
-        if (!camera->TargetTexture())
-            s.cameras.push_back(camera);
-    for (std::size_t i = 1; i < s.cameras.size(); ++i)
-        for (std::size_t j = i; j > 0; --j)
-        {
-            const Camera* a = s.cameras[j - 1];
-            const Camera* b = s.cameras[j];
-            if (a->Depth() < b->Depth() ||
-                (a->Depth() == b->Depth() && a->EnableSequence() <= b->EnableSequence()))
-                break;
-            std::swap(s.cameras[j - 1], s.cameras[j]);
-        }
-
-    if (s.cameras.empty())
-        SDL_FillRect(s.surface, nullptr, 0xFF000000u);
+    if (_width != width || _height != height)
+        Resize(width, height);
+    SortCameras();
+    if (_options.reference)
+        RenderReference();
     else
     {
-        s.world.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-        for (const Camera* camera : s.cameras)
-            Detail::WorldCompositor::Instance().Compose(Detail::WorldView::Of(*camera, width, height),
-                                                        s.world);
+        // Frozen here, on the main thread; drawn by the bands.
+        Detail::WorldCompositor& world = Detail::WorldCompositor::Instance();
+        world.BeginFrame();
+        for (const Camera* camera : _cameras)
+            world.AddPass(Detail::WorldView::Of(*camera, width, height));
+        _canvases->Prepare(width, height);
+        _pool->Run(_bands, &FrameRenderer::DrawBand, this);
+    }
+    _drawn = true;
+    ++_frameCount;
+}
+
+void FrameRenderer::DrawBand(void* context, int band, int thread)
+{
+    auto& self = *static_cast<FrameRenderer*>(context);
+    const int width = self._width;
+    const int height = self._height;
+    const int y0 = static_cast<int>(static_cast<long long>(band) * height / self._bands);
+    const int y1 = static_cast<int>(static_cast<long long>(band + 1) * height / self._bands);
+    Detail::SpanScratch& scratch = self._scratch[static_cast<std::size_t>(thread)];
+    std::uint32_t* pixels = self._pixels.data();
+    auto rows = [&](int from, int to)
+    {
+        return std::span(pixels + static_cast<std::size_t>(from) * static_cast<std::size_t>(width),
+                         static_cast<std::size_t>(to - from) * static_cast<std::size_t>(width));
+    };
+
+    const Detail::WorldCompositor& world = Detail::WorldCompositor::Instance();
+    if (!world.HasPasses())
+        std::ranges::fill(rows(y0, y1), OpaqueBlack);
+    else
+    {
+        if (!world.FirstPassClears())
+            std::ranges::fill(rows(y0, y1), 0u);
+        // The world's rows go up from the bottom: frame row y is its row height − 1 − y.
+        const Detail::WorldTarget target{pixels + static_cast<std::size_t>(height - 1) *
+                                                      static_cast<std::size_t>(width),
+                                         -static_cast<std::ptrdiff_t>(width), width, height};
+        world.DrawRows(target, height - y1, height - y0, scratch);
+        // The world over black.
+        if (!world.Opaque())
+            for (std::uint32_t& pixel : rows(y0, y1))
+                pixel |= OpaqueBlack;
+    }
+    self._canvases->DrawRows(pixels, y0, y1, scratch);
+}
+
+void FrameRenderer::RenderReference()
+{
+    const int width = _width;
+    const int height = _height;
+    if (!_reference || _reference->surface->w != width || _reference->surface->h != height)
+    {
+        _reference.reset();
+        _reference = std::make_unique<Reference>(width, height);
+    }
+    Reference& r = *_reference;
+    if (_cameras.empty())
+        SDL_FillRect(r.surface, nullptr, OpaqueBlack);
+    else
+    {
+        r.worldPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+        for (const Camera* camera : _cameras)
+            r.world.Compose(Detail::WorldView::Of(*camera, width, height), r.worldPixels);
         // The world over black, rows turned top first.
-        SDL_LockSurface(s.surface);
+        SDL_LockSurface(r.surface);
         for (int y = 0; y < height; ++y)
         {
-            const std::uint8_t* from = s.world.data() + static_cast<std::size_t>(height - 1 - y) *
-                                                            static_cast<std::size_t>(width) * 4;
-            std::uint32_t* to = s.Row(y);
+            const std::uint8_t* from = r.worldPixels.data() + static_cast<std::size_t>(height - 1 - y) *
+                                                                  static_cast<std::size_t>(width) * 4;
+            std::uint32_t* to = r.Row(y);
             for (int x = 0; x < width; ++x, from += 4)
-                to[x] = 0xFF000000u | static_cast<std::uint32_t>(from[0]) << 16 |
+                to[x] = OpaqueBlack | static_cast<std::uint32_t>(from[0]) << 16 |
                         static_cast<std::uint32_t>(from[1]) << 8 | from[2];
         }
-        SDL_UnlockSurface(s.surface);
+        SDL_UnlockSurface(r.surface);
     }
-    s.canvases->Draw(height);
-    SDL_RenderFlush(s.renderer);
-    s.drawn = true;
-    ++_frameCount;
+    r.canvases->Draw(height);
+    SDL_RenderFlush(r.renderer);
+    // The surface's 0xAARRGGBB words as the frame's (R in the low byte).
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint32_t* from = r.Row(y);
+        std::uint32_t* to = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x)
+            to[x] = OpaqueBlack | (from[x] & 0x0000FF00u) | (from[x] >> 16 & 0xFFu) | (from[x] & 0xFFu) << 16;
+    }
 }
 
 std::shared_ptr<Texture2D> FrameRenderer::CaptureFrame() const
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    if (!_surface->drawn)
+    if (!_drawn)
         throw InvalidOperationException("No frame has been drawn yet");
-    const int width = _surface->Width();
-    const int height = _surface->Height();
-    std::vector<Color32> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
+    std::vector<Color32> pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
+    for (int y = 0; y < _height; ++y)
     {
-        const std::uint32_t* row = _surface->Row(height - 1 - y);
-        Color32* out = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-        for (int x = 0; x < width; ++x)
-            out[x] = {static_cast<std::uint8_t>(row[x] >> 16), static_cast<std::uint8_t>(row[x] >> 8),
-                      static_cast<std::uint8_t>(row[x]), 255};
+        const std::uint32_t* row =
+            _pixels.data() + static_cast<std::size_t>(_height - 1 - y) * static_cast<std::size_t>(_width);
+        Color32* out = pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+        for (int x = 0; x < _width; ++x)
+            out[x] = {static_cast<std::uint8_t>(row[x]), static_cast<std::uint8_t>(row[x] >> 8),
+                      static_cast<std::uint8_t>(row[x] >> 16), 255};
     }
-    auto texture = std::make_shared<Texture2D>(width, height, TextureFormat::RGBA32);
+    auto texture = std::make_shared<Texture2D>(_width, _height, TextureFormat::RGBA32);
     texture->SetPixels32(pixels);
     return texture;
 }
 
 std::span<const std::uint32_t> FrameRenderer::FramePixels() const
 {
-    if (!_surface->drawn)
+    if (!_drawn)
         return {};
-    // The surface's rows are packed (a 32-bit surface's pitch is its width in words).
-    return {static_cast<const std::uint32_t*>(_surface->surface->pixels),
-            static_cast<std::size_t>(_surface->Width()) * static_cast<std::size_t>(_surface->Height())};
+    return _pixels;
 }
 
 } // namespace Platform::Engine

@@ -21,7 +21,7 @@ RenderTexture::RenderTexture(int width, int height) : _width(width), _height(hei
         throw ArgumentOutOfRangeException("A render texture's sides must be from 1 to " +
                                           std::to_string(MaxSide) + " pixels, not " + std::to_string(width) +
                                           "x" + std::to_string(height));
-    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    _pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
 }
 
 Color32 RenderTexture::GetPixel(int x, int y) const
@@ -30,7 +30,7 @@ Color32 RenderTexture::GetPixel(int x, int y) const
         throw ArgumentOutOfRangeException("Pixel (" + std::to_string(x) + ", " + std::to_string(y) +
                                           ") is outside the render texture");
     const std::uint8_t* p =
-        _pixels.data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
+        Pixels().data() + (static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)) * 4;
     return Detail::Unpremultiply(p);
 }
 

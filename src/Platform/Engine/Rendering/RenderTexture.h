@@ -30,14 +30,22 @@ public:
     // One pixel with straight alpha; ArgumentOutOfRangeException outside the picture.
     Color32 GetPixel(int x, int y) const;
 
-    // The premultiplied pixels, bottom row first (the renderer draws into them).
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
-    std::span<std::uint8_t> Pixels() { return _pixels; }
+    // The premultiplied pixels, bottom row first, as bytes R, G, B, A.
+    std::span<const std::uint8_t> Pixels() const
+    {
+        return {reinterpret_cast<const std::uint8_t*>(_pixels.data()), _pixels.size() * 4};
+    }
+    std::span<std::uint8_t> Pixels()
+    {
+        return {reinterpret_cast<std::uint8_t*>(_pixels.data()), _pixels.size() * 4};
+    }
+    // The same as 32-bit words, R in the low byte (the renderer draws into them).
+    std::span<std::uint32_t> Words() { return _pixels; }
 
 private:
     int _width;
     int _height;
-    std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint32_t> _pixels;
 };
 
 } // namespace Platform::Engine

@@ -299,7 +299,7 @@ void Window::Present()
     {
         if (n.texture != nullptr)
             SDL_DestroyTexture(n.texture);
-        n.texture = SDL_CreateTexture(n.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        n.texture = SDL_CreateTexture(n.renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING,
                                       width, height);
         if (n.texture == nullptr)
             return;

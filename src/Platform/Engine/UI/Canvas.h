@@ -31,6 +31,7 @@ class CanvasUpdate;
 class Canvas final : public UIBehaviour
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::Canvas; }
     ~Canvas() override;
 
     static constexpr Vector2 DefaultReferenceResolution{1125.0f, 2436.0f};

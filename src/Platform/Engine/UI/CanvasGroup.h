@@ -15,6 +15,7 @@ namespace Platform::Engine
 class CanvasGroup final : public UIBehaviour, public ICanvasRaycastFilter
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::CanvasGroup; }
     float Alpha() const { return _alpha; }
     // Clamped to [0, 1].
     void SetAlpha(float value);

@@ -21,6 +21,7 @@ namespace Platform::Engine
 class Image : public Graphic, public ICanvasRaycastFilter, public ILayoutElement
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::Image; }
     enum class Type
     {
         Simple = 0,

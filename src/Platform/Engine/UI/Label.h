@@ -68,6 +68,7 @@ struct TextLayout
 class Label : public Graphic, public ILayoutElement
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::Label; }
     static constexpr float DefaultFontSize = 36.0f;
 
     const std::string& Text() const { return _text; }

@@ -15,6 +15,7 @@ namespace Platform::Engine
 class RawImage final : public Graphic
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::RawImage; }
     const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture2D> value);
     ::Platform::Engine::Rect UvRect() const { return _uvRect; }

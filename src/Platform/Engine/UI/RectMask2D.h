@@ -13,6 +13,7 @@ namespace Platform::Engine
 class RectMask2D final : public UIBehaviour, public ICanvasRaycastFilter
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::RectMask; }
     bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 };
 

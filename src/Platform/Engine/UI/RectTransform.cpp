@@ -78,8 +78,11 @@ void RectTransform::SetOffsetMax(Vector2 value)
 
 ::Platform::Engine::Rect RectTransform::ParentRect() const
 {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    return parent != nullptr ? parent->Rect() : ::Platform::Engine::Rect{};
+    // Asked for every element of every frame: the role, not a run-time type test.
+    const Transform* parent = Parent();
+    return parent != nullptr && parent->GetCanvasRole() == Detail::CanvasRole::RectTransform
+               ? static_cast<const RectTransform*>(parent)->Rect()
+               : ::Platform::Engine::Rect{};
 }
 
 ::Platform::Engine::Rect RectTransform::Rect() const

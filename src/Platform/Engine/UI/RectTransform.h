@@ -30,6 +30,7 @@ namespace Platform::Engine
 class RectTransform final : public Transform
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::RectTransform; }
     enum class Axis
     {
         Horizontal = 0,

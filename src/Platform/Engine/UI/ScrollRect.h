@@ -32,6 +32,7 @@ class ScrollRect : public UIBehaviour,
                    public IScrollHandler
 {
 public:
+    Detail::CanvasRole GetCanvasRole() const override { return Detail::CanvasRole::ScrollRect; }
     enum class MovementType
     {
         Unrestricted = 0,

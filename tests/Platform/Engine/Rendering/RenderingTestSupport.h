@@ -73,7 +73,11 @@ protected:
     Support::LogCapture logs;
     std::unique_ptr<FrameRenderer> renderer;
 
-    void SetUp() override { renderer = std::make_unique<FrameRenderer>(loop.Engine()); }
+    // One band thread, as every test runs (CI runs tests in parallel); the band tests ask for more.
+    void SetUp() override
+    {
+        renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1});
+    }
 
     void TearDown() override
     {

@@ -1,8 +1,11 @@
 #include "Platform/Engine/Rendering/Detail/CanvasRenderer.h"
 
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/Detail/PixelKernels.h"
+#include "Platform/Engine/Rendering/Detail/Premultiplied.h"
 #include "Platform/Engine/RichTextRun.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/Canvas.h"
@@ -15,7 +18,6 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -27,43 +29,136 @@ namespace Platform::Engine::Detail
 namespace
 {
 
-// A cached texture or rendered label not drawn for this many frames is dropped.
+// A rendered label not drawn for this many frames is dropped.
 constexpr std::uint64_t KeepUnusedFrames = 120;
+// Screen coordinates beyond this many pixels are held there, so that fixed point never overflows.
+constexpr float FarOff = 1 << 20;
 
 Color Multiply(const Color& a, const Color& b)
 {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-Uint8 Channel(float value)
+std::uint32_t Channel(float value)
 {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// A straight colour as the premultiplied word the blitter multiplies by.
+std::uint32_t Tint(const Color& c)
+{
+    const std::uint32_t a = Channel(c.a);
+    return MulDiv255(Channel(c.r), a) | MulDiv255(Channel(c.g), a) << 8 | MulDiv255(Channel(c.b), a) << 16 |
+           a << 24;
+}
+
+template <typename T> const T* As(const Component& component, CanvasRole role)
+{
+    return component.GetCanvasRole() == role ? static_cast<const T*>(&component) : nullptr;
 }
 
 bool ActiveMask(const Component& component)
 {
-    const auto* mask = dynamic_cast<const RectMask2D*>(&component);
+    const auto* mask = As<RectMask2D>(component, CanvasRole::RectMask);
     return mask != nullptr && mask->IsActiveAndEnabled();
 }
 
 // A scroll view that cuts its content: an active one with a viewport.
 const ScrollRect* ActiveScroll(const Component& component)
 {
-    const auto* scroll = dynamic_cast<const ScrollRect*>(&component);
+    const auto* scroll = As<ScrollRect>(component, CanvasRole::ScrollRect);
     return scroll != nullptr && scroll->IsActiveAndEnabled() && scroll->Viewport() != nullptr ? scroll
                                                                                               : nullptr;
+}
+
+// Canvas::IsRootCanvas, walked by roles.
+bool IsRoot(const Canvas& canvas)
+{
+    for (const Transform* at = canvas.GetTransform().Parent(); at != nullptr; at = at->Parent())
+    {
+        const GameObject& object = at->GetGameObject();
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        {
+            const auto* above = As<Canvas>(object.GetComponentAt(i), CanvasRole::Canvas);
+            if (above != nullptr && above->IsActiveAndEnabled())
+                return false;
+        }
+    }
+    return true;
 }
 
 bool IsLayerCanvas(const GameObject& object)
 {
     for (std::size_t i = 0; i < object.ComponentCount(); ++i)
     {
-        const auto* canvas = dynamic_cast<const Canvas*>(&object.GetComponentAt(i));
+        const auto* canvas = As<Canvas>(object.GetComponentAt(i), CanvasRole::Canvas);
         if (canvas != nullptr && !canvas->IsDestroyed() && canvas->IsActiveAndEnabled() &&
-            (canvas->OverrideSorting() || canvas->IsRootCanvas()))
+            (canvas->OverrideSorting() || IsRoot(*canvas)))
             return true;
     }
     return false;
+}
+
+// CanvasGroup::GroupsAlpha, walked by roles.
+float GroupsAlpha(const GameObject& object)
+{
+    float alpha = 1.0f;
+    for (const Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent())
+    {
+        const GameObject& holder = at->GetGameObject();
+        for (std::size_t i = 0; i < holder.ComponentCount(); ++i)
+        {
+            const auto* group = As<CanvasGroup>(holder.GetComponentAt(i), CanvasRole::CanvasGroup);
+            if (group == nullptr || !group->Enabled())
+                continue;
+            alpha *= group->Alpha();
+            if (group->IgnoreParentGroups())
+                return alpha;
+        }
+    }
+    return alpha;
+}
+
+// Whether the six indices from `i` are a quad as CanvasMesh::AddQuad lays it out: corners 0 to
+// 3 counter-clockwise from the low one, edges and texture coordinates on the axes.
+bool IsQuad(const CanvasMesh& mesh, std::size_t i)
+{
+    const auto& ix = mesh.indices;
+    if (i + 6 > ix.size())
+        return false;
+    const int b = ix[i];
+    if (ix[i + 1] != b + 1 || ix[i + 2] != b + 2 || ix[i + 3] != b || ix[i + 4] != b + 2 ||
+        ix[i + 5] != b + 3)
+        return false;
+    const MeshVertex* v = mesh.vertices.data() + b;
+    return v[0].y == v[1].y && v[1].x == v[2].x && v[2].y == v[3].y && v[3].x == v[0].x && v[0].v == v[1].v &&
+           v[1].u == v[2].u && v[2].v == v[3].v && v[3].u == v[0].u;
+}
+
+bool Finite(float a, float b, float c, float d)
+{
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
+}
+
+// The inclusive texel bounds a span of texture coordinates reads, within `size` texels.
+void ClampBounds(float low, float high, int size, int& first, int& last)
+{
+    const float a = std::clamp(std::min(low, high), 0.0f, static_cast<float>(size));
+    const float b = std::clamp(std::max(low, high), 0.0f, static_cast<float>(size));
+    first = std::clamp(static_cast<int>(std::floor(a)), 0, size - 1);
+    last = std::clamp(static_cast<int>(std::ceil(b)) - 1, first, size - 1);
+}
+
+// The first pixel whose centre lies at or after `edge`, held within [low, high].
+int PixelAt(float edge, int low, int high)
+{
+    return static_cast<int>(
+        std::clamp(std::ceil(edge - 0.5f), static_cast<float>(low), static_cast<float>(high)));
+}
+
+std::int64_t ToFixed(float pixels)
+{
+    return std::llround(std::clamp(pixels, -FarOff, FarOff) * 256.0f);
 }
 
 } // namespace
@@ -78,40 +173,35 @@ CanvasRenderer::Clip CanvasRenderer::Clip::Intersect(const Clip& other) const
             std::min(y1, other.y1)};
 }
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+CanvasRenderer::CanvasRenderer() = default;
+CanvasRenderer::~CanvasRenderer() = default;
 
-CanvasRenderer::~CanvasRenderer()
+void CanvasRenderer::Prepare(int width, int height)
 {
-    for (auto& [key, entry] : _textures)
-        SDL_DestroyTexture(entry.texture);
-    for (auto& [key, entry] : _labels)
-        DestroyPieces(entry);
-}
-
-void CanvasRenderer::Draw(int height)
-{
+    PLATFORM_ASSERT_MAIN_THREAD();
     ++_frame;
+    _width = width;
     _height = height;
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _commands.clear();
+    _triangles.clear();
 
     // The layers back to front: by sorting order, equal orders in the order they were enabled.
     _layers.clear();
     for (const Canvas* canvas : CanvasUpdate::Canvases())
-        if (canvas->IsActiveAndEnabled() && (canvas->IsRootCanvas() || canvas->OverrideSorting()))
+        if (canvas->IsActiveAndEnabled() && (canvas->OverrideSorting() || IsRoot(*canvas)))
             _layers.push_back(canvas);
     // An insertion sort: stable, and it needs no buffer of its own (a frame allocates nothing).
     for (std::size_t i = 1; i < _layers.size(); ++i)
         for (std::size_t j = i; j > 0 && _layers[j - 1]->SortingOrder() > _layers[j]->SortingOrder(); --j)
             std::swap(_layers[j - 1], _layers[j]);
     for (const Canvas* canvas : _layers)
-        DrawLayer(*canvas);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+        PrepareLayer(*canvas);
 
     if (_frame % 30 == 0)
         Sweep();
 }
 
-void CanvasRenderer::DrawLayer(const Canvas& canvas)
+void CanvasRenderer::PrepareLayer(const Canvas& canvas)
 {
     // A nested layer still takes the cuts and the fading of what lies above it.
     const GameObject& object = canvas.GetGameObject();
@@ -119,7 +209,7 @@ void CanvasRenderer::DrawLayer(const Canvas& canvas)
     float alpha = 1.0f;
     if (const Transform* parent = object.GetTransform().Parent())
     {
-        alpha = CanvasGroup::GroupsAlpha(parent->GetGameObject());
+        alpha = GroupsAlpha(parent->GetGameObject());
         for (const Transform* at = parent; at != nullptr; at = at->Parent())
         {
             const GameObject& above = at->GetGameObject();
@@ -143,7 +233,7 @@ void CanvasRenderer::DrawLayer(const Canvas& canvas)
 
 void CanvasRenderer::Visit(const GameObject& object, Clip clip, float alpha)
 {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.GetTransform());
+    const auto* rect = As<RectTransform>(object.GetTransform(), CanvasRole::RectTransform);
     const std::size_t viewsBefore = _views.size();
     // Canvas groups: a group that ignores its parents starts the product afresh (as
     // CanvasGroup::GroupsAlpha reads it from below).
@@ -151,7 +241,7 @@ void CanvasRenderer::Visit(const GameObject& object, Clip clip, float alpha)
     bool restart = false;
     for (std::size_t i = 0; i < object.ComponentCount() && !restart; ++i)
     {
-        const auto* group = dynamic_cast<const CanvasGroup*>(&object.GetComponentAt(i));
+        const auto* group = As<CanvasGroup>(object.GetComponentAt(i), CanvasRole::CanvasGroup);
         if (group == nullptr || group->IsDestroyed() || !group->Enabled())
             continue;
         own *= group->Alpha();
@@ -184,9 +274,26 @@ void CanvasRenderer::Visit(const GameObject& object, Clip clip, float alpha)
     {
         for (std::size_t i = 0; i < object.ComponentCount(); ++i)
         {
-            const auto* graphic = dynamic_cast<const Graphic*>(&object.GetComponentAt(i));
-            if (graphic != nullptr && !graphic->IsDestroyed() && graphic->IsActiveAndEnabled())
-                DrawGraphic(*graphic, clip, alpha);
+            const Component& component = object.GetComponentAt(i);
+            if (component.IsDestroyed())
+                continue;
+            switch (component.GetCanvasRole())
+            {
+            case CanvasRole::Image:
+                if (static_cast<const Image&>(component).IsActiveAndEnabled())
+                    AddImage(static_cast<const Image&>(component), clip, alpha);
+                break;
+            case CanvasRole::RawImage:
+                if (static_cast<const RawImage&>(component).IsActiveAndEnabled())
+                    AddRawImage(static_cast<const RawImage&>(component), clip, alpha);
+                break;
+            case CanvasRole::Label:
+                if (static_cast<const Label&>(component).IsActiveAndEnabled())
+                    AddLabel(static_cast<const Label&>(component), clip, alpha);
+                break;
+            default:
+                break;
+            }
         }
         const Transform& transform = object.GetTransform();
         for (std::size_t i = 0; i < transform.ChildCount(); ++i)
@@ -199,61 +306,57 @@ void CanvasRenderer::Visit(const GameObject& object, Clip clip, float alpha)
     _views.resize(viewsBefore);
 }
 
-void CanvasRenderer::DrawGraphic(const Graphic& graphic, const Clip& clip, float alpha)
-{
-    if (const auto* image = dynamic_cast<const Image*>(&graphic))
-        DrawImage(*image, clip, alpha);
-    else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic))
-        DrawRawImage(*raw, clip, alpha);
-    else if (const auto* label = dynamic_cast<const Label*>(&graphic))
-        DrawLabel(*label, clip, alpha);
-}
-
-void CanvasRenderer::DrawImage(const Image& image, const Clip& clip, float alpha)
+void CanvasRenderer::AddImage(const Image& image, const Clip& clip, float alpha)
 {
     Color color = Multiply(image.Color(), image.TransitionColor());
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
-    SDL_Texture* texture = nullptr;
+    TexelSource source;
+    const TexelSource* picture = nullptr;
+    int columns = 1, rows = 1;
     if (const auto& sprite = image.Sprite())
     {
-        const Texture2D* picture = sprite->Texture().get();
-        if (picture == nullptr || picture->IsDestroyed())
+        const Texture2D* texture = sprite->Texture().get();
+        if (texture == nullptr || texture->IsDestroyed())
             return;
-        texture = TextureOf(*picture);
-        if (texture == nullptr)
-            return;
+        columns = texture->Width();
+        rows = texture->Height();
+        source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
+        picture = &source;
     }
     const RectTransform& rect = image.GetRectTransform();
     _mesh.BuildImage(image, rect.Rect());
-    DrawMesh(texture, rect.LocalToWorldMatrix(), color, clip);
+    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip);
 }
 
-void CanvasRenderer::DrawRawImage(const RawImage& image, const Clip& clip, float alpha)
+void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float alpha)
 {
     Color color = Multiply(image.Color(), image.TransitionColor());
     color.a *= alpha;
     if (color.a <= 0.0f)
         return;
-    SDL_Texture* texture = nullptr;
-    if (const auto& picture = image.Texture())
+    TexelSource source;
+    const TexelSource* picture = nullptr;
+    int columns = 1, rows = 1;
+    if (const auto& texture = image.Texture())
     {
-        if (picture->IsDestroyed())
+        if (texture->IsDestroyed())
             return;
-        texture = TextureOf(*picture);
-        if (texture == nullptr)
-            return;
+        columns = texture->Width();
+        rows = texture->Height();
+        source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
+        picture = &source;
     }
     const RectTransform& rect = image.GetRectTransform();
     const Rect r = rect.Rect();
     const Rect uv = image.UvRect();
     _mesh.Clear();
     _mesh.AddQuad(r.x, r.y, r.XMax(), r.YMax(), uv.x, uv.y, uv.XMax(), uv.YMax());
-    DrawMesh(texture, rect.LocalToWorldMatrix(), color, clip);
+    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip);
 }
 
-void CanvasRenderer::DrawLabel(const Label& label, Clip clip, float alpha)
+void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
 {
     if (label.Text().empty())
         return;
@@ -307,10 +410,15 @@ void CanvasRenderer::DrawLabel(const Label& label, Clip clip, float alpha)
         const float x0 = r.x + piece.x;
         const float top = r.YMax() - piece.y;
         _mesh.Clear();
-        if (piece.texture != nullptr)
+        if (!piece.coverage.empty())
         {
+            // The rendered text, its rows top first.
+            TexelSource text;
+            text.coverage = piece.coverage.data();
+            text.stride = piece.pixelWidth;
+            text.bilinear = true;
             _mesh.AddQuad(x0, top - piece.height, x0 + piece.width, top, 0, 1, 1, 0);
-            DrawMesh(piece.texture, toWorld, textColor(run), clip);
+            AddMesh(&text, piece.pixelWidth, piece.pixelHeight, toWorld, textColor(run), clip);
             continue;
         }
         // An inline sprite of the label's sheet: its own colour, the text's when tinted, else white.
@@ -320,9 +428,6 @@ void CanvasRenderer::DrawLabel(const Label& label, Clip clip, float alpha)
         const Sprite& sprite = sheet[static_cast<std::size_t>(run.spriteIndex)];
         const Texture2D* picture = sprite.Texture().get();
         if (picture == nullptr || picture->IsDestroyed())
-            continue;
-        SDL_Texture* texture = TextureOf(*picture);
-        if (texture == nullptr)
             continue;
         Color color{transition.r, transition.g, transition.b, labelColor.a * alpha};
         if (run.spriteColor)
@@ -336,9 +441,11 @@ void CanvasRenderer::DrawLabel(const Label& label, Clip clip, float alpha)
         const float tw = static_cast<float>(picture->Width());
         const float th = static_cast<float>(picture->Height());
         const Rect sr = sprite.Rect();
+        TexelSource source;
+        source.Init(*picture, 0, 0, tw, th);
         _mesh.AddQuad(x0, top - piece.height, x0 + piece.width, top, sr.x / tw, sr.y / th, sr.XMax() / tw,
                       sr.YMax() / th);
-        DrawMesh(texture, toWorld, color, clip);
+        AddMesh(&source, picture->Width(), picture->Height(), toWorld, color, clip);
     }
 }
 
@@ -351,7 +458,7 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
         entry.height == r.height && entry.pixelScale == pixelScale)
         return entry;
 
-    DestroyPieces(entry);
+    entry.pieces.clear();
     entry.label = Ref<Label>(const_cast<Label*>(&label));
     entry.revision = label.Revision();
     entry.width = r.width;
@@ -381,66 +488,218 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
                 // As tall as the run's font size, centred on the text's middle.
                 const FontMetrics metrics = Font::Metrics(piece.fontSize, faceOf(run));
                 const float middle = baseline - (metrics.ascent + metrics.descent) * 0.5f - raise;
-                entry.pieces.push_back(LabelPiece{nullptr, piece.run, line.x + piece.x,
-                                                  middle - piece.fontSize * 0.5f, piece.width,
-                                                  piece.fontSize});
+                LabelPiece& added = entry.pieces.emplace_back();
+                added.run = piece.run;
+                added.x = line.x + piece.x;
+                added.y = middle - piece.fontSize * 0.5f;
+                added.width = piece.width;
+                added.height = piece.fontSize;
                 continue;
             }
             if (piece.text.find_first_not_of(' ') == std::string::npos)
                 continue;
             TextBitmap bitmap = Font::Render(piece.text, piece.fontSize * pixelScale, faceOf(run));
-            if (bitmap.width == 0 || bitmap.height == 0)
+            if (bitmap.width == 0 || bitmap.height == 0 ||
+                bitmap.coverage.size() !=
+                    static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
                 continue;
-            _upload.resize(bitmap.coverage.size());
-            for (std::size_t i = 0; i < bitmap.coverage.size(); ++i)
-                _upload[i] = static_cast<std::uint32_t>(bitmap.coverage[i]) << 24 | 0x00FFFFFFu;
-            SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-            if (texture == nullptr)
-                continue;
-            SDL_UpdateTexture(texture, nullptr, _upload.data(), bitmap.width * 4);
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-            entry.pieces.push_back(LabelPiece{texture, piece.run, line.x + piece.x,
-                                              baseline - bitmap.ascent / pixelScale - raise,
-                                              static_cast<float>(bitmap.width) / pixelScale,
-                                              static_cast<float>(bitmap.height) / pixelScale});
+            LabelPiece& added = entry.pieces.emplace_back();
+            added.coverage = std::move(bitmap.coverage);
+            added.pixelWidth = bitmap.width;
+            added.pixelHeight = bitmap.height;
+            added.run = piece.run;
+            added.x = line.x + piece.x;
+            added.y = baseline - bitmap.ascent / pixelScale - raise;
+            added.width = static_cast<float>(bitmap.width) / pixelScale;
+            added.height = static_cast<float>(bitmap.height) / pixelScale;
         }
     }
     return entry;
 }
 
-void CanvasRenderer::DrawMesh(SDL_Texture* texture, const Matrix4x4& toWorld, const Color& color,
-                              const Clip& clip)
+void CanvasRenderer::AddMesh(const TexelSource* source, int columns, int rows, const Matrix4x4& toWorld,
+                             const Color& color, const Clip& clip)
 {
     if (_mesh.indices.empty() || clip.Empty())
         return;
-    const SDL_Color tint{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
-    if (tint.a == 0)
+    Command base;
+    base.tint = Tint(color);
+    if (base.tint >> 24 == 0)
         return;
-    _vertices.resize(_mesh.vertices.size());
-    const float height = static_cast<float>(_height);
-    for (std::size_t i = 0; i < _mesh.vertices.size(); ++i)
-    {
-        const MeshVertex& v = _mesh.vertices[i];
-        const Vector3 world = toWorld.MultiplyPoint3x4({v.x, v.y, 0.0f});
-        _vertices[i].position = {world.x, height - world.y};
-        _vertices[i].color = tint;
-        _vertices[i].tex_coord = {v.u, v.v};
-    }
+    if (source != nullptr)
+        base.source = *source;
+    base.plain = source != nullptr && source->pixels != nullptr && base.tint == 0xFFFFFFFFu;
+    // The clip rounded to whole pixels, within the target.
+    base.box = {0, 0, _width, _height};
     if (clip.active)
     {
-        const SDL_Rect area{static_cast<int>(std::lround(clip.x0)), static_cast<int>(std::lround(clip.y0)),
-                            static_cast<int>(std::lround(clip.x1) - std::lround(clip.x0)),
-                            static_cast<int>(std::lround(clip.y1) - std::lround(clip.y0))};
-        if (area.w <= 0 || area.h <= 0)
+        if (!Finite(clip.x0, clip.y0, clip.x1, clip.y1))
             return;
-        SDL_RenderSetClipRect(_renderer, &area);
+        base.box.x0 = std::max(0, static_cast<int>(std::lround(std::clamp(clip.x0, -FarOff, FarOff))));
+        base.box.y0 = std::max(0, static_cast<int>(std::lround(std::clamp(clip.y0, -FarOff, FarOff))));
+        base.box.x1 = std::min(_width, static_cast<int>(std::lround(std::clamp(clip.x1, -FarOff, FarOff))));
+        base.box.y1 = std::min(_height, static_cast<int>(std::lround(std::clamp(clip.y1, -FarOff, FarOff))));
     }
-    else
-        SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
-                       _mesh.indices.data(), static_cast<int>(_mesh.indices.size()));
+    if (base.box.x1 <= base.box.x0 || base.box.y1 <= base.box.y0)
+        return;
+
+    // Rectangles stay rectangles on the screen unless the placement turns them.
+    const bool upright = toWorld.m[0][1] == 0.0f && toWorld.m[1][0] == 0.0f;
+    const auto& vertices = _mesh.vertices;
+    const auto& indices = _mesh.indices;
+    _corners.clear();
+    for (std::size_t i = 0; i + 2 < indices.size();)
+    {
+        if (IsQuad(_mesh, i))
+        {
+            const MeshVertex* v = vertices.data() + indices[i];
+            if (upright)
+                AddQuad(base, v[0], v[2], toWorld, columns, rows);
+            else
+            {
+                const MeshVertex* corners[6] = {&v[0], &v[1], &v[2], &v[0], &v[2], &v[3]};
+                AddTriangles(base, corners, 6, toWorld, columns, rows);
+            }
+            i += 6;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k)
+            _corners.push_back(&vertices[static_cast<std::size_t>(indices[i + static_cast<std::size_t>(k)])]);
+        i += 3;
+    }
+    if (!_corners.empty())
+        AddTriangles(base, _corners.data(), _corners.size(), toWorld, columns, rows);
+}
+
+void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const MeshVertex& high,
+                             const Matrix4x4& toWorld, int columns, int rows)
+{
+    const Vector3 a = toWorld.MultiplyPoint3x4({low.x, low.y, 0.0f});
+    const Vector3 b = toWorld.MultiplyPoint3x4({high.x, high.y, 0.0f});
+    const float height = static_cast<float>(_height);
+    const float ax = a.x, bx = b.x, ay = height - a.y, by = height - b.y;
+    if (!Finite(ax, bx, ay, by))
+        return;
+    const float u0 = low.u * static_cast<float>(columns), u1 = high.u * static_cast<float>(columns);
+    const float v0 = low.v * static_cast<float>(rows), v1 = high.v * static_cast<float>(rows);
+    float left = std::clamp(std::min(ax, bx), -FarOff, FarOff);
+    float right = std::clamp(std::max(ax, bx), -FarOff, FarOff);
+    float top = std::clamp(std::min(ay, by), -FarOff, FarOff);
+    float bottom = std::clamp(std::max(ay, by), -FarOff, FarOff);
+    const float uLeft = ax <= bx ? u0 : u1, uRight = ax <= bx ? u1 : u0;
+    const float vTop = ay <= by ? v0 : v1, vBottom = ay <= by ? v1 : v0;
+    if (!(right > left) || !(bottom > top))
+        return;
+    // A picture at its own size lands on whole pixels, texel on pixel.
+    if (base.source.pixels != nullptr || base.source.coverage != nullptr)
+    {
+        const float width = right - left;
+        const float tall = bottom - top;
+        if (std::fabs(width - std::fabs(uRight - uLeft)) < 1e-3f &&
+            std::fabs(tall - std::fabs(vBottom - vTop)) < 1e-3f)
+        {
+            left = std::trunc(left);
+            right = left + width;
+            top = std::trunc(top);
+            bottom = top + tall;
+        }
+    }
+
+    Command command = base;
+    command.box.x0 = PixelAt(left, base.box.x0, base.box.x1);
+    command.box.x1 = PixelAt(right, base.box.x0, base.box.x1);
+    command.box.y0 = PixelAt(top, base.box.y0, base.box.y1);
+    command.box.y1 = PixelAt(bottom, base.box.y0, base.box.y1);
+    if (command.box.x1 <= command.box.x0 || command.box.y1 <= command.box.y0)
+        return;
+    command.du = (uRight - uLeft) / (right - left);
+    command.dv = (vBottom - vTop) / (bottom - top);
+    command.u = uLeft + (static_cast<float>(command.box.x0) + 0.5f - left) * command.du;
+    command.vTop = vTop;
+    command.top = top;
+    if (base.source.pixels != nullptr || base.source.coverage != nullptr)
+    {
+        ClampBounds(u0, u1, columns, command.source.x0, command.source.x1);
+        ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
+    }
+    _commands.push_back(command);
+}
+
+void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
+                                  const Matrix4x4& toWorld, int columns, int rows)
+{
+    Command command = base;
+    command.firstTriangle = static_cast<std::uint32_t>(_triangles.size());
+    const float height = static_cast<float>(_height);
+    float uLow = INFINITY, uHigh = -INFINITY, vLow = INFINITY, vHigh = -INFINITY;
+    int rowFirst = base.box.y1, rowLast = base.box.y0;
+    for (std::size_t t = 0; t + 2 < count; t += 3)
+    {
+        float sx[3], sy[3], tu[3], tv[3];
+        for (int k = 0; k < 3; ++k)
+        {
+            const MeshVertex& corner = *corners[t + static_cast<std::size_t>(k)];
+            const Vector3 world = toWorld.MultiplyPoint3x4({corner.x, corner.y, 0.0f});
+            sx[k] = std::clamp(world.x, -FarOff, FarOff);
+            sy[k] = std::clamp(height - world.y, -FarOff, FarOff);
+            tu[k] = corner.u * static_cast<float>(columns);
+            tv[k] = corner.v * static_cast<float>(rows);
+            if (!Finite(sx[k], sy[k], tu[k], tv[k]))
+                return;
+        }
+        Triangle triangle{};
+        for (int k = 0; k < 3; ++k)
+        {
+            triangle.x[k] = ToFixed(sx[k]);
+            triangle.y[k] = ToFixed(sy[k]);
+        }
+        const std::int64_t area = (triangle.x[1] - triangle.x[0]) * (triangle.y[2] - triangle.y[0]) -
+                                  (triangle.y[1] - triangle.y[0]) * (triangle.x[2] - triangle.x[0]);
+        if (area == 0)
+            continue;
+        if (area < 0)
+        {
+            std::swap(triangle.x[1], triangle.x[2]);
+            std::swap(triangle.y[1], triangle.y[2]);
+        }
+        // The texel point as an affine function of the screen point.
+        const float d = (sx[1] - sx[0]) * (sy[2] - sy[0]) - (sx[2] - sx[0]) * (sy[1] - sy[0]);
+        if (!(std::fabs(d) > 1e-12f))
+            continue;
+        triangle.ux = ((tu[1] - tu[0]) * (sy[2] - sy[0]) - (tu[2] - tu[0]) * (sy[1] - sy[0])) / d;
+        triangle.uy = ((tu[2] - tu[0]) * (sx[1] - sx[0]) - (tu[1] - tu[0]) * (sx[2] - sx[0])) / d;
+        triangle.vx = ((tv[1] - tv[0]) * (sy[2] - sy[0]) - (tv[2] - tv[0]) * (sy[1] - sy[0])) / d;
+        triangle.vy = ((tv[2] - tv[0]) * (sx[1] - sx[0]) - (tv[1] - tv[0]) * (sx[2] - sx[0])) / d;
+        triangle.u0 = tu[0] - triangle.ux * sx[0] - triangle.uy * sy[0];
+        triangle.v0 = tv[0] - triangle.vx * sx[0] - triangle.vy * sy[0];
+        const float top = std::min({sy[0], sy[1], sy[2]});
+        const float bottom = std::max({sy[0], sy[1], sy[2]});
+        triangle.rowFirst = std::max(base.box.y0, static_cast<int>(std::floor(top)));
+        triangle.rowLast = std::min(base.box.y1, static_cast<int>(std::ceil(bottom)) + 1);
+        if (triangle.rowFirst >= triangle.rowLast)
+            continue;
+        rowFirst = std::min(rowFirst, triangle.rowFirst);
+        rowLast = std::max(rowLast, triangle.rowLast);
+        for (int k = 0; k < 3; ++k)
+        {
+            uLow = std::min(uLow, tu[k]);
+            uHigh = std::max(uHigh, tu[k]);
+            vLow = std::min(vLow, tv[k]);
+            vHigh = std::max(vHigh, tv[k]);
+        }
+        _triangles.push_back(triangle);
+    }
+    command.triangleCount = static_cast<std::uint32_t>(_triangles.size()) - command.firstTriangle;
+    if (command.triangleCount == 0)
+        return;
+    command.box.y0 = rowFirst;
+    command.box.y1 = rowLast;
+    if (base.source.pixels != nullptr || base.source.coverage != nullptr)
+    {
+        ClampBounds(uLow, uHigh, columns, command.source.x0, command.source.x1);
+        ClampBounds(vLow, vHigh, rows, command.source.y0, command.source.y1);
+    }
+    _commands.push_back(command);
 }
 
 CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const
@@ -458,90 +717,117 @@ CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const
     return clip;
 }
 
-SDL_Texture* CanvasRenderer::TextureOf(const Texture2D& picture)
+void CanvasRenderer::DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const
 {
-    TextureEntry& entry = _textures[&picture];
-    entry.usedFrame = _frame;
-    const std::uint64_t version = picture.ContentVersion();
-    if (entry.texture != nullptr && entry.version == version)
-        return entry.texture;
+    const PixelKernels& kernels = Kernels();
+    for (const Command& command : _commands)
+    {
+        if (command.box.y1 <= y0 || command.box.y0 >= y1)
+            continue;
+        if (command.triangleCount != 0)
+        {
+            DrawTriangles(command, frame, y0, y1, scratch);
+            continue;
+        }
+        const int from = std::max(y0, command.box.y0);
+        const int to = std::min(y1, command.box.y1);
+        const int count = command.box.x1 - command.box.x0;
+        const bool solid = command.source.pixels == nullptr && command.source.coverage == nullptr;
+        const std::int32_t u = Fixed(command.u);
+        const std::int32_t du = Step(command.du);
+        for (int y = from; y < to; ++y)
+        {
+            std::uint32_t* row = frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                                 static_cast<std::size_t>(command.box.x0);
+            if (solid)
+                kernels.overSolid(row, count, command.tint);
+            else
+            {
+                const std::int32_t v =
+                    Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
+                DrawSpan(row, count, command.source, u, du, v, 0, command.tint, command.plain, scratch);
+            }
+        }
+    }
+}
 
-    const int width = picture.Width();
-    const int height = picture.Height();
-    if (entry.texture != nullptr && (entry.width != width || entry.height != height))
+void CanvasRenderer::DrawTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
+                                   SpanScratch& scratch) const
+{
+    const bool solid = command.source.pixels == nullptr && command.source.coverage == nullptr;
+    for (std::uint32_t t = 0; t < command.triangleCount; ++t)
     {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = nullptr;
-    }
-    if (entry.texture == nullptr)
-    {
-        entry.texture =
-            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (entry.texture == nullptr)
-            return nullptr;
-        entry.width = width;
-        entry.height = height;
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetTextureScaleMode(entry.texture, picture.FilterMode() == FilterMode::Point ? SDL_ScaleModeNearest
-                                                                                     : SDL_ScaleModeLinear);
-    // The texture's rows go up from its bottom row, and so do the SDL texture's: a texture
-    // coordinate v is then the same fraction of both.
-    const auto pixels = picture.PixelData();
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    _upload.resize(count);
-    if (picture.Format() == TextureFormat::RGBA32)
-        for (std::size_t i = 0; i < count; ++i)
+        const Triangle& triangle = _triangles[command.firstTriangle + t];
+        // Edge k runs from corner k to corner k + 1; a point is inside where all three edge
+        // functions are positive, or zero on an edge that owns its points (the one of two
+        // neighbours whose function leans positive), so that neighbours never share a pixel.
+        std::int64_t a[3], b[3], c[3];
+        bool owns[3];
+        for (int k = 0; k < 3; ++k)
         {
-            const std::uint8_t* p = pixels.data() + i * 4;
-            _upload[i] = static_cast<std::uint32_t>(p[3]) << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
-                         static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+            const int n = (k + 1) % 3;
+            a[k] = -(triangle.y[n] - triangle.y[k]);
+            b[k] = triangle.x[n] - triangle.x[k];
+            c[k] = -(a[k] * triangle.x[k] + b[k] * triangle.y[k]);
+            owns[k] = a[k] > 0 || (a[k] == 0 && b[k] > 0);
         }
-    else
-        for (std::size_t i = 0; i < count; ++i)
+        const std::int64_t left = std::min({triangle.x[0], triangle.x[1], triangle.x[2]});
+        const std::int64_t right = std::max({triangle.x[0], triangle.x[1], triangle.x[2]});
+        const int columnFirst = std::max(command.box.x0, static_cast<int>(left / 256) - 1);
+        const int columnLast = std::min(command.box.x1, static_cast<int>(right / 256) + 2);
+        const int from = std::max(y0, triangle.rowFirst);
+        const int to = std::min(y1, triangle.rowLast);
+        for (int y = from; y < to; ++y)
         {
-            const std::uint8_t* p = pixels.data() + i * 3;
-            _upload[i] = 0xFF000000u | static_cast<std::uint32_t>(p[0]) << 16 |
-                         static_cast<std::uint32_t>(p[1]) << 8 | p[2];
+            const std::int64_t py = static_cast<std::int64_t>(y) * 256 + 128;
+            std::uint32_t* row = frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+            auto inside = [&](int x)
+            {
+                const std::int64_t px = static_cast<std::int64_t>(x) * 256 + 128;
+                for (int k = 0; k < 3; ++k)
+                {
+                    const std::int64_t e = a[k] * px + b[k] * py + c[k];
+                    if (e < 0 || (e == 0 && !owns[k]))
+                        return false;
+                }
+                return true;
+            };
+            for (int x = columnFirst; x < columnLast;)
+            {
+                if (!inside(x))
+                {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < columnLast && inside(end))
+                    ++end;
+                if (solid)
+                    Kernels().overSolid(row + x, end - x, command.tint);
+                else
+                {
+                    const float cx = static_cast<float>(x) + 0.5f;
+                    const float cy = static_cast<float>(y) + 0.5f;
+                    DrawSpan(row + x, end - x, command.source,
+                             Fixed(triangle.u0 + triangle.ux * cx + triangle.uy * cy), Step(triangle.ux),
+                             Fixed(triangle.v0 + triangle.vx * cx + triangle.vy * cy), Step(triangle.vx),
+                             command.tint, command.plain, scratch);
+                }
+                x = end;
+            }
         }
-    SDL_UpdateTexture(entry.texture, nullptr, _upload.data(), width * 4);
-    entry.version = version;
-    return entry.texture;
+    }
 }
 
 void CanvasRenderer::Sweep()
 {
-    for (auto it = _textures.begin(); it != _textures.end();)
-    {
-        if (_frame - it->second.usedFrame > KeepUnusedFrames)
-        {
-            SDL_DestroyTexture(it->second.texture);
-            it = _textures.erase(it);
-        }
-        else
-            ++it;
-    }
     for (auto it = _labels.begin(); it != _labels.end();)
     {
         if (_frame - it->second.usedFrame > KeepUnusedFrames || !it->second.label)
-        {
-            DestroyPieces(it->second);
             it = _labels.erase(it);
-        }
         else
             ++it;
     }
-    // Large buffers of a one-off picture are not kept.
-    if (_upload.capacity() > 4u * 1024 * 1024)
-        std::vector<std::uint32_t>().swap(_upload);
-}
-
-void CanvasRenderer::DestroyPieces(LabelEntry& entry)
-{
-    for (LabelPiece& piece : entry.pieces)
-        if (piece.texture != nullptr)
-            SDL_DestroyTexture(piece.texture);
-    entry.pieces.clear();
 }
 
 } // namespace Platform::Engine::Detail

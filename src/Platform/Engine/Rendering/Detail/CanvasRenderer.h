@@ -1,26 +1,34 @@
 #pragma once
 
-// The canvases' half of the software path: draws the canvas layers (back to front) with SDL's
-// software renderer into the frame's surface: images as textured triangles, raw images, labels
-// from rendered runs, each cut by the rect masks and scroll viewports above it and faded by the
-// canvas groups above it. It keeps the SDL textures it made (one per picture, re-made when the
-// picture's pixels change; the rendered runs of each label while the label stays the same) and
-// drops those not drawn for a while. Rendering room only; main thread.
+// The canvases' half of the software path: the canvas layers (back to front) drawn by a blitter
+// of our own into the frame's premultiplied pixels: images, raw images and the rendered runs of
+// labels, each cut by the rect masks and scroll viewports above it and faded by the canvas groups
+// above it.
+//
+// Like the sprite world, a frame runs in two steps. `Prepare` walks the layers on the main thread
+// and freezes what they draw as a list of commands: an axis-aligned rectangle of a picture
+// (simple, sliced, tiled and horizontally or vertically filled images, raw images, text runs and
+// inline sprites), sampled point by point or bilinearly, or the triangles of what is turned or
+// filled radially. A picture drawn at its own size lands on whole pixels, so that it stays crisp.
+// A pixel belongs to a rectangle or a triangle when its centre lies inside it (a triangle's edges
+// shared by a neighbour go to exactly one of the two), and to the clip when it lies inside the
+// clip's rectangle rounded to whole pixels. `DrawRows` then draws any band of rows from that list,
+// on any thread, the same pixels whatever the split.
+//
+// It keeps the rendered runs of each label while the label stays the same and drops those not drawn
+// for a while; pictures are read through their textures' premultiplied copies. Its buffers are
+// kept from frame to frame, so a frame of the same canvases allocates nothing. Rendering room only.
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Rendering/Detail/CanvasMesh.h"
+#include "Platform/Engine/Rendering/Detail/SpanSampler.h"
 
 #include <cstdint>
-#include <memory>
 #include <unordered_map>
 #include <vector>
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Vertex;
 
 namespace Platform::Engine::Detail
 {
@@ -28,14 +36,16 @@ namespace Platform::Engine::Detail
 class CanvasRenderer
 {
 public:
-    // Draws with `renderer`, which outlives this.
-    explicit CanvasRenderer(SDL_Renderer* renderer);
+    CanvasRenderer();
     ~CanvasRenderer();
     CanvasRenderer(const CanvasRenderer&) = delete;
     CanvasRenderer& operator=(const CanvasRenderer&) = delete;
 
-    // Draws every canvas layer onto a target `height` pixels high.
-    void Draw(int height);
+    // Main thread: freezes what the canvas layers draw on a target of this size.
+    void Prepare(int width, int height);
+    // Any thread: draws rows [y0, y1) (top first) of the frozen layers over `frame`, rows of
+    // `width` words.
+    void DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const;
 
 private:
     // A screen rectangle in the target's pixels (y down), or none: nothing cut.
@@ -47,17 +57,39 @@ private:
         Clip Intersect(const Clip& other) const;
         bool Empty() const { return active && (x1 <= x0 || y1 <= y0); }
     };
-    struct TextureEntry
+    // Whole pixels [x0, x1) × [y0, y1).
+    struct PixelBox
     {
-        std::uint64_t version = 0;
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        std::uint64_t usedFrame = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    struct Command
+    {
+        // Null pixels and coverage: a plain colour.
+        TexelSource source;
+        std::uint32_t tint = 0;
+        bool plain = false;
+        // The pixels it may touch: the clip within the target and, for a rectangle, its pixels.
+        PixelBox box;
+        // A rectangle: the texel point of the first column's centre, and the steps.
+        float u = 0, du = 0, vTop = 0, top = 0, dv = 0;
+        // Triangles: [firstTriangle, firstTriangle + triangleCount) of the frame's triangles.
+        std::uint32_t firstTriangle = 0;
+        std::uint32_t triangleCount = 0;
+    };
+    struct Triangle
+    {
+        // Corners in 256ths of a pixel, counter-clockwise on the screen.
+        std::int64_t x[3], y[3];
+        // Texel point = (u0 + ux·x + uy·y, v0 + vx·x + vy·y) at a screen point in pixels.
+        float u0, ux, uy, v0, vx, vy;
+        int rowFirst, rowLast;
     };
     struct LabelPiece
     {
-        SDL_Texture* texture = nullptr; // the rendered text; null for an inline sprite
+        // The rendered text (one coverage byte per pixel, rows top first); empty for an inline sprite.
+        std::vector<std::uint8_t> coverage;
+        int pixelWidth = 0;
+        int pixelHeight = 0;
         std::size_t run = 0;
         // In the label's rectangle, canvas units from its top-left corner, y down.
         float x = 0, y = 0, width = 0, height = 0;
@@ -71,28 +103,34 @@ private:
         std::vector<LabelPiece> pieces;
     };
 
-    void DrawLayer(const Canvas& canvas);
+    void PrepareLayer(const Canvas& canvas);
     void Visit(const GameObject& object, Clip clip, float alpha);
-    void DrawGraphic(const Graphic& graphic, const Clip& clip, float alpha);
-    void DrawImage(const Image& image, const Clip& clip, float alpha);
-    void DrawRawImage(const RawImage& image, const Clip& clip, float alpha);
-    void DrawLabel(const Label& label, Clip clip, float alpha);
+    void AddImage(const Image& image, const Clip& clip, float alpha);
+    void AddRawImage(const RawImage& image, const Clip& clip, float alpha);
+    void AddLabel(const Label& label, Clip clip, float alpha);
     LabelEntry& Rendered(const Label& label, float pixelScale);
-    void DrawMesh(SDL_Texture* texture, const Matrix4x4& toWorld, const Color& color, const Clip& clip);
+    // Adds the mesh's shapes, placed by `toWorld`, drawing `source` (null: a plain colour) of
+    // `columns` × `rows` texels, whose texture coordinates the mesh's are fractions of.
+    void AddMesh(const TexelSource* source, int columns, int rows, const Matrix4x4& toWorld,
+                 const Color& color, const Clip& clip);
+    void AddQuad(const Command& base, const MeshVertex& low, const MeshVertex& high, const Matrix4x4& toWorld,
+                 int columns, int rows);
+    void AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
+                      const Matrix4x4& toWorld, int columns, int rows);
     Clip ScreenRect(const RectTransform& rect) const;
-    SDL_Texture* TextureOf(const Texture2D& texture);
+    void DrawTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
+                       SpanScratch& scratch) const;
     void Sweep();
-    static void DestroyPieces(LabelEntry& entry);
 
-    SDL_Renderer* _renderer;
+    int _width = 0;
     int _height = 0;
     std::uint64_t _frame = 0;
-    std::unordered_map<const Texture2D*, TextureEntry> _textures;
     std::unordered_map<const Label*, LabelEntry> _labels;
-    // Buffers kept from frame to frame.
+    // The frame's picture, and buffers kept from frame to frame.
+    std::vector<Command> _commands;
+    std::vector<Triangle> _triangles;
     CanvasMesh _mesh;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<std::uint32_t> _upload;
+    std::vector<const MeshVertex*> _corners;
     std::vector<const Canvas*> _layers;
     std::vector<const RectTransform*> _views;
 };

@@ -3,7 +3,6 @@
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Camera.h"
-#include "Platform/Engine/Rendering/Detail/Premultiplied.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Sprites/Detail/SpriteWorld.h"
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace Platform::Engine::Detail
 {
@@ -21,218 +19,71 @@ namespace Platform::Engine::Detail
 namespace
 {
 
-// The texels a sprite reads: its rectangle of its texture, sampled point by point or bilinearly
-// (clamped to the rectangle, so that neighbours in a sheet never bleed in). Sampling works in
-// fixed point: a texel coordinate t becomes (t + 0.5) × 65536, which is never negative inside
-// the rectangle, so that shifts floor it.
-struct Texels
-{
-    const std::uint8_t* pixels = nullptr;
-    int width = 0;
-    int step = 4;
-    bool bilinear = true;
-    bool opaque = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;       // inclusive texel bounds
-    float rx0 = 0, ry0 = 0, rx1 = 0, ry1 = 0; // the rectangle, in texels
-
-    bool Init(const Sprite& sprite)
-    {
-        const Texture2D* texture = sprite.Texture().get();
-        if (texture == nullptr || texture->IsDestroyed())
-            return false;
-        pixels = texture->PixelData().data();
-        width = texture->Width();
-        step = BytesPerPixel(texture->Format());
-        opaque = texture->Format() == TextureFormat::RGB24;
-        bilinear = texture->FilterMode() != FilterMode::Point;
-        const Rect rect = sprite.Rect();
-        rx0 = rect.x;
-        ry0 = rect.y;
-        rx1 = rect.XMax();
-        ry1 = rect.YMax();
-        x0 = std::clamp(static_cast<int>(std::floor(rx0)), 0, texture->Width() - 1);
-        y0 = std::clamp(static_cast<int>(std::floor(ry0)), 0, texture->Height() - 1);
-        x1 = std::clamp(static_cast<int>(std::ceil(rx1)) - 1, x0, texture->Width() - 1);
-        y1 = std::clamp(static_cast<int>(std::ceil(ry1)) - 1, y0, texture->Height() - 1);
-        return true;
-    }
-
-    bool Inside(float tx, float ty) const { return tx >= rx0 && tx < rx1 && ty >= ry0 && ty < ry1; }
-
-    const std::uint8_t* At(int x, int y) const
-    {
-        return pixels + (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
-                            static_cast<size_t>(step);
-    }
-
-    std::uint32_t Alpha(const std::uint8_t* p) const { return opaque ? 255u : p[3]; }
-
-    // One texel, premultiplied.
-    std::uint32_t Texel(int x, int y) const
-    {
-        const std::uint8_t* p = At(x, y);
-        if (opaque)
-            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
-                   static_cast<std::uint32_t>(p[1]) << 8 | p[0];
-        return PremultiplyPixel(LoadPixel(p));
-    }
-
-    // The premultiplied colour at a sample point.
-    std::uint32_t Sample(std::int32_t u, std::int32_t v) const
-    {
-        if (!bilinear)
-            return Texel(std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1),
-                         std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1));
-        const int ix = (u >> 16) - 1;
-        const int iy = (v >> 16) - 1;
-        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
-        const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
-        const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
-        const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
-        if ((fx | fy) == 0)
-            return Texel(xa, ya); // on a texel's centre
-        const std::uint32_t bottom = LerpPixel(Texel(xa, ya), Texel(xb, ya), fx);
-        const std::uint32_t top = LerpPixel(Texel(xa, yb), Texel(xb, yb), fx);
-        return LerpPixel(bottom, top, fy);
-    }
-
-    // The same along a row of the texture: `v` is the same for the whole row of pixels (an
-    // unrotated sprite), so its two texel rows are found once.
-    struct Rows
-    {
-        const std::uint8_t* a = nullptr; // the texel row below the sample point
-        const std::uint8_t* b = nullptr; // the one above
-        std::uint32_t fy = 0;
-    };
-    Rows RowsAt(std::int32_t v) const
-    {
-        if (!bilinear)
-        {
-            const int y = std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1);
-            return {At(0, y), At(0, y), 0};
-        }
-        const int iy = (v >> 16) - 1;
-        return {At(0, std::clamp(iy, y0, y1)), At(0, std::clamp(iy + 1, y0, y1)),
-                static_cast<std::uint32_t>(v >> 8) & 0xFF};
-    }
-    std::uint32_t TexelIn(const std::uint8_t* row, int x) const
-    {
-        const std::uint8_t* p = row + static_cast<size_t>(x) * static_cast<size_t>(step);
-        if (opaque)
-            return 0xFF000000u | static_cast<std::uint32_t>(p[2]) << 16 |
-                   static_cast<std::uint32_t>(p[1]) << 8 | p[0];
-        return PremultiplyPixel(LoadPixel(p));
-    }
-    std::uint32_t SampleInRows(std::int32_t u, const Rows& rows) const
-    {
-        if (!bilinear)
-            return TexelIn(rows.a, std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1));
-        const int ix = (u >> 16) - 1;
-        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
-        const int xa = std::clamp(ix, x0, x1);
-        if (fx == 0)
-        {
-            const std::uint32_t bottom = TexelIn(rows.a, xa);
-            return rows.fy == 0 ? bottom : LerpPixel(bottom, TexelIn(rows.b, xa), rows.fy);
-        }
-        const int xb = std::clamp(ix + 1, x0, x1);
-        const std::uint32_t bottom = LerpPixel(TexelIn(rows.a, xa), TexelIn(rows.a, xb), fx);
-        return rows.fy == 0
-                   ? bottom
-                   : LerpPixel(bottom, LerpPixel(TexelIn(rows.b, xa), TexelIn(rows.b, xb), fx), rows.fy);
-    }
-
-    // The alpha alone (masks), in 65536ths of 0 to 255.
-    std::uint32_t SampleAlpha(std::int32_t u, std::int32_t v) const
-    {
-        if (opaque)
-            return 255u << 16;
-        if (!bilinear)
-            return Alpha(At(std::clamp((u >> 16) - 1 + ((u >> 15) & 1), x0, x1),
-                            std::clamp((v >> 16) - 1 + ((v >> 15) & 1), y0, y1)))
-                   << 16;
-        const int ix = (u >> 16) - 1;
-        const int iy = (v >> 16) - 1;
-        const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
-        const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
-        const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
-        const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
-        return (256 - fx) * (256 - fy) * At(xa, ya)[3] + fx * (256 - fy) * At(xb, ya)[3] +
-               (256 - fx) * fy * At(xa, yb)[3] + fx * fy * At(xb, yb)[3];
-    }
-};
+// A mask's coverage not used for this many frames is dropped.
+constexpr std::uint64_t KeepUnusedFrames = 120;
 
 std::uint32_t ToByte(float value)
 {
     return static_cast<std::uint32_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
-// A texel coordinate in the sampler's fixed point, and a step along a row.
-std::int32_t Fixed(float t)
+// A colour as a premultiplied word.
+std::uint32_t PremultipliedWord(const Color& c)
 {
-    return static_cast<std::int32_t>((t + 0.5f) * 65536.0f);
+    const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+    return ToByte(std::clamp(c.r, 0.0f, 1.0f) * alpha * 255.0f) |
+           ToByte(std::clamp(c.g, 0.0f, 1.0f) * alpha * 255.0f) << 8 |
+           ToByte(std::clamp(c.b, 0.0f, 1.0f) * alpha * 255.0f) << 16 | ToByte(alpha * 255.0f) << 24;
 }
 
-std::int32_t Step(float slope)
+// The alpha at a sample point in 65536ths of 0 to 255, as the masks compare it.
+std::uint32_t SampleAlpha(const TexelSource& s, std::int32_t u, std::int32_t v)
 {
-    return static_cast<std::int32_t>(std::lround(slope * 65536.0f));
-}
-
-// A premultiplied pixel under a premultiplied tint, channel by channel.
-std::uint32_t Tinted(std::uint32_t pixel, const std::uint32_t tint[4])
-{
-    std::uint32_t out = 0;
-    for (int c = 0; c < 4; ++c)
-        out |= MulDiv255((pixel >> (8 * c)) & 0xFF, tint[c]) << (8 * c);
-    return out;
-}
-
-// The pixels of row `y` whose centres map inside the sprite's rectangle: [first, last). The
-// texel coordinates along a row are linear in x, so the span is solved for, then its ends are
-// checked with the exact test the pixels use.
-bool RowSpan(const float ia, const float ib, const float ic, const float id, const float bx, const float by,
-             const Texels& texels, const RectInt& bounds, int y, int& first, int& last, float& tx0,
-             float& ty0)
-{
-    const float py = static_cast<float>(y) + 0.5f - by;
-    tx0 = ia * (0.5f - bx) + ib * py; // tx = tx0 + ia × x
-    ty0 = ic * (0.5f - bx) + id * py;
-    float lo = static_cast<float>(bounds.x);
-    float hi = static_cast<float>(bounds.XMax());
-    auto limit = [&](float start, float slope, float min, float max)
+    auto alpha = [&s](int x, int y)
     {
-        if (slope == 0.0f)
-        {
-            if (!(start >= min && start < max))
-                hi = lo - 1;
-            return;
-        }
-        float a = (min - start) / slope;
-        float b = (max - start) / slope;
-        if (a > b)
-            std::swap(a, b);
-        lo = std::max(lo, a);
-        hi = std::min(hi, b);
+        return s.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.stride) +
+                        static_cast<std::size_t>(x)] >>
+               24;
     };
-    limit(tx0, ia, texels.rx0, texels.rx1);
-    limit(ty0, ic, texels.ry0, texels.ry1);
-    if (!(hi >= lo))
-        return false;
-    first = std::max(bounds.x, static_cast<int>(std::floor(lo)) - 1);
-    last = std::min(bounds.XMax(), static_cast<int>(std::ceil(hi)) + 1);
-    auto inside = [&](int x)
-    {
-        const float fx = static_cast<float>(x);
-        return texels.Inside(tx0 + ia * fx, ty0 + ic * fx);
-    };
-    while (first < last && !inside(first))
-        ++first;
-    while (last > first && !inside(last - 1))
-        --last;
-    return first < last;
+    if (!s.bilinear)
+        return alpha(std::clamp((u >> 16) - 1 + ((u >> 15) & 1), s.x0, s.x1),
+                     std::clamp((v >> 16) - 1 + ((v >> 15) & 1), s.y0, s.y1))
+               << 16;
+    const int ix = (u >> 16) - 1;
+    const int iy = (v >> 16) - 1;
+    const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+    const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+    const int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
+    const int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
+    return (256 - fx) * (256 - fy) * alpha(xa, ya) + fx * (256 - fy) * alpha(xb, ya) +
+           (256 - fx) * fy * alpha(xa, yb) + fx * fy * alpha(xb, yb);
 }
 
 } // namespace
+
+// One mask's coverage in one view: for each row of its bounds, the runs of pixels it covers,
+// with what decided them.
+struct WorldCompositor::Coverage
+{
+    const SpriteMask* mask = nullptr;
+    Placement placement;
+    const Texture2D* texture = nullptr;
+    std::uint64_t version = 0;
+    Rect rect;
+    bool bilinear = false;
+    float cutoff = 0.0f;
+    bool inverted = false;
+    std::uint64_t usedFrame = 0;
+
+    std::vector<std::uint32_t> rowStart; // runs of row y: [rowStart[y − top], rowStart[y − top + 1])
+    std::vector<PixelRun> runs;
+
+    bool Decided(const Texture2D* t, const Placement& p, const Rect& r, bool b, const SpriteMask& m) const
+    {
+        return texture == t && (t == nullptr || version == t->ContentVersion()) && placement == p &&
+               rect == r && bilinear == b && cutoff == m.AlphaCutoff() && inverted == m.Inverted();
+    }
+};
 
 WorldView WorldView::Of(const Camera& camera, int width, int height)
 {
@@ -255,110 +106,111 @@ WorldCompositor& WorldCompositor::Instance()
     return compositor;
 }
 
-bool WorldCompositor::Place(const Sprite& sprite, const Transform& transform, const WorldView& view,
-                            Placement& placement)
-{
-    const Matrix4x4 m = view.worldToCamera * transform.LocalToWorldMatrix();
-    const Rect rect = sprite.Rect();
-    const Vector2 pivot = sprite.Pivot();
-    const float ox = rect.x + pivot.x;
-    const float oy = rect.y + pivot.y;
-    const float k = view.pixelsPerUnit / sprite.PixelsPerUnit();
-    // pixel = A × texel + b
-    const float a = k * m.m[0][0], b = k * m.m[0][1];
-    const float c = k * m.m[1][0], d = k * m.m[1][1];
-    const float bx =
-        view.pixelsPerUnit * m.m[0][3] - (a * ox + b * oy) + static_cast<float>(view.width) * 0.5f;
-    const float by =
-        view.pixelsPerUnit * m.m[1][3] - (c * ox + d * oy) + static_cast<float>(view.height) * 0.5f;
-    const float determinant = a * d - b * c;
-    if (!std::isfinite(determinant) || std::fabs(determinant) < 1e-12f)
-        return false; // seen edge-on, or scaled to nothing
-    placement.ia = d / determinant;
-    placement.ib = -b / determinant;
-    placement.ic = -c / determinant;
-    placement.id = a / determinant;
-    placement.bx = bx;
-    placement.by = by;
-    placement.depth = m.m[2][3];
+WorldCompositor::WorldCompositor() = default;
+WorldCompositor::~WorldCompositor() = default;
 
-    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
-    const float corners[4][2] = {
-        {rect.x, rect.y}, {rect.XMax(), rect.y}, {rect.x, rect.YMax()}, {rect.XMax(), rect.YMax()}};
-    for (const auto& corner : corners)
-    {
-        const float px = a * corner[0] + b * corner[1] + bx;
-        const float py = c * corner[0] + d * corner[1] + by;
-        minX = std::min(minX, px);
-        maxX = std::max(maxX, px);
-        minY = std::min(minY, py);
-        maxY = std::max(maxY, py);
-    }
-    if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
-        return false;
-    const int x0 = static_cast<int>(std::clamp(std::floor(minX), 0.0f, static_cast<float>(view.width)));
-    const int y0 = static_cast<int>(std::clamp(std::floor(minY), 0.0f, static_cast<float>(view.height)));
-    const int x1 = static_cast<int>(std::clamp(std::ceil(maxX), 0.0f, static_cast<float>(view.width)));
-    const int y1 = static_cast<int>(std::clamp(std::ceil(maxY), 0.0f, static_cast<float>(view.height)));
-    placement.bounds = {x0, y0, x1 - x0, y1 - y0};
-    return placement.bounds.width > 0 && placement.bounds.height > 0;
-}
-
-void WorldCompositor::CoverMask(const SpriteMask& mask, const Placement& placement, Coverage& coverage)
-{
-    coverage.mask = &mask;
-    coverage.bounds = placement.bounds;
-    coverage.bits.assign(
-        static_cast<size_t>(placement.bounds.width) * static_cast<size_t>(placement.bounds.height), 0);
-    Texels texels;
-    if (!texels.Init(*mask.Sprite()))
-        return;
-    // Covered where the alpha (in the sampler's 65536ths) exceeds the cutoff: an inverted mask
-    // covers the rest of its rectangle.
-    const auto threshold = static_cast<std::uint32_t>(std::llround(mask.AlphaCutoff() * 255.0 * 65536.0));
-    const std::uint8_t shape = mask.Inverted() ? 0 : 1;
-    const Placement& p = placement;
-    const RectInt& bounds = p.bounds;
-    for (int y = bounds.y; y < bounds.YMax(); ++y)
-    {
-        int first = 0, last = 0;
-        float tx0 = 0, ty0 = 0;
-        if (!RowSpan(p.ia, p.ib, p.ic, p.id, p.bx, p.by, texels, bounds, y, first, last, tx0, ty0))
-            continue;
-        std::uint8_t* row = coverage.bits.data() +
-                            static_cast<size_t>(y - bounds.y) * static_cast<size_t>(bounds.width) -
-                            static_cast<size_t>(bounds.x);
-        std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
-        std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
-        const std::int32_t du = Step(p.ia), dv = Step(p.ic);
-        for (int x = first; x < last; ++x, u += du, v += dv)
-            row[x] = texels.SampleAlpha(u, v) > threshold ? shape : static_cast<std::uint8_t>(1 - shape);
-    }
-}
-
-void WorldCompositor::Compose(const WorldView& view, std::span<std::uint8_t> target)
+void WorldCompositor::BeginFrame()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    PLATFORM_ASSERT(target.size() == static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 4,
-                    "the compositor's target has the view's size");
-    if (view.clear)
-    {
-        const Color c = view.background;
-        const float alpha = std::clamp(c.a, 0.0f, 1.0f);
-        const std::uint8_t pixel[4] = {
-            static_cast<std::uint8_t>(ToByte(std::clamp(c.r, 0.0f, 1.0f) * alpha * 255.0f)),
-            static_cast<std::uint8_t>(ToByte(std::clamp(c.g, 0.0f, 1.0f) * alpha * 255.0f)),
-            static_cast<std::uint8_t>(ToByte(std::clamp(c.b, 0.0f, 1.0f) * alpha * 255.0f)),
-            static_cast<std::uint8_t>(ToByte(alpha * 255.0f))};
-        if (pixel[0] == pixel[1] && pixel[1] == pixel[2] && pixel[2] == pixel[3])
-            std::memset(target.data(), pixel[0], target.size());
-        else
-            for (size_t i = 0; i < target.size(); i += 4)
-                std::memcpy(target.data() + i, pixel, 4);
-    }
+    ++_frame;
+    _passes.clear();
+    _draws.clear();
+    _acting.clear();
+    if (_frame % 60 == 0)
+        std::erase_if(_coverage, [this](const std::unique_ptr<Coverage>& c)
+                      { return c->usedFrame + KeepUnusedFrames < _frame; });
+}
 
-    // The masks this view sees, covered once each.
-    _coverageUsed = 0;
+bool WorldCompositor::Opaque() const
+{
+    return !_passes.empty() && _passes.front().clear && _passes.front().background >> 24 == 255;
+}
+
+const WorldCompositor::Coverage* WorldCompositor::CoverageOf(const SpriteMask& mask,
+                                                             const Placement& placement)
+{
+    const Sprite& sprite = *mask.Sprite();
+    const Texture2D* texture = sprite.Texture().get();
+    if (texture != nullptr && texture->IsDestroyed())
+        texture = nullptr;
+    const bool bilinear = texture != nullptr && texture->FilterMode() != FilterMode::Point;
+    const Rect rect = sprite.Rect();
+
+    Coverage* reuse = nullptr;
+    for (const auto& entry : _coverage)
+    {
+        if (entry->mask != &mask || entry->usedFrame == _frame)
+            continue;
+        if (entry->Decided(texture, placement, rect, bilinear, mask))
+        {
+            entry->usedFrame = _frame;
+            return entry.get();
+        }
+        reuse = entry.get();
+    }
+    if (reuse == nullptr)
+        reuse = _coverage.emplace_back(std::make_unique<Coverage>()).get();
+
+    // Found again: where the sprite's alpha (in the sampler's 65536ths) exceeds the cutoff, or
+    // for an inverted mask the rest of its rectangle. A gone texture covers nothing.
+    ++_coverageBuilds;
+    Coverage& c = *reuse;
+    c.mask = &mask;
+    c.placement = placement;
+    c.texture = texture;
+    c.version = texture != nullptr ? texture->ContentVersion() : 0;
+    c.rect = rect;
+    c.bilinear = bilinear;
+    c.cutoff = mask.AlphaCutoff();
+    c.inverted = mask.Inverted();
+    c.usedFrame = _frame;
+    c.runs.clear();
+    const RectInt& bounds = placement.bounds;
+    c.rowStart.assign(static_cast<std::size_t>(bounds.height) + 1, 0);
+    TexelSource texels;
+    if (texture == nullptr || !texels.Init(sprite))
+        return &c;
+    const auto threshold = static_cast<std::uint32_t>(std::llround(mask.AlphaCutoff() * 255.0 * 65536.0));
+    const bool shape = !mask.Inverted();
+    const Placement& p = placement;
+    const std::int32_t du = Step(p.ia), dv = Step(p.ic);
+    for (int y = bounds.y; y < bounds.YMax(); ++y)
+    {
+        const auto row = static_cast<std::size_t>(y - bounds.y);
+        c.rowStart[row] = static_cast<std::uint32_t>(c.runs.size());
+        int first = 0, last = 0;
+        float tx0 = 0, ty0 = 0;
+        if (RowSpan(p, texels.rx0, texels.ry0, texels.rx1, texels.ry1, y, first, last, tx0, ty0))
+        {
+            std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
+            std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
+            int start = -1;
+            for (int x = first; x < last; ++x, u += du, v += dv)
+            {
+                const bool covered = (SampleAlpha(texels, u, v) > threshold) == shape;
+                if (covered && start < 0)
+                    start = x;
+                else if (!covered && start >= 0)
+                {
+                    c.runs.push_back({start, x});
+                    start = -1;
+                }
+            }
+            if (start >= 0)
+                c.runs.push_back({start, last});
+        }
+        c.rowStart[row + 1] = static_cast<std::uint32_t>(c.runs.size());
+    }
+    return &c;
+}
+
+void WorldCompositor::AddPass(const WorldView& view)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    Pass pass{view.width, view.height, view.clear, PremultipliedWord(view.background), _draws.size(), 0};
+
+    // The masks this view sees.
+    _passCoverage.clear();
     for (const SpriteMask* mask : SpriteWorld::Masks())
     {
         if (!mask->Sprite() || !LayerMask::Contains(view.cullingMask, mask->GetGameObject().Layer()))
@@ -366,13 +218,10 @@ void WorldCompositor::Compose(const WorldView& view, std::span<std::uint8_t> tar
         Placement placement;
         if (!Place(*mask->Sprite(), mask->GetTransform(), view, placement))
             continue;
-        if (_coverageUsed == _coverage.size())
-            _coverage.emplace_back();
-        CoverMask(*mask, placement, _coverage[_coverageUsed++]);
+        _passCoverage.push_back(CoverageOf(*mask, placement));
     }
 
-    // The renderers it sees, back to front.
-    _entries.clear();
+    // The renderers it sees.
     for (const SpriteRenderer* renderer : SpriteWorld::Renderers())
     {
         if (!renderer->Sprite() || !LayerMask::Contains(view.cullingMask, renderer->GetGameObject().Layer()))
@@ -380,14 +229,35 @@ void WorldCompositor::Compose(const WorldView& view, std::span<std::uint8_t> tar
         const Texture2D* texture = renderer->Sprite()->Texture().get();
         if (texture == nullptr || texture->IsDestroyed())
             continue;
-        Entry entry{renderer, renderer->SortingOrder(), 0.0f, renderer->EnableSequence(), {}};
-        if (!Place(*renderer->Sprite(), renderer->GetTransform(), view, entry.placement))
+        Draw draw{};
+        if (!Place(*renderer->Sprite(), renderer->GetTransform(), view, draw.placement))
             continue;
-        entry.depth = entry.placement.depth;
-        _entries.push_back(entry);
+        draw.tint = PremultipliedWord(renderer->Color());
+        if (draw.tint >> 24 == 0)
+            continue;
+        draw.plain = draw.tint == 0xFFFFFFFFu;
+        draw.interaction = renderer->MaskInteraction();
+        draw.order = renderer->SortingOrder();
+        draw.depth = draw.placement.depth;
+        draw.sequence = renderer->EnableSequence();
+        draw.firstActing = _acting.size();
+        if (draw.interaction != SpriteMaskInteraction::None)
+        {
+            for (const Coverage* coverage : _passCoverage)
+                if (coverage->mask->ActsOn(draw.order))
+                    _acting.push_back(coverage);
+            // Inside no mask, nothing shows.
+            if (draw.interaction == SpriteMaskInteraction::VisibleInsideMask &&
+                _acting.size() == draw.firstActing)
+                continue;
+        }
+        draw.actingCount = _acting.size() - draw.firstActing;
+        draw.source.Init(*renderer->Sprite());
+        _draws.push_back(draw);
     }
-    std::sort(_entries.begin(), _entries.end(),
-              [](const Entry& x, const Entry& y)
+    // Back to front.
+    std::sort(_draws.begin() + static_cast<std::ptrdiff_t>(pass.firstDraw), _draws.end(),
+              [](const Draw& x, const Draw& y)
               {
                   if (x.order != y.order)
                       return x.order < y.order;
@@ -395,98 +265,110 @@ void WorldCompositor::Compose(const WorldView& view, std::span<std::uint8_t> tar
                       return x.depth > y.depth;
                   return x.sequence < y.sequence;
               });
-    for (const Entry& entry : _entries)
-        Draw(entry, view, target);
+    pass.drawCount = _draws.size() - pass.firstDraw;
+    _passes.push_back(pass);
 }
 
-void WorldCompositor::Draw(const Entry& entry, const WorldView& view, std::span<std::uint8_t> target)
+void WorldCompositor::DrawRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const
 {
-    const SpriteRenderer& renderer = *entry.renderer;
-    Texels texels;
-    if (!texels.Init(*renderer.Sprite()))
-        return;
-
-    const SpriteMaskInteraction interaction = renderer.MaskInteraction();
-    _acting.clear();
-    if (interaction != SpriteMaskInteraction::None)
+    for (const Pass& pass : _passes)
     {
-        for (size_t i = 0; i < _coverageUsed; ++i)
-            if (_coverage[i].mask->ActsOn(entry.order))
-                _acting.push_back(&_coverage[i]);
-        // Inside no mask, nothing shows.
-        if (interaction == SpriteMaskInteraction::VisibleInsideMask && _acting.empty())
-            return;
+        const int top = std::min(y1, std::min(pass.height, target.height));
+        const int bottom = std::max(y0, 0);
+        if (pass.clear)
+            for (int y = bottom; y < top; ++y)
+                std::fill_n(target.Row(y), target.width, pass.background);
+        for (std::size_t i = 0; i < pass.drawCount; ++i)
+            DrawEntry(_draws[pass.firstDraw + i], target, bottom, top, scratch);
     }
-    const bool masked = !_acting.empty();
-    const bool showInside = interaction == SpriteMaskInteraction::VisibleInsideMask;
+}
 
-    // The colour as premultiplied bytes; white draws the texels as they are.
-    const Color color = renderer.Color();
-    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-    const std::uint32_t tint[4] = {ToByte(std::clamp(color.r, 0.0f, 1.0f) * alpha * 255.0f),
-                                   ToByte(std::clamp(color.g, 0.0f, 1.0f) * alpha * 255.0f),
-                                   ToByte(std::clamp(color.b, 0.0f, 1.0f) * alpha * 255.0f),
-                                   ToByte(alpha * 255.0f)};
-    if (tint[3] == 0)
-        return;
-    const bool plain = tint[0] == 255 && tint[1] == 255 && tint[2] == 255 && tint[3] == 255;
-
-    const Placement& p = entry.placement;
-    const RectInt& bounds = p.bounds;
-    // An unrotated sprite reads one texture row (or two, filtered) per row of pixels.
-    const bool axisAligned = p.ic == 0.0f;
-    for (int y = bounds.y; y < bounds.YMax(); ++y)
+void WorldCompositor::DrawEntry(const Draw& draw, const WorldTarget& target, int y0, int y1,
+                                SpanScratch& scratch) const
+{
+    const Placement& p = draw.placement;
+    const TexelSource& source = draw.source;
+    const int from = std::max(y0, p.bounds.y);
+    const int to = std::min(y1, p.bounds.YMax());
+    const std::int32_t du = Step(p.ia), dv = Step(p.ic);
+    const bool masked = draw.actingCount > 0;
+    const bool inside = draw.interaction == SpriteMaskInteraction::VisibleInsideMask;
+    for (int y = from; y < to; ++y)
     {
         int first = 0, last = 0;
         float tx0 = 0, ty0 = 0;
-        if (!RowSpan(p.ia, p.ib, p.ic, p.id, p.bx, p.by, texels, bounds, y, first, last, tx0, ty0))
+        if (!RowSpan(p, source.rx0, source.ry0, source.rx1, source.ry1, y, first, last, tx0, ty0))
             continue;
-        // The acting masks' rows through this row.
-        const std::uint8_t* rows[16];
-        int rowFirst[16];
-        int rowLast[16];
-        int rowCount = 0;
-        if (masked)
-            for (const Coverage* coverage : _acting)
-            {
-                const RectInt& b = coverage->bounds;
-                if (y < b.y || y >= b.YMax() || rowCount == 16)
-                    continue;
-                rows[rowCount] = coverage->bits.data() +
-                                 static_cast<size_t>(y - b.y) * static_cast<size_t>(b.width) -
-                                 static_cast<size_t>(b.x);
-                rowFirst[rowCount] = b.x;
-                rowLast[rowCount] = b.XMax();
-                ++rowCount;
-            }
-        if (masked && showInside && rowCount == 0)
-            continue;
-
-        std::uint8_t* out =
-            target.data() +
-            (static_cast<size_t>(y) * static_cast<size_t>(view.width) + static_cast<size_t>(first)) * 4;
-        std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
-        std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
-        const std::int32_t du = Step(p.ia), dv = Step(p.ic);
-        const Texels::Rows textureRows = axisAligned ? texels.RowsAt(v) : Texels::Rows{};
-        for (int x = first; x < last; ++x, out += 4, u += du, v += dv)
+        const std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
+        const std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
+        std::uint32_t* row = target.Row(y);
+        if (!masked)
         {
-            if (masked)
-            {
-                bool covered = false;
-                for (int i = 0; i < rowCount && !covered; ++i)
-                    covered = x >= rowFirst[i] && x < rowLast[i] && rows[i][x] != 0;
-                if (covered != showInside)
-                    continue;
-            }
-            std::uint32_t sample = axisAligned ? texels.SampleInRows(u, textureRows) : texels.Sample(u, v);
-            if (sample == 0)
+            DrawSpan(row + first, last - first, source, u, du, v, dv, draw.tint, draw.plain, scratch);
+            continue;
+        }
+
+        // The acting masks' runs through this row, joined; then what the interaction shows.
+        auto& runs = scratch.runs;
+        runs.clear();
+        for (std::size_t i = 0; i < draw.actingCount; ++i)
+        {
+            const Coverage& c = *_acting[draw.firstActing + i];
+            const RectInt& b = c.placement.bounds;
+            if (y < b.y || y >= b.YMax())
                 continue;
-            if (!plain)
-                sample = Tinted(sample, tint);
-            StorePixel(out, OverPixel(sample, LoadPixel(out)));
+            const auto row = static_cast<std::size_t>(y - b.y);
+            for (std::uint32_t r = c.rowStart[row]; r < c.rowStart[row + 1]; ++r)
+            {
+                const int a = std::max(c.runs[r].first, first);
+                const int e = std::min(c.runs[r].last, last);
+                if (a < e)
+                    runs.push_back({a, e});
+            }
+        }
+        if (runs.empty() && inside)
+            continue;
+        // Few runs per row: an insertion sort, which needs no buffer.
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            for (std::size_t j = i; j > 0 && runs[j - 1].first > runs[j].first; --j)
+                std::swap(runs[j - 1], runs[j]);
+        auto& visible = scratch.visible;
+        visible.clear();
+        int at = first; // outside: the next pixel not yet shown or hidden
+        for (std::size_t i = 0; i < runs.size();)
+        {
+            int a = runs[i].first;
+            int e = runs[i].last;
+            for (++i; i < runs.size() && runs[i].first <= e; ++i)
+                e = std::max(e, runs[i].last);
+            if (inside)
+                visible.push_back({a, e});
+            else
+            {
+                if (a > at)
+                    visible.push_back({at, a});
+                at = e;
+            }
+        }
+        if (!inside && at < last)
+            visible.push_back({at, last});
+        for (const PixelRun& run : visible)
+        {
+            const std::int32_t skip = run.first - first;
+            DrawSpan(row + run.first, run.last - run.first, source, u + skip * du, du, v + skip * dv, dv,
+                     draw.tint, draw.plain, scratch);
         }
     }
+}
+
+void WorldCompositor::Compose(const WorldView& view, std::span<std::uint32_t> target)
+{
+    PLATFORM_ASSERT(target.size() == static_cast<size_t>(view.width) * static_cast<size_t>(view.height),
+                    "the compositor's target has the view's size");
+    BeginFrame();
+    AddPass(view);
+    const WorldTarget words{target.data(), view.width, view.width, view.height};
+    DrawRows(words, 0, view.height, _scratch);
 }
 
 } // namespace Platform::Engine::Detail

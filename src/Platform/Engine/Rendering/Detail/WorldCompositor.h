@@ -1,18 +1,33 @@
 #pragma once
 
-// The sprite world's half of the software path: draws what a camera sees (sprite renderers by
-// sorting order, cut by the sprite masks that act on them) into premultiplied RGBA pixels, bottom
-// row first. Masks need a test per pixel that the software renderer cannot do with its blend
-// modes, so the whole world is composed here, on the CPU, and the frame renderer takes the result
-// as the bottom of the frame. Its buffers are kept from call to call, so that a frame of the same
-// world allocates nothing. Rendering room only; main thread.
+// The sprite world's half of the software path: draws what the cameras see (sprite renderers by
+// sorting order, cut by the sprite masks that act on them) into premultiplied pixels, bottom row
+// first. Masks need a test per pixel that no blend mode gives, so the whole world is composed
+// here, on the CPU; the frame renderer takes the result as the bottom of the frame.
+//
+// A frame runs in two steps. On the main thread, `BeginFrame` and one `AddPass` per camera freeze
+// what is drawn: the placements, the tints, the texels (each texture's premultiplied copy, made
+// when its pixels changed) and each mask's coverage, kept as runs of covered pixels per row and
+// found again only when what decides it changes (its placement in the view, its sprite and
+// texture content, its cutoff). Then `DrawRows` composes any band of rows from that frozen
+// picture, on any thread, several bands at once; it reads nothing of the scene. A band draws the
+// same pixels whatever the split. Nothing may change the scene between the two steps (the main
+// thread waits for the bands).
+//
+// Its buffers are kept from frame to frame, so a frame of the same world allocates nothing.
+// Rendering room only.
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Matrix4x4.h"
-#include "Platform/Engine/RectInt.h"
+#include "Platform/Engine/Rect.h"
+#include "Platform/Engine/Rendering/Detail/SpanSampler.h"
+#include "Platform/Engine/Rendering/Detail/WorldPlacement.h"
+#include "Platform/Engine/Sprites/SpriteMaskInteraction.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -34,48 +49,87 @@ struct WorldView
     static WorldView Of(const Camera& camera, int width, int height);
 };
 
+// Rows of premultiplied words: row y (bottom first) starts at `pixels + y × stride`; a negative
+// stride turns the picture upside down in memory (the frame's rows go top first).
+struct WorldTarget
+{
+    std::uint32_t* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+
+    std::uint32_t* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+};
+
 class WorldCompositor
 {
 public:
     static WorldCompositor& Instance();
 
-    // Draws the world as `view` sees it into `target` (width × height premultiplied pixels).
-    void Compose(const WorldView& view, std::span<std::uint8_t> target);
+    WorldCompositor();
+    ~WorldCompositor();
+    WorldCompositor(const WorldCompositor&) = delete;
+    WorldCompositor& operator=(const WorldCompositor&) = delete;
+
+    // Main thread: forgets the passes of the last frame.
+    void BeginFrame();
+    // Main thread: freezes what `view` sees as the next pass (drawn over the earlier ones).
+    void AddPass(const WorldView& view);
+    bool HasPasses() const { return !_passes.empty(); }
+    // Whether the first pass clears its picture (else it draws over what is there).
+    bool FirstPassClears() const { return !_passes.empty() && _passes.front().clear; }
+    // Whether the first pass clears with an opaque colour, which leaves every pixel opaque.
+    bool Opaque() const;
+
+    // Any thread: composes rows [y0, y1) of the passes into `target` (of the passes' size).
+    void DrawRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
+
+    // Main thread: composes what `view` sees into `target` at once (a render texture's words).
+    void Compose(const WorldView& view, std::span<std::uint32_t> target);
+
+    // Masks whose coverage is kept (for tests of the cache).
+    std::size_t CoverageCount() const { return _coverage.size(); }
+    // Coverage found again since the compositor was made (for tests of the cache).
+    std::uint64_t CoverageBuilds() const { return _coverageBuilds; }
 
 private:
-    // Where a sprite lands in the target: the affine map from target pixels back to texels and
-    // the target pixels its rectangle may touch.
-    struct Placement
+    struct Coverage;
+    struct Pass
     {
-        float ia = 0, ib = 0, ic = 0, id = 0; // texel = inverse × (pixel − origin)
-        float bx = 0, by = 0;                 // origin: where texel (0, 0) lands
-        RectInt bounds;
-        float depth = 0;
+        int width;
+        int height;
+        bool clear;
+        std::uint32_t background;
+        std::size_t firstDraw;
+        std::size_t drawCount;
     };
-    struct Coverage
+    struct Draw
     {
-        const SpriteMask* mask = nullptr;
-        RectInt bounds;
-        std::vector<std::uint8_t> bits;
-    };
-    struct Entry
-    {
-        const SpriteRenderer* renderer;
+        TexelSource source;
+        Placement placement;
+        std::uint32_t tint;
+        bool plain;
+        SpriteMaskInteraction interaction;
         int order;
         float depth;
         std::uint64_t sequence;
-        Placement placement;
+        std::size_t firstActing;
+        std::size_t actingCount;
     };
 
-    static bool Place(const Sprite& sprite, const Transform& transform, const WorldView& view,
-                      Placement& placement);
-    void CoverMask(const SpriteMask& mask, const Placement& placement, Coverage& coverage);
-    void Draw(const Entry& entry, const WorldView& view, std::span<std::uint8_t> target);
+    const Coverage* CoverageOf(const SpriteMask& mask, const Placement& placement);
+    void DrawEntry(const Draw& draw, const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
 
-    std::vector<Coverage> _coverage;
-    std::size_t _coverageUsed = 0;
-    std::vector<Entry> _entries;
+    std::vector<Pass> _passes;
+    std::vector<Draw> _draws;
     std::vector<const Coverage*> _acting;
+    std::vector<const Coverage*> _passCoverage;
+    // Kept from frame to frame; an entry's address stays while it lives (the passes point at it).
+    std::vector<std::unique_ptr<Coverage>> _coverage;
+    std::vector<std::uint8_t> _coverageRow;
+    std::uint64_t _frame = 0;
+    std::uint64_t _coverageBuilds = 0;
+    SpanScratch _scratch;
 };
 
 } // namespace Platform::Engine::Detail

@@ -1,0 +1,76 @@
+#include "Platform/Engine/Rendering/Detail/BandPool.h"
+
+#include "Platform/Core/Assert.h"
+
+namespace Platform::Engine::Detail
+{
+
+BandPool::BandPool(int threads)
+{
+    PLATFORM_ASSERT(threads >= 1, "a band pool has at least the calling thread");
+    _workers.reserve(static_cast<std::size_t>(threads - 1));
+    for (int i = 1; i < threads; ++i)
+        _workers.emplace_back([this, i] { Serve(i); });
+}
+
+BandPool::~BandPool()
+{
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _start.notify_all();
+    for (std::thread& worker : _workers)
+        worker.join();
+}
+
+void BandPool::Run(int bands, Job job, void* context)
+{
+    if (_workers.empty() || bands <= 1)
+    {
+        for (int band = 0; band < bands; ++band)
+            job(context, band, 0);
+        return;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _job = job;
+        _context = context;
+        _bands = bands;
+        _next.store(0, std::memory_order_relaxed);
+        _busy = static_cast<int>(_workers.size());
+        ++_generation;
+    }
+    _start.notify_all();
+    Work(0);
+    std::unique_lock lock(_mutex);
+    _done.wait(lock, [this] { return _busy == 0; });
+}
+
+void BandPool::Work(int thread)
+{
+    for (int band = _next.fetch_add(1, std::memory_order_relaxed); band < _bands;
+         band = _next.fetch_add(1, std::memory_order_relaxed))
+        _job(_context, band, thread);
+}
+
+void BandPool::Serve(int thread)
+{
+    std::uint64_t seen = 0;
+    for (;;)
+    {
+        {
+            std::unique_lock lock(_mutex);
+            _start.wait(lock, [&] { return _stop || _generation != seen; });
+            if (_stop)
+                return;
+            seen = _generation;
+        }
+        Work(thread);
+        std::lock_guard lock(_mutex);
+        if (--_busy == 0)
+            _done.notify_one();
+    }
+}
+
+} // namespace Platform::Engine::Detail

@@ -1,0 +1,57 @@
+#pragma once
+
+// The frame renderer's threads: `Run` hands out the bands of a frame to the calling thread and to
+// the pool's workers, each band to exactly one of them, and returns once every band is drawn.
+// The workers sleep between frames. A pool of one thread has no worker: the caller draws every
+// band itself, in order.
+//
+// A band's work reads only the frame's frozen picture and writes only its own rows (see
+// FrameRenderer), so the workers never touch the engine's objects. Owned by the frame renderer;
+// `Run` is called by one thread at a time (the main thread), and the destructor joins the workers.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Platform::Engine::Detail
+{
+
+class BandPool
+{
+public:
+    // A band's work: band is in [0, bands), thread in [0, Threads()) names the thread running it
+    // (0 is the caller), for its scratch buffers.
+    using Job = void (*)(void* context, int band, int thread);
+
+    // `threads` from 1 up; threads − 1 workers start at once.
+    explicit BandPool(int threads);
+    ~BandPool();
+    BandPool(const BandPool&) = delete;
+    BandPool& operator=(const BandPool&) = delete;
+
+    int Threads() const { return static_cast<int>(_workers.size()) + 1; }
+
+    void Run(int bands, Job job, void* context);
+
+private:
+    void Work(int thread);
+    void Serve(int thread);
+
+    std::vector<std::thread> _workers;
+    std::mutex _mutex;
+    std::condition_variable _start;
+    std::condition_variable _done;
+    std::uint64_t _generation = 0;
+    int _busy = 0;
+    bool _stop = false;
+    // The running frame's work, set under the mutex before the workers wake.
+    Job _job = nullptr;
+    void* _context = nullptr;
+    int _bands = 0;
+    std::atomic<int> _next{0};
+};
+
+} // namespace Platform::Engine::Detail
