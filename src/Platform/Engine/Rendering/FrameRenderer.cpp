@@ -42,18 +42,23 @@ int BandThreadsFor(int asked)
 
 } // namespace
 
-// The reference path: an SDL surface and software renderer for the canvases, and the world's
-// bytes composed by the reference compositor.
+// The paths drawn pixel by pixel: the world's bytes composed by the plain compositor and, for
+// the SDL path, an SDL surface and software renderer for the canvases (made at its first frame).
 struct FrameRenderer::Reference
 {
+    Detail::ReferenceWorldCompositor world;
+    std::vector<std::uint8_t> worldPixels;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<Detail::SdlCanvasRenderer> canvases;
-    Detail::ReferenceWorldCompositor world;
-    std::vector<std::uint8_t> worldPixels;
 
-    Reference(int width, int height)
+    Reference() = default;
+    Reference(const Reference&) = delete;
+    Reference& operator=(const Reference&) = delete;
+
+    void MakeSurface(int width, int height)
     {
+        Free();
         surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface == nullptr)
             throw IOException(std::string("The frame's surface could not be made: ") + SDL_GetError());
@@ -61,17 +66,24 @@ struct FrameRenderer::Reference
         if (renderer == nullptr)
         {
             SDL_FreeSurface(surface);
+            surface = nullptr;
             throw IOException(std::string("The software renderer could not start: ") + SDL_GetError());
         }
         canvases = std::make_unique<Detail::SdlCanvasRenderer>(renderer);
         PLATFORM_ASSERT(surface->pitch == width * 4, "a 32-bit surface's rows are packed");
     }
 
-    ~Reference()
+    ~Reference() { Free(); }
+
+    void Free()
     {
         canvases.reset();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
+        if (renderer != nullptr)
+            SDL_DestroyRenderer(renderer);
+        if (surface != nullptr)
+            SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
     }
 
     std::uint32_t* Row(int y) const
@@ -87,7 +99,7 @@ FrameRenderer::FrameRenderer(Engine& engine, FrameRendererOptions options) : _op
     PLATFORM_ASSERT_MAIN_THREAD();
     PLATFORM_ASSERT(g_current == nullptr, "only one frame renderer may draw at a time");
     _canvases = std::make_unique<Detail::CanvasRenderer>();
-    const int threads = _options.reference ? 1 : BandThreadsFor(_options.bandThreads);
+    const int threads = _options.path == FramePath::Fast ? BandThreadsFor(_options.bandThreads) : 1;
     _pool = std::make_unique<Detail::BandPool>(threads);
     _scratch.resize(static_cast<std::size_t>(threads));
     Resize(Screen::Width(), Screen::Height());
@@ -151,9 +163,7 @@ void FrameRenderer::Render()
     if (_width != width || _height != height)
         Resize(width, height);
     SortCameras();
-    if (_options.reference)
-        RenderReference();
-    else
+    if (_options.path == FramePath::Fast)
     {
         // Frozen here, on the main thread; drawn by the bands.
         Detail::WorldCompositor& world = Detail::WorldCompositor::Instance();
@@ -163,6 +173,14 @@ void FrameRenderer::Render()
         _canvases->Prepare(width, height);
         _pool->Run(_bands, &FrameRenderer::DrawBand, this);
     }
+    else if (_options.path == FramePath::Reference)
+    {
+        RenderReferenceWorld();
+        _canvases->Prepare(width, height);
+        _canvases->DrawRowsPlain(_pixels.data(), 0, height);
+    }
+    else
+        RenderSdlCanvases();
     _drawn = true;
     ++_frameCount;
 }
@@ -202,39 +220,54 @@ void FrameRenderer::DrawBand(void* context, int band, int thread)
     self._canvases->DrawRows(pixels, y0, y1, scratch);
 }
 
-void FrameRenderer::RenderReference()
+void FrameRenderer::RenderReferenceWorld()
 {
     const int width = _width;
     const int height = _height;
-    if (!_reference || _reference->surface->w != width || _reference->surface->h != height)
-    {
-        _reference.reset();
-        _reference = std::make_unique<Reference>(width, height);
-    }
+    if (!_reference)
+        _reference = std::make_unique<Reference>();
     Reference& r = *_reference;
     if (_cameras.empty())
-        SDL_FillRect(r.surface, nullptr, OpaqueBlack);
-    else
     {
-        r.worldPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
-        for (const Camera* camera : _cameras)
-            r.world.Compose(Detail::WorldView::Of(*camera, width, height), r.worldPixels);
-        // The world over black, rows turned top first.
-        SDL_LockSurface(r.surface);
-        for (int y = 0; y < height; ++y)
-        {
-            const std::uint8_t* from = r.worldPixels.data() + static_cast<std::size_t>(height - 1 - y) *
-                                                                  static_cast<std::size_t>(width) * 4;
-            std::uint32_t* to = r.Row(y);
-            for (int x = 0; x < width; ++x, from += 4)
-                to[x] = OpaqueBlack | static_cast<std::uint32_t>(from[0]) << 16 |
-                        static_cast<std::uint32_t>(from[1]) << 8 | from[2];
-        }
-        SDL_UnlockSurface(r.surface);
+        std::ranges::fill(_pixels, OpaqueBlack);
+        return;
     }
+    r.worldPixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
+    for (const Camera* camera : _cameras)
+        r.world.Compose(Detail::WorldView::Of(*camera, width, height), r.worldPixels);
+    // The world over black, rows turned top first.
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint8_t* from = r.worldPixels.data() + static_cast<std::size_t>(height - 1 - y) *
+                                                              static_cast<std::size_t>(width) * 4;
+        std::uint32_t* to = _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x, from += 4)
+            to[x] = OpaqueBlack | static_cast<std::uint32_t>(from[2]) << 16 |
+                    static_cast<std::uint32_t>(from[1]) << 8 | from[0];
+    }
+}
+
+void FrameRenderer::RenderSdlCanvases()
+{
+    const int width = _width;
+    const int height = _height;
+    RenderReferenceWorld();
+    Reference& r = *_reference;
+    if (r.surface == nullptr || r.surface->w != width || r.surface->h != height)
+        r.MakeSurface(width, height);
+    // The world as the surface's 0xAARRGGBB words, the canvases over it, and back.
+    SDL_LockSurface(r.surface);
+    for (int y = 0; y < height; ++y)
+    {
+        const std::uint32_t* from =
+            _pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        std::uint32_t* to = r.Row(y);
+        for (int x = 0; x < width; ++x)
+            to[x] = OpaqueBlack | (from[x] & 0x0000FF00u) | (from[x] >> 16 & 0xFFu) | (from[x] & 0xFFu) << 16;
+    }
+    SDL_UnlockSurface(r.surface);
     r.canvases->Draw(height);
     SDL_RenderFlush(r.renderer);
-    // The surface's 0xAARRGGBB words as the frame's (R in the low byte).
     for (int y = 0; y < height; ++y)
     {
         const std::uint32_t* from = r.Row(y);

@@ -18,15 +18,26 @@ class CanvasRenderer;
 struct SpanScratch;
 } // namespace Detail
 
+// How a frame is drawn. Only tests and benchmarks ask for anything but the fast path.
+enum class FramePath
+{
+    // Bands of rows drawn from the frozen picture by the pixel kernels.
+    Fast,
+    // The same picture pixel by pixel: the sprite world composed texel by texel as the plain
+    // compositor does it, the canvases' spans sampled and blended one pixel at a time. What the
+    // fast path must match exactly.
+    Reference,
+    // The sprite world as above and the canvases by SDL's software renderer (straight alpha, its
+    // own triangle rasteriser): the engine's first way of drawing them, kept to measure against.
+    SdlCanvases,
+};
+
 struct FrameRendererOptions
 {
     // The threads that draw a frame's bands: 0 for as many as the machine has, at most 8; 1 draws
     // the whole frame on the main thread, the world first and the canvases after, in one pass.
     int bandThreads = 0;
-    // Draws with the reference path instead: the sprite world texel by texel and the canvases by
-    // SDL's software renderer (straight alpha, its own rasteriser). Several times slower; what the
-    // tests and the frame benchmark compare the frame against.
-    bool reference = false;
+    FramePath path = FramePath::Fast;
 };
 
 // The one software path of a frame: in the engine's draw phase it composes the frame at the
@@ -77,7 +88,8 @@ private:
     static void DrawBand(void* context, int band, int thread);
     void Resize(int width, int height);
     void SortCameras();
-    void RenderReference();
+    void RenderReferenceWorld();
+    void RenderSdlCanvases();
 
     FrameRendererOptions _options;
     int _width = 0;

@@ -720,41 +720,57 @@ CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const
 void CanvasRenderer::DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const
 {
     const PixelKernels& kernels = Kernels();
+    WalkSpans(frame, y0, y1,
+              [&](const Command& c, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
+                  std::int32_t v, std::int32_t dv)
+              {
+                  if (c.source.pixels == nullptr && c.source.coverage == nullptr)
+                      kernels.overSolid(pixels, count, c.tint);
+                  else
+                      DrawSpan(pixels, count, c.source, u, du, v, dv, c.tint, c.plain, scratch);
+              });
+}
+
+void CanvasRenderer::DrawRowsPlain(std::uint32_t* frame, int y0, int y1) const
+{
+    WalkSpans(frame, y0, y1,
+              [](const Command& c, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
+                 std::int32_t v, std::int32_t dv)
+              { DrawSpanPlain(pixels, count, c.source, u, du, v, dv, c.tint, c.plain); });
+}
+
+template <typename Draw>
+void CanvasRenderer::WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw) const
+{
     for (const Command& command : _commands)
     {
         if (command.box.y1 <= y0 || command.box.y0 >= y1)
             continue;
         if (command.triangleCount != 0)
         {
-            DrawTriangles(command, frame, y0, y1, scratch);
+            WalkTriangles(command, frame, y0, y1, draw);
             continue;
         }
         const int from = std::max(y0, command.box.y0);
         const int to = std::min(y1, command.box.y1);
         const int count = command.box.x1 - command.box.x0;
-        const bool solid = command.source.pixels == nullptr && command.source.coverage == nullptr;
         const std::int32_t u = Fixed(command.u);
         const std::int32_t du = Step(command.du);
         for (int y = from; y < to; ++y)
         {
             std::uint32_t* row = frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
                                  static_cast<std::size_t>(command.box.x0);
-            if (solid)
-                kernels.overSolid(row, count, command.tint);
-            else
-            {
-                const std::int32_t v =
-                    Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
-                DrawSpan(row, count, command.source, u, du, v, 0, command.tint, command.plain, scratch);
-            }
+            const std::int32_t v =
+                Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
+            draw(command, row, count, u, du, v, 0);
         }
     }
 }
 
-void CanvasRenderer::DrawTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
-                                   SpanScratch& scratch) const
+template <typename Draw>
+void CanvasRenderer::WalkTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
+                                   Draw& draw) const
 {
-    const bool solid = command.source.pixels == nullptr && command.source.coverage == nullptr;
     for (std::uint32_t t = 0; t < command.triangleCount; ++t)
     {
         const Triangle& triangle = _triangles[command.firstTriangle + t];
@@ -802,17 +818,11 @@ void CanvasRenderer::DrawTriangles(const Command& command, std::uint32_t* frame,
                 int end = x + 1;
                 while (end < columnLast && inside(end))
                     ++end;
-                if (solid)
-                    Kernels().overSolid(row + x, end - x, command.tint);
-                else
-                {
-                    const float cx = static_cast<float>(x) + 0.5f;
-                    const float cy = static_cast<float>(y) + 0.5f;
-                    DrawSpan(row + x, end - x, command.source,
-                             Fixed(triangle.u0 + triangle.ux * cx + triangle.uy * cy), Step(triangle.ux),
-                             Fixed(triangle.v0 + triangle.vx * cx + triangle.vy * cy), Step(triangle.vx),
-                             command.tint, command.plain, scratch);
-                }
+                const float cx = static_cast<float>(x) + 0.5f;
+                const float cy = static_cast<float>(y) + 0.5f;
+                draw(command, row + x, end - x, Fixed(triangle.u0 + triangle.ux * cx + triangle.uy * cy),
+                     Step(triangle.ux), Fixed(triangle.v0 + triangle.vx * cx + triangle.vy * cy),
+                     Step(triangle.vx));
                 x = end;
             }
         }

@@ -46,6 +46,9 @@ public:
     // Any thread: draws rows [y0, y1) (top first) of the frozen layers over `frame`, rows of
     // `width` words.
     void DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const;
+    // The same pixel by pixel, each sampled and blended on its own (DrawSpanPlain): the reference
+    // the fast rows must match.
+    void DrawRowsPlain(std::uint32_t* frame, int y0, int y1) const;
 
 private:
     // A screen rectangle in the target's pixels (y down), or none: nothing cut.
@@ -118,8 +121,11 @@ private:
     void AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
                       const Matrix4x4& toWorld, int columns, int rows);
     Clip ScreenRect(const RectTransform& rect) const;
-    void DrawTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
-                       SpanScratch& scratch) const;
+    // Calls draw(command, pixels, count, u, du, v, dv) for every span of rows [y0, y1) in draw
+    // order: the pixels each command covers there, with the fixed-point texel point of the first.
+    template <typename Draw> void WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw) const;
+    template <typename Draw>
+    void WalkTriangles(const Command& command, std::uint32_t* frame, int y0, int y1, Draw& draw) const;
     void Sweep();
 
     int _width = 0;

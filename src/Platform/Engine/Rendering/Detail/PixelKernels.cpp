@@ -25,14 +25,6 @@ namespace
 
 // --- Scalar ---------------------------------------------------------------------------------
 
-std::uint32_t MultiplyChannels(std::uint32_t pixel, std::uint32_t tint)
-{
-    std::uint32_t out = 0;
-    for (int c = 0; c < 32; c += 8)
-        out |= MulDiv255((pixel >> c) & 0xFF, (tint >> c) & 0xFF) << c;
-    return out;
-}
-
 std::uint32_t BilinearAt(const std::uint32_t* below, const std::uint32_t* above, std::int32_t u, int x0,
                          int x1, std::uint32_t fy)
 {
@@ -53,7 +45,7 @@ void OverTintedScalar(std::uint32_t* dst, const std::uint32_t* src, int count, s
 {
     for (int i = 0; i < count; ++i)
         if (src[i] != 0)
-            dst[i] = OverPixel(MultiplyChannels(src[i], tint), dst[i]);
+            dst[i] = OverPixel(MultiplyPixel(src[i], tint), dst[i]);
 }
 
 void OverCoverageScalar(std::uint32_t* dst, const std::uint8_t* coverage, int count, std::uint32_t colour)

@@ -44,6 +44,15 @@ inline std::uint32_t ScalePixel(std::uint32_t value, std::uint32_t k)
     return rb | ga;
 }
 
+// Two pixels multiplied channel by channel (a premultiplied pixel under a premultiplied tint).
+inline std::uint32_t MultiplyPixel(std::uint32_t pixel, std::uint32_t tint)
+{
+    std::uint32_t out = 0;
+    for (int c = 0; c < 32; c += 8)
+        out |= MulDiv255((pixel >> c) & 0xFF, (tint >> c) & 0xFF) << c;
+    return out;
+}
+
 // A straight-alpha pixel in premultiplied form.
 inline std::uint32_t PremultiplyPixel(std::uint32_t value)
 {

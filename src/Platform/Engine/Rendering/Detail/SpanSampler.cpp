@@ -32,26 +32,6 @@ template <typename T> T* Room(std::vector<T>& buffer, int count)
     return buffer.data();
 }
 
-// The coverage at a point, bilinear or not, clamped like the texels.
-std::uint32_t CoverageAt(const TexelSource& s, std::int32_t u, std::int32_t v)
-{
-    auto at = [&](int x, int y)
-    {
-        return static_cast<std::uint32_t>(
-            s.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(s.stride) +
-                       static_cast<std::size_t>(x)]);
-    };
-    if (!s.bilinear)
-        return at(std::clamp(Nearest(u), s.x0, s.x1), std::clamp(Nearest(v), s.y0, s.y1));
-    const int ix = (u >> 16) - 1;
-    const int iy = (v >> 16) - 1;
-    const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
-    const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
-    const int xa = std::clamp(ix, s.x0, s.x1), xb = std::clamp(ix + 1, s.x0, s.x1);
-    const int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
-    return LerpByte(LerpByte(at(xa, ya), at(xb, ya), fx), LerpByte(at(xa, yb), at(xb, yb), fx), fy);
-}
-
 void DrawCoverageSpan(std::uint32_t* dst, int count, const TexelSource& s, std::int32_t u, std::int32_t du,
                       std::int32_t v, std::int32_t dv, std::uint32_t colour, SpanScratch& scratch)
 {
@@ -69,7 +49,7 @@ void DrawCoverageSpan(std::uint32_t* dst, int count, const TexelSource& s, std::
     {
         std::uint8_t* out = Room(scratch.coverage, count);
         for (int i = 0; i < count; ++i, u += du, v += dv)
-            out[i] = static_cast<std::uint8_t>(CoverageAt(s, u, v));
+            out[i] = static_cast<std::uint8_t>(s.SampleCoverage(u, v));
         coverage = out;
     }
     Kernels().overCoverage(dst, coverage, count, colour);
@@ -131,6 +111,43 @@ std::uint32_t TexelSource::Sample(std::int32_t u, std::int32_t v) const
     const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
     const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
     return LerpPixel(LerpPixel(at(xa, ya), at(xb, ya), fx), LerpPixel(at(xa, yb), at(xb, yb), fx), fy);
+}
+
+std::uint32_t TexelSource::SampleCoverage(std::int32_t u, std::int32_t v) const
+{
+    auto at = [this](int x, int y)
+    {
+        return static_cast<std::uint32_t>(
+            coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) +
+                     static_cast<std::size_t>(x)]);
+    };
+    if (!bilinear)
+        return at(std::clamp(Nearest(u), x0, x1), std::clamp(Nearest(v), y0, y1));
+    const int ix = (u >> 16) - 1;
+    const int iy = (v >> 16) - 1;
+    const std::uint32_t fx = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+    const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+    const int xa = std::clamp(ix, x0, x1), xb = std::clamp(ix + 1, x0, x1);
+    const int ya = std::clamp(iy, y0, y1), yb = std::clamp(iy + 1, y0, y1);
+    return LerpByte(LerpByte(at(xa, ya), at(xb, ya), fx), LerpByte(at(xa, yb), at(xb, yb), fx), fy);
+}
+
+void DrawSpanPlain(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
+                   std::int32_t v, std::int32_t dv, std::uint32_t tint, bool plain)
+{
+    for (int i = 0; i < count; ++i, u += du, v += dv)
+    {
+        std::uint32_t pixel = tint;
+        if (source.pixels != nullptr)
+        {
+            pixel = source.Sample(u, v);
+            if (!plain)
+                pixel = MultiplyPixel(pixel, tint);
+        }
+        else if (source.coverage != nullptr)
+            pixel = ScalePixel(tint, source.SampleCoverage(u, v));
+        dst[i] = OverPixel(pixel, dst[i]);
+    }
 }
 
 void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,

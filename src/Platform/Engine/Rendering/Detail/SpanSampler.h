@@ -42,6 +42,8 @@ struct TexelSource
     bool Inside(float tx, float ty) const { return tx >= rx0 && tx < rx1 && ty >= ry0 && ty < ry1; }
     // One premultiplied sample at a fixed-point point (any rotation).
     std::uint32_t Sample(std::int32_t u, std::int32_t v) const;
+    // The same for a coverage source: the coverage, 0 to 255.
+    std::uint32_t SampleCoverage(std::int32_t u, std::int32_t v) const;
 };
 
 // Pixels [first, last) of a row.
@@ -69,5 +71,9 @@ std::int32_t Step(float slope);
 // the premultiplied `tint` (unless `plain`, white), over what is there.
 void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
               std::int32_t v, std::int32_t dv, std::uint32_t tint, bool plain, SpanScratch& scratch);
+// The same one pixel at a time, each sampled on its own with the scalar arithmetic: the reference
+// DrawSpan must match. A source without pixels or coverage draws the tint itself.
+void DrawSpanPlain(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
+                   std::int32_t v, std::int32_t dv, std::uint32_t tint, bool plain);
 
 } // namespace Platform::Engine::Detail
