@@ -1,22 +1,23 @@
 #include "AllocationCounter.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace
 {
-// A plain counter: the benchmarks run on one thread.
-std::size_t g_allocations = 0;
+// Counted on every thread: the frame renderer's band threads allocate too, if anything does.
+std::atomic<std::size_t> g_allocations{0};
 } // namespace
 
 std::size_t AllocationCount()
 {
-    return g_allocations;
+    return g_allocations.load(std::memory_order_relaxed);
 }
 
 void* operator new(std::size_t size)
 {
-    ++g_allocations;
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -29,7 +30,7 @@ void* operator new[](std::size_t size)
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    ++g_allocations;
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size == 0 ? 1 : size);
 }
 

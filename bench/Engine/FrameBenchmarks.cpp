@@ -1,16 +1,20 @@
 // What a drawn frame costs: a canvas of 300 images and 300 labels over a sprite world of 60
 // renderers cut by 6 masks, at the default 450 × 974 screen, through the whole engine frame
-// (layout, the sprite world's composition, the canvases, the software renderer). Each benchmark
-// reports the allocations per frame after warm-up (`allocs/frame`); the variants show the two
-// halves of the frame on their own.
+// (layout, the sprite world's composition, the canvases). Each benchmark reports the
+// allocations per frame after warm-up (`allocs/frame`); the variants show the two halves of the
+// frame on their own. Each runs three ways: the first way the engine drew (the plain world
+// compositor and SDL's software renderer for the canvases, "sdl"), the fast path on the main
+// thread alone ("1 thread") and the fast path with the machine's band threads ("bands").
 
 #include "AllocationCounter.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Detail/PixelKernels.h"
 #include "Platform/Tasks/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,14 +120,39 @@ void BuildWorld(float orthographicSize)
     }
 }
 
+FrameRendererOptions OptionsOf(benchmark::State& state)
+{
+    switch (state.range(0))
+    {
+    case 0:
+        state.SetLabel("sdl");
+        return {1, FramePath::SdlCanvases};
+    case 1:
+        state.SetLabel("1 thread");
+        return {1, FramePath::Fast};
+    default:
+        return {0, FramePath::Fast};
+    }
+}
+
 // 4.87 draws the world's sprites pixel for pixel; a larger size shrinks them (filtered).
 void RunFrames(benchmark::State& state, bool canvas, bool world, float orthographicSize = 4.87f)
 {
     MainThread::Bind();
+    // DRAPO_KERNELS=scalar, SSE2 or AVX2 runs the fast path on that set of pixel kernels.
+    if (const char* kernels = std::getenv("DRAPO_KERNELS"))
+    {
+        namespace Kernels = Platform::Engine::Detail;
+        for (auto set : {Kernels::KernelSet::Scalar, Kernels::KernelSet::Sse2, Kernels::KernelSet::Avx2})
+            if (std::string(kernels) == Kernels::KernelSetName(set) && Kernels::IsSupported(set))
+                Kernels::UseKernelSet(set);
+    }
     auto clock = std::make_shared<VirtualClock>();
     {
         Platform::Engine::Engine engine(EngineOptions{clock, ""});
-        FrameRenderer renderer(engine);
+        FrameRenderer renderer(engine, OptionsOf(state));
+        if (state.range(0) == 2)
+            state.SetLabel(std::to_string(renderer.BandThreads()) + " band threads");
         if (canvas)
             BuildCanvas();
         if (world)
@@ -149,30 +178,30 @@ void BM_DrawnFrame(benchmark::State& state)
 {
     RunFrames(state, true, true);
 }
-BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
 void BM_DrawnFrameCanvasOnly(benchmark::State& state)
 {
     RunFrames(state, true, false);
 }
-BENCHMARK(BM_DrawnFrameCanvasOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameCanvasOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
 void BM_DrawnFrameSpriteWorldOnly(benchmark::State& state)
 {
     RunFrames(state, false, true);
 }
-BENCHMARK(BM_DrawnFrameSpriteWorldOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameSpriteWorldOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
 void BM_DrawnFrameSpriteWorldShrunk(benchmark::State& state)
 {
     RunFrames(state, false, true, 6.0f);
 }
-BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
 void BM_EmptyDrawnFrame(benchmark::State& state)
 {
     RunFrames(state, false, false);
 }
-BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
 } // namespace

@@ -307,7 +307,9 @@ DRAPO_AVX2 void OverAvx2(std::uint32_t* dst, const std::uint32_t* src, int count
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
         StoreOver16(dst + i, _mm256_unpacklo_epi8(s, zero), _mm256_unpackhi_epi8(s, zero), s);
     }
-    OverScalar(dst + i, src + i, count - i);
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    OverSse2(dst + i, src + i, count - i);
 }
 
 DRAPO_AVX2 void OverTintedAvx2(std::uint32_t* dst, const std::uint32_t* src, int count, std::uint32_t tint)
@@ -322,7 +324,9 @@ DRAPO_AVX2 void OverTintedAvx2(std::uint32_t* dst, const std::uint32_t* src, int
         const __m256i sh = MulDiv255x16(_mm256_unpackhi_epi8(s, zero), t);
         StoreOver16(dst + i, sl, sh, _mm256_packus_epi16(sl, sh));
     }
-    OverTintedScalar(dst + i, src + i, count - i, tint);
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    OverTintedSse2(dst + i, src + i, count - i, tint);
 }
 
 DRAPO_AVX2 void OverCoverageAvx2(std::uint32_t* dst, const std::uint8_t* coverage, int count,
@@ -345,7 +349,9 @@ DRAPO_AVX2 void OverCoverageAvx2(std::uint32_t* dst, const std::uint8_t* coverag
         const __m256i sh = MulDiv255x16(c, _mm256_unpackhi_epi32(words, words));
         StoreOver16(dst + i, sl, sh, _mm256_packus_epi16(sl, sh));
     }
-    OverCoverageScalar(dst + i, coverage + i, count - i, colour);
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    OverCoverageSse2(dst + i, coverage + i, count - i, colour);
 }
 
 DRAPO_AVX2 void OverSolidAvx2(std::uint32_t* dst, int count, std::uint32_t colour)
@@ -364,7 +370,9 @@ DRAPO_AVX2 void OverSolidAvx2(std::uint32_t* dst, int count, std::uint32_t colou
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), OverUnpacked16(sl, sl, s, d));
     }
-    OverSolidScalar(dst + i, count - i, colour);
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    OverSolidSse2(dst + i, count - i, colour);
 }
 
 DRAPO_AVX2 inline __m256i Lerp16(__m256i a, __m256i b, __m256i w)
@@ -389,32 +397,52 @@ DRAPO_AVX2 inline __m256i Bilinear8(__m256i belowA, __m256i belowB, __m256i abov
     return _mm256_packus_epi16(Lerp16(bl, tl, fy), Lerp16(bh, th, fy));
 }
 
+DRAPO_AVX2 inline __m256i Load8(const std::uint32_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
 DRAPO_AVX2 void BilinearRowAvx2(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above,
                                 int count, std::int32_t u, std::int32_t du, int x0, int x1, std::uint32_t fy)
 {
     const __m256i wy = _mm256_set1_epi16(static_cast<short>(fy));
-    const __m256i steps =
-        _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(du));
-    const __m256i low = _mm256_set1_epi32(x0);
-    const __m256i high = _mm256_set1_epi32(x1);
-    const __m256i one = _mm256_set1_epi32(1);
-    const __m256i byte = _mm256_set1_epi32(0xFF);
-    const int* b = reinterpret_cast<const int*>(below);
-    const int* a = reinterpret_cast<const int*>(above);
     int i = 0;
-    for (; i + 8 <= count; i += 8, u += 8 * du)
+    if (du == 65536)
     {
-        const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), steps);
-        const __m256i ix = _mm256_sub_epi32(_mm256_srai_epi32(us, 16), one);
-        const __m256i xa = _mm256_min_epi32(_mm256_max_epi32(ix, low), high);
-        const __m256i xb = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, one), low), high);
-        const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(us, 8), byte);
-        const __m256i r =
-            Bilinear8(_mm256_i32gather_epi32(b, xa, 4), _mm256_i32gather_epi32(b, xb, 4),
-                      _mm256_i32gather_epi32(a, xa, 4), _mm256_i32gather_epi32(a, xb, 4), fx, wy);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r);
+        // As in the SSE2 form: one weight for the row, the texels side by side.
+        const __m256i fx = _mm256_set1_epi32(static_cast<int>((static_cast<std::uint32_t>(u) >> 8) & 0xFF));
+        for (; i < count && (u >> 16) - 1 < x0; ++i, u += du)
+            out[i] = BilinearAt(below, above, u, x0, x1, fy);
+        for (; i + 8 <= count && (u >> 16) - 1 + 8 <= x1; i += 8, u += 8 * du)
+        {
+            const int xa = (u >> 16) - 1;
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                                Bilinear8(Load8(below + xa), Load8(below + xa + 1), Load8(above + xa),
+                                          Load8(above + xa + 1), fx, wy));
+        }
     }
-    BilinearRowScalar(out + i, below, above, count - i, u, du, x0, x1, fy);
+    else
+        // The texels fetched one by one (a gather costs more than the loads on many processors).
+        for (; i + 8 <= count; i += 8)
+        {
+            alignas(32) std::uint32_t ba[8], bb[8], aa[8], ab[8], fx[8];
+            for (int k = 0; k < 8; ++k, u += du)
+            {
+                const int ix = (u >> 16) - 1;
+                const int xa = std::clamp(ix, x0, x1);
+                const int xb = std::clamp(ix + 1, x0, x1);
+                fx[k] = static_cast<std::uint32_t>(u >> 8) & 0xFF;
+                ba[k] = below[xa];
+                bb[k] = below[xb];
+                aa[k] = above[xa];
+                ab[k] = above[xb];
+            }
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                                Bilinear8(Load8(ba), Load8(bb), Load8(aa), Load8(ab), Load8(fx), wy));
+        }
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    BilinearRowSse2(out + i, below, above, count - i, u, du, x0, x1, fy);
 }
 
 constexpr PixelKernels Avx2Kernels{OverAvx2, OverTintedAvx2, OverCoverageAvx2, OverSolidAvx2,

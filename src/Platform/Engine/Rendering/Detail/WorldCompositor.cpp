@@ -293,12 +293,39 @@ void WorldCompositor::DrawEntry(const Draw& draw, const WorldTarget& target, int
     const std::int32_t du = Step(p.ia), dv = Step(p.ic);
     const bool masked = draw.actingCount > 0;
     const bool inside = draw.interaction == SpriteMaskInteraction::VisibleInsideMask;
+    // An upright sprite (no turn, no shear) spans the same pixels in every row it reaches: its
+    // columns depend on x alone. Its span is found once; a row then only checks that it reaches
+    // the sprite, with the very test RowSpan makes.
+    const bool upright = p.ib == 0.0f && p.ic == 0.0f;
+    bool spanKnown = false;
+    int spanFirst = 0, spanLast = 0;
+    float spanTx0 = 0;
     for (int y = from; y < to; ++y)
     {
         int first = 0, last = 0;
         float tx0 = 0, ty0 = 0;
-        if (!RowSpan(p, source.rx0, source.ry0, source.rx1, source.ry1, y, first, last, tx0, ty0))
-            continue;
+        if (spanKnown)
+        {
+            const float py = static_cast<float>(y) + 0.5f - p.by;
+            ty0 = p.ic * (0.5f - p.bx) + p.id * py;
+            if (!(ty0 >= source.ry0 && ty0 < source.ry1))
+                continue;
+            first = spanFirst;
+            last = spanLast;
+            tx0 = spanTx0;
+        }
+        else
+        {
+            if (!RowSpan(p, source.rx0, source.ry0, source.rx1, source.ry1, y, first, last, tx0, ty0))
+                continue;
+            if (upright)
+            {
+                spanKnown = true;
+                spanFirst = first;
+                spanLast = last;
+                spanTx0 = tx0;
+            }
+        }
         const std::int32_t u = Fixed(tx0 + p.ia * static_cast<float>(first));
         const std::int32_t v = Fixed(ty0 + p.ic * static_cast<float>(first));
         std::uint32_t* row = target.Row(y);

@@ -50,13 +50,20 @@ const std::vector<Canvas*>& CanvasUpdate::Canvases()
 void CanvasUpdate::Run()
 {
     LifeCycle::Scope scope;
-    std::vector<Ref<Canvas>> canvases(g_canvases.begin(), g_canvases.end());
+    // The canvases as they were when the pass began (a hook may enable or destroy one), in a
+    // buffer kept from frame to frame; a pass run from inside a hook takes a buffer of its own.
+    static std::vector<Ref<Canvas>> kept;
+    std::vector<Ref<Canvas>> canvases;
+    canvases.swap(kept);
+    canvases.assign(g_canvases.begin(), g_canvases.end());
     for (auto& entry : canvases)
     {
         Canvas* canvas = entry.Get();
         if (canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsRootCanvas())
             LifeCycle::CallHook(*canvas, [canvas] { canvas->UpdateScale(); });
     }
+    canvases.clear();
+    kept.swap(canvases);
     LayoutRebuilder::RebuildMarked();
 }
 
