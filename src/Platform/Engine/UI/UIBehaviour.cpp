@@ -8,9 +8,11 @@ namespace Platform::Engine
 
 RectTransform& UIBehaviour::GetRectTransform() const
 {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
-    PLATFORM_ASSERT(rect != nullptr, "a UI component sits on an object made with a RectTransform");
-    return *rect;
+    // Asked for every element of every frame: the role, not a run-time type test.
+    Transform& transform = GetTransform();
+    PLATFORM_ASSERT(transform.GetCanvasRole() == Detail::CanvasRole::RectTransform,
+                    "a UI component sits on an object made with a RectTransform");
+    return static_cast<RectTransform&>(transform);
 }
 
 } // namespace Platform::Engine
