@@ -6,6 +6,7 @@
 // and the frame benchmark's reference path use it; nothing else does. Rendering room only; main
 // thread.
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/RectInt.h"
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
 #include "Platform/Engine/Rendering/Detail/WorldPlacement.h"
@@ -13,12 +14,6 @@
 #include <cstdint>
 #include <span>
 #include <vector>
-
-namespace Platform::Engine
-{
-class SpriteMask;
-class SpriteRenderer;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

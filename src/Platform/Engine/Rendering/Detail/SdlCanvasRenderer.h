@@ -10,6 +10,7 @@
 // does. Rendering room only; main thread.
 
 #include "Platform/Engine/Color.h"
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Matrix4x4.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Rendering/Detail/CanvasMesh.h"
@@ -22,18 +23,6 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
-
-namespace Platform::Engine
-{
-class Canvas;
-class GameObject;
-class Graphic;
-class Image;
-class Label;
-class RawImage;
-class RectTransform;
-class Texture2D;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

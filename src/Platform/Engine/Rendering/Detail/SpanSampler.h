@@ -9,14 +9,10 @@
 // 0 reads one texel row (two, bilinear); one that also steps a whole texel at a time reads them
 // straight from memory. Any thread: it reads only what it is given.
 
+#include "Platform/Engine/Forward.h"
+
 #include <cstdint>
 #include <vector>
-
-namespace Platform::Engine
-{
-class Sprite;
-class Texture2D;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {

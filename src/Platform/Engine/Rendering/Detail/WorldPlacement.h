@@ -5,13 +5,8 @@
 // of a row whose centres fall inside it. Rendering room only; main thread (placing), any thread
 // (rows).
 
+#include "Platform/Engine/Forward.h"
 #include "Platform/Engine/RectInt.h"
-
-namespace Platform::Engine
-{
-class Sprite;
-class Transform;
-} // namespace Platform::Engine
 
 namespace Platform::Engine::Detail
 {
