@@ -10,8 +10,8 @@
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
 //   Localization/ILocalization     texts by key in the player's language
-//   Popups/INativePopup            the operating system's dialog
-//   Popups/IInGamePopupService     the game's own alert popup
+//   Popups/INativePopup            the operating system's alerts and toasts (NativeButton)
+//   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
 //   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
 //
@@ -28,6 +28,8 @@
 #include "Api/Localization/ILocalization.h"
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
+#include "Api/Popups/NativeButton.h"
+#include "Api/Popups/PopupButtonDTO.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Server/IServerStorage.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"

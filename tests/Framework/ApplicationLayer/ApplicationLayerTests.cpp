@@ -108,6 +108,19 @@ class FakePopups final : public Drapo::Api::Popups::INativePopup,
                          public Drapo::Api::Popups::IInGamePopupService
 {
 public:
+    void ShowDialog(std::string, std::string, std::vector<Drapo::Api::Popups::NativeButton>, bool) override {}
+    void ShowOkDialog(std::string, std::string, std::string) override {}
+    void ShowToast(std::string, bool) override {}
+    void ShowConfirm(std::string, std::string, Drapo::Api::Popups::PopupButtonDTO,
+                     Drapo::Api::Popups::PopupButtonDTO) override
+    {
+    }
+    void ShowAlert(std::string, std::string, std::string) override {}
+    Platform::Task<> ShowConfirmAsync(std::string, std::string, Drapo::Api::Popups::PopupButtonDTO,
+                                      Drapo::Api::Popups::PopupButtonDTO) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
     Platform::Task<> ShowOkDialogAsync(std::string title, std::string message, std::string ok) override
     {
         shown.push_back("native " + title + " | " + message + " | " + ok);

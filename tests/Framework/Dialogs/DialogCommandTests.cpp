@@ -45,6 +45,7 @@ protected:
 
 TEST_F(DialogCommandTest, AShowWithoutTemplateIsLoggedAndTheChainGoesOn)
 {
+    expectedErrors = {"MissingDialog"};
     Outcome show(executor->Execute<ShowDialogCommand<MissingDialog>>());
     EXPECT_EQ(show.text, "done");
     EXPECT_GE(CountLogged("Failed to show MissingDialog dialog"), 1) << "the error line, then its trace";

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace DialogTests
 {
@@ -109,6 +110,21 @@ protected:
     Support::LogCapture logs;
     std::shared_ptr<DialoguesPrefabMap> prefabs = std::make_shared<DialoguesPrefabMap>();
     std::shared_ptr<DialoguesSystem> dialogs;
+    // Error lines containing one of these texts are expected; any other fails the test.
+    std::vector<std::string> expectedErrors;
+
+    void TearDown() override
+    {
+        for (const auto& line : logs.Lines())
+        {
+            if (line.type != Platform::LogType::Error && line.type != Platform::LogType::Exception)
+                continue;
+            bool expected = false;
+            for (const auto& text : expectedErrors)
+                expected = expected || line.text.find(text) != std::string::npos;
+            EXPECT_TRUE(expected) << line.text;
+        }
+    }
 
     DialogTest()
     {
