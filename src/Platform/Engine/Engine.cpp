@@ -114,6 +114,7 @@ void Engine::RunFrame()
     _driver->DrainQueue();
     RunHooks(FramePhase::PlatformEvents);
     DeliverPlatformEvents();
+    RunHooks(FramePhase::PlatformEventsDelivered);
     if (_driver->IsApplicationPaused())
         return;
 

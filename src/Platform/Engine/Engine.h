@@ -136,6 +136,11 @@ enum class FramePhase
     Render,         // after LateUpdate (the canvases' layout pass)
     Draw,           // after the render hooks, before the end-of-frame waits (the frame is drawn,
                     // then the window presents it)
+    // Still in the platform-events step, right after the events were delivered (also while
+    // paused): this frame's keys are known, and a hook may take one (Input::TakeKeyDown), which
+    // then reads as not down for the rest of the frame. A system overlay that owns the back key
+    // takes it here, before any behaviour looks.
+    PlatformEventsDelivered,
 };
 
 struct EngineOptions
@@ -219,7 +224,7 @@ private:
     std::unique_ptr<FrameDriver> _driver;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<PlatformEvent> _platformEvents;
-    std::vector<FrameHook> _hooks[4];
+    std::vector<FrameHook> _hooks[5];
     std::vector<std::uint64_t> _hookIds;
     std::uint64_t _nextHookId = 0;
     std::vector<AsyncOperation> _assetUnloads;

@@ -8,10 +8,13 @@
 //                            written to a private file of the data folder instead of a server.
 //   Haptics/Vibration        the haptics plugin: the pop, peek and nope patterns (this machine
 //                            has no vibrator; the patterns played are kept for whoever asks).
+//   NativePopup/NativePopupPlugin  the system alert and toast plugin, drawn over the game as a
+//                            top-most canvas (main thread only, with a running engine).
 //
-// Threads: every entry point may be called from any thread (the logger reports from any thread);
-// each stand-in serialises its own state under one lock. Nothing here throws into its caller:
-// an SDK that cannot record drops the record, as a real one would.
+// Threads: every entry point but the native popups' may be called from any thread (the logger reports from
+// any thread); each stand-in serialises its own state under one lock. Nothing here throws into its caller: an
+// SDK that cannot record drops the record, as a real one would.
 
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
+#include "Platform/Sdk/NativePopup/NativePopupPlugin.h"

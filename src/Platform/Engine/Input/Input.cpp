@@ -52,6 +52,12 @@ bool Input::AnyKeyDown()
     return !State().down.empty();
 }
 
+bool Input::TakeKeyDown(KeyCode key)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    return State().down.erase(key) != 0;
+}
+
 const std::string& Input::InputString()
 {
     PLATFORM_ASSERT_MAIN_THREAD();

@@ -30,6 +30,12 @@ public:
     static bool BackKeyDown() { return GetKeyDown(BackKey); }
     // The text typed in this frame (UTF-8).
     static const std::string& InputString();
+
+    // Takes the key's press of this frame for the caller: true when it went down this frame and
+    // nobody took it yet; from then on it reads as not down for the rest of the frame (held and
+    // up are untouched). A system overlay takes the back key this way, in the engine's
+    // PlatformEventsDelivered phase, before the game's own handlers read it.
+    static bool TakeKeyDown(KeyCode key);
 };
 
 namespace Detail

@@ -312,6 +312,43 @@ TEST_F(EventSystemTest, KeysAreDownAndUpForTheFrameAndHeldBetween)
     EXPECT_EQ(Input::InputString(), "");
 }
 
+// Reads the back key in its Update, as the game's own handlers do.
+class BackKeyReader final : public Behaviour
+{
+public:
+    int seen = 0;
+
+protected:
+    void Update() override { seen += Input::BackKeyDown() ? 1 : 0; }
+};
+
+TEST_F(EventSystemTest, AKeyTakenRightAfterTheEventsReadsAsNotDownForTheRestOfTheFrame)
+{
+    auto& reader = GameObject::Create("Reader").AddComponent<BackKeyReader>();
+    bool take = true;
+    int taken = 0;
+    auto hook = loop.Engine().AddFrameHook(FramePhase::PlatformEventsDelivered,
+                                           [&]
+                                           {
+                                               if (take && Input::TakeKeyDown(Input::BackKey))
+                                                   ++taken;
+                                           });
+    Queue(PlatformEvent::KeyDown(KeyCode::Escape));
+    Step();
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(reader.seen, 0) << "taken before the behaviours read it";
+    EXPECT_FALSE(Input::BackKeyDown());
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape)) << "still held";
+    EXPECT_FALSE(Input::TakeKeyDown(Input::BackKey)) << "taken once";
+    Queue(PlatformEvent::KeyUp(KeyCode::Escape));
+    Step();
+    take = false;
+    Queue(PlatformEvent::KeyDown(KeyCode::Escape));
+    Step();
+    EXPECT_EQ(reader.seen, 1);
+    hook.Dispose();
+}
+
 // Runs an action from inside a pointer handler.
 class ActionOnPointer final : public Behaviour, public IPointerDownHandler, public IPointerClickHandler
 {
