@@ -72,11 +72,11 @@ TEST_F(CatalogueTest, AnItemSentOverTheHubKeepsTheServersChecksumAndOffsets)
     {
         const ShortClothesModel& item = clothes.Clothes[i];
         ASSERT_EQ(HashValidator::Hash(item), HashValidator::Hash(catalogue.Clothes.Clothes[i])) << item.Id;
-        EXPECT_EQ(item.Offsets.GetOffset(DressupImageType::FullFront),
-                  catalogue.Clothes.Clothes[i].Offsets.GetOffset(DressupImageType::FullFront));
+        EXPECT_EQ(item.Offsets->GetOffset(DressupImageType::FullFront),
+                  catalogue.Clothes.Clothes[i].Offsets->GetOffset(DressupImageType::FullFront));
     }
     // Names carry letters outside ASCII, and arrive whole.
-    EXPECT_NE(clothes.Clothes[0].Name.find("\xC3"), std::string::npos) << clothes.Clothes[0].Name;
+    EXPECT_NE(clothes.Clothes[0].Name->find("\xC3"), std::string::npos) << clothes.Clothes[0].Name.Get();
 }
 
 TEST_F(CatalogueTest, EverySetReadsBackWithItsChecksumOnEveryPath)
@@ -94,9 +94,9 @@ TEST_F(CatalogueTest, EverySetReadsBackWithItsChecksumOnEveryPath)
 
     // The look rules find the subcategories they look for by name.
     auto categories = Json::Deserialize<HashedCollection<CategoryModel>>(Invoke("GetClothesCategories"));
-    EXPECT_EQ(categories.Items.at(14).DefaultName, "Swim");
-    EXPECT_EQ(categories.Items.at(14).GetSubCategory("One Pieces").CategoryId, 15);
-    EXPECT_EQ(categories.Items.at(15).GetSubCategory("Bodysuit").CategoryId, 16);
+    EXPECT_EQ(categories.Items->at(14).DefaultName, "Swim");
+    EXPECT_EQ(categories.Items->at(14).GetSubCategory("One Pieces").CategoryId, 15);
+    EXPECT_EQ(categories.Items->at(15).GetSubCategory("Bodysuit").CategoryId, 16);
 
     // Compressed on the hub, with the declared names inside.
     auto compressed = Json::Deserialize<Compressed<AllClothesResponse>>(Invoke("GetCompressedAllClothes"));

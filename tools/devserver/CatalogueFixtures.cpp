@@ -92,19 +92,19 @@ std::vector<CategoryModel> MakeCategories()
             sub.OrderId = index;
             sub.Name = displayName;
             sub.DefaultName = defaultName;
-            sub.Positioning.FrontLayerIndex = 10 + category.Id * 2;
+            sub.Positioning.Edit().FrontLayerIndex = 10 + category.Id * 2;
             if (index % 2 == 1)
-                sub.Positioning.BackLayerIndex = 2;
+                sub.Positioning.Edit().BackLayerIndex = 2;
             if (category.Id == 3 || category.Id == 9 || category.Id == 10)
-                sub.Positioning.SleevesLayerIndex = 40 + category.Id;
-            sub.Positioning.Position = Coordinates2D(100 + category.Id, 200 + index * 10);
+                sub.Positioning.Edit().SleevesLayerIndex = 40 + category.Id;
+            sub.Positioning.Edit().Position = Coordinates2D(100 + category.Id, 200 + index * 10);
             sub.RemoveTopUnderwear = category.Id == 1 || category.Id == 2;
             sub.RemoveBottomUnderwear = category.Id <= 2 || category.Id == 4;
-            sub.LayerSetups.Set(DressupMaskConfigurationType::Front,
-                                {{1, sub.Positioning.FrontLayerIndex - 1}});
+            sub.LayerSetups.Edit().Set(DressupMaskConfigurationType::Front,
+                                {{1, sub.Positioning->FrontLayerIndex - 1}});
             if (category.Id == 3)
-                sub.LayerSetups.Set(DressupMaskConfigurationType::FrontTuck, {{1, 5}, {8, 9}});
-            category.SubCategories.push_back(std::move(sub));
+                sub.LayerSetups.Edit().Set(DressupMaskConfigurationType::FrontTuck, {{1, 5}, {8, 9}});
+            category.SubCategories.Edit().push_back(std::move(sub));
         }
         categories.push_back(std::move(category));
     }
@@ -213,7 +213,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             variant.Price = color == 1 ? 0 : 30 * color;
             variant.Currency = Balance::Currency::Coin;
             variant.Version = 1;
-            hair.HairModels.push_back(variant);
+            hair.HairModels.Edit().push_back(variant);
         }
         hairGroups.push_back(std::move(hair));
     }
@@ -248,18 +248,18 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         Rewards::Responses::LevelRewardModel coins;
         coins.Id = level * 10;
         coins.RewardId = level * 10;
-        coins.Reward.Id = level * 10;
-        coins.Reward.Currency = Balance::Currency::Coin;
-        coins.Reward.CurrencyAmount = 100 * level;
-        model.LevelRewards.push_back(coins);
+        coins.Reward.Edit().Id = level * 10;
+        coins.Reward.Edit().Currency = Balance::Currency::Coin;
+        coins.Reward.Edit().CurrencyAmount = 100 * level;
+        model.LevelRewards.Edit().push_back(coins);
         if (level % 5 == 0)
         {
             Rewards::Responses::LevelRewardModel hair;
             hair.Id = level * 10 + 1;
             hair.RewardId = level * 10 + 1;
-            hair.Reward.Id = level * 10 + 1;
-            hair.Reward.HairId = 211 + level / 5;
-            model.LevelRewards.push_back(hair);
+            hair.Reward.Edit().Id = level * 10 + 1;
+            hair.Reward.Edit().HairId = 211 + level / 5;
+            model.LevelRewards.Edit().push_back(hair);
         }
         levels.push_back(std::move(model));
     }
@@ -293,7 +293,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         item.ColorId = 1 + i % 12;
         item.CollectionIds = {1 + i % 10};
         if (i % 3 == 0)
-            item.CollectionIds.push_back(1 + (i / 3) % 10);
+            item.CollectionIds.Edit().push_back(1 + (i / 3) % 10);
         item.StyleId = 1 + i % 8;
         item.HasLink = i % 7 == 0;
         DressupOffsets::OffsetMap offsets;
@@ -340,7 +340,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             tattoo.OffsetsJson = Offsets({DressupImageType::FullFront}, t);
             tattoo.Version = 1;
             tattoo.LocationId = t;
-            collection.Tattoos.push_back(std::move(tattoo));
+            collection.Tattoos.Edit().push_back(std::move(tattoo));
         }
         catalogue.TattooCollections.push_back(std::move(collection));
     }

@@ -35,8 +35,10 @@
 // Flags: NotWritten (read but left out of writing), ByName (enumeration values in this member
 // are written by their member names rather than as numbers).
 //
-// The member's type says whether it may be null: std::optional and std::shared_ptr may, any
-// other type must arrive with a value (a null there is an error of the record). A member the
+// The member's type says whether it may be null: std::optional, std::shared_ptr and
+// Platform::Nullable (the server's texts, lists, maps and nested records, which it may send null
+// whether or not it marks them) may; any other type must arrive with a value (a null there is an
+// error of the record). A member the
 // wire never carries stays out of the list. The name is the wire name: a record that fixes its
 // own names ("access_token") writes them here. A member named like its own type
 // (`Currency Currency`) spells the type qualified (`Shared::Currency Currency`), as C++ asks.

@@ -10,8 +10,8 @@
 // Provided: bool; integers of every width (range-checked on reading); float and double; Decimal;
 // std::string; Guid; DateTime, DateTimeOffset, TimeSpan; byte arrays (std::vector<uint8_t>) as
 // Base64; enumerations (numbers, or names where the writer is told so; an unknown number is kept,
-// so that a new server value never fails a reply); std::optional and std::shared_ptr (null when
-// empty); std::vector (arrays); OrderedMap with text, integer, enumeration or GUID keys (objects,
+// so that a new server value never fails a reply); std::optional, std::shared_ptr and Nullable
+// (null when empty, or null); std::vector (arrays); OrderedMap with text, integer, enumeration or GUID keys (objects,
 // in the map's order); std::pair as {"Key":..,"Value":..}; records (a JsonMembers list, see
 // JsonRecord.h); JsonValue (JsonValue.h). A non-optional value that arrives null is an error of
 // the value's record, never a default.
@@ -35,6 +35,7 @@
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Decimal.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/JsonReader.h"
@@ -241,6 +242,27 @@ struct JsonTraits<std::optional<T>>
             value.reset();
         else
             value = ReadJson<T>(reader);
+    }
+};
+
+// A reference member of a record: null stays null and is written back as null; a value reads as
+// T does, into the member's own value (a null one starts empty).
+template <typename T>
+struct JsonTraits<Nullable<T>>
+{
+    static void Write(JsonWriter& writer, const Nullable<T>& value)
+    {
+        if (value.IsNull())
+            writer.Null();
+        else
+            WriteJson(writer, value.Get());
+    }
+    static void Read(JsonReader& reader, Nullable<T>& value)
+    {
+        if (reader.TryReadNull())
+            value.SetNull();
+        else
+            ReadJsonInto(reader, value.Edit());
     }
 };
 

@@ -87,6 +87,7 @@ ShortClothesModel TShirt()
     item.Id = 7;
     item.Name = "T-shirt";
     item.Flags = DressupFlags::HasFullFrontImage;
+    item.Offsets = DressupOffsets(); // an empty map, not a null member
     item.CategoryId = 3;
     item.SubCategoryId = 31;
     return item;
@@ -127,13 +128,13 @@ CategoryModel Skirts()
     mini.Name = "Mini\tskirts";
     mini.DefaultName = "Mini";
     mini.ConflictingSubCategoryIds = {62};
-    mini.Positioning.FrontLayerIndex = 40;
-    mini.Positioning.BackLayerIndex = 5;
-    mini.Positioning.TuckFrontLayerIndex = 38;
-    mini.Positioning.Position = Coordinates2D(12, -30);
+    mini.Positioning.Edit().FrontLayerIndex = 40;
+    mini.Positioning.Edit().BackLayerIndex = 5;
+    mini.Positioning.Edit().TuckFrontLayerIndex = 38;
+    mini.Positioning.Edit().Position = Coordinates2D(12, -30);
     mini.RemoveBottomUnderwear = true;
-    mini.LayerSetups.Set(DressupMaskConfigurationType::Sleeves, {{1, 2}, {30, 31}});
-    mini.LayerSetups.Set(DressupMaskConfigurationType::Front, {{10, 20}});
+    mini.LayerSetups.Edit().Set(DressupMaskConfigurationType::Sleeves, {{1, 2}, {30, 31}});
+    mini.LayerSetups.Edit().Set(DressupMaskConfigurationType::Front, {{10, 20}});
 
     CategoryModel category;
     category.Id = 6;
@@ -179,6 +180,7 @@ MakeupModel Smoky()
     makeup.Name = "Smoky";
     makeup.UnlocksAtLevel = 5;
     makeup.Price = 40;
+    makeup.Offsets = DressupOffsets();
     makeup.IsHidden = true;
     makeup.Version = 1;
     return makeup;
@@ -324,7 +326,7 @@ TEST(CatalogueHash, AnItemReceivedOverTheHubKeepsTheServersChecksumAndKeys)
         R"("isDraft":false,"isNew":true})";
     const ShortClothesModel item = Json::Deserialize<ShortClothesModel>(hub);
     EXPECT_EQ(HashValidator::Hash(item), SkirtHash);
-    EXPECT_EQ(item.Offsets.GetOffset(DressupImageType::FullFront), std::make_pair(120, 340));
+    EXPECT_EQ(item.Offsets->GetOffset(DressupImageType::FullFront), std::make_pair(120, 340));
 
     // A whole set received as a catalogue getter's reply.
     const std::string reply = std::string("{\"hash\":\"") + ClothesSetHash + "\",\"items\":[" + hub + "," +

@@ -176,27 +176,23 @@ TEST(CatalogueItems, TextFormsOrderAndSkinToneAnnotations)
     EXPECT_FALSE(GetOrderAttribute(static_cast<SkinTone>(42)).has_value());
 }
 
-TEST(CatalogueItems, AnItemWithoutItsOffsetsFailsItsRead)
+TEST(CatalogueItems, AnItemWithNullOffsetsKeepsThemNull)
 {
-    try
+    auto items = Json::Deserialize<std::vector<ShortClothesModel>>("[{\"Id\":1},{\"Id\":2,\"Offsets\":null}]");
+    // Left out or null, the member is null (its default) and reads as offsets without a map entry.
+    for (const ShortClothesModel& item : items)
     {
-        Json::Deserialize<std::vector<ShortClothesModel>>("[{\"Id\":1},{\"Id\":2,\"Offsets\":null}]");
-        FAIL();
+        EXPECT_TRUE(item.Offsets.IsNull());
+        EXPECT_TRUE(item.Offsets->Offsets->IsEmpty());
     }
-    catch (const JsonException& e)
-    {
-        EXPECT_EQ(e.Path(), "[1].Offsets");
-    }
-    // Left out, the member keeps its default: an empty map.
-    auto item = Json::Deserialize<ShortClothesModel>("{\"Id\":1}");
-    EXPECT_TRUE(item.Offsets.Offsets->IsEmpty());
+    EXPECT_NE(Json::Serialize(items[1]).find("\"Offsets\":null,"), std::string::npos);
 
     // Enumeration keys read in either letter case and keep the server's order.
     auto sub = Json::Deserialize<SubCategoryModel>(
         "{\"layerSetups\":{\"sleeves\":[{\"from\":1,\"to\":2}],\"Front\":[]}}");
-    ASSERT_EQ(sub.LayerSetups.Count(), 2u);
+    ASSERT_EQ(sub.LayerSetups->Count(), 2u);
     EXPECT_EQ(sub.LayerSetups.begin()->first, DressupMaskConfigurationType::Sleeves);
-    EXPECT_EQ(sub.LayerSetups.At(DressupMaskConfigurationType::Sleeves)[0].To, 2);
+    EXPECT_EQ(sub.LayerSetups->At(DressupMaskConfigurationType::Sleeves)[0].To, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/SeasonNameModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/Json.h"
 #include "Support/Text/CultureScope.h"
@@ -58,12 +59,12 @@ TEST(UserChallengeResponse, IsItsChallengeSeenWithThePlayersEntry)
         "{\"challenge\":{\"id\":8,\"isDraft\":false},\"result\":{\"place\":0,\"stars\":4.5},"
         "\"seasonName\":{\"id\":2,\"name\":\"Spring\"},\"id\":99,\"isDraft\":true}");
     EXPECT_EQ(entry.Id(), 8);               // the challenge's, not the text's
-    EXPECT_TRUE(entry.Challenge().IsDraft); // the entry's flag, assigned after construction
+    EXPECT_TRUE(entry.Challenge()->IsDraft); // the entry's flag, assigned after construction
     ASSERT_TRUE(entry.Result().has_value());
     EXPECT_EQ(entry.Result()->Stars, 4.5);
     EXPECT_EQ(entry.SeasonName, (SeasonNameModel{2, "Spring"}));
     entry.SetIsDraft(false);
-    EXPECT_FALSE(entry.Challenge().IsDraft);
+    EXPECT_FALSE(entry.Challenge()->IsDraft);
     EXPECT_FALSE(static_cast<const Drapo::Shared::Models::IDraftable&>(entry).GetIsDraft());
     const std::string written = Json::Serialize(entry);
     EXPECT_NE(written.find(",\"Result\":{"), std::string::npos);
@@ -75,16 +76,15 @@ TEST(UserChallengeResponse, IsItsChallengeSeenWithThePlayersEntry)
     EXPECT_TRUE(plain.IsDraft());
     EXPECT_FALSE(plain.Result().has_value());
 
-    // The challenge must be there: null fails the read of the entry, never later.
-    try
-    {
-        Json::Deserialize<AllChallengesResponse>("{\"Actual\":[{\"Challenge\":null}]}");
-        FAIL();
-    }
-    catch (const JsonException& e)
-    {
-        EXPECT_EQ(e.Path(), "Actual[0].Challenge");
-    }
+    // A challenge the server left null reads as null and as an empty challenge; it cannot be
+    // marked a draft.
+    auto lists = Json::Deserialize<AllChallengesResponse>("{\"Actual\":[{\"Challenge\":null,\"IsDraft\":true}]}");
+    UserChallengeResponse& empty = lists.Actual.Edit().at(0);
+    EXPECT_TRUE(empty.Challenge().IsNull());
+    EXPECT_EQ(empty.Id(), 0);
+    EXPECT_FALSE(empty.IsDraft());
+    EXPECT_THROW(empty.SetIsDraft(true), Platform::InvalidOperationException);
+    EXPECT_NE(Json::Serialize(empty).find("{\"Challenge\":null,"), std::string::npos);
 }
 
 TEST(SeasonNameModel, ValueEqualityAndTextForm)
@@ -116,8 +116,8 @@ TEST(Challenges, ListsAndNewRecords)
                                           "\"Requirements\":[{\"ExpectedCount\":2,"
                                           "\"Filter\":{\"CategoryId\":7}}]}");
     EXPECT_EQ(withLists.Rewards->at(0).StarsThreshold, 3.5);
-    EXPECT_TRUE(withLists.Requirements->at(0).Filter.DoesExist());
-    EXPECT_FALSE(withLists.Requirements->at(0).HairFilter.DoesExist());
+    EXPECT_TRUE(withLists.Requirements->at(0).Filter->DoesExist());
+    EXPECT_FALSE(withLists.Requirements->at(0).HairFilter->DoesExist());
 }
 
 } // namespace

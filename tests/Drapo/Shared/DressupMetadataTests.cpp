@@ -30,8 +30,8 @@ TEST(Coordinates, ReadEveryValueAndWriteTheDerivedMemberFirst)
 
     auto tattoo = Json::Deserialize<TattooLocationModel>(
         "{\"id\":4,\"name\":\"Ankle\",\"coordinates3D\":{\"z\":9,\"x\":10,\"y\":20}}");
-    EXPECT_EQ(tattoo.Coordinates3D.Z(), 9);
-    EXPECT_EQ(tattoo.Coordinates3D.Y(), 20);
+    EXPECT_EQ(tattoo.Coordinates3D->Z(), 9);
+    EXPECT_EQ(tattoo.Coordinates3D->Y(), 20);
 }
 
 TEST(DressupOffsets, LookUpTheImageByItsMemberName)
@@ -61,26 +61,21 @@ TEST(DressupMetadata, AbsentLayersStayAbsentAndImmutableRecordsReadThroughTheirC
         "\"imageUrls\":{\"clothesImage\":\"c/{0}/{1}.png\"},"
         "\"defaultHairId\":11}";
     auto metadata = Json::Deserialize<DressupMetadata>(text);
-    EXPECT_FALSE(metadata.HairPositioning.BackLayerIndex.has_value());
-    EXPECT_EQ(metadata.HairPositioning.SleevesLayerIndex, 0); // a layer 0, which is a layer
-    EXPECT_EQ(metadata.HairPositioning.Position.X(), 5);
-    EXPECT_EQ(metadata.StickersMetadata.LeftHand().Id(), 4);
-    EXPECT_EQ(metadata.StickersMetadata.LeftHand().Coordinates3D().Z(), 3);
-    EXPECT_EQ(metadata.StickersMetadata.Background().Id(), 0);
-    EXPECT_EQ(metadata.TopUnderwearMetadata.Position().Z(), 9);
-    EXPECT_EQ(metadata.ImageUrls.ClothesImage, "c/{0}/{1}.png");
+    EXPECT_FALSE(metadata.HairPositioning->BackLayerIndex.has_value());
+    EXPECT_EQ(metadata.HairPositioning->SleevesLayerIndex, 0); // a layer 0, which is a layer
+    EXPECT_EQ(metadata.HairPositioning->Position->X(), 5);
+    EXPECT_EQ(metadata.StickersMetadata->LeftHand()->Id(), 4);
+    EXPECT_EQ(metadata.StickersMetadata->LeftHand()->Coordinates3D()->Z(), 3);
+    EXPECT_EQ(metadata.StickersMetadata->Background()->Id(), 0);
+    EXPECT_EQ(metadata.TopUnderwearMetadata->Position()->Z(), 9);
+    EXPECT_EQ(metadata.ImageUrls->ClothesImage, "c/{0}/{1}.png");
     EXPECT_EQ(metadata.DefaultHairId, 11);
 
-    // A record that must be there and arrives null fails the read, with the path named.
-    try
-    {
-        Json::Deserialize<DressupMetadata>("{\"StickersMetadata\":{\"LeftFront\":null}}");
-        FAIL();
-    }
-    catch (const JsonException& e)
-    {
-        EXPECT_EQ(e.Path(), "StickersMetadata.LeftFront");
-    }
+    // A nested record that arrives null stays null, also through a constructor.
+    auto partial = Json::Deserialize<DressupMetadata>("{\"StickersMetadata\":{\"LeftFront\":null}}");
+    EXPECT_TRUE(partial.StickersMetadata->LeftFront().IsNull());
+    EXPECT_TRUE(partial.StickersMetadata->Background().IsNull()); // absent: its default
+    EXPECT_NE(Json::Serialize(partial).find("\"LeftFront\":null,"), std::string::npos);
 }
 
 } // namespace

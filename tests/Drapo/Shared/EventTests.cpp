@@ -94,14 +94,14 @@ TEST(EventReplies, ReadThroughTheirConstructors)
 {
     auto claim = Json::Deserialize<ClaimDailyGiftResponse>(
         "{\"drapoEvents\":{\"addedHairIds\":[4]},\"giftsResponses\":[{\"giftType\":1}]}");
-    EXPECT_EQ(claim.DrapoEvents().AddedHairIds, std::vector<int>{4});
+    EXPECT_EQ(claim.DrapoEvents()->AddedHairIds, std::vector<int>{4});
     ASSERT_EQ(claim.GiftsResponses().size(), 1u);
     EXPECT_EQ(claim.GiftsResponses()[0].GiftType(), Rewards::Responses::GiftType::Daily);
 
     auto vote = Json::Deserialize<PostVotingEvents>(
         "{\"GetVotingResponse\":{\"ChallengeId\":6},\"DrapoEvents\":{\"AddedTattooIds\":null}}");
-    EXPECT_EQ(vote.GetVotingResponse().ChallengeId, 6);
-    EXPECT_FALSE(vote.DrapoEvents().AddedTattooIds.has_value());
+    EXPECT_EQ(vote.GetVotingResponse()->ChallengeId, 6);
+    EXPECT_FALSE(vote.DrapoEvents()->AddedTattooIds.has_value());
 
     auto submitted = Json::Deserialize<SubmitChallengeLookEvents>(
         "{\"lookId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\",\"events\":{},\"usedStickerEvent\":"
@@ -110,7 +110,7 @@ TEST(EventReplies, ReadThroughTheirConstructors)
     EXPECT_TRUE(submitted.Events.has_value());
     EXPECT_FALSE(submitted.StreakEvents.has_value());
     EXPECT_FALSE(submitted.StreakRewardIdToClaim.has_value()); // no streak reward to claim
-    EXPECT_EQ(submitted.UsedStickerEvent.at(0).StickerId, 2);
+    EXPECT_EQ(submitted.UsedStickerEvent->at(0).StickerId, 2);
     EXPECT_TRUE(submitted.ActualSpecialOffers.empty());
 }
 

@@ -20,26 +20,26 @@ TEST(StartUp, MembersTheReplyLeavesOutKeepTheirDefaults)
 {
     auto reply = Json::Deserialize<InitializationResponse>("{\"AllClothesHash\":\"abc\"}");
     EXPECT_TRUE(reply.Clothes.empty());
-    EXPECT_TRUE(reply.Challenges.Actual.empty());
-    EXPECT_TRUE(reply.Challenges.WaitingForResults.empty());
-    EXPECT_TRUE(reply.Challenges.Unclaimed.empty());
-    EXPECT_TRUE(reply.Challenges.Viewed.empty());
-    EXPECT_FALSE(reply.Challenges.TutorialChallenge.has_value());
+    EXPECT_TRUE(reply.Challenges->Actual.empty());
+    EXPECT_TRUE(reply.Challenges->WaitingForResults.empty());
+    EXPECT_TRUE(reply.Challenges->Unclaimed.empty());
+    EXPECT_TRUE(reply.Challenges->Viewed.empty());
+    EXPECT_FALSE(reply.Challenges->TutorialChallenge.has_value());
     EXPECT_FALSE(reply.HolidayGift.has_value());
     EXPECT_FALSE(reply.FullUserDetails.has_value());
-    EXPECT_FALSE(reply.SynchronizationData.Colors.has_value());
-    EXPECT_TRUE(reply.InformationalPopupsResponse.Popups.empty());
-    EXPECT_FALSE(reply.StarPassData.Seasons.has_value());
+    EXPECT_FALSE(reply.SynchronizationData->Colors.has_value());
+    EXPECT_TRUE(reply.InformationalPopupsResponse->Popups.empty());
+    EXPECT_FALSE(reply.StarPassData->Seasons.has_value());
     EXPECT_EQ(reply.AllClothesHash, "abc");
     EXPECT_FALSE(InitializationResponse{}.AllClothesHash.has_value());
 
     auto tutorial = Json::Deserialize<TutorialInitializationResponse>(
         "{\"TutorialData\":{\"TutorialChallenge\":{\"Id\":1}},\"ClientServicesInit\":{\"HolidayGift\":[]}}");
-    EXPECT_EQ(tutorial.TutorialData.TutorialChallenge.Id, 1);
-    EXPECT_FALSE(tutorial.TutorialData.Result.has_value());
-    EXPECT_FALSE(tutorial.TutorialData.TutorialContent.has_value());
-    EXPECT_TRUE(tutorial.ClientServicesInit.HolidayGift->empty());
-    EXPECT_FALSE(tutorial.ClientServicesInit.FullUserDetails.has_value());
+    EXPECT_EQ(tutorial.TutorialData->TutorialChallenge->Id, 1);
+    EXPECT_FALSE(tutorial.TutorialData->Result.has_value());
+    EXPECT_FALSE(tutorial.TutorialData->TutorialContent.has_value());
+    EXPECT_TRUE(tutorial.ClientServicesInit->HolidayGift->empty());
+    EXPECT_FALSE(tutorial.ClientServicesInit->FullUserDetails.has_value());
 }
 
 TEST(StartUp, BothRepliesGiveTheLanguageView)
@@ -59,7 +59,7 @@ TEST(StartUp, BothRepliesGiveTheLanguageView)
     // The start-up state takes the new language's texts through the same view.
     InitializationResponse& start = *compressed.Value();
     static_cast<IUpdateLanguageResponse&>(start).SetColors(fromChange.GetColors());
-    EXPECT_EQ(start.Colors.at(0).Name, "Rot");
+    EXPECT_EQ(start.Colors->at(0).Name, "Rot");
 }
 
 } // namespace

@@ -36,8 +36,8 @@ TEST(LookModels, TextForms)
     EXPECT_EQ(look.ToString(),
               "ChallengeId: 3, MakeupId: 1, HairId: 2000, Clothes: Id: 5, Tuck: False; Id: 6, Tuck: True, "
               "StickerIds: 3,4");
-    look.Clothes.clear();
-    look.StickerIds.clear();
+    look.Clothes.Edit().clear();
+    look.StickerIds.Edit().clear();
     EXPECT_EQ(look.ToString(), "ChallengeId: 3, MakeupId: 1, HairId: 2000, Clothes: , StickerIds: ");
 }
 

@@ -67,6 +67,15 @@ struct IsOptional<std::optional<T>> : std::true_type
     using Inner = T;
 };
 template <typename T>
+struct IsNullable : std::false_type
+{
+};
+template <typename T>
+struct IsNullable<Platform::Nullable<T>> : std::true_type
+{
+    using Inner = T;
+};
+template <typename T>
 struct IsSharedPtr : std::false_type
 {
 };
@@ -163,6 +172,8 @@ void Generator::Value()
         Value<typename IsOptional<T>::Inner>();
     else if constexpr (IsSharedPtr<T>::value)
         Value<typename IsSharedPtr<T>::Inner>();
+    else if constexpr (IsNullable<T>::value)
+        Value<typename IsNullable<T>::Inner>();
     else if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
         _writer.String("AQID");
     else if constexpr (IsVector<T>::value)

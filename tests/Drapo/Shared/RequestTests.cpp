@@ -20,14 +20,14 @@ namespace
 
 const Guid Correlation = Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
 
-TEST(Requests, NewRequestsWriteEmptyListsAndLeaveTheirOptionalPartsNull)
+TEST(Requests, NewRequestsWriteEmptyListsAndLeaveTheirOtherPartsNull)
 {
     UpdateUserLookRequest look;
     look.CorrelationId = Correlation;
     EXPECT_EQ(
         Json::Serialize(look),
-        "{\"HairId\":0,\"MakeupId\":0,\"SkinToneId\":0,\"Clothes\":[],\"Image\":{\"Base64Content\":null},"
-        "\"TattooIds\":[],\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
+        "{\"HairId\":0,\"MakeupId\":0,\"SkinToneId\":0,\"Clothes\":[],\"Image\":null,\"TattooIds\":[],"
+        "\"CorrelationId\":\"0f8fad5b-d9cb-469f-a165-70867728950e\"}");
 
     SaveOnboardingRequest onboarding;
     onboarding.CorrelationId = Correlation;
@@ -63,9 +63,9 @@ TEST(Requests, AnalyticsParameterKeysFollowTheDialect)
 {
     AnalyticsEventModel event;
     event.Name = "first_launch";
-    event.Data.Set("Level", 7);
-    event.Data.Set("OSName", "Android");
-    event.Data.Set("already_lower", true);
+    event.Data.Edit().Set("Level", 7);
+    event.Data.Edit().Set("OSName", "Android");
+    event.Data.Edit().Set("already_lower", true);
     EXPECT_EQ(Json::Serialize(event),
               "{\"Name\":\"first_launch\",\"Time\":null,\"Data\":{\"Level\":7,\"OSName\":\"Android\","
               "\"already_lower\":true}}");
@@ -75,7 +75,7 @@ TEST(Requests, AnalyticsParameterKeysFollowTheDialect)
 
     LudorAnalyticsCollectRequest facts;
     facts.OSName = "Linux";
-    EXPECT_NE(Json::Serialize(facts, JsonOptions::Hub()).find("\"osName\":\"Linux\",\"osVersion\":\"\""),
+    EXPECT_NE(Json::Serialize(facts, JsonOptions::Hub()).find("\"osName\":\"Linux\",\"osVersion\":null"),
               std::string::npos);
 }
 

@@ -46,7 +46,7 @@ TEST(Responses, ConstructorMembersComeFromTheText)
     EXPECT_EQ(details.Level, 4);
     EXPECT_FALSE(details.Look.has_value());
     EXPECT_FALSE(details.AverageStars.has_value());
-    EXPECT_EQ(details.DefaultDressup.SkinToneId, Dressup::Bidirectional::SkinTone::Porcelain);
+    EXPECT_EQ(details.DefaultDressup->SkinToneId, Dressup::Bidirectional::SkinTone::Porcelain);
     EXPECT_EQ(
         Json::Serialize(details).rfind("{\"ProfileId\":12,\"HasSubscription\":true,\"Name\":\"Ana\",", 0),
         0u);
@@ -70,11 +70,11 @@ TEST(Responses, NewsAndOffersWithoutTheirLists)
     auto popups = Json::Deserialize<InformationalPopupsResponse>(
         "{\"popups\":[{\"id\":5,\"deviceTypes\":2,\"minClientVersionIOS\":\"1.2\",\"pages\":[{\"order\":1}]}]"
         "}");
-    const InformationalPopupModel& popup = popups.Popups.at(0);
+    const InformationalPopupModel& popup = popups.Popups->at(0);
     EXPECT_FALSE(popup.DeviceType.has_value());
     EXPECT_EQ(popup.DeviceTypes, Common::Bidirectional::DeviceTypes::Android);
     EXPECT_EQ(popup.MinClientVersionIOS, "1.2");
-    EXPECT_EQ(popup.Pages.at(0).Order, 1);
+    EXPECT_EQ(popup.Pages->at(0).Order, 1);
 }
 
 } // namespace

@@ -116,16 +116,16 @@ LevelModel LevelTwo()
     LevelRewardModel coins;
     coins.Id = 20;
     coins.RewardId = 5;
-    coins.Reward.Id = 5;
-    coins.Reward.Currency = Drapo::Shared::Models::Balance::Currency::Coin;
-    coins.Reward.CurrencyAmount = 100;
+    coins.Reward.Edit().Id = 5;
+    coins.Reward.Edit().Currency = Drapo::Shared::Models::Balance::Currency::Coin;
+    coins.Reward.Edit().CurrencyAmount = 100;
     LevelRewardModel skirt;
     skirt.Id = 21;
     skirt.RewardId = 6;
     skirt.Obsolete = true;
-    skirt.Reward.Id = 6;
-    skirt.Reward.ClothesId = 1042;
-    skirt.Reward.IsDraft = true;
+    skirt.Reward.Edit().Id = 6;
+    skirt.Reward.Edit().ClothesId = 1042;
+    skirt.Reward.Edit().IsDraft = true;
     return LevelModel{2, 150, {coins, skirt}};
 }
 
@@ -141,7 +141,7 @@ TEST(Levels, ChecksumsAndOrder)
     EXPECT_EQ(HashValidator::Hash(LevelTwo()),
               "022e35975c77d4e1c7dd9daa68710945d822a4e730723be18ecf66a2946b0626");
 
-    std::vector<LevelModel> levels = {LevelModel{10, 900, {}}, LevelTwo()};
+    std::vector<LevelModel> levels = {LevelModel{10, 900, Platform::EmptyValue}, LevelTwo()};
     EXPECT_EQ(HashValidator::Hash(levels[0]),
               "3dabf7bd67354da2714dd299ea5acb758130340d4e35e8de588c169ecbea851e");
     EXPECT_EQ(HashValidator().CalculateHash(levels),

@@ -30,7 +30,7 @@ TEST(Voting, TheNextPeriodStartsTwelveHoursLaterAndIsNeverRead)
     const std::string written = Json::Serialize(voting);
     EXPECT_EQ(
         written.substr(written.find("\"VotingPeriodStartDate\"")),
-        "\"VotingPeriodStartDate\":\"2024-03-05T23:00:00+01:00\",\"Description\":\"\",\"Requirements\":[],"
+        "\"VotingPeriodStartDate\":\"2024-03-05T23:00:00+01:00\",\"Description\":null,\"Requirements\":[],"
         "\"NextVotingPeriodStart\":\"2024-03-06T11:00:00+01:00\"}");
 
     auto pairs = Json::Deserialize<GetVotingResponse>(

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
+#include "Drapo/Shared/Models/Account/Responses/AccountDeletedResponse.h"
 #include "Drapo/Shared/Models/Account/Responses/NullableAccessTokenResponse.h"
 #include "Drapo/Shared/Models/Balance/BuyMerchandiseRequest.h"
 #include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
@@ -145,17 +146,27 @@ TEST(SmallRecords, NullWhereTheRecordAllowsItAndAnErrorElsewhere)
     auto nullable =
         Json::Deserialize<Account::Responses::NullableAccessTokenResponse>("{\"AccessToken\":null}");
     EXPECT_FALSE(nullable.AccessToken.has_value());
-    // ... and an error of the reply that must carry one.
-    EXPECT_THROW(Json::Deserialize<Account::Responses::AccountAccessTokenResponse>("{\"AccessToken\":null}"),
-                 JsonException);
+    // ... and of the reply that should carry one: the server's text members may be null in any
+    // record. A value member arriving null is an error naming it.
+    auto token = Json::Deserialize<Account::Responses::AccountAccessTokenResponse>("{\"AccessToken\":null}");
+    EXPECT_TRUE(token.AccessToken.IsNull());
+    try
+    {
+        Json::Deserialize<Account::Responses::AccountDeletedResponse>("{\"AccountDeleted\":null}");
+        ADD_FAILURE() << "a null truth value was read";
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(e.Path(), "AccountDeleted");
+    }
     EXPECT_FALSE(Json::Deserialize<Storage::LoadFromStorageResponse>("{\"value\":null}").Value.has_value());
 
     // A sale without its map has an empty one; keys are item identifiers.
     auto sale = Json::Deserialize<FlashSales::FlashSaleModel>("{\"SaleType\":2}");
-    EXPECT_TRUE(sale.DiscountedItems.IsEmpty());
+    EXPECT_TRUE(sale.DiscountedItems->IsEmpty());
     EXPECT_EQ(sale.SaleType, FlashSales::SaleType::Tattoos);
     auto priced = Json::Deserialize<FlashSales::FlashSaleModel>("{\"DiscountedItems\":{\"12\":90,\"3\":40}}");
-    EXPECT_EQ(priced.DiscountedItems.At(12), 90);
+    EXPECT_EQ(priced.DiscountedItems->At(12), 90);
     EXPECT_EQ(priced.DiscountedItems.begin()->first, 12); // the server's order
 }
 

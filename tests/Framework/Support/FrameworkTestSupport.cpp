@@ -172,7 +172,7 @@ Platform::Task<> FakeReinstallProofStorage::Delete(std::string key)
 
 Platform::Task<> FakeServerStorage::Save(Drapo::Shared::Models::Storage::SaveToStorageRequest request)
 {
-    requests.push_back("Save " + request.DeviceId + " " + request.Key);
+    requests.push_back("Save " + request.DeviceId.Get() + " " + request.Key.Get());
     if (fail)
         return Platform::Task<>::FromException(Unreachable());
     values[{request.DeviceId, request.Key}] = request.Value;
@@ -183,7 +183,7 @@ Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse>
 FakeServerStorage::Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
 {
     using Response = Drapo::Shared::Models::Storage::LoadFromStorageResponse;
-    requests.push_back("Load " + request.DeviceId + " " + request.Key);
+    requests.push_back("Load " + request.DeviceId.Get() + " " + request.Key.Get());
     if (fail)
         return Platform::Task<Response>::FromException(Unreachable());
     Response response;
@@ -194,7 +194,7 @@ FakeServerStorage::Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest r
 
 Platform::Task<> FakeServerStorage::Delete(Drapo::Shared::Models::Storage::DeleteFromStorageRequest request)
 {
-    requests.push_back("Delete " + request.DeviceId + " " + request.Key);
+    requests.push_back("Delete " + request.DeviceId.Get() + " " + request.Key.Get());
     if (fail)
         return Platform::Task<>::FromException(Unreachable());
     values.erase({request.DeviceId, request.Key});

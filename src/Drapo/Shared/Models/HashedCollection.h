@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models
@@ -13,8 +14,8 @@ namespace Drapo::Shared::Models
 template <typename T>
 struct HashedCollection
 {
-    std::string Hash;
-    std::vector<T> Items;
+    Platform::Nullable<std::string> Hash;
+    Platform::Nullable<std::vector<T>> Items = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

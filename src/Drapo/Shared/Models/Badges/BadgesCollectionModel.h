@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Badges
@@ -11,8 +12,8 @@ namespace Drapo::Shared::Models::Badges
 struct BadgesCollectionModel final
 {
     int Id = 0;
-    std::string Name;
-    std::string Description;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> Description;
     int Order = 0;
     int Version = 0;
 

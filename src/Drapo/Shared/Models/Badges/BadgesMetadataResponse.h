@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Badges
@@ -9,8 +10,8 @@ namespace Drapo::Shared::Models::Badges
 
 struct BadgesMetadataResponse final
 {
-    std::string BadgeSmallImageFormat;
-    std::string BadgeBigImageFormat;
+    Platform::Nullable<std::string> BadgeSmallImageFormat;
+    Platform::Nullable<std::string> BadgeBigImageFormat;
 
     static constexpr auto JsonMembers()
     {

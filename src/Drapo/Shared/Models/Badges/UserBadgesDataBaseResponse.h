@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Badges/UserBadgesBaseResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Badges
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Badges
 
 struct UserBadgesDataBaseResponse final
 {
-    std::vector<UserBadgesBaseResponse> Badges;
+    Platform::Nullable<std::vector<UserBadgesBaseResponse>> Badges = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

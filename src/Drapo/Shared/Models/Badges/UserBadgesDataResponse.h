@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Badges/UserBadgesResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Badges
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Badges
 
 struct UserBadgesDataResponse final
 {
-    std::vector<UserBadgesResponse> UserBadgesModel;
+    Platform::Nullable<std::vector<UserBadgesResponse>> UserBadgesModel = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

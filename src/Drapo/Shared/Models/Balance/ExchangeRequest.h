@@ -4,13 +4,14 @@
 
 #include "Drapo/Shared/Models/Balance/ExchangeModel.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Balance
 {
 
 struct ExchangeRequest final : Users::Requests::RequestBase
 {
-    std::vector<ExchangeModel> ExchangeModels;
+    Platform::Nullable<std::vector<ExchangeModel>> ExchangeModels;
 
     static constexpr auto JsonMembers()
     {

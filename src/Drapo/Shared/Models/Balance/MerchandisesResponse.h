@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Balance/MerchandiseModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Balance
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Balance
 
 struct MerchandisesResponse final
 {
-    std::vector<MerchandiseModel> Merchandises;
+    Platform::Nullable<std::vector<MerchandiseModel>> Merchandises = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

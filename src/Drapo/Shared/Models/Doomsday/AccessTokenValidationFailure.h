@@ -6,6 +6,7 @@
 #include "Drapo/Shared/Models/Common/Bidirectional/DeviceTypes.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Doomsday
 {
@@ -14,12 +15,12 @@ namespace Drapo::Shared::Models::Doomsday
 // token itself, so it must never reach a log line.
 struct AccessTokenValidationFailure : Users::Requests::RequestBase
 {
-    std::string AccessToken;
-    std::string DeviceId;
+    Platform::Nullable<std::string> AccessToken;
+    Platform::Nullable<std::string> DeviceId;
     std::optional<Users::Bidirectional::DeviceType> DeviceType;
     std::optional<Common::Bidirectional::DeviceTypes> DeviceTypes;
     std::optional<int> ProfileId;
-    std::string ApplicationVersion;
+    Platform::Nullable<std::string> ApplicationVersion;
 
     static constexpr auto JsonMembers()
     {

@@ -5,6 +5,7 @@
 
 #include "Drapo/Shared/Models/Events/DrapoEvents.h"
 #include "Drapo/Shared/Models/Rewards/Responses/GiftResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Events
@@ -15,14 +16,14 @@ namespace Drapo::Shared::Models::Events
 class ClaimDailyGiftResponse final
 {
 public:
-    ClaimDailyGiftResponse(Events::DrapoEvents drapoEvents,
-                           std::vector<Rewards::Responses::GiftResponse> giftsResponses)
+    ClaimDailyGiftResponse(Platform::Nullable<Events::DrapoEvents> drapoEvents,
+                           Platform::Nullable<std::vector<Rewards::Responses::GiftResponse>> giftsResponses)
         : _drapoEvents(std::move(drapoEvents)), _giftsResponses(std::move(giftsResponses))
     {
     }
 
-    const Events::DrapoEvents& DrapoEvents() const { return _drapoEvents; }
-    const std::vector<Rewards::Responses::GiftResponse>& GiftsResponses() const { return _giftsResponses; }
+    const Platform::Nullable<Events::DrapoEvents>& DrapoEvents() const { return _drapoEvents; }
+    const Platform::Nullable<std::vector<Rewards::Responses::GiftResponse>>& GiftsResponses() const { return _giftsResponses; }
 
     static constexpr auto JsonMembers()
     {
@@ -34,8 +35,8 @@ public:
     }
 
 private:
-    Events::DrapoEvents _drapoEvents;
-    std::vector<Rewards::Responses::GiftResponse> _giftsResponses;
+    Platform::Nullable<Events::DrapoEvents> _drapoEvents;
+    Platform::Nullable<std::vector<Rewards::Responses::GiftResponse>> _giftsResponses;
 };
 
 } // namespace Drapo::Shared::Models::Events

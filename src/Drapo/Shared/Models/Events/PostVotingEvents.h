@@ -4,6 +4,7 @@
 
 #include "Drapo/Shared/Models/Events/DrapoEvents.h"
 #include "Drapo/Shared/Models/Rewards/Responses/GetVotingResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Events
@@ -14,13 +15,14 @@ namespace Drapo::Shared::Models::Events
 class PostVotingEvents final
 {
 public:
-    PostVotingEvents(Rewards::Responses::GetVotingResponse getVotingResponse, Events::DrapoEvents drapoEvents)
+    PostVotingEvents(Platform::Nullable<Rewards::Responses::GetVotingResponse> getVotingResponse,
+                     Platform::Nullable<Events::DrapoEvents> drapoEvents)
         : _getVotingResponse(std::move(getVotingResponse)), _drapoEvents(std::move(drapoEvents))
     {
     }
 
-    const Rewards::Responses::GetVotingResponse& GetVotingResponse() const { return _getVotingResponse; }
-    const Events::DrapoEvents& DrapoEvents() const { return _drapoEvents; }
+    const Platform::Nullable<Rewards::Responses::GetVotingResponse>& GetVotingResponse() const { return _getVotingResponse; }
+    const Platform::Nullable<Events::DrapoEvents>& DrapoEvents() const { return _drapoEvents; }
 
     static constexpr auto JsonMembers()
     {
@@ -32,8 +34,8 @@ public:
     }
 
 private:
-    Rewards::Responses::GetVotingResponse _getVotingResponse;
-    Events::DrapoEvents _drapoEvents;
+    Platform::Nullable<Rewards::Responses::GetVotingResponse> _getVotingResponse;
+    Platform::Nullable<Events::DrapoEvents> _drapoEvents;
 };
 
 } // namespace Drapo::Shared::Models::Events

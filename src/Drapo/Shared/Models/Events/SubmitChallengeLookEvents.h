@@ -9,6 +9,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/UserStreakModel.h"
 #include "Drapo/Shared/Models/Users/Responses/ActualSpecialOfferModel.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Events
@@ -28,11 +29,11 @@ struct SubmitChallengeLookEvents final
     // The changes the streak made.
     std::optional<DrapoEvents> StreakEvents;
     // The sticker stock after the submission.
-    std::vector<Models::Events::UsedStickerEvent> UsedStickerEvent;
+    Platform::Nullable<std::vector<Models::Events::UsedStickerEvent>> UsedStickerEvent = Platform::EmptyValue;
     // A streak reward the player may now claim.
     std::optional<int> StreakRewardIdToClaim;
     // The special offers active now.
-    std::vector<Users::Responses::ActualSpecialOfferModel> ActualSpecialOffers;
+    Platform::Nullable<std::vector<Users::Responses::ActualSpecialOfferModel>> ActualSpecialOffers = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

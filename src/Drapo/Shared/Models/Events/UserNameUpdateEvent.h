@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Events
@@ -12,13 +13,13 @@ namespace Drapo::Shared::Models::Events
 class UserNameUpdateEvent final
 {
 public:
-    UserNameUpdateEvent(std::string oldName, std::string newName)
+    UserNameUpdateEvent(Platform::Nullable<std::string> oldName, Platform::Nullable<std::string> newName)
         : _oldName(std::move(oldName)), _newName(std::move(newName))
     {
     }
 
-    const std::string& OldName() const { return _oldName; }
-    const std::string& NewName() const { return _newName; }
+    const Platform::Nullable<std::string>& OldName() const { return _oldName; }
+    const Platform::Nullable<std::string>& NewName() const { return _newName; }
 
     static constexpr auto JsonMembers()
     {
@@ -30,8 +31,8 @@ public:
     }
 
 private:
-    std::string _oldName;
-    std::string _newName;
+    Platform::Nullable<std::string> _oldName;
+    Platform::Nullable<std::string> _newName;
 };
 
 } // namespace Drapo::Shared::Models::Events

@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/FlashSales/SaleType.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 #include "Platform/Text/OrderedMap.h"
 
@@ -15,7 +16,7 @@ struct FlashSaleModel final
     Platform::DateTimeOffset StartDate;
     Platform::DateTimeOffset EndDate;
     FlashSales::SaleType SaleType = FlashSales::SaleType::Clothes;
-    Platform::Text::OrderedMap<int, int> DiscountedItems;
+    Platform::Nullable<Platform::Text::OrderedMap<int, int>> DiscountedItems = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

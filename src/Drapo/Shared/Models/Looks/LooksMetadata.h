@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Looks
@@ -12,15 +13,15 @@ namespace Drapo::Shared::Models::Looks
 // take the look's identifier in its standard text form (lower-case, hyphenated) for {0}.
 struct LooksMetadata final
 {
-    std::string BaseUrl;
+    Platform::Nullable<std::string> BaseUrl;
     // A submitted look's image.
-    std::string LookIconImageFormat;
+    Platform::Nullable<std::string> LookIconImageFormat;
     // A submitted look's small image.
-    std::string LookSmallIconImageFormat;
+    Platform::Nullable<std::string> LookSmallIconImageFormat;
     // A profile look's image, {0} the look's `Uid`.
-    std::string UserLookIconImageFormat;
+    Platform::Nullable<std::string> UserLookIconImageFormat;
     // A profile look's small image; the client does not fill it.
-    std::string UserLookSmallIconImageFormat;
+    Platform::Nullable<std::string> UserLookSmallIconImageFormat;
 
     static constexpr auto JsonMembers()
     {

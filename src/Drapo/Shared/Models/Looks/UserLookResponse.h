@@ -5,6 +5,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinTone.h"
 #include "Drapo/Shared/Models/Looks/LookClothes.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Looks
@@ -20,8 +21,8 @@ struct UserLookResponse final
     // A hair colour variant.
     int HairId = 0;
     Dressup::Bidirectional::SkinTone SkinToneId = {};
-    std::vector<LookClothes> Clothes;
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<LookClothes>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> TattooIds = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

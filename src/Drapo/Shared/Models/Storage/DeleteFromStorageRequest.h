@@ -3,14 +3,15 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Storage
 {
 
 struct DeleteFromStorageRequest final : Users::Requests::RequestBase
 {
-    std::string DeviceId;
-    std::string Key;
+    Platform::Nullable<std::string> DeviceId;
+    Platform::Nullable<std::string> Key;
 
     static constexpr auto JsonMembers()
     {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Storage
 {
@@ -11,9 +12,9 @@ namespace Drapo::Shared::Models::Storage
 // characters and a `Key` of 1 to 128; the client does not check them before sending.
 struct SaveToStorageRequest final : Users::Requests::RequestBase
 {
-    std::string DeviceId;
-    std::string Key;
-    std::string Value;
+    Platform::Nullable<std::string> DeviceId;
+    Platform::Nullable<std::string> Key;
+    Platform::Nullable<std::string> Value;
 
     static constexpr auto JsonMembers()
     {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Account::Requests
 {
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Account::Requests
 // Asks whether the account of the server access token `AccessToken` has been deleted.
 struct AccountDeletedRequest final : Users::Requests::RequestBase
 {
-    std::string AccessToken;
+    Platform::Nullable<std::string> AccessToken;
 
     static constexpr auto JsonMembers()
     {

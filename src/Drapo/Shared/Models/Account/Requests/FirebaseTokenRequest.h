@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Account::Requests
 {
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Account::Requests
 // `FirebaseToken` is the identity token of the player's Firebase sign-in.
 struct FirebaseTokenRequest final : Users::Requests::RequestBase
 {
-    std::string FirebaseToken;
+    Platform::Nullable<std::string> FirebaseToken;
 
     static constexpr auto JsonMembers()
     {

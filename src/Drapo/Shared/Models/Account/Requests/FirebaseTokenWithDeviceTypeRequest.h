@@ -5,13 +5,14 @@
 #include "Drapo/Shared/Models/Common/Bidirectional/DeviceTypes.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Account::Requests
 {
 
 struct FirebaseTokenWithDeviceTypeRequest final : Users::Requests::RequestBase
 {
-    std::string FirebaseToken;
+    Platform::Nullable<std::string> FirebaseToken;
     Users::Bidirectional::DeviceType DeviceType = Users::Bidirectional::DeviceType::Undefined;
     Common::Bidirectional::DeviceTypes DeviceTypes = Common::Bidirectional::DeviceTypes::None;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Account::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Account::Responses
 // The server access token of the account.
 struct AccountAccessTokenResponse final
 {
-    std::string AccessToken;
+    Platform::Nullable<std::string> AccessToken;
 
     static constexpr auto JsonMembers()
     {

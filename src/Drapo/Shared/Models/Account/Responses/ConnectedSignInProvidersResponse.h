@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Account/Responses/SignInProvider.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Account::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Account::Responses
 
 struct ConnectedSignInProvidersResponse final
 {
-    std::vector<SignInProvider> ConnectedSignInProviders;
+    Platform::Nullable<std::vector<SignInProvider>> ConnectedSignInProviders;
 
     static constexpr auto JsonMembers()
     {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Dressup/Bidirectional/ShortClothesModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -12,8 +13,8 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 // The clothes set with the server's checksum of it.
 struct AllClothesResponse
 {
-    std::string Hash;
-    std::vector<ShortClothesModel> Clothes;
+    Platform::Nullable<std::string> Hash;
+    Platform::Nullable<std::vector<ShortClothesModel>> Clothes = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

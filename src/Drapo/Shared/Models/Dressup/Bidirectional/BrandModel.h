@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -11,9 +12,9 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct BrandModel final
 {
     int Id = 0;
-    std::string Name;
-    std::string Description;
-    std::string WebLink;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> Description;
+    Platform::Nullable<std::string> WebLink;
 
     std::string ToString() const { return Name; }
 

@@ -7,6 +7,7 @@
 
 #include "Drapo/Shared/Detail/Lists.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SubCategoryModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 #include "Platform/Text/OrderedMap.h"
 
@@ -20,11 +21,11 @@ struct CategoryModel final
     using SubCategoryMap = Platform::Text::OrderedMap<std::string, SubCategoryModel>;
 
     int Id = 0;
-    std::string Name;
-    std::string DefaultName;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> DefaultName;
     int OrderId = 0;
     int UnlocksAtLevel = 0;
-    std::vector<SubCategoryModel> SubCategories;
+    Platform::Nullable<std::vector<SubCategoryModel>> SubCategories = Platform::EmptyValue;
 
     // The subcategories by their `DefaultName`, built from `SubCategories` at the first read and
     // kept for the life of the record: later changes of `SubCategories` do not rebuild it. Two

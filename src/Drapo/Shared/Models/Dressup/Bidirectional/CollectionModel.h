@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Detail/Lists.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -12,7 +13,7 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct CollectionModel final
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
 
     int CompareTo(const CollectionModel& other) const { return Shared::Detail::CompareNumbers(Id, other.Id); }
     std::string ToString() const { return Name; }

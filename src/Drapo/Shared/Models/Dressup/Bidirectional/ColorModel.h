@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Detail/Lists.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -13,8 +14,8 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct ColorModel final
 {
     int Id = 0;
-    std::string Name;
-    std::string Code;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> Code;
     int OrderId = 0;
     bool IsForClothes = false;
 

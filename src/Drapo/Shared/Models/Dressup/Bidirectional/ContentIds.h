@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -10,12 +11,12 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 // Identifiers of the content offered inside one challenge.
 struct ContentIds
 {
-    std::vector<int> MakeupIds;
-    std::vector<int> ClothesIds;
-    std::vector<int> HairIds;
-    std::vector<int> StickerIds;
-    std::vector<int> SkinToneIds;
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<int>> MakeupIds;
+    Platform::Nullable<std::vector<int>> ClothesIds;
+    Platform::Nullable<std::vector<int>> HairIds;
+    Platform::Nullable<std::vector<int>> StickerIds;
+    Platform::Nullable<std::vector<int>> SkinToneIds;
+    Platform::Nullable<std::vector<int>> TattooIds;
 
     static constexpr auto JsonMembers()
     {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -12,38 +13,38 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct DressupImagesUrls final
 {
     // {0} clothes id, {1} image type.
-    std::string ClothesImage;
+    Platform::Nullable<std::string> ClothesImage;
     // {0} the category's `DefaultName` in lower case.
-    std::string CategoryActiveImage;
+    Platform::Nullable<std::string> CategoryActiveImage;
     // Not filled by the client.
-    std::string CategoryInactiveImage;
+    Platform::Nullable<std::string> CategoryInactiveImage;
     // {0} hair id (colour variant), {1} image type.
-    std::string HairImage;
+    Platform::Nullable<std::string> HairImage;
     // {0} make-up id, {1} image type, for a make-up drawn per skin tone followed by "_" and the tone's
     // number.
-    std::string MakeupImage;
+    Platform::Nullable<std::string> MakeupImage;
     // {0} skin tone number.
-    std::string SkinTone;
+    Platform::Nullable<std::string> SkinTone;
     // Not filled by the client.
-    std::string TopUnderwear;
+    Platform::Nullable<std::string> TopUnderwear;
     // Not filled by the client.
-    std::string BottomUnderwear;
+    Platform::Nullable<std::string> BottomUnderwear;
     // {0} sticker id.
-    std::string Sticker;
+    Platform::Nullable<std::string> Sticker;
     // {0} sticker id.
-    std::string StickerIcon;
+    Platform::Nullable<std::string> StickerIcon;
     // Appended after a "/" to a partner link route; {0} item id.
-    std::string DefaultShop;
+    Platform::Nullable<std::string> DefaultShop;
     // {0} season id.
-    std::string StarPassSeason;
+    Platform::Nullable<std::string> StarPassSeason;
     // {0} season id (the season's offer image).
-    std::string StarPassSeasonPopup;
+    Platform::Nullable<std::string> StarPassSeasonPopup;
     // {0} tattoo id.
-    std::string Tattoo;
+    Platform::Nullable<std::string> Tattoo;
     // {0} tattoo id.
-    std::string TattooIcon;
+    Platform::Nullable<std::string> TattooIcon;
     // {0} tattoo collection id.
-    std::string TattooCollectionIcon;
+    Platform::Nullable<std::string> TattooCollectionIcon;
 
     static constexpr auto JsonMembers()
     {

@@ -4,6 +4,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupPositioning.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StickersMetadata.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/UnderwearMetadata.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -15,12 +16,12 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 // default look instead.
 struct DressupMetadata final
 {
-    DressupImagesUrls ImageUrls;
-    DressupPositioning HairPositioning;
-    DressupPositioning MakeupPositioning;
-    Bidirectional::StickersMetadata StickersMetadata;
-    UnderwearMetadata TopUnderwearMetadata;
-    UnderwearMetadata BottomUnderwearMetadata;
+    Platform::Nullable<DressupImagesUrls> ImageUrls;
+    Platform::Nullable<DressupPositioning> HairPositioning;
+    Platform::Nullable<DressupPositioning> MakeupPositioning;
+    Platform::Nullable<Bidirectional::StickersMetadata> StickersMetadata;
+    Platform::Nullable<UnderwearMetadata> TopUnderwearMetadata;
+    Platform::Nullable<UnderwearMetadata> BottomUnderwearMetadata;
     int DefaultMakeupId = 0;
     int DefaultHairId = 0;
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Drapo/Shared/Models/Dressup/Bidirectional/Coordinates2D.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -19,7 +20,7 @@ struct DressupPositioning final
     std::optional<int> TuckFrontLayerIndex;
     std::optional<int> TuckBackLayerIndex;
     std::optional<int> MidLayerIndex;
-    Coordinates2D Position;
+    Platform::Nullable<Coordinates2D> Position;
 
     static constexpr auto JsonMembers()
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drapo/Shared/Models/Dressup/Bidirectional/ContentIds.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct EnvironmentContentModel
 {
     int Id = 0;
-    Bidirectional::ContentIds ContentIds;
+    Platform::Nullable<Bidirectional::ContentIds> ContentIds;
 
     static constexpr auto JsonMembers()
     {

@@ -9,6 +9,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/HairModel.h"
 #include "Drapo/Shared/Models/IDraftable.h"
 #include "Drapo/Shared/Models/IUnlockAtLevel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -19,11 +20,11 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct HairGroupModel final : IDraftable, IUnlockAtLevel
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int UnlocksAtLevel = 0;
     int DefaultColorId = 0;
-    DressupOffsets Offsets;
-    std::vector<HairModel> HairModels;
+    Platform::Nullable<DressupOffsets> Offsets;
+    Platform::Nullable<std::vector<HairModel>> HairModels;
     DressupFlags Flags{};
     bool IsHidden = false;
     bool IsDraft = false;

@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/IDraftable.h"
 #include "Drapo/Shared/Models/IUnlockAtLevel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -16,11 +17,11 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct MakeupModel final : IDraftable, IUnlockAtLevel
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int UnlocksAtLevel = 0;
     int Price = 0;
     Balance::Currency Currency = Balance::Currency::Diamond;
-    DressupOffsets Offsets;
+    Platform::Nullable<DressupOffsets> Offsets;
     bool IsHidden = false;
     int Version = 0;
     bool IsDraft = false;

@@ -12,6 +12,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/IClothes.h"
 #include "Drapo/Shared/Models/IDraftable.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -21,17 +22,17 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct ShortClothesModel final : IDraftable, IClothes
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int Price = 0;
     Balance::Currency Currency = Balance::Currency::Diamond;
     DressupFlags Flags{};
     int BrandId = 0;
     int ColorId = 0;
-    std::vector<int> CollectionIds;
+    Platform::Nullable<std::vector<int>> CollectionIds = Platform::EmptyValue;
     int StyleId = 0;
     // The item's card offers a link to the brand's shop.
     bool HasLink = false;
-    DressupOffsets Offsets;
+    Platform::Nullable<DressupOffsets> Offsets;
     bool IsHidden = false;
     int Version = 0;
     int CategoryId = 0;

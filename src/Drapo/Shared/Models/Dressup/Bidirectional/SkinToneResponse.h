@@ -5,6 +5,7 @@
 #include "Drapo/Shared/Detail/Lists.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinTone.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinToneType.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -14,7 +15,7 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct SkinToneResponse final
 {
     SkinTone Id{};
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int Version = 0;
     SkinToneType Type{};
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "Drapo/Shared/Models/Dressup/Bidirectional/Coordinates3D.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -12,13 +15,13 @@ class StickerLocationMetadata final
 {
 public:
     StickerLocationMetadata() = default;
-    StickerLocationMetadata(int id, Bidirectional::Coordinates3D coordinates3D)
-        : _id(id), _coordinates3D(coordinates3D)
+    StickerLocationMetadata(int id, Platform::Nullable<Bidirectional::Coordinates3D> coordinates3D)
+        : _id(id), _coordinates3D(std::move(coordinates3D))
     {
     }
 
     int Id() const { return _id; }
-    const Bidirectional::Coordinates3D& Coordinates3D() const { return _coordinates3D; }
+    const Platform::Nullable<Bidirectional::Coordinates3D>& Coordinates3D() const { return _coordinates3D; }
 
     static constexpr auto JsonMembers()
     {
@@ -31,7 +34,7 @@ public:
 
 private:
     int _id = 0;
-    Bidirectional::Coordinates3D _coordinates3D;
+    Platform::Nullable<Bidirectional::Coordinates3D> _coordinates3D;
 };
 
 } // namespace Drapo::Shared::Models::Dressup::Bidirectional

@@ -6,6 +6,7 @@
 #include "Drapo/Shared/Models/Balance/Currency.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/IDraftable.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -23,14 +24,14 @@ struct StickerModel final : IDraftable
     Balance::Currency Currency = Balance::Currency::Diamond;
     int Price = 0;
     int Version = 0;
-    std::string Location;
+    Platform::Nullable<std::string> Location;
     bool IsHidden = false;
-    std::string Name;
-    std::string Category;
-    std::string Subject;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> Category;
+    Platform::Nullable<std::string> Subject;
     int SubjectOrderId = 0;
     int Order = 0;
-    DressupOffsets Offsets;
+    Platform::Nullable<DressupOffsets> Offsets;
     bool IsDraft = false;
     bool IsNew = false;
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StickerLocationMetadata.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -10,22 +13,21 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 class StickersMetadata final
 {
 public:
+    using Location = Platform::Nullable<StickerLocationMetadata>;
+
     StickersMetadata() = default;
-    StickersMetadata(StickerLocationMetadata background,
-                     StickerLocationMetadata leftFront,
-                     StickerLocationMetadata rightFront,
-                     StickerLocationMetadata leftHand,
-                     StickerLocationMetadata rightHand)
-        : _background(background), _leftFront(leftFront), _rightFront(rightFront), _leftHand(leftHand),
-          _rightHand(rightHand)
+    StickersMetadata(Location background, Location leftFront, Location rightFront, Location leftHand,
+                     Location rightHand)
+        : _background(std::move(background)), _leftFront(std::move(leftFront)), _rightFront(std::move(rightFront)),
+          _leftHand(std::move(leftHand)), _rightHand(std::move(rightHand))
     {
     }
 
-    const StickerLocationMetadata& Background() const { return _background; }
-    const StickerLocationMetadata& LeftFront() const { return _leftFront; }
-    const StickerLocationMetadata& RightFront() const { return _rightFront; }
-    const StickerLocationMetadata& LeftHand() const { return _leftHand; }
-    const StickerLocationMetadata& RightHand() const { return _rightHand; }
+    const Location& Background() const { return _background; }
+    const Location& LeftFront() const { return _leftFront; }
+    const Location& RightFront() const { return _rightFront; }
+    const Location& LeftHand() const { return _leftHand; }
+    const Location& RightHand() const { return _rightHand; }
 
     static constexpr auto JsonMembers()
     {
@@ -40,11 +42,11 @@ public:
     }
 
 private:
-    StickerLocationMetadata _background;
-    StickerLocationMetadata _leftFront;
-    StickerLocationMetadata _rightFront;
-    StickerLocationMetadata _leftHand;
-    StickerLocationMetadata _rightHand;
+    Location _background;
+    Location _leftFront;
+    Location _rightFront;
+    Location _leftHand;
+    Location _rightHand;
 };
 
 } // namespace Drapo::Shared::Models::Dressup::Bidirectional

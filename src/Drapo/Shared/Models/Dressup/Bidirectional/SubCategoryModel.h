@@ -6,6 +6,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/AffectingLayersRange.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupMaskConfigurationType.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupPositioning.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 #include "Platform/Text/OrderedMap.h"
 
@@ -19,17 +20,17 @@ struct SubCategoryModel final
     int Id = 0;
     int CategoryId = 0;
     int OrderId = 0;
-    std::string Name;
-    std::string DefaultName;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> DefaultName;
     // Subcategories that cannot be worn together with this one.
-    std::vector<int> ConflictingSubCategoryIds;
-    DressupPositioning Positioning;
+    Platform::Nullable<std::vector<int>> ConflictingSubCategoryIds;
+    Platform::Nullable<DressupPositioning> Positioning;
     bool RemoveTopUnderwear = false;
     bool RemoveBottomUnderwear = false;
     // Its items are drawn without masks.
     bool IgnoreMask = false;
     // The layer ranges each mask of its items cuts; a configuration the map lacks is skipped.
-    Platform::Text::OrderedMap<DressupMaskConfigurationType, std::vector<AffectingLayersRange>> LayerSetups;
+    Platform::Nullable<Platform::Text::OrderedMap<DressupMaskConfigurationType, std::vector<AffectingLayersRange>>> LayerSetups;
 
     static constexpr auto JsonMembers()
     {

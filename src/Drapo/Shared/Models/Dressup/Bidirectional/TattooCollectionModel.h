@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooModel.h"
 #include "Drapo/Shared/Models/IDraftable.h"
 #include "Drapo/Shared/Models/IUnlockAtLevel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -18,9 +19,9 @@ struct TattooCollectionModel : IDraftable, IUnlockAtLevel
     int Id = 0;
     int UnlocksAtLevel = 0;
     int Version = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name = Platform::EmptyValue;
     bool IsDraft = false;
-    std::vector<TattooModel> Tattoos;
+    Platform::Nullable<std::vector<TattooModel>> Tattoos = Platform::EmptyValue;
 
     int GetId() const override { return Id; }
     bool GetIsDraft() const override { return IsDraft; }

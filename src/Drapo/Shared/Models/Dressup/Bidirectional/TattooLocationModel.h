@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Dressup/Bidirectional/Coordinates3D.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -12,8 +13,8 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct TattooLocationModel
 {
     int Id = 0;
-    std::string Name;
-    Bidirectional::Coordinates3D Coordinates3D;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<Bidirectional::Coordinates3D> Coordinates3D;
 
     int CompareTo(const TattooLocationModel& other) const
     {

@@ -5,6 +5,7 @@
 #include "Drapo/Shared/Models/Balance/Currency.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/DressupOffsets.h"
 #include "Drapo/Shared/Models/IDraftable.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -15,11 +16,11 @@ namespace Drapo::Shared::Models::Dressup::Bidirectional
 struct TattooModel final : IDraftable
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int ColorId = 0;
     int Price = 0;
     Balance::Currency Currency = Balance::Currency::Diamond;
-    DressupOffsets OffsetsJson;
+    Platform::Nullable<DressupOffsets> OffsetsJson;
     bool IsHidden = false;
     int Version = 0;
     bool IsDraft = false;

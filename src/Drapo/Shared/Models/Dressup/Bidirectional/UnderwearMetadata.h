@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "Drapo/Shared/Models/Dressup/Bidirectional/Coordinates2D.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/Coordinates3D.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Dressup::Bidirectional
@@ -13,10 +16,13 @@ class UnderwearMetadata
 {
 public:
     UnderwearMetadata() = default;
-    UnderwearMetadata(Coordinates3D position, Coordinates2D offset) : _position(position), _offset(offset) {}
+    UnderwearMetadata(Platform::Nullable<Coordinates3D> position, Platform::Nullable<Coordinates2D> offset)
+        : _position(std::move(position)), _offset(std::move(offset))
+    {
+    }
 
-    const Coordinates3D& Position() const { return _position; }
-    const Coordinates2D& Offset() const { return _offset; }
+    const Platform::Nullable<Coordinates3D>& Position() const { return _position; }
+    const Platform::Nullable<Coordinates2D>& Offset() const { return _offset; }
 
     static constexpr auto JsonMembers()
     {
@@ -28,8 +34,8 @@ public:
     }
 
 private:
-    Coordinates3D _position;
-    Coordinates2D _offset;
+    Platform::Nullable<Coordinates3D> _position;
+    Platform::Nullable<Coordinates2D> _offset;
 };
 
 } // namespace Drapo::Shared::Models::Dressup::Bidirectional

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Dressup::Requests
 {
@@ -11,12 +12,12 @@ namespace Drapo::Shared::Models::Dressup::Requests
 // Buys a whole outfit.
 struct OwnDressupRequest final : Users::Requests::RequestBase
 {
-    std::vector<int> ClothesIds;
-    std::vector<int> StickerIds;
+    Platform::Nullable<std::vector<int>> ClothesIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> StickerIds = Platform::EmptyValue;
     std::optional<int> MakeupId;
     std::optional<int> HairId;
     std::optional<int> ChallengeId;
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<int>> TattooIds = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Dressup::Requests
 {
 
 struct OwnTattooRequest final : Users::Requests::RequestBase
 {
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<int>> TattooIds = Platform::EmptyValue;
     std::optional<int> ChallengeId;
 
     // Its two members, in order.

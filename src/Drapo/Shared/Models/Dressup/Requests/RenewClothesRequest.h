@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Dressup::Requests
 {
@@ -11,7 +12,7 @@ namespace Drapo::Shared::Models::Dressup::Requests
 // Makes worn clothes fresh again.
 struct RenewClothesRequest final : Users::Requests::RequestBase
 {
-    std::vector<int> ClothesIds;
+    Platform::Nullable<std::vector<int>> ClothesIds = Platform::EmptyValue;
     std::optional<int> ChallengeId;
 
     static constexpr auto JsonMembers()

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Rewards::Requests
 {
 
 struct ClaimLevelRewardsRequest final : Users::Requests::RequestBase
 {
-    std::vector<int> LevelRewardIds;
+    Platform::Nullable<std::vector<int>> LevelRewardIds = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

@@ -8,6 +8,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinTone.h"
 #include "Drapo/Shared/Models/Looks/LookClothes.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Rewards::Requests
 {
@@ -23,10 +24,10 @@ struct SubmitChallengeLookModel final : Users::Requests::RequestBase
     int HairId = 0;
     Dressup::Bidirectional::SkinTone SkinToneId{};
     // The worn clothes, one per subcategory.
-    std::vector<Looks::LookClothes> Clothes;
-    std::vector<int> StickerIds;
+    Platform::Nullable<std::vector<Looks::LookClothes>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> StickerIds = Platform::EmptyValue;
     std::optional<Common::Requests::UploadImageModel> LookIcon;
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<int>> TattooIds = Platform::EmptyValue;
     // Copied from the challenge's own flag.
     bool IsFree = false;
 

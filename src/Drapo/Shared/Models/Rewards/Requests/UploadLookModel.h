@@ -3,6 +3,7 @@
 #include "Drapo/Shared/Models/Common/Requests/UploadImageModel.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Rewards::Requests
 {
@@ -12,7 +13,7 @@ namespace Drapo::Shared::Models::Rewards::Requests
 struct UploadLookModel final : Users::Requests::RequestBase
 {
     Platform::Guid LookId;
-    Common::Requests::UploadImageModel ImageModel;
+    Platform::Nullable<Common::Requests::UploadImageModel> ImageModel;
 
     static constexpr auto JsonMembers()
     {

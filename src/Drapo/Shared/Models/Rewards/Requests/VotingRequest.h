@@ -4,13 +4,14 @@
 
 #include "Drapo/Shared/Models/Rewards/Requests/VotingPairRequest.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Rewards::Requests
 {
 
 struct VotingRequest final : Users::Requests::RequestBase
 {
-    std::vector<VotingPairRequest> VotingPairs;
+    Platform::Nullable<std::vector<VotingPairRequest>> VotingPairs = Platform::EmptyValue;
     int ChallengeId = 0;
     // Echoes unchanged the value received with the pairs.
     int VotingTimes = 0;

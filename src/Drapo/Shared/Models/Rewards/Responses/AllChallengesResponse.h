@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -12,10 +13,10 @@ namespace Drapo::Shared::Models::Rewards::Responses
 // The player's challenges.
 struct AllChallengesResponse final
 {
-    std::vector<UserChallengeResponse> Actual;
-    std::vector<UserChallengeResponse> WaitingForResults;
-    std::vector<UserChallengeResponse> Unclaimed;
-    std::vector<UserChallengeResponse> Viewed;
+    Platform::Nullable<std::vector<UserChallengeResponse>> Actual = Platform::EmptyValue;
+    Platform::Nullable<std::vector<UserChallengeResponse>> WaitingForResults = Platform::EmptyValue;
+    Platform::Nullable<std::vector<UserChallengeResponse>> Unclaimed = Platform::EmptyValue;
+    Platform::Nullable<std::vector<UserChallengeResponse>> Viewed = Platform::EmptyValue;
     std::optional<UserChallengeResponse> TutorialChallenge;
 
     static constexpr auto JsonMembers()

@@ -10,6 +10,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeRewardModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeStatus.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -20,8 +21,8 @@ namespace Drapo::Shared::Models::Rewards::Responses
 struct ChallengeModel final : IDraftable
 {
     int Id = 0;
-    std::string Name;
-    std::string FullDescription;
+    Platform::Nullable<std::string> Name;
+    Platform::Nullable<std::string> FullDescription;
     std::optional<std::string> Tag;
     Platform::DateTimeOffset StartDate;
     Platform::DateTimeOffset VotingDate;

@@ -5,6 +5,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/ClothesFilterModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/HairFilterModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StickerFilterModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -14,12 +15,12 @@ namespace Drapo::Shared::Models::Rewards::Responses
 struct ChallengeRequirementModel final
 {
     int RequirementId = 0;
-    std::string Text;
+    Platform::Nullable<std::string> Text;
     // How many matching items the look needs.
     int ExpectedCount = 0;
-    Dressup::Bidirectional::ClothesFilterModel Filter;
-    Dressup::Bidirectional::HairFilterModel HairFilter;
-    Dressup::Bidirectional::StickerFilterModel StickerFilter;
+    Platform::Nullable<Dressup::Bidirectional::ClothesFilterModel> Filter;
+    Platform::Nullable<Dressup::Bidirectional::HairFilterModel> HairFilter;
+    Platform::Nullable<Dressup::Bidirectional::StickerFilterModel> StickerFilter;
 
     static constexpr auto JsonMembers()
     {

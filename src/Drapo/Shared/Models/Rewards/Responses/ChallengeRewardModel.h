@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -9,7 +10,7 @@ namespace Drapo::Shared::Models::Rewards::Responses
 // A reward of a challenge, by rating threshold.
 struct ChallengeRewardModel final
 {
-    RewardModel Reward;
+    Platform::Nullable<RewardModel> Reward;
     // The rating a look must reach for this reward.
     double StarsThreshold = 0;
 

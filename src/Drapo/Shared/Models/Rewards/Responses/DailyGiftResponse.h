@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Rewards/Responses/GiftResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Rewards::Responses
 
 struct DailyGiftResponse final
 {
-    std::vector<GiftResponse> Gifts;
+    Platform::Nullable<std::vector<GiftResponse>> Gifts = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/VotingPairResponse.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Text/JsonRecord.h"
 
@@ -17,11 +18,11 @@ namespace Drapo::Shared::Models::Rewards::Responses
 struct GetVotingResponse final
 {
     int ChallengeId = 0;
-    std::string ChallengeName;
+    Platform::Nullable<std::string> ChallengeName;
     // The end of its voting.
     Platform::DateTimeOffset CompletionDate;
     // Empty when there is nothing to judge.
-    std::vector<VotingPairResponse> VotingPairs;
+    Platform::Nullable<std::vector<VotingPairResponse>> VotingPairs = Platform::EmptyValue;
     // Absent once the player has reached the voting limit.
     std::optional<RewardModel> Reward;
     bool HasSubscription = false;
@@ -29,8 +30,8 @@ struct GetVotingResponse final
     int VotingTimes = 0;
     int MaxVotingTimes = 0;
     Platform::DateTimeOffset VotingPeriodStartDate;
-    std::string Description;
-    std::vector<std::string> Requirements;
+    Platform::Nullable<std::string> Description;
+    Platform::Nullable<std::vector<std::string>> Requirements = Platform::EmptyValue;
 
     // Exactly 12 hours after `VotingPeriodStartDate`, at its offset. Written, never read.
     Platform::DateTimeOffset NextVotingPeriodStart() const

@@ -3,9 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include <utility>
+
 #include "Drapo/Shared/Models/Rewards/Responses/GiftType.h"
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -15,14 +18,14 @@ namespace Drapo::Shared::Models::Rewards::Responses
 class GiftResponse final
 {
 public:
-    GiftResponse(std::vector<RewardModel> rewards,
+    GiftResponse(Platform::Nullable<std::vector<RewardModel>> rewards,
                  Responses::GiftType giftType,
                  std::optional<Platform::DateTimeOffset> availableOn)
         : _rewards(std::move(rewards)), _giftType(giftType), _availableOn(availableOn)
     {
     }
 
-    const std::vector<RewardModel>& Rewards() const { return _rewards; }
+    const Platform::Nullable<std::vector<RewardModel>>& Rewards() const { return _rewards; }
     Responses::GiftType GiftType() const { return _giftType; }
     const std::optional<Platform::DateTimeOffset>& AvailableOn() const { return _availableOn; }
 
@@ -37,7 +40,7 @@ public:
     }
 
 private:
-    std::vector<RewardModel> _rewards;
+    Platform::Nullable<std::vector<RewardModel>> _rewards;
     Responses::GiftType _giftType;
     std::optional<Platform::DateTimeOffset> _availableOn;
 };

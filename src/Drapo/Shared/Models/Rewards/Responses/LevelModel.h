@@ -4,6 +4,7 @@
 
 #include "Drapo/Shared/Detail/Lists.h"
 #include "Drapo/Shared/Models/Rewards/Responses/LevelRewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -15,7 +16,7 @@ struct LevelModel final
 {
     int Id = 0;
     int Threshold = 0;
-    std::vector<LevelRewardModel> LevelRewards;
+    Platform::Nullable<std::vector<LevelRewardModel>> LevelRewards;
 
     int CompareTo(const LevelModel& other) const { return Shared::Detail::CompareNumbers(Id, other.Id); }
 

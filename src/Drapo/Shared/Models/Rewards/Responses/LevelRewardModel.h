@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -13,7 +14,7 @@ struct LevelRewardModel final
     int RewardId = 0;
     // The reward is no longer given.
     bool Obsolete = false;
-    RewardModel Reward;
+    Platform::Nullable<RewardModel> Reward;
 
     static constexpr auto JsonMembers()
     {

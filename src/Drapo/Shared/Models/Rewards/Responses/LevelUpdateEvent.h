@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Rewards/Responses/UserRewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -12,14 +13,14 @@ namespace Drapo::Shared::Models::Rewards::Responses
 // by its constructor (which the reader uses); the members stay writable.
 struct LevelUpdateEvent final
 {
-    LevelUpdateEvent(int from, int to, std::vector<UserRewardModel> userRewardModels)
+    LevelUpdateEvent(int from, int to, Platform::Nullable<std::vector<UserRewardModel>> userRewardModels)
         : From(from), To(to), UserRewardModels(std::move(userRewardModels))
     {
     }
 
     int From;
     int To;
-    std::vector<UserRewardModel> UserRewardModels;
+    Platform::Nullable<std::vector<UserRewardModel>> UserRewardModels;
 
     static constexpr auto JsonMembers()
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -17,7 +18,7 @@ struct RelatedUserChallengeResult final
     int Place = 0;
     double Stars = 0;
     Platform::Guid LookUid;
-    std::string ProfileName;
+    Platform::Nullable<std::string> ProfileName;
     // That player's profile look (its icon).
     Platform::Guid ProfileLook;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassSeasonLevelRewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -15,7 +16,7 @@ struct StarPassSeasonLevelModel final
     int Level = 0;
     // Claimed stars needed to reach the level.
     int StarsNeeded = 0;
-    std::vector<StarPassSeasonLevelRewardModel> LevelRewards;
+    Platform::Nullable<std::vector<StarPassSeasonLevelRewardModel>> LevelRewards;
 
     static constexpr auto JsonMembers()
     {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -15,7 +16,7 @@ struct StarPassSeasonLevelRewardModel final
     // The reward belongs to the free track.
     bool IsFree = false;
     bool Claimed = false;
-    RewardModel Reward;
+    Platform::Nullable<RewardModel> Reward;
     // The player's own grant of this reward, which claiming names.
     std::optional<int> UserStarPassRewardId;
 

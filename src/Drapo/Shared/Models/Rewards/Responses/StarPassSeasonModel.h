@@ -6,6 +6,7 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassSeasonLevelModel.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -17,13 +18,13 @@ struct StarPassSeasonModel final
     int Id = 0;
     Platform::DateTimeOffset From;
     Platform::DateTimeOffset To;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     // Used instead of `Name` when present.
     std::optional<std::string> TranslatableName;
     double ClaimedUserStars = 0;
     double UnclaimedUserStars = 0;
     bool IsPremiumUser = false;
-    std::vector<StarPassSeasonLevelModel> SeasonLevels;
+    Platform::Nullable<std::vector<StarPassSeasonLevelModel>> SeasonLevels;
     // When the player accepted the season.
     std::optional<Platform::DateTimeOffset> AcceptedDate;
     std::optional<int> SubmittedLooks;

@@ -10,6 +10,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/IStreakReward.h"
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -25,7 +26,7 @@ struct StreakRewardModel final : IStreakReward
     int StreakLevel = 0;
     std::optional<int> RepeatLevelsInterval;
     int RewardId = 0;
-    RewardModel Reward;
+    Platform::Nullable<RewardModel> Reward;
     std::optional<int> SkipRepeatLevelsInterval;
 
     int GetId() const override { return Id; }

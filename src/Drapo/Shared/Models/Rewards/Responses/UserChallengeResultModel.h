@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/UserRewardModel.h"
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -31,9 +32,9 @@ struct UserChallengeResultModel final
     int GlamourPoints = 0;
     // The player has seen the result.
     bool IsViewed = false;
-    std::vector<UserRewardModel> UserRewardModels;
+    Platform::Nullable<std::vector<UserRewardModel>> UserRewardModels;
     // Other players' results shown beside it.
-    std::vector<RelatedUserChallengeResult> RelatedUserChallengeResults;
+    Platform::Nullable<std::vector<RelatedUserChallengeResult>> RelatedUserChallengeResults;
 
     static constexpr auto JsonMembers()
     {

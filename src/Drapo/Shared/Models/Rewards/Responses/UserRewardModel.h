@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/RewardModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/UserRewardType.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -13,7 +14,7 @@ struct UserRewardModel final
     // The grant, named when claiming it.
     int Id = 0;
     bool Claimed = false;
-    RewardModel Reward;
+    Platform::Nullable<RewardModel> Reward;
     // What the reward was granted for.
     UserRewardType Type = {};
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Rewards::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Rewards::Responses
 
 struct ViewedChallengesResponse final
 {
-    std::vector<UserChallengeResponse> Viewed;
+    Platform::Nullable<std::vector<UserChallengeResponse>> Viewed = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

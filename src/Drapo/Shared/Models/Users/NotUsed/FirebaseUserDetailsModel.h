@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Balance/BalanceModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::NotUsed
@@ -11,9 +12,9 @@ namespace Drapo::Shared::Models::Users::NotUsed
 // Kept in the shared set; no operation of the client exchanges it.
 struct FirebaseUserDetailsModel final
 {
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     int Level = 0;
-    Balance::BalanceModel Balance;
+    Platform::Nullable<Balance::BalanceModel> Balance;
 
     static constexpr auto JsonMembers()
     {

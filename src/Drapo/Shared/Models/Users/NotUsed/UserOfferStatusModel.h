@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/NotUsed/OfferAction.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::NotUsed
@@ -12,7 +13,7 @@ namespace Drapo::Shared::Models::Users::NotUsed
 // Kept in the shared set; no operation of the client exchanges it.
 struct UserOfferStatusModel
 {
-    std::string OfferName;
+    Platform::Nullable<std::string> OfferName;
     // Required by the server.
     std::optional<OfferAction> Action;
 

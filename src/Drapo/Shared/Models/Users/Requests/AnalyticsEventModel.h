@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 #include "Platform/Text/JsonValue.h"
 
@@ -14,10 +15,10 @@ namespace Drapo::Shared::Models::Users::Requests
 // parameter.
 struct AnalyticsEventModel final
 {
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     std::optional<Platform::DateTimeOffset> Time;
     // The parameters, in their order. On the hub their names are camel-cased like member names.
-    Platform::Text::JsonObject Data;
+    Platform::Nullable<Platform::Text::JsonObject> Data;
 
     static constexpr auto JsonMembers()
     {

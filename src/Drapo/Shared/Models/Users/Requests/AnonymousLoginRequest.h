@@ -4,6 +4,7 @@
 
 #include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -11,7 +12,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // A request of the authentication contract, which no part of the client calls.
 struct AnonymousLoginRequest final : Users::Requests::RequestBase
 {
-    std::string DeviceId;
+    Platform::Nullable<std::string> DeviceId;
     Bidirectional::DeviceType DeviceType = Bidirectional::DeviceType::Undefined;
 
     static constexpr auto JsonMembers()

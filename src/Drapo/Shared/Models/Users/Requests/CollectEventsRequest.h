@@ -4,6 +4,7 @@
 
 #include "Drapo/Shared/Models/Users/Requests/AnalyticsEventModel.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -11,7 +12,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // Analytics events to record (the server requires at least one).
 struct CollectEventsRequest final : Users::Requests::RequestBase
 {
-    std::vector<AnalyticsEventModel> Events;
+    Platform::Nullable<std::vector<AnalyticsEventModel>> Events;
 
     static constexpr auto JsonMembers()
     {

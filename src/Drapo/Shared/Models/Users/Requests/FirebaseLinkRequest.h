@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Requests
 struct FirebaseLinkRequest final : Users::Requests::RequestBase
 {
     // The Firebase token of the account to link.
-    std::string Token;
+    Platform::Nullable<std::string> Token;
 
     static constexpr auto JsonMembers()
     {

@@ -4,6 +4,7 @@
 
 #include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -12,8 +13,8 @@ namespace Drapo::Shared::Models::Users::Requests
 struct FirebaseLoginRequest final : Users::Requests::RequestBase
 {
     // The Firebase token.
-    std::string Token;
-    std::string DeviceId;
+    Platform::Nullable<std::string> Token;
+    Platform::Nullable<std::string> DeviceId;
     Bidirectional::DeviceType DeviceType = Bidirectional::DeviceType::Undefined;
 
     static constexpr auto JsonMembers()

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // A request of the authentication contract, which no part of the client calls.
 struct FirebaseRegistrationRequest final : Users::Requests::RequestBase
 {
-    std::string Token;
+    Platform::Nullable<std::string> Token;
 
     static constexpr auto JsonMembers()
     {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Requests
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // Kept in the shared set; no operation of the client sends it.
 struct FirebaseUserDetailsRequest final
 {
-    std::string Token;
+    Platform::Nullable<std::string> Token;
 
     static constexpr auto JsonMembers()
     {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Requests
@@ -13,11 +14,11 @@ namespace Drapo::Shared::Models::Users::Requests
 // and 5 characters, positive screen sizes and both optional values; the client does not check them.
 struct LudorAnalyticsCollectRequest final
 {
-    std::string DeviceModel;
-    std::string OSName;
-    std::string OSVersion;
+    Platform::Nullable<std::string> DeviceModel;
+    Platform::Nullable<std::string> OSName;
+    Platform::Nullable<std::string> OSVersion;
     // The name of the device culture (language and region).
-    std::string Language;
+    Platform::Nullable<std::string> Language;
     int ScreenWidth = 0;
     int ScreenHeight = 0;
     // Local time minus UTC, in whole minutes.

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Requests
@@ -13,13 +14,13 @@ namespace Drapo::Shared::Models::Users::Requests
 // values (the reader uses that constructor); the members stay writable.
 struct OneTimeOfferModel
 {
-    OneTimeOfferModel(std::string relatedOfferName, int skipBeforeAppear, bool showTimer)
+    OneTimeOfferModel(Platform::Nullable<std::string> relatedOfferName, int skipBeforeAppear, bool showTimer)
         : RelatedOfferName(std::move(relatedOfferName)), SkipBeforeAppear(skipBeforeAppear),
           ShowTimer(showTimer)
     {
     }
 
-    std::string RelatedOfferName;
+    Platform::Nullable<std::string> RelatedOfferName;
     int SkipBeforeAppear;
     bool ShowTimer;
 

@@ -4,13 +4,14 @@
 
 #include "Drapo/Shared/Models/Users/Bidirectional/OnboardingSteps.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
 
 struct SaveOnboardingRequest : Users::Requests::RequestBase
 {
-    std::vector<Bidirectional::OnboardingSteps> OnboardingSteps;
+    Platform::Nullable<std::vector<Bidirectional::OnboardingSteps>> OnboardingSteps = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

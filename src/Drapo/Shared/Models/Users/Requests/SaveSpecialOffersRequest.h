@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Requests/SpecialOfferConfigModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Requests
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Requests
 
 struct SaveSpecialOffersRequest final
 {
-    std::vector<SpecialOfferConfigModel> SpecialOffersConfig;
+    Platform::Nullable<std::vector<SpecialOfferConfigModel>> SpecialOffersConfig;
 
     static constexpr auto JsonMembers()
     {

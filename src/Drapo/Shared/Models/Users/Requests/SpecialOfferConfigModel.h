@@ -8,6 +8,7 @@
 #include "Drapo/Shared/Models/Users/Requests/OneTimeOfferModel.h"
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Decimal.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Text/JsonRecord.h"
 
@@ -17,7 +18,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // One offer rule of the offer configuration. The client neither fills nor reads it.
 struct SpecialOfferConfigModel : ISpecialOffer
 {
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     std::optional<int> PurchasesNumberFrom;
     std::optional<int> PurchasesNumberTo;
     std::optional<Platform::TimeSpan> StartTimeFromLastPurchase;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -10,8 +11,8 @@ namespace Drapo::Shared::Models::Users::Requests
 struct UpdatePushTokenRequest final : Users::Requests::RequestBase
 {
     // The device's push-notification token.
-    std::string Token;
-    std::string DeviceId;
+    Platform::Nullable<std::string> Token;
+    Platform::Nullable<std::string> DeviceId;
 
     static constexpr auto JsonMembers()
     {

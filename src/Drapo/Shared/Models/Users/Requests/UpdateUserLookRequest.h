@@ -6,6 +6,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinTone.h"
 #include "Drapo/Shared/Models/Looks/LookClothes.h"
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -15,9 +16,9 @@ struct UpdateUserLookRequest final : Users::Requests::RequestBase
     int HairId = 0;
     int MakeupId = 0;
     Dressup::Bidirectional::SkinTone SkinToneId = {};
-    std::vector<Looks::LookClothes> Clothes;
-    Common::Requests::UploadImageModel Image;
-    std::vector<int> TattooIds;
+    Platform::Nullable<std::vector<Looks::LookClothes>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<Common::Requests::UploadImageModel> Image;
+    Platform::Nullable<std::vector<int>> TattooIds = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

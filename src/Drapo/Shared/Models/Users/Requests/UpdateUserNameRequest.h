@@ -3,13 +3,14 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
 
 struct UpdateUserNameRequest final : Users::Requests::RequestBase
 {
-    std::string UserName;
+    Platform::Nullable<std::string> UserName;
 
     static constexpr auto JsonMembers()
     {

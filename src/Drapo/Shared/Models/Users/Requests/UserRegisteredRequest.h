@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Drapo/Shared/Models/Users/Requests/RequestBase.h"
+#include "Platform/Core/Nullable.h"
 
 namespace Drapo::Shared::Models::Users::Requests
 {
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Requests
 // A request of the authentication contract, which no part of the client calls.
 struct UserRegisteredRequest final : Users::Requests::RequestBase
 {
-    std::string DeviceId;
+    Platform::Nullable<std::string> DeviceId;
 
     static constexpr auto JsonMembers()
     {

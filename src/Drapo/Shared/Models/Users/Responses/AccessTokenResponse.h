@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -16,8 +17,8 @@ struct AccessTokenResponse final
     std::optional<std::string> AccessToken;
     // The lifetime of the token in seconds.
     int ExpiresIn = 0;
-    std::string TokenType;
-    std::string Scope;
+    Platform::Nullable<std::string> TokenType;
+    Platform::Nullable<std::string> Scope;
 
     static constexpr auto JsonMembers()
     {

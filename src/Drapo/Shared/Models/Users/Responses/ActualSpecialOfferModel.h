@@ -8,6 +8,7 @@
 #include "Drapo/Shared/Models/Users/Responses/SpecialOfferConfigResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/SpecialOfferViewResponse.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -16,7 +17,7 @@ namespace Drapo::Shared::Models::Users::Responses
 // One running offer.
 struct ActualSpecialOfferModel final
 {
-    std::string OfferName;
+    Platform::Nullable<std::string> OfferName;
     Platform::DateTimeOffset StartTime;
     Platform::DateTimeOffset EndTime;
     // Not read by the client.

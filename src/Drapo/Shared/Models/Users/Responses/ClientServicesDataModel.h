@@ -31,6 +31,7 @@
 #include "Drapo/Shared/Models/Users/Responses/InstallationDataAnalyticsCollectResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/LudorAnalyticsCollectResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -39,37 +40,37 @@ namespace Drapo::Shared::Models::Users::Responses
 // Everything the services of the game need when the player starts in the tutorial.
 struct ClientServicesDataModel
 {
-    std::vector<Dressup::Bidirectional::CategoryModel> Categories;
-    std::vector<Dressup::Bidirectional::CollectionModel> Collections;
-    std::vector<Dressup::Bidirectional::ColorModel> Colors;
-    std::vector<Dressup::Bidirectional::StyleModel> Styles;
-    std::vector<Dressup::Bidirectional::ShortClothesModel> Clothes;
-    std::vector<Dressup::Bidirectional::TattooLocationModel> TattooLocations;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CategoryModel>> Categories = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CollectionModel>> Collections = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ColorModel>> Colors = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StyleModel>> Styles = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ShortClothesModel>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooLocationModel>> TattooLocations = Platform::EmptyValue;
     std::optional<Dressup::Bidirectional::EnvironmentContentModel> EnvironmentModel;
-    std::vector<int> OwnedHairIds;
-    std::vector<int> OwnedMakeupIds;
-    std::vector<int> OwnedTattooIds;
-    std::vector<Dressup::Bidirectional::ShortOwnedClothesModel> OwnedClothesIds;
-    std::vector<Dressup::Bidirectional::OwnedStickerIdModel> OwnedStickerIds;
+    Platform::Nullable<std::vector<int>> OwnedHairIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> OwnedMakeupIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> OwnedTattooIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ShortOwnedClothesModel>> OwnedClothesIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::OwnedStickerIdModel>> OwnedStickerIds = Platform::EmptyValue;
     std::optional<Rewards::Responses::ChallengeMetadata> ChallengeMetadata;
     std::optional<Dressup::Bidirectional::DressupMetadata> DressupMetadata;
     std::optional<Looks::LooksMetadata> LooksMetadata;
-    std::vector<Dressup::Bidirectional::BrandModel> Brands;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::BrandModel>> Brands = Platform::EmptyValue;
     std::optional<Responses::InstallationDataAnalyticsCollectResponse> InstallationData;
     std::optional<Responses::LudorAnalyticsCollectResponse> LudorAnalyticsCollectResponse;
-    std::vector<Models::Balance::ExchangeRateModel> ExchangeRates;
-    std::vector<Models::Balance::MerchandiseModel> Merchandises;
+    Platform::Nullable<std::vector<Models::Balance::ExchangeRateModel>> ExchangeRates = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Models::Balance::MerchandiseModel>> Merchandises = Platform::EmptyValue;
     std::optional<Responses::FullUserDetailsResponse> FullUserDetails;
-    std::vector<Rewards::Responses::LevelModel> Levels;
-    std::vector<Rewards::Responses::UserRewardModel> NonClaimedLevelRewards;
-    Responses::SpecialOffersResponse SaveSpecialOffersResponse;
-    Rewards::Responses::UserStreakModel UserStreak;
-    Rewards::Responses::StarPassDataModel StarPassData;
-    std::vector<Rewards::Responses::GiftResponse> DailyGiftInfo;
-    Models::Balance::BalanceModel Balance;
+    Platform::Nullable<std::vector<Rewards::Responses::LevelModel>> Levels = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Rewards::Responses::UserRewardModel>> NonClaimedLevelRewards = Platform::EmptyValue;
+    Platform::Nullable<Responses::SpecialOffersResponse> SaveSpecialOffersResponse = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::UserStreakModel> UserStreak = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::StarPassDataModel> StarPassData = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Rewards::Responses::GiftResponse>> DailyGiftInfo = Platform::EmptyValue;
+    Platform::Nullable<Models::Balance::BalanceModel> Balance = Platform::EmptyValue;
     std::optional<std::vector<Rewards::Responses::HolidayGiftModel>> HolidayGift;
-    std::vector<Rewards::Responses::StreakRewardModel> StreaksRewards;
-    Responses::InformationalPopupsResponse InformationalPopupsResponse;
+    Platform::Nullable<std::vector<Rewards::Responses::StreakRewardModel>> StreaksRewards = Platform::EmptyValue;
+    Platform::Nullable<Responses::InformationalPopupsResponse> InformationalPopupsResponse = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

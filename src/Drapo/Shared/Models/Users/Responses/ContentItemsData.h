@@ -8,6 +8,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/SkinToneResponse.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StickerModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooCollectionModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -16,12 +17,12 @@ namespace Drapo::Shared::Models::Users::Responses
 // The items the tutorial uses.
 struct ContentItemsData
 {
-    std::vector<Dressup::Bidirectional::MakeupModel> Makeups;
-    std::vector<Dressup::Bidirectional::HairGroupModel> HairGroups;
-    std::vector<Dressup::Bidirectional::StickerModel> Stickers;
-    std::vector<Dressup::Bidirectional::SkinToneResponse> SkinTones;
-    std::vector<Dressup::Bidirectional::ShortClothesModel> Clothes;
-    std::vector<Dressup::Bidirectional::TattooCollectionModel> TattooCollections;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::MakeupModel>> Makeups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::HairGroupModel>> HairGroups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StickerModel>> Stickers = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::SkinToneResponse>> SkinTones = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ShortClothesModel>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooCollectionModel>> TattooCollections = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

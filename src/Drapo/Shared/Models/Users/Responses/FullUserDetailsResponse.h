@@ -7,6 +7,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/UserDefaultDressupResponse.h"
 #include "Drapo/Shared/Models/Looks/UserLookResponse.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -37,7 +38,7 @@ public:
     int WardrobeCost = 0;
     int VotesNumber = 0;
     std::optional<std::string> Season;
-    Dressup::Bidirectional::UserDefaultDressupResponse DefaultDressup;
+    Platform::Nullable<Dressup::Bidirectional::UserDefaultDressupResponse> DefaultDressup;
     // The player's current look.
     std::optional<Looks::UserLookResponse> Look;
     Platform::DateTimeOffset RegistrationDate;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Responses
 struct InformationalPopupMetadata final
 {
     // The format of the path of a page's background image.
-    std::string PageBackgroundPathFormat;
+    Platform::Nullable<std::string> PageBackgroundPathFormat;
 
     static constexpr auto JsonMembers()
     {

@@ -8,6 +8,7 @@
 #include "Drapo/Shared/Models/IDraftable.h"
 #include "Drapo/Shared/Models/Users/Bidirectional/DeviceType.h"
 #include "Drapo/Shared/Models/Users/Responses/InformationalPopupPageModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -17,14 +18,14 @@ namespace Drapo::Shared::Models::Users::Responses
 struct InformationalPopupModel final : IDraftable
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     // Shown to a player only once.
     bool ShowOnlyOnce = false;
     std::optional<std::string> MinimumClientVersion;
     int Version = 0;
     std::optional<Bidirectional::DeviceType> DeviceType;
     std::optional<Common::Bidirectional::DeviceTypes> DeviceTypes;
-    std::vector<InformationalPopupPageModel> Pages;
+    Platform::Nullable<std::vector<InformationalPopupPageModel>> Pages;
     bool IsDraft = false;
     std::optional<std::string> MinClientVersionIOS;
     std::optional<std::string> MinClientVersionAndroid;

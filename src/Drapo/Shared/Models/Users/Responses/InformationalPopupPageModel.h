@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -13,9 +14,9 @@ struct InformationalPopupPageModel final
     int Id = 0;
     // The position among the pages.
     int Order = 0;
-    std::string Title;
-    std::string Body;
-    std::string ButtonText;
+    Platform::Nullable<std::string> Title;
+    Platform::Nullable<std::string> Body;
+    Platform::Nullable<std::string> ButtonText;
     int Version = 0;
 
     static constexpr auto JsonMembers()

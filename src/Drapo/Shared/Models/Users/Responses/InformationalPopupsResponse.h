@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Responses/InformationalPopupModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -11,7 +12,7 @@ namespace Drapo::Shared::Models::Users::Responses
 // The news pop-ups to show.
 struct InformationalPopupsResponse final
 {
-    std::vector<InformationalPopupModel> Popups;
+    Platform::Nullable<std::vector<InformationalPopupModel>> Popups = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

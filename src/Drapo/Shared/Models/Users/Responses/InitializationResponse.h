@@ -36,6 +36,7 @@
 #include "Drapo/Shared/Models/Users/Responses/InstallationDataAnalyticsCollectResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/LudorAnalyticsCollectResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <optional>
@@ -50,47 +51,47 @@ namespace Drapo::Shared::Models::Users::Responses
 // hub it travels inside a compressed value, with the declared member names.
 struct InitializationResponse final : UpdateLanguageResponseAccessors<InitializationResponse>
 {
-    std::vector<Dressup::Bidirectional::CategoryModel> Categories;
-    std::vector<Dressup::Bidirectional::MakeupModel> Makeups;
-    std::vector<Dressup::Bidirectional::HairGroupModel> HairGroups;
-    std::vector<Dressup::Bidirectional::StickerModel> Stickers;
-    std::vector<Dressup::Bidirectional::SkinToneResponse> SkinTones;
-    std::vector<Dressup::Bidirectional::CollectionModel> Collections;
-    std::vector<Dressup::Bidirectional::ColorModel> Colors;
-    std::vector<Dressup::Bidirectional::StyleModel> Styles;
-    Models::Balance::BalanceModel Balance;
-    std::vector<Dressup::Bidirectional::ShortClothesModel> Clothes;
-    std::vector<Dressup::Bidirectional::ShortOwnedClothesModel> OwnedClothesIds;
-    std::vector<int> OwnedHairIds;
-    std::vector<int> OwnedMakeupIds;
-    std::vector<Dressup::Bidirectional::OwnedStickerIdModel> OwnedStickerIds;
-    std::vector<Rewards::Responses::GiftResponse> DailyGiftInfo;
-    std::vector<Rewards::Responses::UserRewardModel> NonClaimedLevelRewards;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CategoryModel>> Categories = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::MakeupModel>> Makeups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::HairGroupModel>> HairGroups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StickerModel>> Stickers = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::SkinToneResponse>> SkinTones = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CollectionModel>> Collections = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ColorModel>> Colors = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StyleModel>> Styles = Platform::EmptyValue;
+    Platform::Nullable<Models::Balance::BalanceModel> Balance = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ShortClothesModel>> Clothes = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ShortOwnedClothesModel>> OwnedClothesIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> OwnedHairIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> OwnedMakeupIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::OwnedStickerIdModel>> OwnedStickerIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Rewards::Responses::GiftResponse>> DailyGiftInfo = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Rewards::Responses::UserRewardModel>> NonClaimedLevelRewards = Platform::EmptyValue;
     std::optional<std::vector<Rewards::Responses::HolidayGiftModel>> HolidayGift;
-    std::vector<Dressup::Bidirectional::BrandModel> Brands;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::BrandModel>> Brands = Platform::EmptyValue;
     std::optional<Responses::InstallationDataAnalyticsCollectResponse> InstallationData;
     std::optional<Responses::LudorAnalyticsCollectResponse> LudorAnalyticsCollectResponse;
-    std::vector<Models::Balance::ExchangeRateModel> ExchangeRates;
-    std::vector<Models::Balance::MerchandiseModel> Merchandises;
-    Rewards::Responses::AllChallengesResponse Challenges;
-    std::vector<Rewards::Responses::LevelModel> Levels;
+    Platform::Nullable<std::vector<Models::Balance::ExchangeRateModel>> ExchangeRates = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Models::Balance::MerchandiseModel>> Merchandises = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::AllChallengesResponse> Challenges = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Rewards::Responses::LevelModel>> Levels = Platform::EmptyValue;
     std::optional<Looks::LooksMetadata> LooksMetadata;
     std::optional<Rewards::Responses::ChallengeMetadata> ChallengeMetadata;
     std::optional<Dressup::Bidirectional::DressupMetadata> DressupMetadata;
     std::optional<Responses::FullUserDetailsResponse> FullUserDetails;
-    std::vector<Rewards::Responses::StreakRewardModel> StreaksRewards;
-    Rewards::Responses::UserStreakModel UserStreak;
-    Rewards::Responses::StarPassDataModel StarPassData;
-    std::vector<int> OwnedTattooIds;
-    std::vector<Dressup::Bidirectional::TattooCollectionModel> TattooCollections;
-    std::vector<Dressup::Bidirectional::TattooLocationModel> TattooLocations;
+    Platform::Nullable<std::vector<Rewards::Responses::StreakRewardModel>> StreaksRewards = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::UserStreakModel> UserStreak = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::StarPassDataModel> StarPassData = Platform::EmptyValue;
+    Platform::Nullable<std::vector<int>> OwnedTattooIds = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooCollectionModel>> TattooCollections = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooLocationModel>> TattooLocations = Platform::EmptyValue;
     // The server's current checksum of its whole clothes set.
     std::optional<std::string> AllClothesHash;
     // The current hash of each other catalogue set.
-    Bidirectional::SynchronizationDataModel SynchronizationData;
-    Responses::InformationalPopupsResponse InformationalPopupsResponse;
-    Responses::SpecialOffersResponse SpecialOffers;
-    std::vector<Models::FlashSales::FlashSaleModel> FlashSales;
+    Platform::Nullable<Bidirectional::SynchronizationDataModel> SynchronizationData = Platform::EmptyValue;
+    Platform::Nullable<Responses::InformationalPopupsResponse> InformationalPopupsResponse = Platform::EmptyValue;
+    Platform::Nullable<Responses::SpecialOffersResponse> SpecialOffers = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Models::FlashSales::FlashSaleModel>> FlashSales = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -11,9 +12,9 @@ namespace Drapo::Shared::Models::Users::Responses
 struct LabelColorModel final
 {
     int Id = 0;
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     // The colour's code.
-    std::string Code;
+    Platform::Nullable<std::string> Code;
 
     static constexpr auto JsonMembers()
     {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Bidirectional/OnboardingSteps.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -10,7 +11,7 @@ namespace Drapo::Shared::Models::Users::Responses
 
 struct OnboardingStatusResponse
 {
-    std::vector<Bidirectional::OnboardingSteps> CompletedOnboardingSteps;
+    Platform::Nullable<std::vector<Bidirectional::OnboardingSteps>> CompletedOnboardingSteps = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

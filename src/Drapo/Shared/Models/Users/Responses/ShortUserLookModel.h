@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Platform/Core/Guid.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -14,7 +15,7 @@ struct ShortUserLookModel final
 {
     int ChallengeId = 0;
     Platform::Guid Uid;
-    std::string ChallengeName;
+    Platform::Nullable<std::string> ChallengeName;
     int ItemsNumber = 0;
     std::optional<double> Stars;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Users/Responses/ShortUserLookModel.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -13,9 +14,9 @@ namespace Drapo::Shared::Models::Users::Responses
 class ShortUserLooksResponse final
 {
 public:
-    explicit ShortUserLooksResponse(std::vector<ShortUserLookModel> looks) : _looks(std::move(looks)) {}
+    explicit ShortUserLooksResponse(Platform::Nullable<std::vector<ShortUserLookModel>> looks) : _looks(std::move(looks)) {}
 
-    const std::vector<ShortUserLookModel>& Looks() const { return _looks; }
+    const Platform::Nullable<std::vector<ShortUserLookModel>>& Looks() const { return _looks; }
 
     static constexpr auto JsonMembers()
     {
@@ -26,7 +27,7 @@ public:
     }
 
 private:
-    std::vector<ShortUserLookModel> _looks;
+    Platform::Nullable<std::vector<ShortUserLookModel>> _looks;
 };
 
 } // namespace Drapo::Shared::Models::Users::Responses

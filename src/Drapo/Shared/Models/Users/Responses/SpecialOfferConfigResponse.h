@@ -5,6 +5,7 @@
 
 #include "Drapo/Shared/Models/Users/Requests/OneTimeOfferModel.h"
 #include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Text/JsonRecord.h"
 
@@ -14,7 +15,7 @@ namespace Drapo::Shared::Models::Users::Responses
 // The rule of a running offer.
 struct SpecialOfferConfigResponse
 {
-    std::string Name;
+    Platform::Nullable<std::string> Name;
     std::optional<Platform::DateTimeOffset> StartTimeAbsolute;
     Platform::TimeSpan Duration;
     // Its one-time follow-up offer, when it has one.

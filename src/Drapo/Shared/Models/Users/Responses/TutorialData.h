@@ -6,6 +6,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResultModel.h"
 #include "Drapo/Shared/Models/Users/Responses/ContentItemsData.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -14,7 +15,7 @@ namespace Drapo::Shared::Models::Users::Responses
 // The tutorial's challenge and content.
 struct TutorialData
 {
-    Rewards::Responses::ChallengeModel TutorialChallenge;
+    Platform::Nullable<Rewards::Responses::ChallengeModel> TutorialChallenge = Platform::EmptyValue;
     // The player's result in it, when there is one.
     std::optional<Rewards::Responses::UserChallengeResultModel> Result;
     std::optional<std::string> LookPreviewPath;

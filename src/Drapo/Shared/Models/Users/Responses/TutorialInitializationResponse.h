@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/Users/Responses/ClientServicesDataModel.h"
 #include "Drapo/Shared/Models/Users/Responses/TutorialData.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 namespace Drapo::Shared::Models::Users::Responses
@@ -10,8 +11,8 @@ namespace Drapo::Shared::Models::Users::Responses
 // The reply of the tutorial start-up; on the hub inside a compressed value.
 struct TutorialInitializationResponse
 {
-    Responses::ClientServicesDataModel ClientServicesInit;
-    Responses::TutorialData TutorialData;
+    Platform::Nullable<Responses::ClientServicesDataModel> ClientServicesInit = Platform::EmptyValue;
+    Platform::Nullable<Responses::TutorialData> TutorialData = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

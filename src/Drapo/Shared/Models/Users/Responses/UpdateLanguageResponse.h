@@ -13,6 +13,7 @@
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Drapo/Shared/Models/Users/Responses/IUpdateLanguageResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/SpecialOffersResponse.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <utility>
@@ -24,18 +25,18 @@ namespace Drapo::Shared::Models::Users::Responses
 // The reply of a language change: the texts of the catalogue in the new language. Never compressed.
 struct UpdateLanguageResponse final : UpdateLanguageResponseAccessors<UpdateLanguageResponse>
 {
-    std::vector<Dressup::Bidirectional::CategoryModel> Categories;
-    std::vector<Dressup::Bidirectional::MakeupModel> Makeups;
-    std::vector<Dressup::Bidirectional::HairGroupModel> HairGroups;
-    std::vector<Dressup::Bidirectional::StickerModel> Stickers;
-    std::vector<Dressup::Bidirectional::SkinToneResponse> SkinTones;
-    std::vector<Dressup::Bidirectional::CollectionModel> Collections;
-    std::vector<Dressup::Bidirectional::ColorModel> Colors;
-    std::vector<Dressup::Bidirectional::StyleModel> Styles;
-    std::vector<Dressup::Bidirectional::TattooCollectionModel> TattooCollections;
-    std::vector<Dressup::Bidirectional::TattooLocationModel> TattooLocations;
-    Rewards::Responses::StarPassDataModel StarPassData;
-    Responses::SpecialOffersResponse SpecialOffers;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CategoryModel>> Categories = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::MakeupModel>> Makeups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::HairGroupModel>> HairGroups = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StickerModel>> Stickers = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::SkinToneResponse>> SkinTones = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::CollectionModel>> Collections = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::ColorModel>> Colors = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::StyleModel>> Styles = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooCollectionModel>> TattooCollections = Platform::EmptyValue;
+    Platform::Nullable<std::vector<Dressup::Bidirectional::TattooLocationModel>> TattooLocations = Platform::EmptyValue;
+    Platform::Nullable<Rewards::Responses::StarPassDataModel> StarPassData = Platform::EmptyValue;
+    Platform::Nullable<Responses::SpecialOffersResponse> SpecialOffers = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {
