@@ -30,6 +30,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StickerModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StyleModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 #include "Platform/Text/Json.h"
 
@@ -275,6 +276,194 @@ TEST(CatalogueHash, ItemChecksumsEqualTheServers)
         R"("Location":"Main gauche","IsHidden":false,"Name":"Cœur","Category":"Amour","Subject":"Fête\u0001",)"
         R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":null},"IsDraft":false,"IsNew":false})",
         "0165fd15e7b189db528df2d99f702b6e9bfc71ae3309f54f068cf2ed1b60664b");
+}
+
+// A member of a reference kind that the server leaves null, one member of one record of every
+// catalogue kind in turn: the record reads, keeps the null, writes it back as null and so gives
+// the server's checksum. Texts written by hand, checksums by sha256sum, as above.
+struct NullRow
+{
+    const char* Text;
+    const char* Hash;
+};
+
+template <typename T>
+void ExpectNullsKept(std::initializer_list<NullRow> rows)
+{
+    for (const NullRow& row : rows)
+    {
+        SCOPED_TRACE(row.Text);
+        T record;
+        ASSERT_NO_THROW(record = Json::Deserialize<T>(row.Text));
+        EXPECT_EQ(Json::Serialize(record), row.Text);
+        EXPECT_EQ(HashValidator::Hash(record), row.Hash);
+    }
+}
+
+TEST(CatalogueHash, NullMembersReadStayNullAndKeepTheServersChecksums)
+{
+    ExpectNullsKept<ShortClothesModel>({
+        {R"({"Id":7,"Name":null,"Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,"CollectionIds":[],)"
+         R"("StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,"Version":0,)"
+         R"("CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
+         "feea8bc2509656186ced8cec84794d9673a2a01666365c974be58618e5698658"},
+        {R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
+         R"("CollectionIds":null,"StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,)"
+         R"("Version":0,"CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
+         "0f6de74d6a28287ef8c82ac572df2857cae6b5759e4fa246a7f8c6f6cd0ee2c5"},
+        {R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
+         R"("CollectionIds":[],"StyleId":0,"HasLink":false,"Offsets":null,"IsHidden":false,"Version":0,)"
+         R"("CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})",
+         "23ccbc1c0958722d074ae19309f97e632da7a34d830886d65465a95edb62d9db"},
+    });
+    ExpectNullsKept<CategoryModel>({
+        {R"({"Id":6,"Name":null,"DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+         R"("LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "703c15cd31ded6a19374096ef5caf7097736da2648793d22ce0655da70227caa"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":null,"OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+         R"("LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "48b5b95315f1ee88c1cdc5975e0e22639066f2b9c189069fec915eaa4fcec8c3"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":null})",
+         "60c0a0ec02afc3ed1a511235b192732ff7f6b612d19c55e685edaf5eee1e9dba"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":null,"DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+         R"("LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "a1f27050173e94326c8eb7b38eddbcf4c47a5c88f1245d5bee3b6d240c3be7fa"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":null,)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+         R"("LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "548e31c710b3e36082165b7127d9640ecb9f67823d755b612b62473089d60836"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":null,"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,)"
+         R"("LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "c38972c12b76a518f4ad0c17f5688375532a7d7607d9982cfa117ecfd4fbc74b"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":null,"RemoveTopUnderwear":false,)"
+         R"("RemoveBottomUnderwear":true,"IgnoreMask":false,"LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "3e05415b0775b0365b80f4b2ba0200d1490b163ea5d19b4297886a61734b1c06"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":null},"RemoveTopUnderwear":false,)"
+         R"("RemoveBottomUnderwear":true,"IgnoreMask":false,"LayerSetups":{"Front":[{"From":10,"To":20}]}}]})",
+         "a270c0a7ad5270637d66899c0f077c335b699232913c94f9e65dfd15a88a3d7e"},
+        {R"({"Id":6,"Name":"Jupes","DefaultName":"Skirts","OrderId":4,"UnlocksAtLevel":0,)"
+         R"("SubCategories":[{"Id":61,"CategoryId":6,"OrderId":1,"Name":"Mini","DefaultName":"Mini",)"
+         R"("ConflictingSubCategoryIds":[62],"Positioning":{"FrontLayerIndex":40,"BackLayerIndex":null,)"
+         R"("SleevesLayerIndex":null,"SleevesBackLayerIndex":null,"TuckFrontLayerIndex":null,)"
+         R"("TuckBackLayerIndex":null,"MidLayerIndex":null,"Position":{"X":12,"Y":-30}},)"
+         R"("RemoveTopUnderwear":false,"RemoveBottomUnderwear":true,"IgnoreMask":false,"LayerSetups":null}]})",
+         "d38d01ebe01753e0c11a95657406c5254b8ea04aaa6967fecf51ed108ee792e5"},
+    });
+    ExpectNullsKept<SkinToneResponse>({
+        {R"({"Id":8,"Name":null,"Version":2,"Type":1})",
+         "25ad8632298d1210b10f6adf814821b51b06af8b7072b119f48e0ff2194f4ab0"},
+    });
+    ExpectNullsKept<CollectionModel>({
+        {R"({"Id":12,"Name":null})",
+         "a5668ad1ce6844a77fe2f151e59872fac72bda1d07436408bc4cea96d7c48536"},
+    });
+    ExpectNullsKept<ColorModel>({
+        {R"({"Id":3,"Name":null,"Code":"#1F2A44","OrderId":9,"IsForClothes":true})",
+         "8c2a9a477ab581d0672a0a405699de44e0aab256243ee0d8924badb192a71a82"},
+        {R"({"Id":3,"Name":"Bleu","Code":null,"OrderId":9,"IsForClothes":true})",
+         "36286aa488f805ccf8d9d8e96e3086f785283962ce3f57376480b8f75784fd1c"},
+    });
+    ExpectNullsKept<StyleModel>({
+        {R"({"Id":2,"Name":null,"OrderId":5})",
+         "a399dd369ae7fe9ada14ded02fb247c1efc60f291df03816038f1b4ddd163ddd"},
+    });
+    ExpectNullsKept<MakeupModel>({
+        {R"({"Id":301,"Name":null,"UnlocksAtLevel":5,"Price":40,"Currency":0,"Offsets":{"Offsets":{}},)"
+         R"("IsHidden":true,"Version":1,"IsDraft":false})",
+         "89e635600ebd36df34b03ae7247e8b48317a379d7a357ed9cfcaa4897eaa1d73"},
+        {R"({"Id":301,"Name":"Smoky","UnlocksAtLevel":5,"Price":40,"Currency":0,"Offsets":null,)"
+         R"("IsHidden":true,"Version":1,"IsDraft":false})",
+         "ffa93850dee05503dcd0112c3bd183d3958f68b35e38dc752f37190f6eb20e01"},
+    });
+    ExpectNullsKept<HairGroupModel>({
+        {R"({"Id":21,"Name":null,"UnlocksAtLevel":2,"DefaultColorId":3,)"
+         R"("Offsets":{"Offsets":{"FullFront":{"Key":0,"Value":15}}},"HairModels":[{"Id":211,)"
+         R"("HairGroupId":21,"ColorId":3,"Price":0,"Currency":1,"IsHidden":false,"Version":4,)"
+         R"("IsDraft":true}],"Flags":9,"IsHidden":false,"IsDraft":false})",
+         "1ff64a71670692839d74c90406d7040ab2dafa5371442259ef62d40a76404f58"},
+        {R"({"Id":21,"Name":"Bob","UnlocksAtLevel":2,"DefaultColorId":3,"Offsets":null,)"
+         R"("HairModels":[{"Id":211,"HairGroupId":21,"ColorId":3,"Price":0,"Currency":1,"IsHidden":false,)"
+         R"("Version":4,"IsDraft":true}],"Flags":9,"IsHidden":false,"IsDraft":false})",
+         "5e59a31dd9dc480e0a4004e7c1f8363ab4145bd84f84d44de23d82dcf6b5a282"},
+        {R"({"Id":21,"Name":"Bob","UnlocksAtLevel":2,"DefaultColorId":3,)"
+         R"("Offsets":{"Offsets":{"FullFront":{"Key":0,"Value":15}}},"HairModels":null,"Flags":9,)"
+         R"("IsHidden":false,"IsDraft":false})",
+         "d5e32722b3db7c6b12e9f1a57b6fdb04f3bfdee860edf1641e4469d2587b8157"},
+    });
+    ExpectNullsKept<StickerModel>({
+        {R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+         R"("Location":null,"IsHidden":false,"Name":"Coeur","Category":"Amour","Subject":"Fete",)"
+         R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":{}},"IsDraft":false,"IsNew":false})",
+         "bc3d452f45700825ba3965e669c1708307f173af72ac02b0f4c81a265cca6f3f"},
+        {R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+         R"("Location":"Main gauche","IsHidden":false,"Name":null,"Category":"Amour","Subject":"Fete",)"
+         R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":{}},"IsDraft":false,"IsNew":false})",
+         "767b2409211af636ef8a5614785fa8c5a8bc9defcc8a66257ca0ca5e44fce6a9"},
+        {R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+         R"("Location":"Main gauche","IsHidden":false,"Name":"Coeur","Category":null,"Subject":"Fete",)"
+         R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":{}},"IsDraft":false,"IsNew":false})",
+         "6eaca3e419ccda44808fb026c0b687211f4a6a50537e1b634eef48f43cdfe55d"},
+        {R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+         R"("Location":"Main gauche","IsHidden":false,"Name":"Coeur","Category":"Amour","Subject":null,)"
+         R"("SubjectOrderId":3,"Order":10,"Offsets":{"Offsets":{}},"IsDraft":false,"IsNew":false})",
+         "60604fc8a0b4a25f0b84e2650fe93939989686434a1932f15f89819ef8e2ffad"},
+        {R"({"Id":77,"LocationId":2,"SubjectId":4,"CategoryId":1,"Currency":1,"Price":15,"Version":1,)"
+         R"("Location":"Main gauche","IsHidden":false,"Name":"Coeur","Category":"Amour","Subject":"Fete",)"
+         R"("SubjectOrderId":3,"Order":10,"Offsets":null,"IsDraft":false,"IsNew":false})",
+         "21e9fa95e7e421a50148c7b4936019b60feaa4eef42fc986107fc842839b5158"},
+    });
+    ExpectNullsKept<Models::Rewards::Responses::LevelModel>({
+        {R"({"Id":2,"Threshold":150,"LevelRewards":null})",
+         "780c3177768715a48c7da4108c89a577ed65b5cfd88b6f0d922df09cd603b22b"},
+        {R"({"Id":2,"Threshold":150,"LevelRewards":[{"Id":20,"RewardId":5,"Obsolete":false,"Reward":null}]})",
+         "b3947ea421f56a24d35202a7ba9db8062bc0e0246ef13cbd3e52b2f35b3c66a8"},
+    });
+
+    // A null list is not an empty one: it reads as empty, yet it is written, and hashed, as null.
+    const auto item = Json::Deserialize<ShortClothesModel>(
+        R"({"Id":7,"Name":"T-shirt","Price":0,"Currency":0,"Flags":1,"BrandId":0,"ColorId":0,)"
+        R"("CollectionIds":null,"StyleId":0,"HasLink":false,"Offsets":{"Offsets":{}},"IsHidden":false,)"
+        R"("Version":0,"CategoryId":3,"SubCategoryId":31,"IsDraft":false,"IsNew":false})");
+    EXPECT_TRUE(item.CollectionIds.IsNull());
+    EXPECT_TRUE(item.CollectionIds.empty());
+    EXPECT_NE(HashValidator::Hash(item), TShirtHash);
+    EXPECT_FALSE(TShirt().CollectionIds.IsNull());
+    // A filter treats it as empty: no collection constrains nothing, and one never matches it.
+    ClothesFilterModel filter;
+    EXPECT_TRUE(item.SatisfiesFilter(filter));
+    filter.Collections = std::vector<int>{4};
+    EXPECT_FALSE(item.SatisfiesFilter(filter));
 }
 
 TEST(CatalogueHash, SetChecksumIgnoresInputOrder)

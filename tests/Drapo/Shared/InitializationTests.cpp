@@ -62,4 +62,44 @@ TEST(StartUp, BothRepliesGiveTheLanguageView)
     EXPECT_EQ(start.Colors->at(0).Name, "Rot");
 }
 
+// Null texts, lists and records anywhere in the reply read (the sample round trips cover every
+// member); a null where a value belongs is still an error naming its place, also deep inside.
+TEST(StartUp, NullsReadWhereTheReplyMayHoldThemAndFailWithTheirPathElsewhere)
+{
+    auto reply = Json::Deserialize<InitializationResponse>(
+        "{\"Clothes\":[{\"Id\":1,\"Name\":null,\"Offsets\":null}],\"Balance\":null,"
+        "\"Challenges\":{\"Actual\":null},"
+        "\"StarPassData\":{\"Seasons\":[{\"Name\":null,\"SeasonLevels\":null}]}}");
+    EXPECT_TRUE(reply.Clothes->at(0).Name.IsNull());
+    EXPECT_TRUE(reply.Balance.IsNull());
+    EXPECT_EQ(reply.Balance->Coins, 0);
+    EXPECT_TRUE(reply.Challenges->Actual.IsNull());
+    EXPECT_TRUE(reply.Challenges->Viewed.empty());
+
+    struct Case
+    {
+        const char* Json;
+        const char* Path;
+    };
+    for (const Case& c : {
+             Case{"{\"Clothes\":[{\"Id\":1},{\"Id\":2,\"Price\":null}]}", "Clothes[1].Price"},
+             Case{"{\"Balance\":{\"Coins\":null}}", "Balance.Coins"},
+             Case{"{\"FlashSales\":[{\"StartDate\":null}]}", "FlashSales[0].StartDate"},
+             Case{"{\"Clothes\":[{\"IsNew\":null}]}", "Clothes[0].IsNew"},
+             Case{"{\"Clothes\":[{\"Currency\":null}]}", "Clothes[0].Currency"},
+         })
+    {
+        SCOPED_TRACE(c.Json);
+        try
+        {
+            Json::Deserialize<InitializationResponse>(c.Json);
+            ADD_FAILURE() << "read a null value";
+        }
+        catch (const JsonException& e)
+        {
+            EXPECT_EQ(e.Path(), c.Path);
+        }
+    }
+}
+
 } // namespace

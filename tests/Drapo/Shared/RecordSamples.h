@@ -4,7 +4,9 @@
 // ones aside), each with a value of its own that no default holds. Reading such a text and
 // writing it back must give every value back under its own name; that catches a member bound to
 // the wrong field, a constructor that takes its values in another order and a name that one
-// dialect spells differently from the other.
+// dialect spells differently from the other. Two further samples hold null in every other text,
+// list, map or nested record member, at every depth (the odd ones, then the even ones), which
+// must read and come back as null.
 
 #include <gtest/gtest.h>
 
@@ -22,12 +24,20 @@ namespace Samples
 template <typename T>
 struct SampleOf;
 
+// Which reference members a sample leaves null.
+enum class Nulls
+{
+    None,
+    Odd,
+    Even,
+};
+
 class Generator
 {
 public:
-    explicit Generator(Platform::Text::JsonNames names)
+    explicit Generator(Platform::Text::JsonNames names, Nulls nulls = Nulls::None)
         : _writer(_text, Platform::Text::JsonOptions{names, Platform::Text::JsonEscaping::Default}),
-          _names(names)
+          _names(names), _nulls(nulls)
     {
     }
 
@@ -54,7 +64,9 @@ private:
     std::string _text;
     Platform::Text::JsonWriter _writer;
     Platform::Text::JsonNames _names;
+    Nulls _nulls;
     int _counter = 0;
+    int _nullables = 0;
 };
 
 template <typename T>
@@ -173,7 +185,13 @@ void Generator::Value()
     else if constexpr (IsSharedPtr<T>::value)
         Value<typename IsSharedPtr<T>::Inner>();
     else if constexpr (IsNullable<T>::value)
-        Value<typename IsNullable<T>::Inner>();
+    {
+        const bool odd = ++_nullables % 2 == 1;
+        if (_nulls != Nulls::None && odd == (_nulls == Nulls::Odd))
+            _writer.Null();
+        else
+            Value<typename IsNullable<T>::Inner>();
+    }
     else if constexpr (std::is_same_v<T, std::vector<uint8_t>>)
         _writer.String("AQID");
     else if constexpr (IsVector<T>::value)
@@ -251,30 +269,34 @@ inline void ExpectContains(const Platform::Text::JsonValue& expected,
 }
 
 template <typename T>
-std::string Sample(Platform::Text::JsonNames names)
+std::string Sample(Platform::Text::JsonNames names, Nulls nulls = Nulls::None)
 {
-    Generator generator(names);
+    Generator generator(names, nulls);
     generator.Value<T>();
     return generator.Text();
 }
 
-// Reads the sample of T in both dialects and writes it back: every value returns under its own
-// name, and a second round gives the same text.
+// Reads the samples of T in both dialects and writes them back: every value returns under its own
+// name, every null as null, and a second round gives the same text.
 template <typename T>
 void ExpectRoundTrip()
 {
     using namespace Platform::Text;
-    for (JsonNames names : {JsonNames::Declared, JsonNames::CamelCase})
-    {
-        SCOPED_TRACE(std::string(typeid(T).name()) +
-                     (names == JsonNames::CamelCase ? " (camel case)" : " (declared)"));
-        const JsonOptions options{names, JsonEscaping::Default};
-        const std::string sample = Sample<T>(names);
-        std::string first;
-        ASSERT_NO_THROW(first = Json::Serialize(Json::Deserialize<T>(sample), options)) << sample;
-        ExpectContains(JsonValue::Parse(sample), JsonValue::Parse(first));
-        EXPECT_EQ(Json::Serialize(Json::Deserialize<T>(first), options), first);
-    }
+    for (Nulls nulls : {Nulls::None, Nulls::Odd, Nulls::Even})
+        for (JsonNames names : {JsonNames::Declared, JsonNames::CamelCase})
+        {
+            SCOPED_TRACE(std::string(typeid(T).name()) +
+                         (names == JsonNames::CamelCase ? " (camel case)" : " (declared)") +
+                         (nulls == Nulls::None  ? ""
+                          : nulls == Nulls::Odd ? ", odd members null"
+                                                : ", even members null"));
+            const JsonOptions options{names, JsonEscaping::Default};
+            const std::string sample = Sample<T>(names, nulls);
+            std::string first;
+            ASSERT_NO_THROW(first = Json::Serialize(Json::Deserialize<T>(sample), options)) << sample;
+            ExpectContains(JsonValue::Parse(sample), JsonValue::Parse(first));
+            EXPECT_EQ(Json::Serialize(Json::Deserialize<T>(first), options), first);
+        }
 }
 
 template <typename... Ts>

@@ -172,6 +172,26 @@ struct Samples::SampleOf<Events::BalanceUpdateList>
     static void Write(Generator& generator) { generator.Value<std::vector<Events::BalanceUpdateEvent>>(); }
 };
 
+// An entry's `Id` and `IsDraft` are its challenge's, so its samples always carry one (an entry
+// whose challenge arrived null has its own test).
+template <>
+struct Samples::SampleOf<Rewards::Responses::UserChallengeResponse>
+{
+    static void Write(Generator& generator)
+    {
+        generator.Writer().BeginObject();
+        generator.Member("Challenge");
+        generator.Value<Rewards::Responses::ChallengeModel>();
+        generator.Member("Result");
+        generator.Value<std::optional<Rewards::Responses::UserChallengeResultModel>>();
+        generator.Member("SeasonName");
+        generator.Value<std::optional<Rewards::Responses::SeasonNameModel>>();
+        generator.Member("IsDraft");
+        generator.Value<bool>();
+        generator.Writer().EndObject();
+    }
+};
+
 namespace
 {
 
