@@ -128,14 +128,26 @@ std::vector<ShortClothesModel> GenerateClothes()
     return clothes;
 }
 
-const std::vector<uint8_t>& StartUpReplyBytes()
+// The generated reply; with nulls, a third of the items leave their name, a third their
+// collections and a third their offsets null (as a server may), which must cost nothing extra.
+std::vector<uint8_t> MakeStartUpReply(bool withNulls)
 {
-    static const std::vector<uint8_t> bytes = []
     {
         Users::Responses::InitializationResponse reply;
         reply.Clothes = GenerateClothes();
+        if (withNulls)
+            for (size_t i = 0; i < reply.Clothes->size(); ++i)
+            {
+                ShortClothesModel& item = reply.Clothes.Edit()[i];
+                if (i % 3 == 0)
+                    item.Name.SetNull();
+                else if (i % 3 == 1)
+                    item.CollectionIds.SetNull();
+                else
+                    item.Offsets.SetNull();
+            }
         for (int i = 0; i < 2'000; ++i)
-            reply.OwnedClothesIds.push_back(
+            reply.OwnedClothesIds.Edit().push_back(
                 {i * 3 + 1,
                  i % 4 == 0,
                  Platform::DateTimeOffset(2024, 1, 1 + i % 28, 10, 0, 0, Platform::TimeSpan::Zero())});
@@ -145,11 +157,17 @@ const std::vector<uint8_t>& StartUpReplyBytes()
             category.Id = i;
             category.Name = "Catégorie " + std::to_string(i);
             category.DefaultName = "Category" + std::to_string(i);
-            reply.Categories.push_back(std::move(category));
+            reply.Categories.Edit().push_back(std::move(category));
         }
         return Compressed<Users::Responses::InitializationResponse>::Compress(reply);
-    }();
-    return bytes;
+    }
+}
+
+const std::vector<uint8_t>& StartUpReplyBytes(bool withNulls = false)
+{
+    static const std::vector<uint8_t> bytes = MakeStartUpReply(false);
+    static const std::vector<uint8_t> bytesWithNulls = MakeStartUpReply(true);
+    return withNulls ? bytesWithNulls : bytes;
 }
 
 void ReportPeak(benchmark::State& state, size_t peakAboveStart)
@@ -158,9 +176,10 @@ void ReportPeak(benchmark::State& state, size_t peakAboveStart)
                                                     benchmark::Counter::kAvgIterations);
 }
 
+// Argument 1: the reply with nulls.
 void StartUpReplyDecompressAndRead(benchmark::State& state)
 {
-    const std::vector<uint8_t>& bytes = StartUpReplyBytes();
+    const std::vector<uint8_t>& bytes = StartUpReplyBytes(state.range(0) == 1);
     size_t peakAboveStart = 0;
     size_t jsonBytes = Compressed<>::DecompressJson(bytes).size();
     for (auto _ : state)
@@ -170,7 +189,7 @@ void StartUpReplyDecompressAndRead(benchmark::State& state)
         Compressed<Users::Responses::InitializationResponse> reply;
         reply.SetCompressedValue(bytes);
         auto value = reply.Value();
-        benchmark::DoNotOptimize(value->Clothes.data());
+        benchmark::DoNotOptimize(value->Clothes->data());
         peakAboveStart += PeakBytes.load() - start;
     }
     ReportPeak(state, peakAboveStart);
@@ -178,7 +197,7 @@ void StartUpReplyDecompressAndRead(benchmark::State& state)
     state.counters["json_MiB"] = static_cast<double>(jsonBytes) / (1024.0 * 1024.0);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jsonBytes));
 }
-BENCHMARK(StartUpReplyDecompressAndRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpReplyDecompressAndRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void ClothesSetChecksum(benchmark::State& state)
 {
@@ -218,7 +237,7 @@ void StartUpReplyStages(benchmark::State& state)
             if (state.range(0) >= 2)
             {
                 auto value = Platform::Text::Json::Deserialize<Users::Responses::InitializationResponse>(doc);
-                benchmark::DoNotOptimize(value.Clothes.data());
+                benchmark::DoNotOptimize(value.Clothes->data());
             }
         }
     }

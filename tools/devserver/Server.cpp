@@ -9,6 +9,7 @@
 #include "ServerContext.h"
 #include "TestHubMethods.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <mutex>
@@ -131,6 +132,10 @@ private:
             return ServeFixture(FixtureTable::Sheets, path.substr(14));
         if (read && path == "/remote-config")
             return Answer(200, "application/json; charset=utf-8", _context->remoteConfig.ToJson());
+        if (read && path == "/redirect")
+            return Redirect(request.Query);
+        if (read && path == "/redirect/loop")
+            return RedirectTo("/redirect/loop");
         if (path.starts_with("/api/"))
             return ServeRest(request);
         return NotFound();
@@ -179,6 +184,34 @@ private:
             response.Body = std::string("\x89PNG\r\n\x1a\n", 8) + "not a picture";
         if (fault && fault->Kind == PictureFaultKind::Slow)
             delay = fault->Delay;
+        return response;
+    }
+
+    // "to=<percent-encoded address>" among the query's parameters: a 302 to that address, which may
+    // be relative (so redirects chain) or anywhere (the client's policy decides).
+    static HttpServerResponse Redirect(std::string_view query)
+    {
+        while (!query.empty())
+        {
+            auto amp = query.find('&');
+            std::string_view part = query.substr(0, amp);
+            query = amp == std::string_view::npos ? std::string_view{} : query.substr(amp + 1);
+            if (!part.starts_with("to="))
+                continue;
+            auto target = PercentDecode(part.substr(3));
+            // A control character would end the header line early.
+            if (!target || target->empty() ||
+                std::any_of(target->begin(), target->end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
+                break;
+            return RedirectTo(*target);
+        }
+        return Answer(400, "application/json; charset=utf-8", R"({"error":"no redirect target"})");
+    }
+
+    static HttpServerResponse RedirectTo(const std::string& location)
+    {
+        HttpServerResponse response = Answer(302, "text/plain; charset=utf-8", "");
+        response.Headers.Add("Location", location);
         return response;
     }
 

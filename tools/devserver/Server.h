@@ -4,8 +4,9 @@
 // "/api/", pictures at "/pictures/<name>" (the fixture table) and "/content/<name>[?size=WxH]"
 // (a PNG generated from the name, for lists of many pictures), each of which a test can make
 // slow, missing or corrupt (`Pictures()`), sheets at "/localization/<name>" from the
-// generated fixture table, the remote-configuration document at "/remote-config", and a raw
-// WebSocket echo at "/echo" (for the transport tests and benchmarks). It
+// generated fixture table, the remote-configuration document at "/remote-config", redirects
+// ("/redirect?to=<percent-encoded address>" answers 302 to that address, "/redirect/loop" to
+// itself), and a raw WebSocket echo at "/echo" (for the transport tests and benchmarks). It
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
 // launch `drapo-devserver` as a child.
 //

@@ -95,6 +95,9 @@ Platform::Task<ResourceLoadResult<Texture2D>> LoadFromWebAsync(std::shared_ptr<I
     // The address as it goes on the wire: bytes outside ASCII (an address with such characters,
     // as the server may send one) percent-encoded, the reserved characters as written.
     request.Url = Platform::Text::PercentEncoding::EscapeNonAscii(url);
+    // As the engine's web request does: a picture host may answer with a redirect.
+    request.FollowRedirects = true;
+    request.MaxRedirects = 32;
     Platform::Net::HttpClient client;
     Platform::Net::HttpResponse response;
     bool answered = false;

@@ -5,10 +5,10 @@
 // placeholders and callbacks, optionally ties the loader's life to an engine object, and starts
 // it. A run takes the picture from the on-disk texture cache when a current copy is stored there
 // (its stored version at least the one asked for, stored for this very address), and otherwise
-// downloads it over HTTP (the URL policy applies; characters outside ASCII go percent-encoded),
-// decodes it within the engine's picture limits and hands the bytes to the cache; a download that
-// does not decode is an error of the run and is not cached. The texture becomes a sprite that
-// every target receives.
+// downloads it over HTTP (the URL policy applies at every one of up to 32 redirects; characters
+// outside ASCII go percent-encoded), decodes it within the engine's picture limits and hands the
+// bytes to the cache; a download that does not decode is an error of the run and is not cached.
+// The texture becomes a sprite that every target receives.
 //
 // The pool: all loaders share one static pool. A run admitted as a cache hit starts at once; a
 // web load starts while fewer than six runs are in progress, and otherwise evicts a run that has

@@ -84,6 +84,7 @@ Task<HttpResponse> Send(std::shared_ptr<HttpClient::State> state, HttpRequest re
     auto deadline = SteadyClock::now() + std::chrono::microseconds(request.Timeout.Ticks() / 10);
     auto linked = CancellationTokenSource::CreateLinkedTokenSource(cancellationToken, state->lifetime.Token());
 
+    bool redirectedFromRemote = false;
     for (int hop = 0;; ++hop)
     {
         auto remaining = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
@@ -97,6 +98,9 @@ Task<HttpResponse> Send(std::shared_ptr<HttpClient::State> state, HttpRequest re
         exchange.Body = request.Body;
         exchange.Timeout = remaining;
         exchange.LoopbackEndpointsOnly = policy.RequiresLoopbackEndpoints(url);
+        exchange.RemoteEndpointsOnly = redirectedFromRemote;
+        if (auto fixed = state->options.FixedAddresses.find(url.Host()); fixed != state->options.FixedAddresses.end())
+            exchange.ResolveAs = fixed->second;
         exchange.MaxResponseBodySize = state->options.MaxResponseBodySize;
         if (url.IsSecure())
             exchange.Tls = TlsClientContext::ForSettings(state->options.Tls);
@@ -116,6 +120,11 @@ Task<HttpResponse> Send(std::shared_ptr<HttpClient::State> state, HttpRequest re
             throw NetworkException(NetworkError::ProtocolError,
                                    "HTTP " + request.Method + " " + url.Redacted() + ": the redirect names no valid address");
         policy.Check(*next);
+        // A remote host must not steer the client to services of this machine.
+        if (!url.IsLoopback() && next->IsLoopback())
+            throw NetworkException(NetworkError::RefusedByPolicy,
+                                   "HTTP " + request.Method + " " + url.Redacted() +
+                                       ": a redirect from a remote host to this machine is refused");
 
         // The verb after a redirect: 303 always reads, and so do 301 and 302 after a POST (as
         // every client does); 307 and 308 repeat the request as it was.
@@ -132,6 +141,7 @@ Task<HttpResponse> Send(std::shared_ptr<HttpClient::State> state, HttpRequest re
             request.Headers.Remove("Authorization");
             request.Headers.Remove("Cookie");
         }
+        redirectedFromRemote = !url.IsLoopback();
         url = *next;
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpRequest.h"
@@ -18,6 +21,10 @@ struct HttpClientOptions
     UrlPolicy Policy;
     TlsSettings Tls;
     size_t MaxResponseBodySize = 256 * 1024 * 1024;
+    // Host names answered with a fixed address instead of by the resolver, as curl's --resolve
+    // does: the request keeps the name in its address, Host header and TLS check. Tests use it to
+    // reach a local server under a name that is not loopback.
+    std::map<std::string, std::string, std::less<>> FixedAddresses;
     // Null: the process's network thread.
     std::shared_ptr<NetworkThread> Thread;
 };
@@ -25,8 +32,10 @@ struct HttpClientOptions
 // HTTP and HTTPS requests on the network thread, completed on the main thread.
 //
 // `SendAsync` checks the address against the URL policy before anything else, then runs the
-// exchange on one new connection (TLS with peer verification, SNI and the host-name check). Any
-// status is a reply; the task fails with NetworkException for an address the policy refuses or a
+// exchange on one new connection (TLS with peer verification, SNI and the host-name check).
+// Redirects are followed only when the request asks, each hop checked by the policy again; a hop
+// to another origin drops `Authorization` and `Cookie`, and a remote host cannot redirect to this
+// machine (a loopback address, or a name that resolves to one, is refused). Any status is a reply; the task fails with NetworkException for an address the policy refuses or a
 // transport failure, TimeoutException when the request's time-out passes, and
 // OperationCanceledException when the token is cancelled (inside the Cancel call). Texts of these
 // failures name the address without its query and never hold a body or a header value.

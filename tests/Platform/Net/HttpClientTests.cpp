@@ -153,6 +153,63 @@ TEST_F(HttpClientTest, FollowsRedirectsOnlyWhenAskedAndChecksEveryHop)
     EXPECT_THROW(Send(request), NetworkException);
 }
 
+// A remote host must not steer the client to this machine. The names below reach the test's
+// own server through fixed addresses, as a remote host's names would reach it.
+TEST_F(HttpClientTest, ARedirectFromARemoteHostToThisMachineIsRefusedBeforeAnythingIsSent)
+{
+    std::atomic<int> reached{0};
+    auto& routes = server.Server().Routes();
+    routes.Add("GET", "/api/test/local-service", [&](const DevServer::RestRequest&) {
+        ++reached;
+        return DevServer::RestResponse::Json("\"local\"");
+    });
+    auto redirect = [&](const std::string& path, std::string location) {
+        routes.Add("GET", path, [location](const DevServer::RestRequest&) {
+            auto response = DevServer::RestResponse::Status(302);
+            response.Headers.Add("Location", location);
+            return response;
+        });
+    };
+    const std::string target = "/api/test/local-service";
+    redirect("/api/test/to-address", server.Url("http", "127.0.0.1", target));
+    redirect("/api/test/to-ipv6", server.Url("http", "[::1]", target));
+    redirect("/api/test/to-localhost", server.Url("http", "localhost", target));
+    redirect("/api/test/to-a-local-name", server.Url("http", "service.internal.test", target));
+
+    HttpClientOptions options;
+    options.Policy = UrlPolicy::AllowingInsecureRemoteHosts();
+    options.FixedAddresses = {{"game.remote.test", "127.0.0.1"}, {"service.internal.test", "127.0.0.1"}};
+    HttpClient remoteClient(options);
+    for (const char* path : {"/api/test/to-address", "/api/test/to-ipv6", "/api/test/to-localhost",
+                             "/api/test/to-a-local-name"})
+    {
+        SCOPED_TRACE(path);
+        HttpRequest request;
+        request.FollowRedirects = true;
+        request.Url = server.Url("http", "game.remote.test", path);
+        try
+        {
+            Support::Await(loop, remoteClient.SendAsync(request));
+            ADD_FAILURE() << "the redirect was followed";
+        }
+        catch (const NetworkException& e)
+        {
+            EXPECT_EQ(e.Error(), NetworkError::RefusedByPolicy) << e.what();
+        }
+    }
+    EXPECT_EQ(reached.load(), 0);
+
+    // A loopback origin may still redirect on this machine, and the remote name itself answers.
+    HttpRequest local;
+    local.FollowRedirects = true;
+    local.Url = Address("/api/test/to-localhost");
+    EXPECT_EQ(Send(local).Body, "\"local\"");
+    HttpRequest direct;
+    direct.Url = server.Url("http", "game.remote.test", target);
+    EXPECT_EQ(Support::Await(loop, remoteClient.SendAsync(direct)).Body, "\"local\"");
+    EXPECT_EQ(reached.load(), 2);
+}
+
 TEST_F(HttpClientTest, TimeOutAndCancellationEndAnUnansweredRequest)
 {
     auto handler = std::make_shared<SilentHandler>();

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace
 {
 
@@ -259,6 +261,70 @@ TEST_F(ImageLoaderTest, AFailedLoadReleasesItsSlotOnceStartsTheNextQueuedAndShow
         EXPECT_EQ(reports.downloaded, 0);
         EXPECT_EQ(reports.cancelled, 0);
         ASSERT_TRUE(Pump([&] { return nextReports.downloaded == 1; }));
+    }
+}
+
+// The query value of an address: everything but unreserved characters percent-encoded.
+std::string QueryValue(const std::string& text)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text)
+    {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~')
+            out += static_cast<char>(c);
+        else
+            out += {'%', hex[c >> 4], hex[c & 0x0F]};
+    }
+    return out;
+}
+
+TEST_F(ImageLoaderTest, APictureBehindRedirectsLoadsWithinTheBoundAndThePolicy)
+{
+    auto redirect = [&](const std::string& to) { return server.BaseUrl() + "redirect?to=" + QueryValue(to); };
+    const Sprite placeholder = Framework::Core::Extensions::Texture2DExtension::ToSprite(
+        std::make_shared<Texture2D>(2, 2), {0.5f, 0.5f});
+    struct Case
+    {
+        std::string url;
+        std::string picture;   // the picture at the end of the redirects
+        std::string errorPart; // empty: the picture loads
+    } cases[] = {
+        {redirect(Content("once.png")), "once.png", ""},
+        {redirect(redirect(Content("twice.png"))), "twice.png", ""},
+        {server.BaseUrl() + "redirect/loop", "", "more than 32 redirects"},
+        // A plain address off this machine: the URL policy refuses the hop.
+        {redirect("http://pictures.example.com/content/away.png"), "away.png", "URL policy"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        auto& image = NewImage();
+        ImageLoader loader;
+        Reports reports;
+        reports.Attach(loader).WithUrl(c.url).Into(image).SetErrorPlaceholder(placeholder).StartLoading();
+        ASSERT_TRUE(Pump([&] { return reports.downloaded + static_cast<int>(reports.errors.size()) == 1; }));
+        ASSERT_TRUE(image.Sprite());
+        if (c.errorPart.empty())
+        {
+            EXPECT_TRUE(reports.errors.empty());
+            EXPECT_NE(image.Sprite()->Texture(), placeholder.Texture());
+            EXPECT_EQ(Pictures().RequestCount(c.picture), 1);
+            // Cached under the address asked for: the next load is a hit.
+            ASSERT_TRUE(MetaOf(c.url));
+            loader.StartLoading();
+            ASSERT_TRUE(Pump([&] { return reports.downloaded == 2; }));
+            EXPECT_EQ(Pictures().RequestCount(c.picture), 1);
+        }
+        else
+        {
+            ASSERT_EQ(reports.errors.size(), 1u);
+            EXPECT_NE(reports.errors[0].find(c.errorPart), std::string::npos) << reports.errors[0];
+            EXPECT_EQ(image.Sprite()->Texture(), placeholder.Texture());
+            if (!c.picture.empty())
+                EXPECT_EQ(Pictures().RequestCount(c.picture), 0);
+            EXPECT_FALSE(MetaOf(c.url));
+        }
     }
 }
 

@@ -33,6 +33,9 @@ Platform::Task<std::string> Download(std::string address, Platform::Cancellation
     Platform::Net::HttpRequest request;
     request.Method = "GET";
     request.Url = address;
+    // As the engine's web request does: a file host may answer with a redirect.
+    request.FollowRedirects = true;
+    request.MaxRedirects = 32;
     // The client lives in this frame until the reply (or the failure) is in.
     Platform::Net::HttpClient client;
     std::exception_ptr failure;

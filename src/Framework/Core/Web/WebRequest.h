@@ -11,7 +11,8 @@ namespace Framework::Core::Web
 // The engine-style web request that reads what a location names: an absolute file path or a
 // "file://" address is read from the disk as a file (the application's own files are not
 // addresses of a server, and the URL policy does not apply to them); any other address goes to
-// the network through the HTTP client, which applies the URL policy. Main thread only.
+// the network through the HTTP client, which applies the URL policy and follows up to 32
+// redirects, checking each hop. Main thread only.
 class WebRequest
 {
 public:

@@ -21,17 +21,21 @@ namespace Platform::Net
 
 using Tcp = boost::asio::ip::tcp;
 
-// The endpoints a connection may use: all of them, or only loopback ones (EndpointFilter.h) when
-// the URL policy keeps a plain connection on this machine.
+// The endpoints a connection may use: all of them; only loopback ones (EndpointFilter.h) when
+// the URL policy keeps a plain connection on this machine; or none of this machine after a
+// redirect from a remote host.
 template <class Results>
-std::vector<Tcp::endpoint> AllowedEndpoints(const Results& results, bool loopbackOnly)
+std::vector<Tcp::endpoint> AllowedEndpoints(const Results& results, bool loopbackOnly, bool remoteOnly = false)
 {
     std::vector<Tcp::endpoint> endpoints;
     for (const auto& entry : results)
     {
         auto endpoint = entry.endpoint();
-        if (!loopbackOnly || IsLoopbackEndpoint(endpoint.address()))
-            endpoints.push_back(endpoint);
+        if (loopbackOnly && !IsLoopbackEndpoint(endpoint.address()))
+            continue;
+        if (remoteOnly && IsThisMachineEndpoint(endpoint.address()))
+            continue;
+        endpoints.push_back(endpoint);
     }
     return endpoints;
 }

@@ -10,7 +10,7 @@
 //   void Fail(NetworkError, const std::string&);     ends it with a failure
 //   auto& Lowest();                                  the TCP stream under every layer
 //   auto& Secure();                                  the TLS stream (TLS sessions only)
-//   const Url& Target() const;  bool LoopbackOnly() const;
+//   const Url& Target() const;  bool LoopbackOnly() const;  bool RemoteOnly() const;
 //   void OnSecured();                                its own next step once connected
 // Every handler holds the session through `shared_from_this` and first checks whether the
 // exchange already ended (by its deadline, a cancel or an earlier error).
@@ -36,9 +36,12 @@ protected:
             return;
         if (ec)
             return self.Fail(NetworkError::HostNotFound, "the host cannot be resolved: " + ec.message());
-        auto endpoints = AllowedEndpoints(results, self.LoopbackOnly());
+        auto endpoints = AllowedEndpoints(results, self.LoopbackOnly(), self.RemoteOnly());
         if (endpoints.empty())
-            return self.Fail(NetworkError::RefusedByPolicy, "the host resolves to no loopback address");
+            return self.Fail(NetworkError::RefusedByPolicy, self.RemoteOnly()
+                                                                ? "the host resolves only to this machine, which a "
+                                                                  "redirect from a remote host may not reach"
+                                                                : "the host resolves to no loopback address");
         self.Lowest().async_connect(
             endpoints, [session = self.shared_from_this()](const ErrorCode& ec, const Tcp::endpoint&)
             { session->OnConnected(ec); });

@@ -26,4 +26,14 @@ inline bool IsLoopbackEndpoint(const boost::asio::ip::address& address)
     return Text::IsLoopbackAddress(bytes);
 }
 
+// Loopback, or the unspecified address (also IPv4-mapped), by which a connection reaches this
+// machine as well: what a redirect from a remote host may not lead to.
+inline bool IsThisMachineEndpoint(const boost::asio::ip::address& address)
+{
+    if (IsLoopbackEndpoint(address) || address.is_unspecified())
+        return true;
+    return address.is_v6() && address.to_v6().is_v4_mapped() &&
+           boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, address.to_v6()).is_unspecified();
+}
+
 } // namespace Platform::Net

@@ -77,8 +77,9 @@ private:
                     TransportResult::Timeout(self->_prefix + "no reply within " + FormatSeconds(seconds)),
                     {});
             });
+        const std::string& host = _request.ResolveAs.empty() ? _request.Address.Host() : _request.ResolveAs;
         _resolver.async_resolve(
-            _request.Address.Host(), std::to_string(_request.Address.Port()),
+            host, std::to_string(_request.Address.Port()),
             [self = this->shared_from_this()](const ErrorCode& ec, Tcp::resolver::results_type results)
             { self->OnResolved(ec, std::move(results)); });
     }
@@ -88,6 +89,7 @@ private:
     auto& Secure() { return _stream; }
     const Url& Target() const { return _request.Address; }
     bool LoopbackOnly() const { return _request.LoopbackEndpointsOnly; }
+    bool RemoteOnly() const { return _request.RemoteEndpointsOnly; }
     void OnSecured() { Write(); }
 
     void Write()

@@ -31,6 +31,10 @@ public:
         std::chrono::milliseconds Timeout{100'000};
         // Plain requests under the URL policy may only reach loopback endpoints.
         bool LoopbackEndpointsOnly = true;
+        // After a redirect from a remote host: no endpoint on this machine.
+        bool RemoteEndpointsOnly = false;
+        // When set, the address resolved instead of the host (the request keeps its host).
+        std::string ResolveAs;
         size_t MaxResponseBodySize = 256 * 1024 * 1024;
         // Required for https.
         std::shared_ptr<TlsClientContext> Tls;

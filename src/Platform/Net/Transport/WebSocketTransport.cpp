@@ -122,6 +122,7 @@ private:
     auto& Secure() { return _ws.next_layer(); }
     const Url& Target() const { return _options.Address; }
     bool LoopbackOnly() const { return _options.LoopbackEndpointsOnly; }
+    bool RemoteOnly() const { return false; }
     void OnSecured() { Upgrade(); }
 
     void Upgrade()
