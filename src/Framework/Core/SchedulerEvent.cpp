@@ -43,6 +43,7 @@ void SchedulerEvent::Schedule()
         throw Platform::ArgumentOutOfRangeException("The countdown's interval cannot be negative.");
     if (_stopped)
         return;
+    _scheduled = true;
     _end = TimeUtcNow() + _scheduleTime;
     // A second call restarts rather than leaving a timer running unowned.
     std::exchange(_disposable, Platform::Rx::Disposable()).Dispose();
@@ -88,6 +89,9 @@ void SchedulerEvent::Stop()
 
 void SchedulerEvent::Dispose()
 {
+    // Before any Schedule there is nothing to cancel, and a later Schedule still starts.
+    if (!_scheduled)
+        return;
     // The actions stay until destruction: Dispose may run inside one of them.
     Stop();
 }

@@ -24,7 +24,7 @@ namespace Framework::Core
 // timer stops and the completion action runs, with no tick at that firing. A failing clock ends
 // the countdown silently (no tick, no completion). After `Dispose`, which may be called from
 // inside the tick or the completion action, neither runs again; destroying the countdown disposes
-// it. An ended or disposed countdown is not restarted: make a new one. Main thread only.
+// it. `Dispose` before any `Schedule` does nothing. An ended or disposed countdown is not restarted: make a new one. Main thread only.
 class SchedulerEvent : public ISchedulerEvent, public Platform::IDisposable
 {
 public:
@@ -59,6 +59,7 @@ private:
     Platform::Rx::Disposable _disposable;
     std::shared_ptr<TimeSynchronizer::ITimeSync> _timeSync;
     Platform::DateTime _end;
+    bool _scheduled = false;
     bool _stopped = false;
 };
 

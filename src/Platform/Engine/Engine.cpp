@@ -5,6 +5,7 @@
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Tasks/VirtualClock.h"
 
@@ -137,6 +138,9 @@ void Engine::RunFrame()
     {
         _quitDelivered = true;
         Guarded([this] { _quitting.OnNext(Unit{}); });
+        // The engine saves its stored settings as it ends, after the listeners' last writes.
+        if (PlayerPrefs::IsOpen())
+            Guarded([] { PlayerPrefs::Save(); });
     }
 }
 

@@ -37,7 +37,8 @@
 //   4. the render hooks run (the canvases' layout pass), then the draw hooks (the frame is
 //      composed, see Rendering/Rendering.h, and the window presents it), the end-of-frame waits
 //      end (a screen capture there reads this frame), the deferred destroys run, the unloads of
-//      unused assets finish, and a requested quit gives `Quitting`.
+//      unused assets finish, and a requested quit gives `Quitting`, after which the stored
+//      settings are saved (when a store is open).
 // An object created during a frame gets Start before its first Update, on the next frame (an
 // object made in step 3 before the starts, by a continuation, starts in that same frame).
 //

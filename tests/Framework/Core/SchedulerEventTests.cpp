@@ -128,8 +128,13 @@ TEST_F(SchedulerEventTest, FollowsTheServerClockOrElseTheDeviceClock)
 
 TEST_F(SchedulerEventTest, NothingFiresAfterDispose)
 {
-    SchedulerEvent idle(TimeSpan::FromSeconds(1), OnComplete(), OnTick(), 1.0f, server);
-    idle.Dispose(); // before Schedule: nothing to stop
+    // Before Schedule there is nothing to stop: a Schedule after it still counts down.
+    SchedulerEvent early(TimeSpan::FromSeconds(1.5), OnComplete(), OnTick(), 1.0f, server);
+    early.Dispose();
+    early.Schedule();
+    Frames(60 * 3);
+    EXPECT_EQ(events, (Events{"1", "0", "done"}));
+    events.clear();
 
     SchedulerEvent plain(TimeSpan::FromSeconds(5), OnComplete(), OnTick(), 1.0f, server);
     plain.Schedule();

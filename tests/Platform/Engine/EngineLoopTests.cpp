@@ -1,11 +1,15 @@
 #include "HookRecorder.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/PlayerPrefsStore.h"
 #include "Platform/Tasks/Waits.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace Platform::Engine;
 using EngineTests::HookLog;
@@ -150,6 +154,25 @@ TEST_F(EngineLoopTest, ApplicationEventsReachTheirListeners)
     Step();
     EXPECT_EQ(log->Take(), "quitting") << "once";
     EXPECT_TRUE(engine().QuitRequested());
+}
+
+TEST_F(EngineLoopTest, QuittingSavesTheStoredSettingsAfterTheListenersLastWrites)
+{
+    Support::TempFolder folder;
+    Platform::Engine::PlayerPrefs::Open(folder.Path());
+    const std::string log = (folder.Path() / Platform::Engine::PlayerPrefsStore::FileName).string() + "-wal";
+    subscriptions.push_back(Application::Quitting().Subscribe(
+        [](Platform::Unit) { Platform::Engine::PlayerPrefs::SetString("LastRun", "ended"); }));
+    Platform::Engine::PlayerPrefs::SetInt("k", 1);
+    Step();
+    ASSERT_GT(std::filesystem::file_size(log), 0u) << "written, not yet saved";
+
+    Application::Quit();
+    Step();
+    // Saving folds the write-ahead log, the listener's write included, into the database.
+    EXPECT_EQ(std::filesystem::file_size(log), 0u);
+    EXPECT_EQ(Platform::Engine::PlayerPrefs::GetString("LastRun"), "ended");
+    Platform::Engine::PlayerPrefs::Close();
 }
 
 TEST_F(EngineLoopTest, LaunchAddressAndAssetUnloadHandle)
