@@ -14,6 +14,8 @@ class DateTime;
 class DateTimeOffset;
 class Decimal;
 class Guid;
+template <typename T>
+class Nullable;
 enum class LogType;
 enum class DateTimeKind;
 } // namespace Platform

@@ -322,7 +322,9 @@ TEST_F(ImageLoaderTest, APictureBehindRedirectsLoadsWithinTheBoundAndThePolicy)
             EXPECT_NE(reports.errors[0].find(c.errorPart), std::string::npos) << reports.errors[0];
             EXPECT_EQ(image.Sprite()->Texture(), placeholder.Texture());
             if (!c.picture.empty())
+            {
                 EXPECT_EQ(Pictures().RequestCount(c.picture), 0);
+            }
             EXPECT_FALSE(MetaOf(c.url));
         }
     }
