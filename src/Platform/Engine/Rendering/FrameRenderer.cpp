@@ -134,6 +134,14 @@ void FrameRenderer::Resize(int width, int height)
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), OpaqueBlack);
     const int threads = _pool->Threads();
     _bands = threads == 1 ? 1 : std::min(height, threads * BandsPerThread);
+    // A span is at most a row long: the band threads find room enough and need not allocate.
+    for (Detail::SpanScratch& scratch : _scratch)
+    {
+        scratch.samples.resize(static_cast<std::size_t>(width));
+        scratch.coverage.resize(static_cast<std::size_t>(width));
+        scratch.runs.reserve(64);
+        scratch.visible.reserve(64);
+    }
 }
 
 void FrameRenderer::SortCameras()

@@ -2,6 +2,8 @@
 
 #include "Platform/Core/Assert.h"
 
+#include <utility>
+
 namespace Platform::Engine::Detail
 {
 
@@ -26,32 +28,46 @@ BandPool::~BandPool()
 
 void BandPool::Run(int bands, Job job, void* context)
 {
-    if (_workers.empty() || bands <= 1)
-    {
-        for (int band = 0; band < bands; ++band)
-            job(context, band, 0);
-        return;
-    }
     {
         std::lock_guard lock(_mutex);
         _job = job;
         _context = context;
         _bands = bands;
         _next.store(0, std::memory_order_relaxed);
-        _busy = static_cast<int>(_workers.size());
-        ++_generation;
+        _failure = nullptr;
+        if (!_workers.empty() && bands > 1)
+        {
+            _busy = static_cast<int>(_workers.size());
+            ++_generation;
+        }
     }
-    _start.notify_all();
+    const bool shared = !_workers.empty() && bands > 1;
+    if (shared)
+        _start.notify_all();
     Work(0);
     std::unique_lock lock(_mutex);
-    _done.wait(lock, [this] { return _busy == 0; });
+    if (shared)
+        _done.wait(lock, [this] { return _busy == 0; });
+    if (_failure)
+        std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
 void BandPool::Work(int thread)
 {
     for (int band = _next.fetch_add(1, std::memory_order_relaxed); band < _bands;
          band = _next.fetch_add(1, std::memory_order_relaxed))
-        _job(_context, band, thread);
+    {
+        try
+        {
+            _job(_context, band, thread);
+        }
+        catch (...)
+        {
+            std::lock_guard lock(_mutex);
+            if (!_failure)
+                _failure = std::current_exception();
+        }
+    }
 }
 
 void BandPool::Serve(int thread)

@@ -6,12 +6,15 @@
 // band itself, in order.
 //
 // A band's work reads only the frame's frozen picture and writes only its own rows (see
-// FrameRenderer), so the workers never touch the engine's objects. Owned by the frame renderer;
-// `Run` is called by one thread at a time (the main thread), and the destructor joins the workers.
+// FrameRenderer), so the workers never touch the engine's objects. A band that throws does not
+// stop the others; `Run` rethrows the first failure to its caller once all have run. Owned by the
+// frame renderer; `Run` is called by one thread at a time (the main thread), and the destructor
+// joins the workers.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -52,6 +55,7 @@ private:
     void* _context = nullptr;
     int _bands = 0;
     std::atomic<int> _next{0};
+    std::exception_ptr _failure;
 };
 
 } // namespace Platform::Engine::Detail
