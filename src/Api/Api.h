@@ -9,7 +9,8 @@
 //   Firebase/ICrashlytics          the crash reporter wrapper
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
-//   Localization/ILocalization     texts by key in the player's language
+//   Localization/ILocalization     texts by key in the player's language, and its change
+//   Progress/IProgress             a progress indicator shown while a flow waits
 //   Popups/INativePopup            the operating system's alerts and toasts (NativeButton)
 //   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
@@ -30,6 +31,7 @@
 #include "Api/Popups/INativePopup.h"
 #include "Api/Popups/NativeButton.h"
 #include "Api/Popups/PopupButtonDTO.h"
+#include "Api/Progress/IProgress.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Server/IServerStorage.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"

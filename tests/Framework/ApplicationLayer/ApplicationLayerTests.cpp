@@ -6,6 +6,7 @@
 #include "Framework/ApplicationLayer/Extensions/StringExtensions.h"
 #include "Framework/ApplicationLayer/Extensions/TextureExtension.h"
 #include "Framework/ApplicationLayer/LocalizationConstants.h"
+#include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
@@ -96,6 +97,19 @@ TEST(LocalizationConstantsTest, KeyBuilders)
 class FakeLocalization final : public Drapo::Api::Localization::ILocalization
 {
 public:
+    Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return changed; }
+    std::string
+    GetLocalizationWithParams(const std::string& key,
+                              const Platform::Text::OrderedMap<std::string, std::string>&) override
+    {
+        return key;
+    }
+    std::string GetLocalizationWithDefaultParams(const std::string& key,
+                                                 const std::vector<std::string>&) override
+    {
+        return key;
+    }
+    Framework::Core::Extensions::AsyncEvent<> changed;
     std::string GetLocalization(const std::string& key) override
     {
         asked.push_back(key);

@@ -1,0 +1,65 @@
+#include "Views/Common/Localization/Localizer.h"
+
+#include "Framework/Core/Extensions/AsyncEvent.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace Drapo::Common::Installers::Localization
+{
+
+void Localizer::Constructor(std::shared_ptr<Api::Localization::ILocalization> localization)
+{
+    _localization = std::move(localization);
+}
+
+void Localizer::Awake()
+{
+    Translate().Forget();
+    // Disposed in OnDestroy: `this` is alive whenever the language changes.
+    if (_localization)
+        _languageChanged = _localization->LanguageHasChanged().Subscribe([this] { return Translate(); });
+}
+
+void Localizer::OnDestroy()
+{
+    _languageChanged.Dispose();
+}
+
+Platform::Task<> Localizer::Translate()
+{
+    if (!_localization)
+        throw Platform::NullReferenceException("The localizer was not injected.");
+    _text = _entries.empty() ? _localization->GetLocalization(key)
+                             : _localization->GetLocalizationWithParams(key, _entries);
+    return Platform::Task<>::CompletedTask();
+}
+
+const std::string& Localizer::Text()
+{
+    if (!_text)
+        Translate().Forget();
+    return *_text;
+}
+
+Localizer& Localizer::UpdateParams(Platform::Text::OrderedMap<std::string, std::string> map)
+{
+    _entries = std::move(map);
+    Translate().Forget();
+    return *this;
+}
+
+Localizer& Localizer::UpdateParams(const std::vector<std::string>& values)
+{
+    Platform::Text::OrderedMap<std::string, std::string> map;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        map.Set(std::to_string(i), values[i]);
+    return UpdateParams(std::move(map));
+}
+
+Localizer& Localizer::UpdateKey(std::string newKey)
+{
+    key = std::move(newKey);
+    Translate().Forget();
+    return *this;
+}
+
+} // namespace Drapo::Common::Installers::Localization
