@@ -182,6 +182,12 @@ TEST_F(SmallComponentTest, ALineSpansItsPointsWhicheverWayTheyAreGiven)
 TEST_F(SmallComponentTest, SmallHelpersKeepTheirRules)
 {
     EXPECT_EQ(NamingService::CreateNameLabel("ann"), "@ann");
+    auto& name = Add<Label>(MakeRect("Name", view));
+    name.SetText(RichText::Escape(NamingService::CreateNameLabel("<b>boss</b><size=200>")));
+    std::string shown;
+    for (const auto& run : name.Runs())
+        shown += run.text;
+    EXPECT_EQ(shown, "@<b>boss</b><size=200>") << "a name full of tags shows as text once escaped";
 
     auto& timer = Add<ChallengeCardTimerView>(view);
     auto& label = Add<Label>(MakeRect("Timer", view));

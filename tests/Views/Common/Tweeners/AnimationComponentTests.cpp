@@ -8,6 +8,7 @@
 #include "Views/Common/Tweeners/BaseTweenSequence/ColorTweenSequenceWithWaitForEnd.h"
 #include "Views/Common/Tweeners/ButtonPressStartAnimation.h"
 #include "Views/Common/Tweeners/FrameAnimation.h"
+#include "Views/Common/Tweeners/RectTweener.h"
 #include "Views/Common/Tweeners/SequentialAnimationLoop.h"
 #include "Views/Common/Tweeners/TweenGroup.h"
 
@@ -113,6 +114,26 @@ TEST_F(AnimationComponentTest, APressStartsTheTweensAfterTheDelayAndIgnoresPress
     EXPECT_EQ(Runs().size(), 1u) << "the presses during the wait and the run were ignored";
     pressAgain();
     EXPECT_TRUE(press.Running()) << "the next press plays again";
+}
+
+TEST_F(AnimationComponentTest, APressCycleThatFailsStillEndsTheRunningState)
+{
+    expectedErrors = {"The reference 'target' is not set or was destroyed."};
+    RectTransform& buttonRect = MakeRect("Button", view, {300.0f, 150.0f});
+    Add<Image>(buttonRect);
+    auto& button = Add<ExtendedEventButton>(buttonRect);
+    RectTransform& tweensRect = MakeRect("Tweens", view);
+    auto& broken = Add<RectTweener>(tweensRect); // no target: its run cannot start
+    auto& group = Add<TweenGroup>(tweensRect);
+    group.OnValidate();
+    auto& press = Add<ButtonPressStartAnimation>(view);
+    press.button = Ref<ExtendedEventButton>(button);
+    press.tweens = Ref<TweenGroup>(group);
+    Show();
+    Step();
+    button.ChangeState(Drapo::PresentationLayer::Views::Common::ExtendedButtons::ControlledState::Pressed);
+    EXPECT_FALSE(press.Running()) << "the failed cycle (its group cannot reset) ended the running state";
+    (void)broken;
 }
 
 TEST_F(AnimationComponentTest, AnAnimationTweenReplaysItsGroupAndWaitsAFrameWhenTheRunEndsAtOnce)
