@@ -113,27 +113,45 @@ private:
     std::shared_ptr<Drapo::ApplicationLayer::TextureCache::Api::TextureCacheService> _service;
 };
 
-// A picture of 256 x 256 stored on the disk: metadata read, use date rewritten, file read,
-// PNG decoded, sprite made and set.
+// A picture stored on the disk (256 x 256, 1024 x 1024 and 2048 x 2048): metadata read, use date
+// rewritten, file read, PNG decoded, sprite made and set; with the longest frame of the wait, which
+// is what a player sees stall.
 void BM_CacheHitToSprite(benchmark::State& state)
 {
     auto& world = World::Get();
-    const std::string url = world.Url("hit.png?size=256x256");
+    const std::string side = std::to_string(state.range(0));
+    const std::string name = "hit-" + side + ".png";
+    const std::string url = world.Url(name + "?size=" + side + "x" + side);
     auto& image = world.NewImage();
     ImageLoader loader;
     int sprites = 0;
     loader.WithUrl(url).Into(image).WithDownloadedAction([&](const Platform::Engine::Sprite&) { ++sprites; });
     loader.StartLoading();
     world.RunUntil([&] { return sprites == 1; });
+    double longestFrame = 0;
+    int64_t frames = 0;
     for (auto _ : state)
     {
         const int before = sprites;
+        auto start = std::chrono::steady_clock::now();
         loader.StartLoading();
-        world.RunUntil([&] { return sprites == before + 1; });
+        auto last = std::chrono::steady_clock::now();
+        longestFrame = std::max(longestFrame, std::chrono::duration<double, std::milli>(last - start).count());
+        world.RunUntil([&] { return sprites == before + 1; },
+                       [&]
+                       {
+                           auto now = std::chrono::steady_clock::now();
+                           longestFrame =
+                               std::max(longestFrame, std::chrono::duration<double, std::milli>(now - last).count());
+                           last = now;
+                           ++frames;
+                       });
     }
-    state.counters["server_requests"] = world.Server().Pictures().RequestCount("hit.png");
+    state.counters["server_requests"] = world.Server().Pictures().RequestCount(name);
+    state.counters["longest_frame_ms"] = longestFrame;
+    state.counters["frames_per_load"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_CacheHitToSprite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CacheHitToSprite)->Arg(256)->Arg(1024)->Arg(2048)->Unit(benchmark::kMicrosecond);
 
 // A picture of 256 x 256 not stored yet: the request to the local server over loopback, the
 // decode, the write of picture and metadata, the sprite.
