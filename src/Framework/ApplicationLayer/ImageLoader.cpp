@@ -11,6 +11,7 @@
 #include "Platform/Engine/Component.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/Sprites/SpriteRenderer.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Net/HttpClient.h"
@@ -130,8 +131,9 @@ Platform::Task<ResourceLoadResult<Texture2D>> LoadFromWebAsync(std::shared_ptr<I
     auto texture = std::make_shared<Texture2D>(1, 1);
     try
     {
-        texture->LoadImage(
-            std::span(reinterpret_cast<const uint8_t*>(response.Body.data()), response.Body.size()));
+        Platform::Engine::DecodedImage image = co_await Platform::Engine::ImageConversion::DecodeAsync(
+            std::span(reinterpret_cast<const uint8_t*>(response.Body.data()), response.Body.size()), token);
+        texture->LoadImage(std::move(image));
     }
     catch (const Platform::FormatException& e)
     {

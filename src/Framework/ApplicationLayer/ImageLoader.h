@@ -8,7 +8,8 @@
 // downloads it over HTTP (the URL policy applies at every one of up to 32 redirects; characters
 // outside ASCII go percent-encoded), decodes it within the engine's picture limits and hands the
 // bytes to the cache; a download that does not decode is an error of the run and is not cached.
-// The texture becomes a sprite that every target receives.
+// A large picture, from either place, decodes on the engine's decoding thread and arrives on a
+// later frame (see ImageConversion). The texture becomes a sprite that every target receives.
 //
 // The pool: all loaders share one static pool. A run admitted as a cache hit starts at once; a
 // web load starts while fewer than six runs are in progress, and otherwise evicts a run that has

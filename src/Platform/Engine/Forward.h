@@ -92,6 +92,7 @@ template <typename T> class TypedTemplate;
 struct Color;
 struct Color32;
 struct ColorBlock;
+struct DecodedImage;
 struct EngineHostOptions;
 struct EngineOptions;
 struct FrameRendererOptions;

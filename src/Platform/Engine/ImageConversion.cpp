@@ -1,9 +1,13 @@
 #include "Platform/Engine/ImageConversion.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/DecodeThread.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <mutex>
@@ -46,12 +50,39 @@ bool IsStartOfFrame(uint8_t marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// Skips the entropy-coded data of a scan: returns the position of the marker that ends it (a
+// 0xFF followed by anything but a stuffed zero, a restart marker or a fill byte), or the end.
+size_t SkipEntropyCodedData(std::span<const uint8_t> bytes, size_t i)
+{
+    const size_t size = bytes.size();
+    while (i < size)
+    {
+        const void* found = std::memchr(bytes.data() + i, 0xFF, size - i);
+        if (found == nullptr)
+            return size;
+        i = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes.data());
+        size_t next = i + 1;
+        while (next < size && bytes[next] == 0xFF)
+            ++next;
+        if (next >= size)
+            return size;
+        const uint8_t marker = bytes[next];
+        if (marker != 0x00 && !(marker >= 0xD0 && marker <= 0xD7))
+            return i;
+        i = next + 1;
+    }
+    return size;
+}
+
 std::optional<ImageHeader> ReadJpegHeader(std::span<const uint8_t> bytes)
 {
     if (bytes.size() < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8)
         return std::nullopt;
+    std::optional<ImageHeader> header;
     size_t i = 2;
     const size_t size = bytes.size();
+    // The walk goes on past the frame header to count the scans: each scan costs the decoder a
+    // pass over every block of the picture, so their number bounds its work.
     while (i < size)
     {
         // Like the decoder, skip stray bytes up to the next marker, then its fill bytes.
@@ -60,18 +91,27 @@ std::optional<ImageHeader> ReadJpegHeader(std::span<const uint8_t> bytes)
         while (i < size && bytes[i] == 0xFF)
             ++i;
         if (i >= size)
-            return std::nullopt;
+            break;
         uint8_t marker = bytes[i++];
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue; // markers without a length
-        if (marker == 0xD9 || marker == 0xDA)
-            return std::nullopt; // end of image or start of scan before any frame header
+        if (marker == 0xD9)
+            break; // end of image
+        if (marker == 0xDA && !header)
+            return std::nullopt; // start of scan before any frame header
+        // A cut or malformed segment after the frame header is the decoder's to judge.
         if (i + 2 > size)
-            return std::nullopt;
+            break;
         uint32_t length = BigEndian16(bytes.data() + i);
         if (length < 2 || i + length > size)
-            return std::nullopt;
-        if (IsStartOfFrame(marker))
+            break;
+        if (marker == 0xDA)
+        {
+            ++header->scans;
+            i = SkipEntropyCodedData(bytes, i + length);
+            continue;
+        }
+        if (IsStartOfFrame(marker) && !header)
         {
             // Length, precision, height, width, component count.
             if (length < 8)
@@ -81,11 +121,11 @@ std::optional<ImageHeader> ReadJpegHeader(std::span<const uint8_t> bytes)
             // A height of 0 defers it to a later DNL marker, which the decoder does not take.
             if (width == 0 || height == 0)
                 return std::nullopt;
-            return ImageHeader{ImageFileType::Jpeg, width, height};
+            header = ImageHeader{ImageFileType::Jpeg, width, height};
         }
         i += length;
     }
-    return std::nullopt;
+    return header;
 }
 
 void InitializeCodecs()
@@ -166,43 +206,48 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
     return context;
 }
 
-} // namespace
-
-std::optional<ImageHeader> ImageConversion::ReadHeader(std::span<const uint8_t> bytes)
+// The header, checked against the limits; FormatException when the bytes are refused.
+ImageHeader CheckedHeader(std::span<const uint8_t> bytes)
 {
-    if (auto png = ReadPngHeader(bytes))
-        return png;
-    return ReadJpegHeader(bytes);
-}
-
-DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
-{
-    auto header = ReadHeader(bytes);
+    auto header = ImageConversion::ReadHeader(bytes);
     if (!header)
         throw FormatException("The data is not a PNG or JPEG picture");
     const TextureFormat format =
         header->type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     const uint64_t bytesPerPixel = static_cast<uint64_t>(BytesPerPixel(format));
-    if (header->width > static_cast<uint32_t>(MaxSide) || header->height > static_cast<uint32_t>(MaxSide))
+    if (header->width > static_cast<uint32_t>(ImageConversion::MaxSide) ||
+        header->height > static_cast<uint32_t>(ImageConversion::MaxSide))
         throw FormatException("The picture is " + std::to_string(header->width) + "x" +
                               std::to_string(header->height) + " pixels, more than " +
-                              std::to_string(MaxSide) + " pixels a side");
-    if (uint64_t(header->width) * header->height * bytesPerPixel > MaxDecodedBytes)
+                              std::to_string(ImageConversion::MaxSide) + " pixels a side");
+    if (uint64_t(header->width) * header->height * bytesPerPixel > ImageConversion::MaxDecodedBytes)
         throw FormatException("The picture is " + std::to_string(header->width) + "x" +
                               std::to_string(header->height) + " pixels, more than " +
-                              std::to_string(MaxDecodedBytes / (1024 * 1024)) + " MB when decoded");
+                              std::to_string(ImageConversion::MaxDecodedBytes / (1024 * 1024)) +
+                              " MB when decoded");
+    if (header->scans > ImageConversion::MaxJpegScans)
+        throw FormatException("The picture has " + std::to_string(header->scans) + " scans, more than " +
+                              std::to_string(ImageConversion::MaxJpegScans));
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw FormatException("The picture file is too large");
+    return *header;
+}
 
+// Decodes bytes whose header passed CheckedHeader.
+DecodedImage DecodeChecked(std::span<const uint8_t> bytes, const ImageHeader& header)
+{
+    const TextureFormat format =
+        header.type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    const uint64_t bytesPerPixel = static_cast<uint64_t>(BytesPerPixel(format));
     InitializeCodecs();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (stream == nullptr)
         throw FormatException("The picture could not be read: " + SdlError());
-    SurfacePtr decoded(header->type == ImageFileType::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SurfacePtr decoded(header.type == ImageFileType::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
     SDL_RWclose(stream);
     if (!decoded)
         throw FormatException("The picture could not be decoded: " + SdlError());
-    if (decoded->w != static_cast<int>(header->width) || decoded->h != static_cast<int>(header->height))
+    if (decoded->w != static_cast<int>(header.width) || decoded->h != static_cast<int>(header.height))
         throw FormatException("The decoded picture does not have the size its header gives");
 
     const Uint32 sdlFormat = format == TextureFormat::RGBA32 ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
@@ -230,6 +275,74 @@ DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
     if (SDL_MUSTLOCK(source))
         SDL_UnlockSurface(source);
     return image;
+}
+
+// The decoded picture from the decoding thread, or cancelled inside the token's Cancel call;
+// a picture abandoned before its turn is skipped by the thread.
+Task<DecodedImage> AwaitDecoded(TaskCompletionSource<DecodedImage> outcome,
+                                std::shared_ptr<std::atomic<bool>> abandoned, CancellationToken token)
+{
+    auto registration = token.Register(
+        [outcome, abandoned]
+        {
+            abandoned->store(true);
+            outcome.TrySetCanceled();
+        });
+    co_return co_await outcome.Task();
+}
+
+} // namespace
+
+std::optional<ImageHeader> ImageConversion::ReadHeader(std::span<const uint8_t> bytes)
+{
+    if (auto png = ReadPngHeader(bytes))
+        return png;
+    return ReadJpegHeader(bytes);
+}
+
+DecodedImage ImageConversion::Decode(std::span<const uint8_t> bytes)
+{
+    return DecodeChecked(bytes, CheckedHeader(bytes));
+}
+
+Task<DecodedImage> ImageConversion::DecodeAsync(std::span<const uint8_t> bytes, CancellationToken token)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    // Not a coroutine: the bytes are read or copied here, before the caller's buffer can go.
+    if (token.IsCancellationRequested())
+        return Task<DecodedImage>::FromCanceled();
+    ImageHeader header;
+    try
+    {
+        header = CheckedHeader(bytes);
+        if (uint64_t(header.width) * header.height <= MaxInlineDecodePixels)
+            return Task<DecodedImage>::FromResult(DecodeChecked(bytes, header));
+    }
+    catch (...)
+    {
+        return Task<DecodedImage>::FromException(std::current_exception());
+    }
+    TaskCompletionSource<DecodedImage> outcome;
+    auto abandoned = std::make_shared<std::atomic<bool>>(false);
+    // Ends the task as cancelled when the thread drops the work unrun (at process exit), so
+    // that nobody waits for a picture that never comes.
+    auto dropped = std::shared_ptr<void>(nullptr, [outcome](void*) { outcome.TrySetCanceled(); });
+    Detail::DecodeThread::Post(
+        [outcome, abandoned, dropped, header, copy = std::vector<uint8_t>(bytes.begin(), bytes.end())]
+        {
+            if (abandoned->load())
+                return;
+            try
+            {
+                outcome.TrySetResult(DecodeChecked(copy, header));
+            }
+            catch (...)
+            {
+                outcome.TrySetException(std::current_exception());
+            }
+        });
+    dropped.reset();
+    return AwaitDecoded(std::move(outcome), std::move(abandoned), std::move(token));
 }
 
 std::vector<uint8_t> ImageConversion::EncodeToPNG(int width, int height, TextureFormat format,

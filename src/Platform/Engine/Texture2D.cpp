@@ -122,7 +122,12 @@ void Texture2D::LoadImage(std::span<const uint8_t> bytes, bool markNonReadable)
 {
     RequireAlive();
     // Decoded aside first: a failure leaves the texture as it was.
-    DecodedImage image = ImageConversion::Decode(bytes);
+    LoadImage(ImageConversion::Decode(bytes), markNonReadable);
+}
+
+void Texture2D::LoadImage(DecodedImage image, bool markNonReadable)
+{
+    RequireAlive();
     _width = image.width;
     _height = image.height;
     _format = image.format;

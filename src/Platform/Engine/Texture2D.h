@@ -83,6 +83,8 @@ public:
     // Throws FormatException for bytes that are not a picture, are damaged or are too large;
     // the texture then keeps its previous size and pixels.
     void LoadImage(std::span<const uint8_t> bytes, bool markNonReadable = false);
+    // Replaces size, layout and pixels with a picture decoded already (ImageConversion).
+    void LoadImage(DecodedImage image, bool markNonReadable = false);
     // The texture as a PNG file (readable textures only).
     std::vector<uint8_t> EncodeToPNG() const;
 

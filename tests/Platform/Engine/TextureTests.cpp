@@ -3,10 +3,14 @@
 #include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Platform/Tasks/CancellationTokenSource.h"
+#include "Support/Engine/EngineLoop.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace Platform::Engine;
 using Platform::Crypto::Base64Decode;
@@ -66,6 +70,46 @@ std::vector<uint8_t> JpegHeader(uint16_t width, uint16_t height)
             0x01,
             0x11,
             0x00};
+}
+
+// A grey progressive JPEG of side x side pixels: a scan of the blocks' DC values, then `acScans`
+// scans that each end every block at once with end-of-band runs (40 bytes a scan). Each scan costs
+// the decoder a pass over every block: a few thousand of them take seconds to decode.
+std::vector<uint8_t> ProgressiveJpeg(uint16_t side, int acScans)
+{
+    std::vector<uint8_t> out = {0xFF, 0xD8};
+    auto segment = [&](uint8_t marker, std::vector<uint8_t> payload)
+    {
+        const size_t length = payload.size() + 2;
+        out.insert(out.end(),
+                   {0xFF, marker, static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)});
+        out.insert(out.end(), payload.begin(), payload.end());
+    };
+    std::vector<uint8_t> quantization(65, 1);
+    quantization[0] = 0x00;
+    segment(0xDB, quantization);
+    segment(0xC2, {8, static_cast<uint8_t>(side >> 8), static_cast<uint8_t>(side),
+                   static_cast<uint8_t>(side >> 8), static_cast<uint8_t>(side), 1, 1, 0x11, 0});
+    // One code each, "0": a DC difference of 0, and an end-of-band run of 2^14 blocks (0xE0).
+    std::vector<uint8_t> dcTable(18, 0);
+    dcTable[1] = 1;
+    segment(0xC4, dcTable);
+    std::vector<uint8_t> acTable(18, 0);
+    acTable[0] = 0x10;
+    acTable[1] = 1;
+    acTable[17] = 0xE0;
+    segment(0xC4, acTable);
+    const size_t blocks = static_cast<size_t>((side + 7) / 8) * static_cast<size_t>((side + 7) / 8);
+    segment(0xDA, {1, 1, 0x00, 0, 0, 0x00});
+    out.insert(out.end(), (blocks + 7) / 8, 0x00);
+    const size_t runs = (blocks + 16383) / 16384;
+    for (int scan = 0; scan < acScans; ++scan)
+    {
+        segment(0xDA, {1, 1, 0x00, 1, 63, 0x00});
+        out.insert(out.end(), (runs * 15 + 7) / 8, 0x00);
+    }
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
 }
 
 bool Near(Color32 actual, Color32 expected, int tolerance)
@@ -186,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"PngHugeClaim", PngHeader(0x7FFFFFFF, 0x7FFFFFFF),
                                "more than 8192 pixels a side"},
                     BadPicture{"JpegTooTall", JpegHeader(100, 9000), "more than 8192 pixels a side"},
-                    BadPicture{"JpegTooManyBytes", JpegHeader(8192, 2800), "more than 64 MB"}),
+                    BadPicture{"JpegTooManyBytes", JpegHeader(8192, 2800), "more than 64 MB"},
+                    // 130 KB that decode for seconds, refused from the count of its scans.
+                    BadPicture{"JpegTooManyScans", ProgressiveJpeg(4096, 2500), "2501 scans, more than 256"}),
     [](const testing::TestParamInfo<BadPicture>& info) { return info.param.name; });
 
 TEST(TextureTest, HeadersAtTheLimitPassTheSizeCheck)
@@ -214,6 +260,88 @@ TEST(TextureTest, HeadersAtTheLimitPassTheSizeCheck)
     EXPECT_EQ(jpeg->type, ImageFileType::Jpeg);
     EXPECT_EQ(jpeg->width, 640u);
     EXPECT_EQ(jpeg->height, 480u);
+}
+
+TEST(TextureTest, JpegScansAreCountedUpToTheEndOfTheFile)
+{
+    // The baseline picture's entropy-coded data holds stuffed 0xFF bytes: one scan.
+    EXPECT_EQ(ImageConversion::ReadHeader(TopRedJpeg)->scans, 1u);
+    EXPECT_EQ(ImageConversion::ReadHeader(TopRedPng)->scans, 0u);
+
+    // At the bound a progressive picture decodes; one scan more and it is refused.
+    const auto atTheBound = ProgressiveJpeg(64, 255);
+    EXPECT_EQ(ImageConversion::ReadHeader(atTheBound)->scans, 256u);
+    Texture2D texture(1, 1);
+    texture.LoadImage(atTheBound);
+    EXPECT_EQ(texture.Width(), 64);
+    EXPECT_TRUE(Near(texture.GetPixel(10, 50), Color32{128, 128, 128, 255}, 2));
+    EXPECT_THROW(texture.LoadImage(ProgressiveJpeg(64, 256)), Platform::FormatException);
+}
+
+// Steps frames, with a moment of real time between them for the decoding thread, until the task
+// ends; the number of frames stepped, or -1 when it did not end within 20 s.
+template <typename T> int FramesUntilDone(Support::EngineLoop& loop, const Platform::Task<T>& task)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int frames = 0;
+    while (!task.IsCompleted())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        loop.Step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(ImageDecodeTest, SmallPicturesDecodeInlineAndLargeOnesWhileTheFramesGoOn)
+{
+    Support::EngineLoop loop;
+    auto small = ImageConversion::DecodeAsync(TopRedJpeg);
+    ASSERT_TRUE(small.IsCompletedSuccessfully());
+    EXPECT_EQ(small.Result().width, 16);
+
+    // 2048 x 2048 with 200 scans: a long decode, within the bounds. The caller's bytes may go
+    // as soon as the call returns.
+    auto bytes = ProgressiveJpeg(2048, 199);
+    auto large = ImageConversion::DecodeAsync(bytes);
+    bytes.clear();
+    bytes.shrink_to_fit();
+    EXPECT_FALSE(large.IsCompleted());
+    const int frames = FramesUntilDone(loop, large);
+    ASSERT_GT(frames, 0) << "the decode did not end";
+    ASSERT_TRUE(large.IsCompletedSuccessfully());
+    EXPECT_EQ(large.Result().width, 2048);
+    EXPECT_EQ(large.Result().height, 2048);
+    EXPECT_EQ(large.Result().format, TextureFormat::RGB24);
+    EXPECT_NEAR(large.Result().pixels[12345], 128, 2);
+
+    // A failure of a large picture travels through the task, as Decode's would.
+    auto damaged = ImageConversion::DecodeAsync(PngHeader(1024, 1024));
+    ASSERT_GT(FramesUntilDone(loop, damaged), 0);
+    EXPECT_TRUE(damaged.IsFaulted());
+    EXPECT_THROW(damaged.Result(), Platform::FormatException);
+    // A refusal by the header needs no thread.
+    EXPECT_TRUE(ImageConversion::DecodeAsync(ProgressiveJpeg(4096, 2500)).IsFaulted());
+}
+
+TEST(ImageDecodeTest, ACancelledDecodeEndsInsideTheCancelCall)
+{
+    Support::EngineLoop loop;
+    Platform::CancellationTokenSource source;
+    auto task = ImageConversion::DecodeAsync(ProgressiveJpeg(2048, 199), source.Token());
+    EXPECT_FALSE(task.IsCompleted());
+    source.Cancel();
+    EXPECT_TRUE(task.IsCanceled());
+    // The picture the thread may still finish goes nowhere.
+    auto after = ImageConversion::DecodeAsync(ProgressiveJpeg(1024, 0));
+    EXPECT_GT(FramesUntilDone(loop, after), 0);
+    EXPECT_TRUE(task.IsCanceled());
+
+    Platform::CancellationTokenSource cancelled;
+    cancelled.Cancel();
+    EXPECT_TRUE(ImageConversion::DecodeAsync(TopRedPng, cancelled.Token()).IsCanceled());
 }
 
 TEST(TextureTest, BilinearScalingOfAKnownPattern)

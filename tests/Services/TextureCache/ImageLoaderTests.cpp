@@ -4,6 +4,7 @@
 #include "Framework/Core/Extensions/Texture2DExtension.h"
 #include "PictureSwitches.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/Sprites/SpriteRenderer.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/Image.h"
@@ -376,6 +377,47 @@ TEST_F(ImageLoaderTest, ARestartedOrDisposedLoadEndsCancelledOnceDestroysItsSpri
     EXPECT_EQ(doomedReports.cancelled, 0);
     loop.Frames(5);
     EXPECT_TRUE(doomedReports.errors.empty());
+}
+
+TEST_F(ImageLoaderTest, ALargeStoredPictureDecodesWhileTheFramesGoOnAndADisposeStillEndsItsRunAtOnce)
+{
+    auto& image = NewImage();
+    ImageLoader loader;
+    Reports reports;
+    const std::string url = Content("large.png", "?size=1024x1024");
+    reports.Attach(loader).WithUrl(url).Into(image).StartLoading();
+    ASSERT_TRUE(Pump([&] { return reports.downloaded == 1; }));
+
+    // The stored copy is read inside the call; its decoding does not hold the frame.
+    loader.StartLoading();
+    EXPECT_EQ(reports.downloaded, 1);
+    int frames = 0;
+    ASSERT_TRUE(Pump(
+        [&]
+        {
+            ++frames;
+            return reports.downloaded == 2;
+        }));
+    EXPECT_GT(frames, 1);
+    EXPECT_EQ(image.Sprite()->Texture()->Width(), 1024);
+    EXPECT_EQ(Pictures().RequestCount("large.png"), 1);
+
+    // Disposed while its picture decodes: the run ends in the call and the picture never comes.
+    const int64_t textures = Texture2D::LiveCount();
+    loader.StartLoading();
+    loader.Dispose();
+    EXPECT_EQ(reports.cancelled, 1);
+    EXPECT_FALSE(loader.IsLoading());
+    EXPECT_TRUE(ImageLoader::CurrentlyLoading().empty());
+    // The decoding thread takes pictures in order: once a later one is back, so is that one.
+    const std::string stored = Support::ReadBytes(ImagePath(store->GetFileName(url)));
+    auto later = Platform::Engine::ImageConversion::DecodeAsync(
+        std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
+    ASSERT_TRUE(Pump([&] { return later.IsCompleted(); }));
+    loop.Frames(2);
+    EXPECT_EQ(reports.downloaded, 2);
+    EXPECT_TRUE(reports.errors.empty());
+    EXPECT_EQ(Texture2D::LiveCount(), textures - 1);
 }
 
 TEST_F(ImageLoaderTest, APictureArrivingForDestroyedTargetsIsDestroyedWithItsTexture)

@@ -4,6 +4,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Digests.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/WallClock.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/Text/Json.h"
@@ -214,37 +215,18 @@ Platform::Task<> ImageCacheLoader::ActualizeMetaAsync(std::string fileName)
 Platform::Task<ImageCacheLoader::LoadResult> ImageCacheLoader::LoadAsync(std::string fileName)
 {
     LoadResult result;
+    std::string bytes;
     std::exception_ptr failure;
     try
     {
         co_await ActualizeMetaAsync(fileName);
         // The application's own file, read as a file: the URL policy is for server addresses.
-        const std::string path = FilePath(fileName);
-        std::string bytes;
-        bool read = true;
-        try
-        {
-            bytes = ReadAll(path);
-        }
-        catch (const Platform::IOException& e)
-        {
-            result.Error = e.Message();
-            read = false;
-        }
-        if (read)
-        {
-            auto texture = std::make_shared<Platform::Engine::Texture2D>(1, 1);
-            try
-            {
-                texture->LoadImage(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-                result.Resource = std::move(texture);
-            }
-            catch (const Platform::FormatException& e)
-            {
-                texture->Destroy();
-                result.Error = e.Message();
-            }
-        }
+        bytes = ReadAll(FilePath(fileName));
+    }
+    catch (const Platform::IOException& e)
+    {
+        result.Error = e.Message();
+        co_return result;
     }
     catch (...)
     {
@@ -254,6 +236,27 @@ Platform::Task<ImageCacheLoader::LoadResult> ImageCacheLoader::LoadAsync(std::st
     {
         LogFailure(failure, "Failed to Load Async, available disk space: ");
         std::rethrow_exception(failure);
+    }
+    // NOTE: the last use of `this`: the decoding below may wait for the decoding thread, and
+    // nothing after that wait touches the store.
+    co_return co_await DecodeToResult(std::move(bytes));
+}
+
+Platform::Task<ImageCacheLoader::LoadResult> ImageCacheLoader::DecodeToResult(std::string bytes)
+{
+    LoadResult result;
+    auto texture = std::make_shared<Platform::Engine::Texture2D>(1, 1);
+    try
+    {
+        Platform::Engine::DecodedImage image = co_await Platform::Engine::ImageConversion::DecodeAsync(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        texture->LoadImage(std::move(image));
+        result.Resource = std::move(texture);
+    }
+    catch (const Platform::FormatException& e)
+    {
+        texture->Destroy();
+        result.Error = e.Message();
     }
     co_return result;
 }

@@ -22,8 +22,9 @@
 // as each operation says; bad data on the disk never crashes the client.
 //
 // Lifetime: one store is bound for the whole run. Its operations keep a raw `this` across their
-// waits: the only wait is for the store's own lock, whose locker the store owns, and a locker
-// that ends cancels its waits before the store's members are gone.
+// waits for the store's own lock, whose locker the store owns, and a locker that ends cancels its
+// waits before the store's members are gone. A picture's decoding may wait for the engine's
+// decoding thread: that wait is the last step of a load and does not touch the store.
 
 #include "Framework/Core/Async/IAsyncLocker.h"
 #include "Framework/Core/ResourceCache/IResourceCacheLoader.h"
@@ -89,6 +90,9 @@ private:
     std::string MetaPath(const std::string& fileName) const { return _metaDirectoryPath + fileName; }
     Platform::Task<bool> UpdateMetaAsync(ResourceMeta meta);
     Platform::Task<> ActualizeMetaAsync(std::string fileName);
+    // Decodes a picture file's bytes without the store: a result with the texture, or without
+    // one carrying why the bytes do not decode.
+    static Platform::Task<LoadResult> DecodeToResult(std::string bytes);
     void LogFailure(const std::exception_ptr& exception, const std::string& message) const;
 
     std::shared_ptr<Platform::ILogger> _logger;
