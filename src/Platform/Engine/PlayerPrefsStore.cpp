@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <initializer_list>
 #include <limits>
 #include <mutex>
 #include <set>
@@ -86,16 +87,34 @@ std::string SqliteMessage(sqlite3* db, int code)
     throw IOException("PlayerPrefs: " + what + " " + path.string() + ": " + std::strerror(errno));
 }
 
+// Takes the group's and others' rights away from an existing file; a missing file is fine.
+void NarrowToOwner(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0 && ::fchmod(fd, info.st_mode & 0700) != 0)
+        DefaultLogger().LogWarning(LogTag, "Cannot make " + path + " private: " + std::strerror(errno));
+    ::close(fd);
+}
+
 // Creates the database file readable and writable by its owner only, before SQLite opens it
-// (SQLite gives the -wal and -shm files the mode of the database file).
+// (SQLite gives new -wal and -shm files the mode of the database file). A database, log or index
+// left with wider rights (by an older build, or copied in) is narrowed; a file that cannot be
+// narrowed is used as it is, with a warning.
 void CreatePrivateFile(const std::filesystem::path& path)
 {
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
     {
-        if (errno == EEXIST)
-            return;
-        ThrowErrno("cannot create", path);
+        if (errno != EEXIST)
+            ThrowErrno("cannot create", path);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            NarrowToOwner(path.string() + suffix);
+        return;
     }
     // The process's umask may have taken bits away; the owner needs read and write.
     ::fchmod(fd, 0600);
@@ -139,14 +158,22 @@ bool Exists(const std::filesystem::path& path)
            !error;
 }
 
-// Moves the database and its -wal and -shm files aside under one new name; returns that name.
-std::filesystem::path MoveAside(const std::filesystem::path& path)
+// A new name for setting the database and its -wal and -shm files aside, unused by all three.
+std::string AsideName(const std::filesystem::path& path)
 {
     std::string base = path.string() + ".corrupt-" + UtcStamp();
     std::string target = base;
     for (int n = 1; Exists(target) || Exists(target + "-wal") || Exists(target + "-shm"); ++n)
         target = base + "-" + std::to_string(n);
-    for (const char* suffix : {"", "-wal", "-shm"})
+    return target;
+}
+
+// Moves the files of the database named by `suffixes` ("" the database itself) to `target` with
+// the same suffixes; missing ones are skipped.
+void MoveAside(const std::filesystem::path& path, const std::string& target,
+               std::initializer_list<const char*> suffixes)
+{
+    for (const char* suffix : suffixes)
     {
         std::filesystem::path from = path.string() + suffix;
         if (!Exists(from))
@@ -154,7 +181,6 @@ std::filesystem::path MoveAside(const std::filesystem::path& path)
         if (::rename(from.c_str(), (target + suffix).c_str()) != 0)
             ThrowErrno("cannot move aside", from);
     }
-    return target;
 }
 
 class Statement
@@ -321,41 +347,59 @@ struct PlayerPrefsStore::Impl
         removeAll = Statement(db, "DELETE FROM prefs");
     }
 
-    void OpenOrReplace()
+    // Opens the database; false, with why, when it is damaged.
+    bool TryOpen(std::string& damage)
     {
         try
         {
             Open();
+            return true;
+        }
+        catch (const DamagedDatabase& e)
+        {
+            Close();
+            damage = e.what();
+            return false;
+        }
+        catch (...)
+        {
+            Close();
+            throw;
+        }
+    }
+
+    void OpenOrReplace()
+    {
+        std::string damage;
+        if (TryOpen(damage))
             return;
-        }
-        catch (const DamagedDatabase& damage)
+        // A log and index that do not belong to the database (left by another database, or cut
+        // by a crash) make a whole database read as damaged: they go aside first, and the
+        // database is tried alone. Only a database damaged by itself is set aside.
+        const std::string aside = AsideName(path);
+        const bool hadLog = Exists(path.string() + "-wal") || Exists(path.string() + "-shm");
+        if (hadLog)
         {
-            Close();
-            std::string reason = damage.what();
-            auto aside = MoveAside(path);
-            DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() +
-                                                 " is damaged (" + reason + "); it was moved aside to " +
-                                                 aside.string() + " and a fresh one was started");
+            MoveAside(path, aside, {"-wal", "-shm"});
+            std::string aloneDamage;
+            if (TryOpen(aloneDamage))
+            {
+                DefaultLogger().LogError(LogTag, "The write-ahead log of the stored settings database " +
+                                                     path.string() + " does not fit it (" + damage +
+                                                     "); the log and its index were moved aside to " + aside +
+                                                     "-wal and " + aside + "-shm, and the database was kept");
+                return;
+            }
+            damage = std::move(aloneDamage);
         }
-        catch (...)
-        {
-            Close();
-            throw;
-        }
-        try
-        {
-            Open();
-        }
-        catch (const DamagedDatabase& damage)
-        {
-            Close();
-            throw IOException(std::string("PlayerPrefs: a fresh database is damaged too: ") + damage.what());
-        }
-        catch (...)
-        {
-            Close();
-            throw;
-        }
+        MoveAside(path, aside, {""});
+        DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() + " is damaged (" +
+                                             damage + (hadLog ? ", also without its write-ahead log" : "") +
+                                             "); it was moved aside to " + aside +
+                                             " and a fresh one was started");
+        std::string freshDamage;
+        if (!TryOpen(freshDamage))
+            throw IOException("PlayerPrefs: a fresh database is damaged too: " + freshDamage);
     }
 
     // Damage found after open is an I/O failure of the call.

@@ -18,9 +18,13 @@ namespace Platform::Engine
 // so that it also survives a crash of the machine. A key holds one value of one type: reading it
 // as another type reads as absent, and writing another type replaces it.
 //
-// At open, a database that fails its integrity check, or is not a database, is moved aside with
-// its -wal and -shm files (an error line through the default logger says where), and a fresh one
-// starts. The database file is created readable by its owner only before SQLite opens it.
+// At open, a database that fails its integrity check, or is not a database, is first tried again
+// without its -wal and -shm files, which are moved aside (a log left by another database damages a
+// whole one): when the database alone is whole, it is kept. Only a database damaged by itself is
+// moved aside as well, and a fresh one starts. Either way one error line through the default
+// logger says which case it was and where the files went. The database file is created readable
+// by its owner only before SQLite opens it; an existing database, -wal or -shm file with wider
+// rights is narrowed to its owner at open.
 //
 // Threads: meant for the main thread, but every call is serialised by one lock, so loggers and
 // other threads may use it too. Only one store may be open per data folder in a process.

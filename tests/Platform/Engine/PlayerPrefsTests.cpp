@@ -250,6 +250,71 @@ INSTANTIATE_TEST_SUITE_P(
                     DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
+// The log of another database beside an intact one makes the pair fail the check: the log and its
+// index go aside, and every setting of the database itself is kept.
+TEST_F(PlayerPrefsTest, AStrayLogOfAnotherDatabaseIsSetAsideAndTheSettingsAreKept)
+{
+    Open();
+    for (int i = 0; i < 400; ++i)
+        PlayerPrefs::SetString(Key("key", i), std::string(200, static_cast<char>('a' + i % 26)));
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    {
+        // Another folder's database, checkpointed, then changed: its log holds some of its pages.
+        Support::TempFolder otherFolder;
+        PlayerPrefsStore other(otherFolder.Path());
+        for (int i = 0; i < 400; ++i)
+            other.SetString(Key("other", i), std::string(150, 'z'));
+        other.Save();
+        for (int i = 0; i < 400; i += 7)
+            other.SetString(Key("other", i), std::string(90, 'y'));
+        fs::copy_file(other.DatabasePath().string() + "-wal", DatabasePath().string() + "-wal");
+    }
+
+    Support::LogCapture log;
+    Open();
+    for (int i = 0; i < 400; ++i)
+        ASSERT_EQ(PlayerPrefs::GetString(Key("key", i)), std::string(200, static_cast<char>('a' + i % 26)))
+            << i;
+    EXPECT_FALSE(PlayerPrefs::HasKey("other0"));
+
+    // The log, and the index SQLite built for it, are aside; the database is not.
+    auto aside = SetAside(_folder.Path());
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_TRUE(aside[0].string().ends_with("-shm"));
+    EXPECT_TRUE(aside[1].string().ends_with("-wal"));
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Platform::LogType::Error);
+    EXPECT_THAT(lines[0].text, testing::HasSubstr("write-ahead log"));
+    EXPECT_THAT(lines[0].text, testing::HasSubstr("the database was kept"));
+    EXPECT_THAT(lines[0].text, testing::HasSubstr(aside[1].string()));
+}
+
+// A database, log or index left readable by others is narrowed to its owner at open, and the
+// log and index SQLite makes afterwards follow it.
+TEST_F(PlayerPrefsTest, ExistingFilesWithWiderRightsAreMadePrivate)
+{
+    Open();
+    PlayerPrefs::SetInt("k", 1);
+    PlayerPrefs::Close();
+    ASSERT_EQ(::chmod(DatabasePath().c_str(), 0644), 0);
+    WriteFile(DatabasePath().string() + "-shm", "");
+    ASSERT_EQ(::chmod((DatabasePath().string() + "-shm").c_str(), 0666), 0);
+
+    Open();
+    PlayerPrefs::SetInt("k", 2);
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat((DatabasePath().string() + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+}
+
 TEST_F(PlayerPrefsTest, OneStorePerFolderAndNoneBeforeOpen)
 {
     EXPECT_THROW(PlayerPrefs::GetInt("k"), Platform::InvalidOperationException);
