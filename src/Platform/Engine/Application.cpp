@@ -1,11 +1,14 @@
 #include "Platform/Engine/Application.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
 #include "Platform/Engine/Engine.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -13,6 +16,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // Set by the build for this file only (see CMakeLists.txt).
@@ -69,29 +73,37 @@ std::string HomeFolder()
     throw IOException("No home folder to keep the application's data in: set DRAPO_DATA_DIR or --data-dir");
 }
 
-fs::path ResolveDataFolder(const std::optional<std::string>& option)
+// The data folder, and whether the player named it (command line or environment) rather than
+// the application choosing its own place.
+std::pair<fs::path, bool> ResolveDataFolder(const std::optional<std::string>& option)
 {
     if (option && !option->empty())
-        return *option;
+        return {*option, true};
     if (auto fromEnvironment = Environment("DRAPO_DATA_DIR"))
-        return *fromEnvironment;
+        return {*fromEnvironment, true};
     // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base-directory rules say.
     if (auto xdg = Environment("XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute())
-        return fs::path(*xdg) / DRAPO_PRODUCT_NAME;
-    return fs::path(HomeFolder()) / ".local" / "share" / DRAPO_PRODUCT_NAME;
+        return {fs::path(*xdg) / DRAPO_PRODUCT_NAME, false};
+    return {fs::path(HomeFolder()) / ".local" / "share" / DRAPO_PRODUCT_NAME, false};
 }
 
-// Creates the folder and its missing parents, each accessible to its owner only.
-void CreatePrivateFolder(const fs::path& folder)
+// Creates the folder and its missing parents, each accessible to its owner only. An existing
+// folder of the application's own choosing that others may enter is narrowed to its owner; one
+// the player named may be a folder of theirs (their home) and is left as it is: the returned
+// warning says so (logged by the caller, outside the state's lock).
+std::optional<std::string> CreatePrivateFolder(const fs::path& folder, bool named)
 {
     fs::path current;
+    bool createdLast = false;
     for (const auto& part : folder)
     {
         current /= part;
+        createdLast = false;
         if (::mkdir(current.c_str(), 0700) == 0)
         {
             // The umask may have taken the owner's bits away.
             ::chmod(current.c_str(), 0700);
+            createdLast = true;
             continue;
         }
         if (errno != EEXIST)
@@ -101,6 +113,28 @@ void CreatePrivateFolder(const fs::path& folder)
     std::error_code error;
     if (!fs::is_directory(folder, error))
         throw IOException("The data folder " + folder.string() + " is not a folder");
+    if (createdLast)
+        return std::nullopt;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> warning;
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0)
+    {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(info.st_mode & 07777));
+        if (named)
+            warning = "The data folder " + folder.string() + " is open to other users (mode " + mode +
+                      "); it was named at start and is left as it is, but the files made in it are private";
+        else if (::fchmod(fd, info.st_mode & 07700) != 0)
+            warning = "Cannot make the data folder " + folder.string() + " private (mode " + mode +
+                      "): " + std::strerror(errno);
+    }
+    ::close(fd);
+    return warning;
 }
 
 std::optional<fs::path> ExecutableFolder()
@@ -168,17 +202,26 @@ void Application::SetCommandLine(int argc, const char* const* argv)
 std::string Application::PersistentDataPath()
 {
     auto& state = GetState();
-    std::lock_guard lock(state.mutex);
-    if (!state.dataPath)
+    std::optional<std::string> warning;
+    std::string path;
     {
-        fs::path folder = fs::absolute(ResolveDataFolder(state.dataDirOption)).lexically_normal();
-        // A trailing separator would leave an empty last part; the folder's own name is wanted.
-        if (!folder.has_filename() && folder.has_parent_path())
-            folder = folder.parent_path();
-        CreatePrivateFolder(folder);
-        state.dataPath = folder.string();
+        std::lock_guard lock(state.mutex);
+        if (!state.dataPath)
+        {
+            auto [resolved, named] = ResolveDataFolder(state.dataDirOption);
+            fs::path folder = fs::absolute(resolved).lexically_normal();
+            // A trailing separator would leave an empty last part; the folder's own name is wanted.
+            if (!folder.has_filename() && folder.has_parent_path())
+                folder = folder.parent_path();
+            warning = CreatePrivateFolder(folder, named);
+            state.dataPath = folder.string();
+        }
+        path = *state.dataPath;
     }
-    return *state.dataPath;
+    // NOTE: outside the lock: the file log asks for this very folder.
+    if (warning)
+        DefaultLogger().LogWarning("Application", *warning);
+    return path;
 }
 
 std::string Application::StreamingAssetsPath()

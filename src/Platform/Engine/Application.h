@@ -37,8 +37,10 @@ public:
     // The private folder for the application's files (stored settings, caches, tokens): the
     // command-line `--data-dir`, else the environment variable DRAPO_DATA_DIR, else
     // `$XDG_DATA_HOME/drapo`, else `~/.local/share/drapo`. An absolute path; the folder and any
-    // missing parents are created accessible to their owner only (0700). Throws IOException when
-    // the folder cannot be made.
+    // missing parents are created accessible to their owner only (0700). An existing folder of
+    // the application's choosing is narrowed to 0700; one named by the option or the variable is
+    // left as it is, with a warning when others may enter it. Throws IOException when the folder
+    // cannot be made.
     static std::string PersistentDataPath();
 
     // The read-only folder of files shipped with the application (fallback configuration,

@@ -81,6 +81,43 @@ TEST(ApplicationTest, DataFolderOptionMayBeItsOwnArgument)
     EXPECT_EQ(Application::PersistentDataPath(), folder);
 }
 
+// An existing folder of the application's own place is narrowed; one the player named (it may be
+// their home) keeps its rights, with a warning.
+TEST(ApplicationTest, AnExistingDataFolderIsNarrowedUnlessThePlayerNamedIt)
+{
+    Support::TempFolder root;
+    const fs::path own = root.Path() / "xdg" / "drapo";
+    const fs::path named = root.Path() / "named";
+    for (const auto& folder : {own, named})
+    {
+        fs::create_directories(folder);
+        ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    }
+    Support::ScopedEnvironment xdg("XDG_DATA_HOME", (root.Path() / "xdg").string());
+    Support::ScopedEnvironment env("DRAPO_DATA_DIR", std::nullopt);
+    {
+        Support::LogCapture log;
+        EXPECT_EQ(Application::PersistentDataPath(), own.string());
+        EXPECT_EQ(Mode(own), 0700u);
+        EXPECT_TRUE(log.Lines().empty());
+    }
+
+    Application::Reset();
+    const std::string option = "--data-dir=" + named.string();
+    const char* argv[] = {"drapo", option.c_str()};
+    Application::SetCommandLine(2, argv);
+    Support::LogCapture log;
+    EXPECT_EQ(Application::PersistentDataPath(), named.string());
+    EXPECT_EQ(Mode(named), 0755u);
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Platform::LogType::Warning);
+    EXPECT_NE(lines[0].text.find(named.string() + " is open to other users (mode 0755)"), std::string::npos);
+    // Resolved once: no second warning.
+    Application::PersistentDataPath();
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST(ApplicationTest, DataFolderThatCannotBeMadeIsAnIOException)
 {
     Support::TempFolder root;

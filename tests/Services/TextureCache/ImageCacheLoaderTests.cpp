@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <regex>
+#include <sys/stat.h>
 
 namespace
 {
@@ -79,6 +80,27 @@ TEST_F(ImageCacheLoaderTest, WritesThePictureAsGivenAndTheMetadataAsOneAsciiJson
     EXPECT_FALSE(Await(store->WriteAsync(bytes, std::nullopt)));
     EXPECT_FALSE(Await(store->WriteAsync(bytes, ResourceMeta{})));
     EXPECT_EQ(store->Files().size(), 1u);
+}
+
+// Both files are private, also when an older build left them readable by others.
+TEST_F(ImageCacheLoaderTest, PictureAndMetadataFilesAreReadableByTheirOwnerOnly)
+{
+    auto mode = [](const std::filesystem::path& path)
+    {
+        struct stat info
+        {
+        };
+        return ::stat(path.c_str(), &info) == 0 ? (info.st_mode & 0777) : 0u;
+    };
+    const std::string fileName = Write("http://h/a.png", Support::PngBytes());
+    EXPECT_EQ(mode(ImagePath(fileName)), 0600u);
+    EXPECT_EQ(mode(MetaPath(fileName)), 0600u);
+
+    ::chmod(ImagePath(fileName).c_str(), 0644);
+    ::chmod(MetaPath(fileName).c_str(), 0644);
+    Write("http://h/a.png", Support::PngBytes(), 2);
+    EXPECT_EQ(mode(ImagePath(fileName)), 0600u);
+    EXPECT_EQ(mode(MetaPath(fileName)), 0600u);
 }
 
 TEST_F(ImageCacheLoaderTest, ReadsMetadataWithOrWithoutTheByteOrderMark)

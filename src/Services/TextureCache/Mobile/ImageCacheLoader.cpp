@@ -10,11 +10,15 @@
 #include "Platform/Text/Json.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Drapo::ApplicationLayer::TextureCache::Mobile
 {
@@ -58,16 +62,29 @@ std::string ReadAll(const std::string& path)
     return content;
 }
 
-// Replaces the file with `content`; IOException when it cannot be written.
+// Replaces the file with `content`, readable by its owner only (a file left readable by others
+// is narrowed before it is written); IOException when it cannot be written.
 void WriteAll(const std::string& path, std::string_view first, std::string_view second = {})
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
         throw Platform::IOException("Could not open file for writing: " + path);
-    file.write(first.data(), static_cast<std::streamsize>(first.size()));
-    file.write(second.data(), static_cast<std::streamsize>(second.size()));
-    file.close();
-    if (!file)
+    bool written = ::fchmod(fd, 0600) == 0;
+    for (std::string_view part : {first, second})
+    {
+        while (written && !part.empty())
+        {
+            const ssize_t n = ::write(fd, part.data(), part.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            written = n > 0;
+            if (written)
+                part.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    if (::close(fd) != 0)
+        written = false;
+    if (!written)
         throw Platform::IOException("Could not write file: " + path);
 }
 
