@@ -52,15 +52,19 @@ void HubSession::OnMessage(std::string text)
     }
     catch (const Platform::FormatException& e)
     {
-        _context->logger->LogWarning(LogTag, "Hub connection dropped: " + e.Message());
+        _context->logger->LogWarning(LogTag, "Hub connection dropped: " +
+                                                 Platform::EscapeControlCharacters(e.Message()));
         Drop();
     }
 }
 
 void HubSession::OnHandshake(std::string_view record)
 {
-    auto refuse = [&](const std::string& error) {
-        _context->logger->LogWarning(LogTag, "Hub handshake refused: " + error);
+    auto refuse = [&](const std::string& error)
+    {
+        // The error quotes the client's protocol name: escaped, it cannot start a line of its own.
+        _context->logger->LogWarning(LogTag,
+                                     "Hub handshake refused: " + Platform::EscapeControlCharacters(error));
         _socket->Send(HubProtocol::FormatHandshakeResponse(error));
         _socket->Close();
         _closed = true;

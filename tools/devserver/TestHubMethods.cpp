@@ -1,5 +1,6 @@
 #include "TestHubMethods.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "HubMethodTable.h"
@@ -32,6 +33,41 @@ Json ObjectArgument(HubCall& call, size_t index)
     return value;
 }
 
+// A whole number member of a request within [min, max], or `fallback` when it is absent. The
+// client's number may be any JSON number: one outside the range, or with a fraction, is refused
+// (converting it to an integer as it stands would be undefined for 1e300).
+int64_t IntegerMember(const Json& request, const char* name, int64_t fallback, int64_t min, int64_t max)
+{
+    auto it = request.find(name);
+    if (it == request.end())
+        return fallback;
+    const auto refuse = [&]
+    {
+        return HubError(std::string("The member '") + name + "' is not a whole number from " +
+                        std::to_string(min) + " to " + std::to_string(max) + ".");
+    };
+    if (it->is_number_integer())
+    {
+        if (it->is_number_unsigned() ? it->get<uint64_t>() > static_cast<uint64_t>(max)
+                                     : it->get<int64_t>() > max)
+            throw refuse();
+        const int64_t value =
+            it->is_number_unsigned() ? static_cast<int64_t>(it->get<uint64_t>()) : it->get<int64_t>();
+        if (value < min)
+            throw refuse();
+        return value;
+    }
+    if (it->is_number_float())
+    {
+        const double value = it->get<double>();
+        if (!(value >= static_cast<double>(min) && value <= static_cast<double>(max)) ||
+            value != std::floor(value))
+            throw refuse();
+        return static_cast<int64_t>(value);
+    }
+    throw refuse();
+}
+
 // Holds the bytes of one "StreamLength" call while its stream delivers them.
 struct StreamState
 {
@@ -46,9 +82,10 @@ void StreamLength(const std::shared_ptr<HubCall>& call)
     if (!call->HasStream())
         throw HubError("StreamLength expects a stream.");
     auto state = std::make_shared<StreamState>();
-    state->length = request.value("length", size_t{0});
+    constexpr int64_t MaxLength = int64_t{1} << 40;
+    state->length = static_cast<size_t>(IntegerMember(request, "length", 0, 0, MaxLength));
     if (request.contains("failAfter"))
-        state->failAfter = request["failAfter"].get<size_t>();
+        state->failAfter = static_cast<size_t>(IntegerMember(request, "failAfter", 0, 0, MaxLength));
 
     auto check = [state, weak = std::weak_ptr<HubCall>(call)] {
         auto call = weak.lock();
@@ -103,19 +140,22 @@ void RegisterTestHubMethods(HubMethodTable& methods)
 
     methods.AddAsync("SlowEcho", [](const std::shared_ptr<HubCall>& call) {
         Json request = ObjectArgument(*call, 0);
-        auto delay = std::chrono::milliseconds(request.value("delayMs", 0));
+        auto delay = std::chrono::milliseconds(IntegerMember(request, "delayMs", 0, 0, 3'600'000));
         std::string value = request.contains("value") ? request["value"].dump() : "null";
         call->After(delay, [call, value] { call->Complete(value); });
     });
 
     methods.AddAsync("StreamLength", StreamLength);
 
+    // {"target", "arguments", "count" (1 unless given: a hostile server's flood)}.
     methods.Add("CallClient", [](HubCall& call) -> std::optional<std::string> {
         Json request = ObjectArgument(call, 0);
         std::vector<std::string> arguments;
         for (const auto& argument : request.value("arguments", Json::array()))
             arguments.push_back(argument.dump());
-        call.CallClient(request.value("target", std::string()), arguments);
+        const int64_t count = IntegerMember(request, "count", 1, 0, 1'000'000);
+        for (int64_t i = 0; i < count; ++i)
+            call.CallClient(request.value("target", std::string()), arguments);
         return std::nullopt;
     });
 

@@ -409,7 +409,7 @@ bool ImageLoader::TryToRemoveStuckLoader()
         if (elapsed > static_cast<float>(MaxLoadingTimeSec))
         {
             LoggerExtensions::FallbackIfNull(Logger().get())
-                .LogError(LogTag, "loader with url = " + loader->_url +
+                .LogError(LogTag, "loader with url = " + Platform::EscapeControlCharacters(loader->_url) +
                                       " is stuck and was disposed. Loading time = " + FloatText(elapsed));
             loader->Dispose();
             return true;
@@ -741,7 +741,8 @@ void ImageLoader::Finish(std::shared_ptr<Texture2D> texture, std::uint64_t slot)
 void ImageLoader::ShowError(const std::string& message)
 {
     auto guard = MakeGuard();
-    LoggerExtensions::LogError(Logger().get(), _url + " " + message);
+    // The address and a server's reason phrase are outside text: escaped, they stay on the line.
+    LoggerExtensions::LogError(Logger().get(), Platform::EscapeControlCharacters(_url + " " + message));
     if (_error)
     {
         auto error = _error;

@@ -2,6 +2,7 @@
 
 #include "Framework/Core/Web/WebRequestException.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
 
 namespace Framework::Logger
 {
@@ -21,14 +22,17 @@ void AppendText(std::string& text, const std::exception_ptr& exception, int dept
                                      if (!web->Error().empty())
                                      {
                                          text += ": ";
-                                         text += web->Error();
+                                         text += Platform::EscapeControlCharacters(web->Error());
                                      }
                                      text += " :: Response code: ";
                                      text += std::to_string(web->ResponseCode());
                                  }
                                  else
                                  {
-                                     const std::string message = Platform::ExceptionMessage(e);
+                                     // A message may carry outside text (a server's error): it
+                                     // stays on its line, while the block's own lines follow.
+                                     const std::string message =
+                                         Platform::EscapeControlCharacters(Platform::ExceptionMessage(e));
                                      if (!message.empty())
                                      {
                                          text += ": ";

@@ -25,8 +25,55 @@ void Logger::LogFormat(LogType type, const ILogContext* context, std::string_vie
                        std::span<const std::string> args)
 {
     auto handler = Handler();
-    if (handler)
-        handler->LogFormat(type, context, format, args);
+    if (!handler)
+        return;
+    if (type != LogType::Warning)
+        return handler->LogFormat(type, context, format, args);
+    const std::string text = FormatPlaceholders(format, args);
+    auto admitted = AdmitWarning(text);
+    if (!admitted)
+        return;
+    if (*admitted == text)
+        return handler->LogFormat(type, context, format, args);
+    const std::string counted[] = {std::move(*admitted)};
+    handler->LogFormat(type, context, "{0}", counted);
+}
+
+std::optional<std::string> Logger::AdmitWarning(const std::string& text)
+{
+    const auto now = std::chrono::steady_clock::now();
+    int64_t count = 0;
+    {
+        std::lock_guard lock(_mutex);
+        auto it = _warnings.find(text);
+        if (it == _warnings.end())
+        {
+            if (_warnings.size() >= MaxTrackedWarnings)
+            {
+                // The text whose count began longest ago makes room.
+                auto oldest = _warnings.begin();
+                for (auto at = _warnings.begin(); at != _warnings.end(); ++at)
+                    if (at->second.since < oldest->second.since)
+                        oldest = at;
+                _warnings.erase(oldest);
+            }
+            it = _warnings.emplace(text, Repeats{0, now}).first;
+        }
+        else if (now - it->second.since >= RepeatWindow)
+        {
+            it->second = Repeats{0, now};
+        }
+        count = ++it->second.count;
+    }
+    if (count <= RepeatedWarningsWritten)
+        return text;
+    int64_t power = 10;
+    while (power < count)
+        power *= 10;
+    if (power != count)
+        return std::nullopt;
+    return text + " (the same warning " + std::to_string(count) +
+           " times; further repeats are counted, not written)";
 }
 
 void Logger::LogException(const std::exception_ptr& exception, const ILogContext* context)
@@ -46,6 +93,7 @@ void Logger::SetHandler(std::shared_ptr<ILogHandler> handler)
 {
     std::lock_guard lock(_mutex);
     _handler = std::move(handler);
+    _warnings.clear();
 }
 
 void StderrLogHandler::LogFormat(LogType type, const ILogContext* context, std::string_view format,
@@ -164,7 +212,7 @@ std::string DescribeException(const std::exception_ptr& exception)
             if (depth > 0)
                 text += " ---> ";
             text += ExceptionTypeName(e);
-            std::string message = ExceptionMessage(e);
+            std::string message = EscapeControlCharacters(ExceptionMessage(e));
             if (!message.empty())
                 text += ": " + message;
             if (auto* own = dynamic_cast<const Exception*>(&e))
@@ -173,6 +221,53 @@ std::string DescribeException(const std::exception_ptr& exception)
         current = inner;
     }
     return text;
+}
+
+std::string EscapeControlCharacters(std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    auto needsEscape = [](unsigned char c) { return c < 0x20 || c == 0x7F || c == 0xC2 || c == 0xE2; };
+    size_t i = 0;
+    while (i < text.size() && !needsEscape(static_cast<unsigned char>(text[i])))
+        ++i;
+    if (i == text.size())
+        return std::string(text);
+    std::string out(text.substr(0, i));
+    out.reserve(text.size() + 16);
+    for (; i < text.size(); ++i)
+    {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const auto third = i + 2 < text.size() ? static_cast<unsigned char>(text[i + 2]) : 0;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+        {
+            out += "\\x";
+            out += Hex[c >> 4];
+            out += Hex[c & 0x0F];
+        }
+        else if (c == 0xC2 && next >= 0x80 && next <= 0x9F)
+        {
+            // U+0080 to U+009F, the C1 controls (NEL among them).
+            out += "\\u00";
+            out += Hex[next >> 4];
+            out += Hex[next & 0x0F];
+            ++i;
+        }
+        else if (c == 0xE2 && next == 0x80 && (third == 0xA8 || third == 0xA9))
+        {
+            out += third == 0xA8 ? "\\u2028" : "\\u2029";
+            i += 2;
+        }
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
 }
 
 } // namespace Platform

@@ -7,13 +7,23 @@
 //
 // Tagged forms hand the handler the format "{0}: {1}" with the tag and the message, so a tagged
 // line reads tag, colon, blank, message.
+//
+// Repeated identical warnings are bounded, so that a peer that provokes one warning over and over
+// cannot fill the log: of one warning text, the first `RepeatedWarningsWritten` reach the handler,
+// then only every tenfold count (the 10th, 100th, 1000th, ...), with the count. A text's count
+// starts again once `RepeatWindow` has passed since its count began, and with a new handler.
+// Other types of line are never held back.
 
+#include <chrono>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Platform
@@ -71,6 +81,9 @@ public:
 class Logger final : public ILogger
 {
 public:
+    static constexpr int RepeatedWarningsWritten = 3;
+    static constexpr std::chrono::seconds RepeatWindow{60};
+
     explicit Logger(std::shared_ptr<ILogHandler> handler);
 
     using ILogger::Log;
@@ -84,8 +97,19 @@ public:
     void SetHandler(std::shared_ptr<ILogHandler> handler) override;
 
 private:
+    struct Repeats
+    {
+        int64_t count = 0;
+        std::chrono::steady_clock::time_point since;
+    };
+    static constexpr size_t MaxTrackedWarnings = 256;
+
+    // The warning text to hand on (the text itself, or with its count), or none to hold it back.
+    std::optional<std::string> AdmitWarning(const std::string& text);
+
     mutable std::mutex _mutex;
     std::shared_ptr<ILogHandler> _handler;
+    std::unordered_map<std::string, Repeats> _warnings;
 };
 
 // Writes every line to stderr: "<Type>: <text>", exceptions with their type, message and inner
@@ -114,7 +138,14 @@ const char* LogTypeName(LogType type);
 std::string FormatPlaceholders(std::string_view format, std::span<const std::string> args);
 
 // A one-line description of an exception: "Type: message" followed by " ---> " and the inner
-// exception's description for each inner exception.
+// exception's description for each inner exception. Messages may carry outside text (a server's
+// error, a close reason): their control characters are escaped.
 std::string DescribeException(const std::exception_ptr& exception);
+
+// Outside text made safe for one log line: line feeds, carriage returns and tabs as "\n", "\r"
+// and "\t", other control characters (C0, DEL, C1) and the line and paragraph separators as
+// "\xHH" or "\uHHHH", so that a server's or a player's text cannot start a line of its own.
+// Everything else, invalid UTF-8 included, stays as it is.
+std::string EscapeControlCharacters(std::string_view text);
 
 } // namespace Platform

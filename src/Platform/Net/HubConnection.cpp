@@ -161,8 +161,13 @@ public:
     HandlerList<> reconnected;
     HandlerList<std::exception_ptr> closed;
 
-    void Log(const std::string& message) { logger->Log(LogTag, message); }
-    void LogWarning(const std::string& message) { logger->LogWarning(LogTag, message); }
+    // The connection's lines carry the server's texts (method names, close reasons, errors):
+    // escaped, so that none can start a line of its own.
+    void Log(const std::string& message) { logger->Log(LogTag, EscapeControlCharacters(message)); }
+    void LogWarning(const std::string& message)
+    {
+        logger->LogWarning(LogTag, EscapeControlCharacters(message));
+    }
 
     void Send(Generation& generation, const HubMessage& message) { SendText(generation, HubProtocol::Format(message)); }
 

@@ -111,6 +111,12 @@ TEST(ExceptionTextTest, InnerExceptionsWebRequestsAndEmptyMessages)
               "Framework.Core.Web.WebRequestException :: Response code: 0");
     EXPECT_EQ(ExceptionText(std::make_exception_ptr(Platform::ArgumentException(""))),
               "System.ArgumentException");
+    // A message carrying a server's text stays on its line; the block's own lines follow.
+    EXPECT_EQ(ExceptionText(std::make_exception_ptr(
+                  Platform::TimeoutException("bye\n2024-01-15 10:00:00.000 ERROR forged", inner))),
+              "System.TimeoutException: bye\\n2024-01-15 10:00:00.000 ERROR forged ---> "
+              "Framework.Core.Web.WebRequestException: HTTP/1.1 404 Not Found :: Response code: 404\n"
+              "   --- End of inner exception stack trace ---");
 }
 
 class ErrorShapesTest : public testing::Test

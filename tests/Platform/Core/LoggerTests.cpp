@@ -58,6 +58,69 @@ TEST(Logger, PlaceholdersNeverThrowOnBadFormats)
         EXPECT_EQ(FormatPlaceholders(r.format, args), r.expected) << r.format;
 }
 
+// A flood of one warning costs a handful of lines; other warnings and other types pass.
+TEST(Logger, RepeatedIdenticalWarningsAreBoundedAndCounted)
+{
+    auto handler = std::make_shared<RecordingHandler>();
+    Logger logger(handler);
+    for (int i = 0; i < 20000; ++i)
+    {
+        logger.LogWarning("Hub", "No handler for X");
+        if (i % 5000 == 0)
+            logger.LogWarning("Hub", "another " + std::to_string(i));
+        if (i < 5)
+            logger.LogError("Hub", "same error");
+    }
+    std::vector<std::string> flood;
+    int others = 0;
+    int errors = 0;
+    for (const auto& [type, text] : handler->lines)
+    {
+        if (type == LogType::Error)
+            ++errors;
+        else if (text.starts_with("Hub: No handler for X"))
+            flood.push_back(text);
+        else
+            ++others;
+    }
+    EXPECT_EQ(errors, 5);
+    EXPECT_EQ(others, 4);
+    ASSERT_EQ(flood.size(), 7u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(flood[static_cast<size_t>(i)], "Hub: No handler for X");
+    EXPECT_EQ(flood[3],
+              "Hub: No handler for X (the same warning 10 times; further repeats are counted, not written)");
+    EXPECT_NE(flood[6].find("10000 times"), std::string::npos);
+
+    // A new handler starts the counts again.
+    logger.SetHandler(handler);
+    handler->lines.clear();
+    logger.LogWarning("Hub", "No handler for X");
+    EXPECT_EQ(handler->lines.size(), 1u);
+}
+
+TEST(Logger, OutsideTextIsEscapedOntoOneLine)
+{
+    struct Row
+    {
+        std::string text;
+        std::string expected;
+    } rows[] = {
+        {"plain text, ünïcode ✓", "plain text, ünïcode ✓"},
+        {"bye\n2024-01-15 ERROR forged", "bye\\n2024-01-15 ERROR forged"},
+        {"a\r\tb", "a\\r\\tb"},
+        {std::string("nul\0esc\x1b[2Jdel\x7f", 15), "nul\\x00esc\\x1B[2Jdel\\x7F"},
+        {"next\xC2\x85line\xE2\x80\xA8sep\xE2\x80\xA9para", "next\\u0085line\\u2028sep\\u2029para"},
+        // Other characters that share a lead byte, and bytes that are not UTF-8, stay.
+        {"\xC2\xA0\xE2\x80\x94\xE2\x82\xAC\xFF\xC2", "\xC2\xA0\xE2\x80\x94\xE2\x82\xAC\xFF\xC2"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(EscapeControlCharacters(r.text), r.expected) << r.expected;
+
+    EXPECT_EQ(DescribeException(std::make_exception_ptr(InvalidOperationException("line\nfeed"))),
+              "System.InvalidOperationException: line\\nfeed");
+}
+
 TEST(Exceptions, TypeNamesAndCancellation)
 {
     EXPECT_EQ(ExceptionShortTypeName(TaskCanceledException()), "TaskCanceledException");
