@@ -13,9 +13,11 @@ using Platform::Net::HubMessage;
 using Platform::Net::HubMessageType;
 using Platform::Net::HubProtocol;
 
-HubSession::HubSession(std::shared_ptr<ServerContext> context, std::shared_ptr<Platform::Net::IServerWebSocket> socket,
+HubSession::HubSession(std::shared_ptr<ServerContext> context,
+                       std::shared_ptr<Platform::Net::IServerWebSocket> socket,
                        Platform::Net::HttpHeaders openingHeaders)
-    : _context(std::move(context)), _socket(std::move(socket)), _openingHeaders(std::move(openingHeaders))
+    : _context(std::move(context)), _socket(std::move(socket)), _openingHeaders(std::move(openingHeaders)),
+      _pendingRecord(_context->unfinishedInput)
 {
 }
 
@@ -48,6 +50,13 @@ void HubSession::OnMessage(std::string text)
                 OnHandshake(*record);
             else
                 OnRecord(*record);
+        }
+        if (!_pendingRecord.Resize(_reader.Pending()))
+        {
+            _context->logger->LogWarning(LogTag,
+                                         "Hub connection dropped: the server holds as much unfinished "
+                                         "input as it takes from all connections together");
+            Drop();
         }
     }
     catch (const Platform::FormatException& e)
@@ -231,6 +240,8 @@ void HubSession::Drop()
 void HubSession::OnClosed()
 {
     _closed = true;
+    _reader.Clear();
+    _pendingRecord.Resize(0);
     if (_keepAliveTimer)
         _keepAliveTimer->Cancel();
     if (_timeoutTimer)

@@ -10,6 +10,7 @@
 #include "Platform/Net/HttpServer.h"
 #include "Platform/Net/HubMessage.h"
 #include "Platform/Net/HubRecordReader.h"
+#include "Platform/Net/InputBudget.h"
 
 namespace Platform::Net
 {
@@ -64,6 +65,8 @@ private:
     std::shared_ptr<Platform::Net::IServerWebSocket> _socket;
     Platform::Net::HttpHeaders _openingHeaders;
     Platform::Net::HubRecordReader _reader;
+    // The record still waiting for its separator, counted against the server's budget.
+    Platform::Net::InputHold _pendingRecord;
     std::map<std::string, std::shared_ptr<HubCall>> _streams;
     std::shared_ptr<Platform::Net::NetworkTimer> _keepAliveTimer;
     std::shared_ptr<Platform::Net::NetworkTimer> _timeoutTimer;

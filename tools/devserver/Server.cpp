@@ -2,6 +2,7 @@
 
 #include "CatalogueMethods.h"
 #include "FixtureGenerator.h"
+#include "GeneratedPictures.h"
 #include "HubSession.h"
 #include "Platform/Core/Assert.h"
 #include "Platform/Net/HttpServer.h"
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
-#include <mutex>
 
 namespace DevServer
 {
@@ -92,19 +91,29 @@ public:
     void HandleRequest(HttpServerRequest request, std::function<void(HttpServerResponse)> respond) override
     {
         std::chrono::milliseconds delay{0};
-        HttpServerResponse response = Route(request, delay);
-        // The log line names the verb, the path and the status: never the query, the body or
-        // a header.
-        _context->logger->Log(LogTag, request.Method + " " + request.Path + " " + std::to_string(response.StatusCode));
-        if (delay.count() > 0 && _context->thread != nullptr)
+        std::optional<PictureOrder> order;
+        HttpServerResponse response = Route(request, delay, order);
+        if (order)
         {
-            // A slow picture: the answer waits on the server's own loop, which goes on serving.
-            _context->thread->StartTimer(delay, [respond = std::move(respond), response = std::move(response)]() mutable
-                                         { respond(std::move(response)); });
+            // A generated picture: made at once when small or kept, else on the picture thread,
+            // and answered from there.
+            _pictures.Get(order->name, order->width, order->height,
+                          [context = _context, method = request.Method, path = request.Path, delay,
+                           respond = std::move(respond)](std::string png) mutable
+                          {
+                              Answered(*context, method, path, 200);
+                              Deliver(context, Answer(200, "image/png", std::move(png)), delay,
+                                      std::move(respond));
+                          });
             return;
         }
-        respond(std::move(response));
+        Answered(*_context, request.Method, request.Path, response.StatusCode);
+        Deliver(_context, std::move(response), delay, std::move(respond));
     }
+
+    // Ends the picture thread; before the server's loop ends, since its answers go there.
+    void Stop() { _pictures.Stop(); }
+    std::pair<size_t, size_t> CachedPictures() const { return _pictures.Kept(); }
 
     std::shared_ptr<Platform::Net::IServerWebSocketHandler> AcceptWebSocket(
         const HttpServerRequest& request, std::shared_ptr<Platform::Net::IServerWebSocket> socket) override
@@ -120,14 +129,50 @@ public:
     }
 
 private:
-    HttpServerResponse Route(const HttpServerRequest& request, std::chrono::milliseconds& delay)
+    // A generated picture still to be made for the answer.
+    struct PictureOrder
+    {
+        std::string name;
+        uint32_t width = 0;
+        uint32_t height = 0;
+    };
+
+    // The log line names the verb, the path and the status: never the query, the body or a
+    // header.
+    static void Answered(ServerContext& context, const std::string& method, const std::string& path,
+                         int status)
+    {
+        context.logger->Log(LogTag, method + " " + path + " " + std::to_string(status));
+    }
+
+    // Answers now, or after `delay` on the server's own loop, which goes on serving meanwhile (a
+    // slow picture). Any thread: an answer made on the picture thread is handed to the loop.
+    static void Deliver(const std::shared_ptr<ServerContext>& context, HttpServerResponse response,
+                        std::chrono::milliseconds delay, std::function<void(HttpServerResponse)> respond)
+    {
+        if (delay.count() <= 0 || context->thread == nullptr)
+            return respond(std::move(response));
+        context->thread->Post(
+            [context, delay, response = std::move(response), respond = std::move(respond)]() mutable
+            {
+                if (context->thread == nullptr)
+                    return;
+                // The timer is the loop's: nothing keeps its handle, and it ends with the loop.
+                context->thread->StartTimer(
+                    delay, [respond = std::move(respond), response = std::move(response)]() mutable
+                    { respond(std::move(response)); });
+            });
+    }
+
+    HttpServerResponse Route(const HttpServerRequest& request, std::chrono::milliseconds& delay,
+                             std::optional<PictureOrder>& order)
     {
         const std::string& path = request.Path;
         bool read = request.Method == "GET" || request.Method == "HEAD";
         if (read && path.starts_with("/pictures/"))
-            return ServePicture(path.substr(10), request.Query, false, delay);
+            return ServePicture(path.substr(10), request.Query, false, delay, order);
         if (read && path.starts_with("/content/"))
-            return ServePicture(path.substr(9), request.Query, true, delay);
+            return ServePicture(path.substr(9), request.Query, true, delay, order);
         if (read && path.starts_with("/localization/"))
             return ServeFixture(FixtureTable::Sheets, path.substr(14));
         if (read && path == "/remote-config")
@@ -158,7 +203,7 @@ private:
     // ("/content/<name>[?size=WxH]", 64 x 64 unless asked, each side 1 to 2048), unless a test
     // switched a fault on for that name.
     HttpServerResponse ServePicture(std::string_view encodedName, const std::string& query, bool generated,
-                                    std::chrono::milliseconds& delay)
+                                    std::chrono::milliseconds& delay, std::optional<PictureOrder>& order)
     {
         auto name = PercentDecode(encodedName);
         if (!name)
@@ -168,13 +213,21 @@ private:
         auto fault = switches.FaultOf(*name);
         if (fault && fault->Kind == PictureFaultKind::Missing)
             return NotFound();
+        if (fault && fault->Kind == PictureFaultKind::Slow)
+            delay = fault->Delay;
         HttpServerResponse response;
         if (generated)
         {
             auto size = SizeOf(query);
             if (!size)
                 return Answer(400, "application/json; charset=utf-8", R"({"error":"bad size"})");
-            response = Answer(200, "image/png", Generated(*name, *size));
+            // A corrupt answer replaces the picture: none is made for it.
+            if (!fault || fault->Kind != PictureFaultKind::Corrupt)
+            {
+                order = PictureOrder{*name, size->first, size->second};
+                return response;
+            }
+            response = Answer(200, "image/png", std::string());
         }
         else
         {
@@ -182,8 +235,6 @@ private:
         }
         if (fault && fault->Kind == PictureFaultKind::Corrupt && response.StatusCode == 200)
             response.Body = std::string("\x89PNG\r\n\x1a\n", 8) + "not a picture";
-        if (fault && fault->Kind == PictureFaultKind::Slow)
-            delay = fault->Delay;
         return response;
     }
 
@@ -213,28 +264,6 @@ private:
         HttpServerResponse response = Answer(302, "text/plain; charset=utf-8", "");
         response.Headers.Add("Location", location);
         return response;
-    }
-
-    // Made once per name and size: the compression is the server's cost, not the client's.
-    std::string Generated(const std::string& name, std::pair<uint32_t, uint32_t> size)
-    {
-        const std::string key = name + "?" + std::to_string(size.first) + "x" + std::to_string(size.second);
-        {
-            std::lock_guard lock(_generatedMutex);
-            if (auto found = _generated.find(key); found != _generated.end())
-                return found->second;
-        }
-        std::string png = MakePng(size.first, size.second, Seed(name));
-        std::lock_guard lock(_generatedMutex);
-        return _generated.emplace(key, std::move(png)).first->second;
-    }
-
-    static uint32_t Seed(const std::string& name)
-    {
-        uint32_t hash = 2166136261u;
-        for (unsigned char c : name)
-            hash = (hash ^ c) * 16777619u;
-        return hash;
     }
 
     // "size=WxH" among the query's parameters; 64 x 64 without one, none when malformed.
@@ -286,13 +315,13 @@ private:
     }
 
     std::shared_ptr<ServerContext> _context;
-    std::mutex _generatedMutex;
-    std::map<std::string, std::string> _generated;
+    GeneratedPictures _pictures{_context->options.MaxCachedPictures, _context->options.MaxCachedPictureBytes};
 };
 
 class ServerRunner
 {
 public:
+    std::shared_ptr<Server::Handler> handler;
     std::unique_ptr<Platform::Net::HttpServer> http;
 };
 
@@ -300,6 +329,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
 {
     _context->options = std::move(options);
     _context->logger = _context->options.Logger ? _context->options.Logger : Platform::DefaultLoggerShared();
+    _context->unfinishedInput =
+        std::make_shared<Platform::Net::InputBudget>(_context->options.UnfinishedInputBudget);
     GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
     _context->catalogue =
         std::make_shared<const CatalogueFixtures>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
@@ -320,7 +351,9 @@ void Server::Start()
     options.Address = "127.0.0.1";
     options.Port = _context->options.Port;
     options.Tls = _context->options.Tls;
-    _runner->http = std::make_unique<Platform::Net::HttpServer>(options, std::make_shared<Handler>(_context));
+    options.UnfinishedInput = _context->unfinishedInput;
+    _runner->handler = std::make_shared<Handler>(_context);
+    _runner->http = std::make_unique<Platform::Net::HttpServer>(options, _runner->handler);
     _context->thread = &_runner->http->Thread();
     _runner->http->Start();
 }
@@ -329,6 +362,8 @@ void Server::Stop()
 {
     if (!_runner->http)
         return;
+    // NOTE: the picture thread ends first: the answers it makes go to the server's loop.
+    _runner->handler->Stop();
     _runner->http->Stop();
     _context->thread = nullptr;
 }
@@ -381,6 +416,16 @@ PictureSwitches& Server::Pictures()
 const CatalogueFixtures& Server::Catalogue() const
 {
     return *_context->catalogue;
+}
+
+const Platform::Net::InputBudget& Server::UnfinishedInput() const
+{
+    return *_context->unfinishedInput;
+}
+
+std::pair<size_t, size_t> Server::CachedPictures() const
+{
+    return _runner->handler ? _runner->handler->CachedPictures() : std::pair<size_t, size_t>{0, 0};
 }
 
 } // namespace DevServer

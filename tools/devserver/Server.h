@@ -19,8 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Platform/Core/Logger.h"
+#include "Platform/Net/InputBudget.h"
 #include "Platform/Net/TlsSettings.h"
 
 namespace DevServer
@@ -52,6 +54,13 @@ struct ServerOptions
     std::chrono::milliseconds ClientTimeout{30'000};
     // The test methods ("Echo", "Fail", the fault switches, ...).
     bool TestMethods = true;
+    // What all connections together may hold of input still arriving or unfinished (requests,
+    // WebSocket messages, hub records without their separator); a connection whose input would
+    // pass it is dropped. Each connection alone is bounded at 64 MB.
+    size_t UnfinishedInputBudget = 128 * 1024 * 1024;
+    // Generated pictures kept for their next request, by count and by bytes.
+    size_t MaxCachedPictures = 256;
+    size_t MaxCachedPictureBytes = 64 * 1024 * 1024;
     // Null: the default logger.
     std::shared_ptr<Platform::ILogger> Logger;
 };
@@ -82,9 +91,14 @@ public:
     PictureSwitches& Pictures();
     // The generated catalogue that the catalogue getters serve.
     const CatalogueFixtures& Catalogue() const;
+    // The budget for unfinished input, with what it holds now and held at most.
+    const Platform::Net::InputBudget& UnfinishedInput() const;
+    // The generated pictures kept now, and their bytes.
+    std::pair<size_t, size_t> CachedPictures() const;
 
 private:
     class Handler;
+    friend class ServerRunner;
     std::shared_ptr<ServerContext> _context;
     std::unique_ptr<class ServerRunner> _runner;
 };

@@ -31,6 +31,7 @@ struct ServerContext
     FaultSwitches faults;
     PictureSwitches pictures;
     std::shared_ptr<const CatalogueFixtures> catalogue;
+    std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;
 };

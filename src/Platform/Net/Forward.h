@@ -11,6 +11,7 @@ class HubConnection;
 class HubException;
 class HubProtocol;
 class HubRecordReader;
+class InputBudget;
 class IRetryPolicy;
 class IServerWebSocket;
 class IServerWebSocketHandler;

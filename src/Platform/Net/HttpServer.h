@@ -72,7 +72,9 @@ public:
 };
 
 // An HTTP and WebSocket server on its own network thread, for the local game server and the
-// tests. It listens on one address (loopback by default), plain or with TLS.
+// tests. It listens on one address (loopback by default), plain or with TLS. Out of descriptors
+// (EMFILE, ENFILE), it stops accepting for a while, doubling the pause up to a second, instead
+// of trying again at once: the waiting connections stay queued until descriptors are free.
 class HttpServer
 {
 public:
@@ -84,6 +86,9 @@ public:
         std::optional<TlsServerCredentials> Tls;
         size_t MaxRequestBodySize = 64 * 1024 * 1024;
         size_t MaxMessageSize = 64 * 1024 * 1024;
+        // Shared by every connection for the requests and messages still arriving (see
+        // InputBudget); a connection whose input would pass it is dropped. Null: no shared bound.
+        std::shared_ptr<InputBudget> UnfinishedInput;
         // Reading one request, and an idle kept-alive connection.
         std::chrono::milliseconds RequestTimeout{30'000};
     };

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +29,7 @@ std::string InProcessDevServer::Url(const std::string& scheme, const std::string
     return scheme + "://" + host + ":" + std::to_string(Port()) + path;
 }
 
-DevServerProcess::DevServerProcess(std::vector<std::string> extraArguments)
+DevServerProcess::DevServerProcess(std::vector<std::string> extraArguments, int descriptorLimit)
 {
     std::vector<std::string> arguments = {DRAPO_DEVSERVER_PATH, "--port", "0"};
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
@@ -49,6 +50,11 @@ DevServerProcess::DevServerProcess(std::vector<std::string> extraArguments)
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
+        if (descriptorLimit > 0)
+        {
+            rlimit limit{static_cast<rlim_t>(descriptorLimit), static_cast<rlim_t>(descriptorLimit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         execv(argv[0], argv.data());
         _exit(127);
     }

@@ -35,16 +35,18 @@ private:
 };
 
 // `drapo-devserver --port 0` as a child process; the constructor returns once it printed
-// "listening on PORT". The destructor sends SIGTERM and waits for it.
+// "listening on PORT". The destructor sends SIGTERM and waits for it. A descriptor limit other
+// than 0 is set on the child (RLIMIT_NOFILE) before it starts.
 class DevServerProcess
 {
 public:
-    explicit DevServerProcess(std::vector<std::string> extraArguments = {});
+    explicit DevServerProcess(std::vector<std::string> extraArguments = {}, int descriptorLimit = 0);
     ~DevServerProcess();
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;
 
     uint16_t Port() const { return _port; }
+    pid_t Pid() const { return _pid; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
     std::string HubUrl() const { return "ws://127.0.0.1:" + std::to_string(_port) + "/hub"; }
     // Sends SIGTERM and waits; the exit status as waitpid reports it (-1 when already stopped).

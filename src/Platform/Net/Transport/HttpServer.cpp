@@ -1,17 +1,20 @@
 #include "Platform/Net/HttpServer.h"
 
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <cerrno>
 #include <deque>
 #include <future>
 #include <optional>
 #include <vector>
 
 #include "Platform/Core/Assert.h"
+#include "Platform/Net/InputBudget.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Net/Transport/AsioAccess.h"
 #include "Platform/Net/Transport/BeastSupport.h"
@@ -21,6 +24,9 @@ namespace Platform::Net
 
 namespace
 {
+
+// The most a read of a WebSocket message takes at once (the budget is checked between pieces).
+constexpr size_t ReadPiece = 64 * 1024;
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -75,7 +81,7 @@ class ServerWebSocket final : public IServerWebSocket,
 {
 public:
     ServerWebSocket(std::shared_ptr<ServerShared> shared, ServerStream<Tls>&& stream)
-        : _shared(std::move(shared)), _ws(std::move(stream))
+        : _shared(std::move(shared)), _ws(std::move(stream)), _hold(_shared->options.UnfinishedInput)
     {
     }
 
@@ -148,9 +154,13 @@ private:
             StartClose();
     }
 
+    // A message is read in pieces, so that what it holds counts against the server's budget
+    // for unfinished input while it arrives.
     void Read()
     {
-        _ws.async_read(_buffer, [self = this->shared_from_this()](const ErrorCode& ec, size_t) { self->OnRead(ec); });
+        _ws.async_read_some(_buffer, ReadPiece,
+                            [self = this->shared_from_this()](const ErrorCode& ec, size_t)
+                            { self->OnRead(ec); });
     }
 
     void OnRead(const ErrorCode& ec)
@@ -159,8 +169,13 @@ private:
             return;
         if (ec)
             return Finish();
+        if (!_hold.Resize(_buffer.size()))
+            return Finish();
+        if (!_ws.is_message_done())
+            return Read();
         std::string text = beast::buffers_to_string(_buffer.data());
         _buffer.consume(_buffer.size());
+        _hold.Resize(0);
         if (_handler)
             _handler->OnMessage(std::move(text));
         if (!_finished)
@@ -204,6 +219,9 @@ private:
         ErrorCode ignored;
         beast::get_lowest_layer(_ws).socket().close(ignored);
         _queue.clear();
+        _buffer.clear();
+        _buffer.shrink_to_fit();
+        _hold.Resize(0);
         auto handler = std::move(_handler);
         _handler = nullptr;
         if (handler)
@@ -214,6 +232,7 @@ private:
     websocket::stream<ServerStream<Tls>> _ws;
     std::shared_ptr<IServerWebSocketHandler> _handler;
     beast::flat_buffer _buffer;
+    InputHold _hold;
     std::deque<std::string> _queue;
     bool _open = false;
     bool _writing = false;
@@ -253,7 +272,8 @@ class ServerSession final : public ServerConnection, public std::enable_shared_f
 {
 public:
     ServerSession(std::shared_ptr<ServerShared> shared, Tcp::socket&& socket, TlsServerContext* tls)
-        : _shared(std::move(shared)), _stream(MakeStream(std::move(socket), tls))
+        : _shared(std::move(shared)), _stream(MakeStream(std::move(socket), tls)),
+          _hold(_shared->options.UnfinishedInput)
     {
     }
 
@@ -282,6 +302,8 @@ public:
         _finished = true;
         ErrorCode ignored;
         beast::get_lowest_layer(_stream).socket().close(ignored);
+        _parser.reset();
+        _hold.Resize(0);
     }
 
 private:
@@ -299,18 +321,33 @@ private:
             return;
         _parser.emplace();
         _parser->body_limit(_shared->options.MaxRequestBodySize);
+        _received = 0;
         beast::get_lowest_layer(_stream).expires_after(_shared->options.RequestTimeout);
-        http::async_read(_stream, _buffer, *_parser, [self = this->shared_from_this()](const ErrorCode& ec, size_t) {
-            self->OnRequest(ec);
-        });
+        ReadSome();
     }
 
-    void OnRequest(const ErrorCode& ec)
+    // A request is read in pieces, so that what it holds counts against the server's budget for
+    // unfinished input while it arrives.
+    void ReadSome()
+    {
+        http::async_read_some(_stream, _buffer, *_parser,
+                              [self = this->shared_from_this()](const ErrorCode& ec, size_t n)
+                              { self->OnRequest(ec, n); });
+    }
+
+    void OnRequest(const ErrorCode& ec, size_t bytes)
     {
         if (_finished)
             return;
         if (ec)
             return Shutdown();
+        _received += bytes;
+        if (!_hold.Resize(_received + _buffer.size()))
+            return Shutdown();
+        if (!_parser->is_done())
+            return ReadSome();
+        // Handed on whole: no longer unfinished.
+        _hold.Resize(0);
         auto handler = _shared->handler;
         if (!handler)
             return Shutdown();
@@ -376,6 +413,8 @@ private:
     ServerStream<Tls> _stream;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
+    size_t _received = 0;
+    InputHold _hold;
     std::optional<http::response<http::string_body>> _response;
     bool _keepAlive = false;
     unsigned _version = 11;
@@ -394,33 +433,62 @@ public:
     std::shared_ptr<TlsServerContext> tls;
     uint16_t port = 0;
 
+    std::unique_ptr<asio::steady_timer> acceptPause;
+    std::chrono::milliseconds pause{0};
+
+    // An accept's errors are the system's numbers.
+    static bool OutOfDescriptors(const ErrorCode& ec)
+    {
+        return ec && (ec.value() == EMFILE || ec.value() == ENFILE || ec.value() == ENOBUFS ||
+                      ec.value() == ENOMEM);
+    }
+
     void Accept()
     {
-        acceptor->async_accept([this](const ErrorCode& ec, Tcp::socket socket) {
-            // NOTE: `this` is safe: Stop closes the acceptor on this thread and only then ends
-            // the thread, and the Impl outlives its thread.
-            if (shared->stopping)
-                return;
-            if (!ec)
+        acceptor->async_accept(
+            [this](const ErrorCode& ec, Tcp::socket socket)
             {
-                Tcp::no_delay noDelay(true);
-                ErrorCode ignored;
-                socket.set_option(noDelay, ignored);
-                if (tls)
+                // NOTE: `this` is safe: Stop closes the acceptor and cancels the pause on this thread
+                // and only then ends the thread, and the Impl outlives its thread.
+                if (shared->stopping)
+                    return;
+                if (OutOfDescriptors(ec))
                 {
-                    auto session = std::make_shared<ServerSession<true>>(shared, std::move(socket), tls.get());
-                    shared->Track(session);
-                    session->Run();
+                    // The connection stays queued; trying again at once would only spin.
+                    pause = std::min(std::max(pause * 2, std::chrono::milliseconds(10)),
+                                     std::chrono::milliseconds(1000));
+                    acceptPause->expires_after(pause);
+                    acceptPause->async_wait(
+                        [this](const ErrorCode& waited)
+                        {
+                            if (!waited && !shared->stopping)
+                                Accept();
+                        });
+                    return;
                 }
-                else
+                pause = std::chrono::milliseconds(0);
+                if (!ec)
                 {
-                    auto session = std::make_shared<ServerSession<false>>(shared, std::move(socket), nullptr);
-                    shared->Track(session);
-                    session->Run();
+                    Tcp::no_delay noDelay(true);
+                    ErrorCode ignored;
+                    socket.set_option(noDelay, ignored);
+                    if (tls)
+                    {
+                        auto session =
+                            std::make_shared<ServerSession<true>>(shared, std::move(socket), tls.get());
+                        shared->Track(session);
+                        session->Run();
+                    }
+                    else
+                    {
+                        auto session =
+                            std::make_shared<ServerSession<false>>(shared, std::move(socket), nullptr);
+                        shared->Track(session);
+                        session->Run();
+                    }
                 }
-            }
-            Accept();
-        });
+                Accept();
+            });
     }
 };
 
@@ -461,6 +529,7 @@ void HttpServer::Start()
                                                                 std::to_string(options.Port) + ": " + ec.message());
     _impl->port = acceptor->local_endpoint().port();
     _impl->acceptor = std::move(acceptor);
+    _impl->acceptPause = std::make_unique<asio::steady_timer>(io);
     asio::post(io, [impl = _impl] { impl->Accept(); });
 }
 
@@ -476,6 +545,7 @@ void HttpServer::Stop()
         if (impl->acceptor)
             impl->acceptor->close(ignored);
         impl->acceptor.reset();
+        impl->acceptPause.reset();
         auto connections = impl->shared->connections;
         for (const auto& weak : connections)
             if (auto connection = weak.lock())
