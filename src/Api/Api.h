@@ -4,8 +4,13 @@
 // feature's concrete class. Each header declares one interface in the namespace its owner gives
 // it; the implementation lives with its feature and is bound in the container.
 //
-//   Client/ITokenStorage           the hub client library's store of the server access token
-//   Server/IServerStorage          the server's per-device key-value storage
+//   ApiProvider/IApiProviderService  the live endpoint settings: which server, which transport
+//   Client/IServerConnection       the connection side of a transport, with its four events
+//   Client/I...                    what the hub client library needs of the application (token
+//                                  storage, reachability, chunk size, reboot, the account flows'
+//                                  dialogs, pop-ups and switches)
+//   Server/IServerContract         every server operation, one contract per area (IServerUsers,
+//                                  IServerChallenges, IServerStorage, ...)
 //   Firebase/ICrashlytics          the crash reporter wrapper
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
@@ -23,6 +28,19 @@
 // Errors: a failed server call reaches the caller as an exception of the task; the contracts
 // here add no error types of their own.
 
+#include "Api/ApiProvider/IApiProviderService.h"
+#include "Api/ApiProvider/IApiSettings.h"
+#include "Api/Client/IAccountProgressInformationalPopups.h"
+#include "Api/Client/IApplicationReboot.h"
+#include "Api/Client/IChunkSizeProvider.h"
+#include "Api/Client/IConnectSocialAccountProgressDialogs.h"
+#include "Api/Client/IDoomsdayScreens.h"
+#include "Api/Client/IFeatureFlags.h"
+#include "Api/Client/IInternetReachability.h"
+#include "Api/Client/ILoadProgressErrorPopups.h"
+#include "Api/Client/ISaveProgressErrorPopups.h"
+#include "Api/Client/IServerConnection.h"
+#include "Api/Client/ISocialAccounts.h"
 #include "Api/Client/ITokenStorage.h"
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseServiceLocator.h"
@@ -33,5 +51,5 @@
 #include "Api/Popups/PopupButtonDTO.h"
 #include "Api/Progress/IProgress.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
-#include "Api/Server/IServerStorage.h"
+#include "Api/Server/IServerContract.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"

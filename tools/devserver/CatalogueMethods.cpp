@@ -5,9 +5,9 @@
 
 #include "CatalogueFixtures.h"
 #include "Drapo/Shared/Models/Compressed.h"
-#include "HubMethodTable.h"
+#include "OperationTable.h"
+#include "Operations.h"
 #include "Platform/Text/Json.h"
-#include "RestRouteTable.h"
 
 namespace DevServer
 {
@@ -16,47 +16,45 @@ namespace
 {
 
 namespace Json = Platform::Text::Json;
+using Platform::Text::JsonNames;
 using Platform::Text::JsonOptions;
 
-template <typename T>
-void AddGetter(HubMethodTable& methods,
-               RestRouteTable& routes,
-               const std::string& method,
-               const std::string& path,
-               const T& reply)
+// The reply's text in both dialects is made once, here: the catalogue never changes while the
+// server runs, and writing 20 000 items is the server's cost, not the client's.
+template <typename TResult>
+void ServeGetter(OperationTable& operations, const Operation<NoRecord, TResult>& operation, const TResult& reply,
+                 OperationTable::Rest rest)
 {
     auto hub = std::make_shared<const std::string>(Json::Serialize(reply, JsonOptions::ServerHub()));
-    methods.Add(method, [hub](HubCall&) { return std::optional<std::string>(*hub); });
-    if (path.empty())
-        return;
-    auto rest = std::make_shared<const std::string>(Json::Serialize(reply, JsonOptions::Declared()));
-    routes.AddJson("GET", path, [rest](const RestRequest&) { return *rest; });
+    auto declared = std::make_shared<const std::string>(Json::Serialize(reply, JsonOptions::Declared()));
+    operations.ServeJson(
+        operation.Info,
+        [hub, declared](OperationCall&, const std::optional<std::string>&, JsonOptions options)
+        { return std::optional<std::string>(options.Names == JsonNames::CamelCase ? *hub : *declared); },
+        rest);
 }
 
 } // namespace
 
-void RegisterCatalogueMethods(HubMethodTable& methods,
-                              RestRouteTable& routes,
-                              std::shared_ptr<const CatalogueFixtures> catalogue)
+void ServeCatalogueOperations(OperationTable& operations, std::shared_ptr<const CatalogueFixtures> catalogue)
 {
+    namespace Init = Operations::IServerInitialization;
+    using Rest = OperationTable::Rest;
     const CatalogueFixtures& c = *catalogue;
-    AddGetter(methods, routes, "GetClothesCategories", "/api/Initialization/ClothesCategories", c.Categories);
-    AddGetter(methods, routes, "GetSkinTones", "/api/Initialization/SkinTones", c.SkinTones);
-    AddGetter(methods, routes, "GetCollections", "/api/Initialization/Collections", c.Collections);
-    AddGetter(methods, routes, "GetColors", "/api/Initialization/Colors", c.Colors);
-    AddGetter(methods, routes, "GetStyles", "/api/Initialization/Styles", c.Styles);
-    AddGetter(methods, routes, "GetMakeups", "/api/Initialization/Makeups", c.Makeups);
-    AddGetter(methods, routes, "GetHairGroups", "/api/Initialization/HairGroups", c.HairGroups);
-    AddGetter(methods, routes, "GetStickers", "/api/Initialization/Stickers", c.Stickers);
-    AddGetter(methods, routes, "GetLevels", "/api/Initialization/Levels", c.Levels);
-    AddGetter(methods, routes, "GetAllClothes", "/api/clothes", c.Clothes);
-    AddGetter(
-        methods,
-        routes,
-        "GetCompressedAllClothes",
-        "",
-        Drapo::Shared::Models::Compressed<Drapo::Shared::Models::Dressup::Bidirectional::AllClothesResponse>(
-            c.Clothes));
+    ServeGetter(operations, Init::GetClothesCategories, c.Categories, Rest::SameRecord);
+    ServeGetter(operations, Init::GetSkinTones, c.SkinTones, Rest::SameRecord);
+    ServeGetter(operations, Init::GetCollections, c.Collections, Rest::SameRecord);
+    ServeGetter(operations, Init::GetColors, c.Colors, Rest::SameRecord);
+    ServeGetter(operations, Init::GetStyles, c.Styles, Rest::SameRecord);
+    ServeGetter(operations, Init::GetMakeups, c.Makeups, Rest::SameRecord);
+    ServeGetter(operations, Init::GetHairGroups, c.HairGroups, Rest::SameRecord);
+    ServeGetter(operations, Init::GetStickers, c.Stickers, Rest::SameRecord);
+    ServeGetter(operations, Init::GetLevels, c.Levels, Rest::SameRecord);
+    ServeGetter(operations, Init::GetAllClothes, c.Clothes, Rest::SameRecord);
+    ServeGetter(operations, Init::GetCompressedAllClothes,
+                Drapo::Shared::Models::Compressed<Drapo::Shared::Models::Dressup::Bidirectional::AllClothesResponse>(
+                    c.Clothes),
+                Rest::NotYet);
 }
 
 } // namespace DevServer

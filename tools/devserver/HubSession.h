@@ -50,6 +50,8 @@ public:
     void Silence();
     // Sends a Close message, then closes the socket.
     void CloseWith(std::optional<std::string> error, bool allowReconnect);
+    // Drops the connection at once, without a Close message or a close handshake.
+    void Abort() { Drop(); }
 
 private:
     using Clock = std::chrono::steady_clock;

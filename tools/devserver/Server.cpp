@@ -4,6 +4,8 @@
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
 #include "HubSession.h"
+#include "LookImageUpload.h"
+#include "StatelessOperations.h"
 #include "Platform/Core/Assert.h"
 #include "Platform/Net/HttpServer.h"
 #include "Platform/Net/NetworkThread.h"
@@ -334,7 +336,16 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
     _context->catalogue =
         std::make_shared<const CatalogueFixtures>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
-    RegisterCatalogueMethods(_context->hubMethods, _context->routes, _context->catalogue);
+    _context->secure = _context->options.Tls.has_value();
+    ServeCatalogueOperations(_context->operations, _context->catalogue);
+    ServeStatelessOperations(_context->operations, _context->clock);
+    std::weak_ptr<ServerContext> weak = _context;
+    _context->operations.RegisterHubMethods(_context->hubMethods, [weak] {
+        auto context = weak.lock();
+        return context ? context->BaseUrl() : std::string();
+    });
+    _context->operations.RegisterRestRoutes(_context->routes);
+    RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads);
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }
@@ -356,6 +367,7 @@ void Server::Start()
     _runner->http = std::make_unique<Platform::Net::HttpServer>(options, _runner->handler);
     _context->thread = &_runner->http->Thread();
     _runner->http->Start();
+    _context->port = _runner->http->Port();
 }
 
 void Server::Stop()
@@ -375,7 +387,7 @@ uint16_t Server::Port() const
 
 std::string Server::BaseUrl() const
 {
-    return std::string(_context->options.Tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(Port()) + "/";
+    return _context->BaseUrl();
 }
 
 std::string Server::HubUrl() const
@@ -411,6 +423,21 @@ FaultSwitches& Server::Faults()
 PictureSwitches& Server::Pictures()
 {
     return _context->pictures;
+}
+
+OperationTable& Server::Operations()
+{
+    return _context->operations;
+}
+
+ServerClock& Server::Clock()
+{
+    return _context->clock;
+}
+
+UploadSwitches& Server::Uploads()
+{
+    return _context->uploads;
 }
 
 const CatalogueFixtures& Server::Catalogue() const

@@ -10,9 +10,12 @@
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
 // launch `drapo-devserver` as a child.
 //
-// Methods and routes are added to the tables before or after Start (the tables lock); a method
-// runs on the server's thread. Player state, when an issue adds it, lives in memory. The item
-// catalogue is generated from the shared wire records (CatalogueFixtures.h).
+// Every operation of the server contracts has an entry in the operation table
+// (OperationTable.h), which answers it over the hub (and, for the catalogue, over REST); the
+// operations that need no player state are served, the others answer that the local server does
+// not serve them yet. Methods and routes are added to the tables before or after Start (the
+// tables lock); a method runs on the server's thread. Player state, when an issue adds it, lives
+// in memory. The item catalogue is generated from the shared wire records (CatalogueFixtures.h).
 
 #include <chrono>
 #include <cstdint>
@@ -34,6 +37,9 @@ class FixtureTable;
 class RemoteConfigDocument;
 class FaultSwitches;
 class PictureSwitches;
+class OperationTable;
+class ServerClock;
+class UploadSwitches;
 struct CatalogueFixtures;
 struct ServerContext;
 
@@ -89,6 +95,11 @@ public:
     RemoteConfigDocument& RemoteConfig();
     FaultSwitches& Faults();
     PictureSwitches& Pictures();
+    // Every operation of the server contracts, with its handler and its switches.
+    OperationTable& Operations();
+    ServerClock& Clock();
+    // Faults of the look-image upload.
+    UploadSwitches& Uploads();
     // The generated catalogue that the catalogue getters serve.
     const CatalogueFixtures& Catalogue() const;
     // The budget for unfinished input, with what it holds now and held at most.

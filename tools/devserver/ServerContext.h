@@ -2,14 +2,20 @@
 
 #include <memory>
 
+#include <atomic>
+#include <cstdint>
+
 #include "CatalogueFixtures.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
-#include "PictureSwitches.h"
 #include "HubMethodTable.h"
+#include "LookImageUpload.h"
+#include "OperationTable.h"
+#include "PictureSwitches.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
 #include "Server.h"
+#include "ServerClock.h"
 
 namespace Platform::Net
 {
@@ -26,6 +32,9 @@ struct ServerContext
     std::shared_ptr<Platform::ILogger> logger;
     HubMethodTable hubMethods;
     RestRouteTable routes;
+    OperationTable operations;
+    ServerClock clock;
+    UploadSwitches uploads;
     FixtureTable fixtures;
     RemoteConfigDocument remoteConfig;
     FaultSwitches faults;
@@ -34,6 +43,15 @@ struct ServerContext
     std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;
+    // The listening port, once started.
+    std::atomic<uint16_t> port{0};
+    bool secure = false;
+
+    // "http://127.0.0.1:<port>/" (or https).
+    std::string BaseUrl() const
+    {
+        return std::string(secure ? "https" : "http") + "://127.0.0.1:" + std::to_string(port.load()) + "/";
+    }
 };
 
 constexpr const char* LogTag = "DevServer";

@@ -6,22 +6,25 @@
 #include "Drapo/Shared/Models/Storage/SaveToStorageRequest.h"
 #include "Platform/Tasks/Task.h"
 
+#include <optional>
+
 namespace Drapo::Shared
 {
 
 // The server's key-value storage per device: texts kept under a key for a device identifier, so
-// that they survive a reinstall of the application. Hub methods "Save", "Load" and "Delete";
-// REST PUT "/api/storage" (request as body), GET "/api/storage?deviceId=..&key=..", DELETE
-// "/api/storage" (request as body). A failed call fails the task.
+// that they survive a reinstall of the application.
 class IServerStorage
 {
 public:
     virtual ~IServerStorage() = default;
 
-    virtual Platform::Task<> Save(Models::Storage::SaveToStorageRequest request) = 0;
+    // PUT "/api/storage"
+    virtual Platform::Task<> Save(std::optional<Models::Storage::SaveToStorageRequest> request) = 0;
+    // GET "/api/storage" + "?deviceId={0}&key={1}"
     virtual Platform::Task<Models::Storage::LoadFromStorageResponse>
-    Load(Models::Storage::LoadFromStorageRequest request) = 0;
-    virtual Platform::Task<> Delete(Models::Storage::DeleteFromStorageRequest request) = 0;
+    Load(std::optional<Models::Storage::LoadFromStorageRequest> request) = 0;
+    // DELETE "/api/storage"; the request as body
+    virtual Platform::Task<> Delete(std::optional<Models::Storage::DeleteFromStorageRequest> request) = 0;
 };
 
 } // namespace Drapo::Shared

@@ -170,34 +170,34 @@ Platform::Task<> FakeReinstallProofStorage::Delete(std::string key)
     return Platform::Task<>::CompletedTask();
 }
 
-Platform::Task<> FakeServerStorage::Save(Drapo::Shared::Models::Storage::SaveToStorageRequest request)
+Platform::Task<> FakeServerStorage::Save(std::optional<Drapo::Shared::Models::Storage::SaveToStorageRequest> request)
 {
-    requests.push_back("Save " + request.DeviceId.Get() + " " + request.Key.Get());
+    requests.push_back("Save " + request->DeviceId.Get() + " " + request->Key.Get());
     if (fail)
         return Platform::Task<>::FromException(Unreachable());
-    values[{request.DeviceId, request.Key}] = request.Value;
+    values[{request->DeviceId, request->Key}] = request->Value;
     return Platform::Task<>::CompletedTask();
 }
 
 Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse>
-FakeServerStorage::Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest request)
+FakeServerStorage::Load(std::optional<Drapo::Shared::Models::Storage::LoadFromStorageRequest> request)
 {
     using Response = Drapo::Shared::Models::Storage::LoadFromStorageResponse;
-    requests.push_back("Load " + request.DeviceId.Get() + " " + request.Key.Get());
+    requests.push_back("Load " + request->DeviceId.Get() + " " + request->Key.Get());
     if (fail)
         return Platform::Task<Response>::FromException(Unreachable());
     Response response;
-    if (const auto it = values.find({request.DeviceId, request.Key}); it != values.end())
+    if (const auto it = values.find({request->DeviceId, request->Key}); it != values.end())
         response.Value = it->second;
     return Platform::Task<Response>::FromResult(std::move(response));
 }
 
-Platform::Task<> FakeServerStorage::Delete(Drapo::Shared::Models::Storage::DeleteFromStorageRequest request)
+Platform::Task<> FakeServerStorage::Delete(std::optional<Drapo::Shared::Models::Storage::DeleteFromStorageRequest> request)
 {
-    requests.push_back("Delete " + request.DeviceId.Get() + " " + request.Key.Get());
+    requests.push_back("Delete " + request->DeviceId.Get() + " " + request->Key.Get());
     if (fail)
         return Platform::Task<>::FromException(Unreachable());
-    values.erase({request.DeviceId, request.Key});
+    values.erase({request->DeviceId, request->Key});
     return Platform::Task<>::CompletedTask();
 }
 

@@ -91,10 +91,10 @@ public:
 class FakeServerStorage final : public Drapo::Shared::IServerStorage
 {
 public:
-    Platform::Task<> Save(Drapo::Shared::Models::Storage::SaveToStorageRequest request) override;
+    Platform::Task<> Save(std::optional<Drapo::Shared::Models::Storage::SaveToStorageRequest> request) override;
     Platform::Task<Drapo::Shared::Models::Storage::LoadFromStorageResponse>
-    Load(Drapo::Shared::Models::Storage::LoadFromStorageRequest request) override;
-    Platform::Task<> Delete(Drapo::Shared::Models::Storage::DeleteFromStorageRequest request) override;
+    Load(std::optional<Drapo::Shared::Models::Storage::LoadFromStorageRequest> request) override;
+    Platform::Task<> Delete(std::optional<Drapo::Shared::Models::Storage::DeleteFromStorageRequest> request) override;
 
     // (device id, key) → value.
     std::map<std::pair<std::string, std::string>, std::string> values;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <optional>
+
+namespace DevServer
+{
+
+class HubMethodTable;
+class OperationTable;
+
+// Faults of the look-image upload. Each one queued acts on one upload, the next to start.
+enum class UploadFault
+{
+    // The first confirmation names an offset half a chunk short of what was sent; the server
+    // keeps only that much, so the client sends the rest again.
+    SmallerOffset,
+    // The first chunk after the first is confirmed with the offset confirmed before it (the
+    // server drops that chunk), so the client sends it again.
+    RepeatedOffset,
+    // The digest of the right bytes in lower-case hexadecimal.
+    LowerCaseDigest,
+    // The digest of other bytes.
+    WrongDigest,
+    // The connection drops once the server holds `DropAfterBytes` bytes.
+    Drop,
+    // The upload is answered with a server error at once (nothing is confirmed).
+    Refuse,
+};
+
+// Thread-safe: tests queue faults, the server's thread takes them.
+class UploadSwitches
+{
+public:
+    void Next(UploadFault fault, size_t dropAfterBytes = 0);
+    void Reset();
+
+    struct Taken
+    {
+        UploadFault fault;
+        size_t dropAfterBytes;
+    };
+    std::optional<Taken> Take();
+
+private:
+    std::mutex _mutex;
+    std::deque<Taken> _faults;
+};
+
+// The largest image the server takes: a larger announced length is refused before anything is
+// allocated.
+constexpr size_t MaxLookImageBytes = 5 * 1024 * 1024;
+
+// The hub method "UploadLookImageWithChannel" (for a signed-in player): a stream of Base64 chunks
+// and {"lookId":..,"length":n}. After each chunk it calls the client's "ChunkReceived" with the
+// offset it holds the image up to (where the next chunk starts); once it holds `length` bytes it
+// answers the upper-case hexadecimal SHA-1 of them, unless a fault says otherwise. The per-method
+// switches of the operation table count the calls and add their delay to every answer and
+// confirmation.
+void RegisterLookImageUpload(HubMethodTable& methods, OperationTable& operations, UploadSwitches& switches);
+
+} // namespace DevServer

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "HubCall.h"
+#include "OperationInfo.h"
+#include "OperationSwitches.h"
+#include "Platform/Text/Json.h"
+
+namespace DevServer
+{
+
+class HubMethodTable;
+class RestRouteTable;
+
+// The answer of an operation the local server does not serve yet: "not served by the local
+// server yet: <name>" (over REST, a 501).
+class NotServedError : public HubError
+{
+public:
+    explicit NotServedError(std::string_view name)
+        : HubError("not served by the local server yet: " + std::string(name))
+    {
+    }
+};
+
+// One call of an operation, as its handler sees it, whichever transport it came on.
+class OperationCall
+{
+public:
+    OperationCall(const OperationInfo& operation, std::optional<std::string> accessToken, std::string serverBaseUrl)
+        : _operation(operation), _accessToken(std::move(accessToken)), _serverBaseUrl(std::move(serverBaseUrl))
+    {
+    }
+
+    const OperationInfo& Operation() const { return _operation; }
+    // The caller's bearer token, when it sent one.
+    const std::optional<std::string>& AccessToken() const { return _accessToken; }
+    // An operation that acts for a player calls this first: without a token the call fails with
+    // a server error that says "unauthorized".
+    const std::string& RequirePlayer() const;
+    // "http://127.0.0.1:<port>/".
+    const std::string& ServerBaseUrl() const { return _serverBaseUrl; }
+
+private:
+    const OperationInfo& _operation;
+    std::optional<std::string> _accessToken;
+    std::string _serverBaseUrl;
+};
+
+// The server contracts' operations, one entry each (OperationInfo.h, Operations.h), with the one
+// handler that answers it on every transport. An entry answers `NotServedError` until a handler
+// is attached. A handler reads the request as its record and returns its result record; the
+// table writes the reply in the dialect of the transport (the hub's camel case with map keys as
+// they are, or REST's declared names).
+//
+// A request whose correlation identifier was already answered gets that first answer again, as
+// the game server does for a repeated call; the answers of the last few thousand identifiers are
+// kept.
+//
+// Over the hub every entry arrives on its hub method (entries that share one, the two
+// `DeleteAccount`s, are answered by the first); the streamed look image has a method of its own
+// (LookImageUpload.h). Each hub method has switches (`Switches`): faults for the next calls, a
+// delay per answer, and what it received. REST routes are registered for the entries served
+// with `Rest::SameRecord`.
+//
+// Thread-safe: handlers are attached before or after the server starts; calls run on the
+// server's thread.
+class OperationTable
+{
+public:
+    // How an entry is served over REST, beside the hub.
+    enum class Rest
+    {
+        NotYet,
+        // The same reply record at the entry's verb and route (no query, no request).
+        SameRecord,
+    };
+
+    using Handler = std::function<std::optional<std::string>(
+        OperationCall& call, const std::optional<std::string>& requestJson, Platform::Text::JsonOptions replyOptions)>;
+
+    OperationTable();
+    OperationTable(const OperationTable&) = delete;
+    OperationTable& operator=(const OperationTable&) = delete;
+
+    // Attaches the handler of an operation; a request the caller left out reaches it as none.
+    template <typename TRequest, typename TResult>
+    void Serve(const Operation<TRequest, TResult>& operation,
+               std::type_identity_t<std::function<TResult(OperationCall& call, const std::optional<TRequest>& request)>>
+                   handler,
+               Rest rest = Rest::NotYet)
+    {
+        ServeJson(
+            operation.Info,
+            [handler = std::move(handler)](OperationCall& call, const std::optional<std::string>& requestJson,
+                                           Platform::Text::JsonOptions replyOptions)
+            { return Typed<TRequest, TResult>(handler, call, requestJson, replyOptions); },
+            rest);
+    }
+    void ServeJson(const OperationInfo& operation, Handler handler, Rest rest = Rest::NotYet);
+
+    // Answers one call: the remembered answer of its correlation identifier, else the handler's.
+    // Throws HubError (NotServedError included) for a server error.
+    std::optional<std::string> Answer(const OperationInfo& operation, OperationCall& call,
+                                      const std::optional<std::string>& requestJson,
+                                      Platform::Text::JsonOptions replyOptions);
+
+    // The switches of a hub method ("Vote", "UploadLookImageWithChannel").
+    OperationSwitches& Switches(std::string_view hubMethod);
+    void ResetSwitches();
+
+    // One hub method per distinct hub method name, except the streamed upload's.
+    // `serverBaseUrl` tells the handlers the server's address.
+    void RegisterHubMethods(HubMethodTable& methods, std::function<std::string()> serverBaseUrl);
+    void RegisterRestRoutes(RestRouteTable& routes);
+
+private:
+    struct Entry
+    {
+        const OperationInfo* info;
+        Handler handler;
+        Rest rest = Rest::NotYet;
+    };
+    struct Answered
+    {
+        std::optional<std::string> result;
+        std::optional<std::string> error;
+    };
+
+    template <typename TRequest, typename TResult>
+    static std::optional<std::string>
+    Typed(const std::function<TResult(OperationCall&, const std::optional<TRequest>&)>& handler, OperationCall& call,
+          const std::optional<std::string>& requestJson, Platform::Text::JsonOptions replyOptions)
+    {
+        std::optional<TRequest> request;
+        if constexpr (!std::is_same_v<TRequest, NoRecord>)
+        {
+            if (requestJson)
+            {
+                try
+                {
+                    request = Platform::Text::Json::Deserialize<std::optional<TRequest>>(*requestJson);
+                }
+                catch (const Platform::Text::JsonException& e)
+                {
+                    throw HubError("The request of " + std::string(call.Operation().Name) +
+                                   " cannot be read: " + e.Reason());
+                }
+            }
+        }
+        TResult result = handler(call, request);
+        if constexpr (std::is_same_v<TResult, NoRecord>)
+            return std::nullopt;
+        else
+            return Platform::Text::Json::Serialize(result, replyOptions);
+    }
+
+    Entry* Find(const OperationInfo& operation);
+    void DispatchHub(const std::shared_ptr<HubCall>& call, const OperationInfo& operation,
+                     const std::string& serverBaseUrl);
+
+    mutable std::mutex _mutex;
+    std::map<const OperationInfo*, Entry> _entries;
+    std::map<std::string, std::unique_ptr<OperationSwitches>, std::less<>> _switches;
+    std::map<std::string, Answered> _answered;
+    std::deque<std::string> _answeredOrder;
+};
+
+} // namespace DevServer

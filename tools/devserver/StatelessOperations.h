@@ -1,0 +1,15 @@
+#pragma once
+
+namespace DevServer
+{
+
+class OperationTable;
+class ServerClock;
+
+// The operations that need no player state: "GetUtcTime" (the server's clock, see ServerClock),
+// "GetNetworkInformation" (the caller's address: the server takes only loopback connections, so
+// it is 127.0.0.1), "GetLooksMetadata" (look pictures under the server's generated "/content/"
+// pictures) and "GetLastHardUpdateDateTime" (a fixed moment in the past).
+void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock);
+
+} // namespace DevServer
