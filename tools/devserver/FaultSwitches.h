@@ -16,6 +16,8 @@ public:
     void IgnoreNextHandshakes(int count) { _ignore = count; }
 
     bool TakeRefusal() { return Take(_refuse); }
+    // Refusals still to come.
+    int PendingRefusals() const { return _refuse.load(); }
     bool TakeIgnore() { return Take(_ignore); }
 
     void Reset()

@@ -66,7 +66,8 @@ void Confirm(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>
         send();
 }
 
-void OnChunk(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>& upload, const std::string& itemJson)
+void OnChunk(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>& upload, UploadSwitches& switches,
+             const std::string& itemJson)
 {
     if (call->IsAnswered())
         return;
@@ -84,6 +85,7 @@ void OnChunk(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>
     size_t before = upload->bytes.size();
     upload->bytes.insert(upload->bytes.end(), chunk.begin(), chunk.end());
     ++upload->chunks;
+    switches.Received(chunk.size());
 
     auto& fault = upload->fault;
     if (fault && fault->fault == UploadFault::Drop && upload->bytes.size() >= fault->dropAfterBytes)
@@ -102,6 +104,8 @@ void OnChunk(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>
         upload->faultUsed = true;
         upload->bytes.resize(before);
     }
+    if (fault && fault->fault == UploadFault::NonIntegerConfirmation && upload->chunks == 1)
+        call->CallClient("ChunkReceived", {"\"half\""});
     Confirm(call, upload, upload->bytes.size());
 }
 
@@ -139,6 +143,7 @@ void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& opera
         throw HubError("The image length " + std::to_string(request.Length) + " is outside 0 to " +
                        std::to_string(MaxLookImageBytes) + " bytes.");
 
+    switches.Started();
     auto upload = std::make_shared<Upload>();
     upload->length = static_cast<size_t>(request.Length);
     upload->fault = switches.Take();
@@ -149,10 +154,11 @@ void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& opera
 
     std::weak_ptr<HubCall> weak = call;
     call->OnStreamItem(
-        [weak, upload](const std::string& item)
+        [weak, upload, &switches](const std::string& item)
         {
+            // NOTE: the switches live in the server's context, which outlives every call.
             if (auto call = weak.lock())
-                OnChunk(call, upload, item);
+                OnChunk(call, upload, switches, item);
         });
     call->OnStreamEnd(
         [weak, upload](const std::optional<std::string>& error)
@@ -186,6 +192,33 @@ void UploadSwitches::Reset()
 {
     std::lock_guard lock(_mutex);
     _faults.clear();
+    _uploads = 0;
+    _lastChunks.clear();
+}
+
+int UploadSwitches::Uploads() const
+{
+    std::lock_guard lock(_mutex);
+    return _uploads;
+}
+
+std::vector<size_t> UploadSwitches::LastChunks() const
+{
+    std::lock_guard lock(_mutex);
+    return _lastChunks;
+}
+
+void UploadSwitches::Started()
+{
+    std::lock_guard lock(_mutex);
+    ++_uploads;
+    _lastChunks.clear();
+}
+
+void UploadSwitches::Received(size_t chunkSize)
+{
+    std::lock_guard lock(_mutex);
+    _lastChunks.push_back(chunkSize);
 }
 
 std::optional<UploadSwitches::Taken> UploadSwitches::Take()

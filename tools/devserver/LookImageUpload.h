@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace DevServer
 {
@@ -28,6 +29,8 @@ enum class UploadFault
     Drop,
     // The upload is answered with a server error at once (nothing is confirmed).
     Refuse,
+    // Before the first confirmation the client is called with one that is not an integer.
+    NonIntegerConfirmation,
 };
 
 // Thread-safe: tests queue faults, the server's thread takes them.
@@ -37,6 +40,13 @@ public:
     void Next(UploadFault fault, size_t dropAfterBytes = 0);
     void Reset();
 
+    // Uploads started, and the sizes of the chunks the last one received, in order.
+    int Uploads() const;
+    std::vector<size_t> LastChunks() const;
+    // Called by the upload.
+    void Started();
+    void Received(size_t chunkSize);
+
     struct Taken
     {
         UploadFault fault;
@@ -45,8 +55,10 @@ public:
     std::optional<Taken> Take();
 
 private:
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::deque<Taken> _faults;
+    int _uploads = 0;
+    std::vector<size_t> _lastChunks;
 };
 
 // The largest image the server takes: a larger announced length is refused before anything is

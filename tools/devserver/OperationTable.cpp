@@ -186,7 +186,9 @@ void OperationTable::DispatchHub(const std::shared_ptr<HubCall>& call, const Ope
         break;
     }
 
-    OperationCall operationCall(operation, call->AccessToken(), serverBaseUrl);
+    auto session = call->Session();
+    OperationCall operationCall(operation, call->AccessToken(),
+                                session ? session->OpeningHeaders() : Platform::Net::HttpHeaders(), serverBaseUrl);
     std::optional<std::string> result;
     std::optional<std::string> error;
     try
@@ -215,7 +217,7 @@ void OperationTable::RegisterRestRoutes(RestRouteTable& routes)
                    {
                        // NOTE: `this` is safe: the table lives in the server's context, as the
                        // route table does.
-                       OperationCall call(*info, request.AccessToken(), {});
+                       OperationCall call(*info, request.AccessToken(), request.Headers, {});
                        try
                        {
                            auto body = Answer(*info, call, std::nullopt, Platform::Text::JsonOptions::Declared());

@@ -13,6 +13,7 @@
 #include "HubCall.h"
 #include "OperationInfo.h"
 #include "OperationSwitches.h"
+#include "Platform/Net/HttpHeaders.h"
 #include "Platform/Text/Json.h"
 
 namespace DevServer
@@ -36,14 +37,18 @@ public:
 class OperationCall
 {
 public:
-    OperationCall(const OperationInfo& operation, std::optional<std::string> accessToken, std::string serverBaseUrl)
-        : _operation(operation), _accessToken(std::move(accessToken)), _serverBaseUrl(std::move(serverBaseUrl))
+    OperationCall(const OperationInfo& operation, std::optional<std::string> accessToken,
+                  Platform::Net::HttpHeaders headers, std::string serverBaseUrl)
+        : _operation(operation), _accessToken(std::move(accessToken)), _headers(std::move(headers)),
+          _serverBaseUrl(std::move(serverBaseUrl))
     {
     }
 
     const OperationInfo& Operation() const { return _operation; }
     // The caller's bearer token, when it sent one.
     const std::optional<std::string>& AccessToken() const { return _accessToken; }
+    // The header fields the call came with: a hub call, its connection's opening request's.
+    const Platform::Net::HttpHeaders& Headers() const { return _headers; }
     // An operation that acts for a player calls this first: without a token the call fails with
     // a server error that says "unauthorized".
     const std::string& RequirePlayer() const;
@@ -53,6 +58,7 @@ public:
 private:
     const OperationInfo& _operation;
     std::optional<std::string> _accessToken;
+    Platform::Net::HttpHeaders _headers;
     std::string _serverBaseUrl;
 };
 
