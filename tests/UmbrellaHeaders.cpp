@@ -3,6 +3,7 @@
 // matches its type, fails the build here instead of in the first screen that includes it.
 
 #include "Api/Api.h"
+#include "Drapo/Client/Client.h"
 #include "Drapo/Shared/Forward.h"
 #include "Drapo/Shared/Shared.h"
 #include "Framework/ApplicationLayer/ApplicationLayer.h"

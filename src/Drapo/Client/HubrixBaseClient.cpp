@@ -262,9 +262,9 @@ void HubrixBaseClient::Dispose()
         return;
     _state->disposed = true;
     _state->cancellationTokenSource.Cancel();
-    // Stopping fails the connection's waiting calls at once; its close handshake goes on alone.
-    if (auto connection = std::exchange(_state->connection, nullptr))
-        connection->DisposeAsync().Forget();
+    // The state holds the connection's only strong reference: releasing it stops the connection
+    // at once, which fails its waiting calls, so that nothing waits on a client that is gone.
+    _state->connection.reset();
 }
 
 Task<> HubrixBaseClient::DisposeAsync()
@@ -526,8 +526,10 @@ Task<> SingleAttemptAsync(std::shared_ptr<State> state, std::shared_ptr<HubrixBa
         }
         if (!state->connection)
             throw Platform::InvalidOperationException(NoConnection);
-        auto connection = state->connection;
-        auto result = co_await connection->InvokeAsync(method, invocation->argumentJson, token);
+        // NOTE: the call is not held by this coroutine: a connection replaced or disposed
+        // meanwhile fails the call instead of living on for it.
+        auto call = state->connection->InvokeAsync(method, invocation->argumentJson, token);
+        auto result = co_await call;
         if (invocation->readResult)
         {
             invocation->readResult(result);

@@ -41,9 +41,10 @@ namespace Drapo::Client
 // Cancellation. Calls without a token of their own run on the client's cancellation source;
 // `CancelRunningTasks` cancels them and installs a fresh source.
 //
-// Ownership. The client's state is shared with the calls it runs, so a call outliving the client
-// ends as its connection does: `Dispose` (also run by the destructor) cancels the client's
-// source and stops the connection, which fails its waiting calls. Main thread only.
+// Ownership. The client's state is shared with the calls it runs, and holds the one strong
+// reference to the connection (uploads hold a weak one), so a call outliving the client ends as
+// its connection does: `Dispose` (also run by the destructor) cancels the client's source and
+// stops the connection at once, which fails its waiting calls. Main thread only.
 class HubrixBaseClient : public IServerConnection
 {
 public:

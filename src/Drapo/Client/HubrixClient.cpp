@@ -53,6 +53,7 @@ Platform::Task<> UploadOnce(std::shared_ptr<Platform::Net::HubConnection> connec
                             Shared::Models::Rewards::Requests::UploadLookModel request,
                             Platform::CancellationToken cancellationToken)
 {
+    // The uploader keeps the connection weakly, and so does this attempt from here on.
     ImageUploader uploader(std::move(connection), std::move(chunkSizeProvider));
     // Decoded for each attempt: a second attempt sends every byte again.
     auto bytes = request.ImageModel->GetByteContent();

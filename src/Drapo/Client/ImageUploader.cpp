@@ -44,7 +44,9 @@ std::optional<int> OffsetOf(const std::vector<std::string>& argumentsJson)
 
 struct ImageUploader::State
 {
-    std::shared_ptr<Platform::Net::HubConnection> connection;
+    // Weak: the client that owns the connection may replace or dispose it while the upload runs,
+    // which then ends with the connection's failure.
+    std::weak_ptr<Platform::Net::HubConnection> connection;
     std::shared_ptr<IChunkSizeProvider> chunkSizeProvider;
     std::unique_ptr<Platform::IDisposable> registration;
     // The offset the server last confirmed: where the next chunk starts.
@@ -66,9 +68,9 @@ ImageUploader::ImageUploader(std::shared_ptr<Platform::Net::HubConnection> hubCo
                              std::shared_ptr<IChunkSizeProvider> chunkSizeProvider)
     : _state(std::make_shared<State>())
 {
-    _state->connection = std::move(hubConnection);
+    _state->connection = hubConnection;
     _state->chunkSizeProvider = std::move(chunkSizeProvider);
-    _state->registration = _state->connection->On(
+    _state->registration = hubConnection->On(
         ConfirmationMethod,
         [weak = std::weak_ptr<State>(_state)](const std::vector<std::string>& argumentsJson)
         {
@@ -140,9 +142,13 @@ Platform::Task<> Upload(std::shared_ptr<ImageUploader::State> state, Platform::G
         Shared::Models::Rewards::Requests::UploadLookRequest request;
         request.LookId = lookId;
         request.Length = length;
+        auto connection = state->connection.lock();
+        if (!connection)
+            throw Platform::InvalidOperationException("The upload's hub connection is gone.");
         // Not tied to the token: the server knows the length and answers once it holds it.
-        auto call = state->connection->InvokeWithStreamAsync(
+        auto call = connection->InvokeWithStreamAsync(
             UploadMethod, Json::Serialize(request, Platform::Text::JsonOptions::Hub()), chunks.Reader());
+        connection.reset();
 
         Platform::TaskCompletionSource<> cancelled;
         auto cancellation = cancellationToken.RegisterOnMainThread([cancelled] { cancelled.TrySetCanceled(); });

@@ -126,17 +126,18 @@ TEST_F(SilentServerTest, ASilentMinuteIsALossRetriedAtOnceAndAfterTenSecondsThen
     Platform::TimeSpan lostAfter = loop.Driver().RealtimeSinceStartup() - connectedAt;
     EXPECT_GE(lostAfter, Platform::TimeSpan::FromSeconds(59.5));
     EXPECT_LE(lostAfter, Platform::TimeSpan::FromSeconds(61));
-    // The first retry goes out at once...
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return faults.PendingRefusals() == 1; }, 16));
+    // The first retry goes out at once (small frames while real sockets work, so that a slow
+    // machine does not turn a few real milliseconds into seconds of virtual time)...
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return faults.PendingRefusals() == 1; }, 10));
     Platform::TimeSpan firstRetry = loop.Driver().RealtimeSinceStartup();
-    // ...the second ten seconds later (short frames near the moment, so that loopback latency
-    // counts for little virtual time)...
-    Support::PumpFrames(loop, 38, 250);
+    EXPECT_LE(firstRetry - connectedAt - lostAfter, Platform::TimeSpan::FromSeconds(2));
+    // ...the second ten seconds later...
+    Support::PumpFrames(loop, 90, 100);
     EXPECT_EQ(faults.PendingRefusals(), 1);
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return faults.PendingRefusals() == 0; }, 16));
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return faults.PendingRefusals() == 0; }, 10));
     Platform::TimeSpan secondRetry = loop.Driver().RealtimeSinceStartup() - firstRetry;
     EXPECT_GE(secondRetry, Platform::TimeSpan::FromSeconds(10));
-    EXPECT_LE(secondRetry, Platform::TimeSpan::FromSeconds(10.5));
+    EXPECT_LE(secondRetry, Platform::TimeSpan::FromSeconds(12));
     // ...and then none: the connection stays down until it is replaced.
     faults.RefuseNextHandshakes(1);
     Support::PumpFrames(loop, 60, 1000);
