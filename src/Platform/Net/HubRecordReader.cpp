@@ -3,6 +3,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Net/HubProtocol.h"
 
+#include <algorithm>
+
 namespace Platform::Net
 {
 
@@ -13,12 +15,13 @@ void HubRecordReader::Compact()
     if (_start >= _buffer.size())
     {
         _buffer.clear();
-        _start = _scanned = 0;
+        _start = _scanned = _tail = 0;
     }
     else if (_start > 64 * 1024 && _start * 2 > _buffer.size())
     {
         _buffer.erase(0, _start);
         _scanned -= _start;
+        _tail = _tail > _start ? _tail - _start : 0;
         _start = 0;
     }
 }
@@ -26,8 +29,13 @@ void HubRecordReader::Compact()
 void HubRecordReader::Append(std::string_view bytes)
 {
     Compact();
+    const size_t end = _buffer.size();
     _buffer.append(bytes);
-    if (Pending() > _maxRecordSize && _buffer.find(HubProtocol::RecordSeparator, _scanned) == std::string::npos)
+    // The limit is on the record still waiting for its separator: the bytes after the last one,
+    // also when the same bytes end earlier records.
+    if (const size_t last = bytes.rfind(HubProtocol::RecordSeparator); last != std::string_view::npos)
+        _tail = end + last + 1;
+    if (_buffer.size() - std::max(_start, _tail) > _maxRecordSize)
         throw FormatException("A hub record exceeds " + std::to_string(_maxRecordSize) + " bytes.");
 }
 
@@ -58,7 +66,7 @@ std::optional<std::string> HubRecordReader::Next()
 void HubRecordReader::Clear()
 {
     _buffer.clear();
-    _start = _scanned = 0;
+    _start = _scanned = _tail = 0;
 }
 
 } // namespace Platform::Net

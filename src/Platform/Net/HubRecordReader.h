@@ -9,8 +9,9 @@ namespace Platform::Net
 {
 
 // Cuts a byte stream into hub records at each 0x1E: a frame may carry several records and a
-// record may come in several frames. A record that grows beyond the limit without its separator
-// makes `Append` throw `FormatException` (a peer that never ends a record cannot fill memory).
+// record may come in several frames. When the bytes after the last separator (the record still
+// waiting for its own) grow beyond the limit, `Append` throws `FormatException`, whatever else
+// the same bytes ended (a peer that never ends a record cannot fill memory).
 class HubRecordReader
 {
 public:
@@ -33,6 +34,8 @@ private:
     std::string _buffer;
     size_t _start = 0;
     size_t _scanned = 0;
+    // Where the bytes after the last separator seen start.
+    size_t _tail = 0;
     size_t _maxRecordSize;
 };
 

@@ -104,10 +104,20 @@ TEST(HubRecordReaderTest, CutsRecordsAtTheSeparatorAcrossFrames)
     EXPECT_FALSE(reader.Next());
     EXPECT_EQ(reader.Pending(), 0u);
 
-    // A peer that never ends its record cannot fill memory.
+    // A peer that never ends its record cannot fill memory, also when the bytes that pass the
+    // limit end an earlier record first, or come after records not yet taken.
     HubRecordReader small(16);
     small.Append("0123456789");
     EXPECT_THROW(small.Append("0123456789"), Platform::FormatException);
+    HubRecordReader first(16);
+    EXPECT_THROW(first.Append("{}" + RS + std::string(17, 'x')), Platform::FormatException);
+    HubRecordReader later(16);
+    later.Append("0123456789" + RS + "0123456789" + RS + "0123456789");
+    EXPECT_THROW(later.Append("0123456789"), Platform::FormatException);
+    HubRecordReader within(16);
+    within.Append(std::string(16, 'x') + RS + std::string(16, 'y'));
+    EXPECT_EQ(within.Next(), std::string(16, 'x'));
+    EXPECT_EQ(within.Pending(), 16u);
 }
 
 } // namespace
