@@ -5,6 +5,8 @@
 #include "Platform/Net/Transport/BeastSupport.h"
 #include "Platform/Net/Transport/ClientConnect.h"
 
+#include <array>
+#include <boost/asio/compose.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -12,6 +14,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <deque>
+#include <limits>
+#include <memory>
 
 namespace Platform::Net
 {
@@ -24,8 +28,83 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using ErrorCode = boost::system::error_code;
 
+// The TCP stream of a client WebSocket: Beast's, without a limit on the rate, carrying the bound
+// on the wait for the peer at the end of a close (see async_teardown below).
+class BoundedClose
+{
+public:
+    std::chrono::milliseconds closeTimeout{5'000};
+
+private:
+    friend class boost::beast::rate_policy_access;
+    std::size_t available_read_bytes() const noexcept { return std::numeric_limits<std::size_t>::max(); }
+    std::size_t available_write_bytes() const noexcept { return std::numeric_limits<std::size_t>::max(); }
+    void transfer_read_bytes(std::size_t) const noexcept {}
+    void transfer_write_bytes(std::size_t) const noexcept {}
+    void on_timer() const noexcept {}
+};
+
+using ClientTcpStream = beast::basic_stream<Tcp, asio::any_io_executor, BoundedClose>;
+
 template <bool Tls>
-using LowerStream = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+using LowerStream = std::conditional_t<Tls, beast::ssl_stream<ClientTcpStream>, ClientTcpStream>;
+
+// The end of a close: once this side's close frame is out, it waits for the peer to end the
+// connection. Beast waits without a time limit when it closes on its own (a frame it refuses, a
+// message beyond the size limit) or when the peer closes; these overloads, found for the client's
+// stream by argument-dependent lookup, bound that wait by the close time-out. The wait ends as
+// done either way (this side is finished with the connection), so that the read that closed
+// reports why it closed, not the time-out.
+struct BoundedTeardown
+{
+    ClientTcpStream& stream;
+    std::unique_ptr<std::array<char, 2048>> buffer = std::make_unique<std::array<char, 2048>>();
+    bool started = false;
+
+    template <class Self> void operator()(Self& self, ErrorCode ec = {}, std::size_t = 0)
+    {
+        if (!started)
+        {
+            started = true;
+            ErrorCode ignored;
+            stream.socket().shutdown(Tcp::socket::shutdown_send, ignored);
+            stream.expires_after(stream.rate_policy().closeTimeout);
+            return stream.async_read_some(asio::buffer(*buffer), std::move(self));
+        }
+        if (!ec)
+            return stream.async_read_some(asio::buffer(*buffer), std::move(self));
+        self.complete(ErrorCode{});
+    }
+};
+
+struct BoundedTlsTeardown
+{
+    beast::ssl_stream<ClientTcpStream>& stream;
+    bool started = false;
+
+    template <class Self> void operator()(Self& self, ErrorCode = {})
+    {
+        if (!started)
+        {
+            started = true;
+            auto& lowest = beast::get_lowest_layer(stream);
+            lowest.expires_after(lowest.rate_policy().closeTimeout);
+            return stream.async_shutdown(std::move(self));
+        }
+        self.complete(ErrorCode{});
+    }
+};
+
+template <class Handler> auto async_teardown(beast::role_type, ClientTcpStream& stream, Handler&& handler)
+{
+    return asio::async_compose<Handler, void(ErrorCode)>(BoundedTeardown{stream}, handler, stream);
+}
+
+template <class Handler>
+auto async_teardown(beast::role_type, beast::ssl_stream<ClientTcpStream>& stream, Handler&& handler)
+{
+    return asio::async_compose<Handler, void(ErrorCode)>(BoundedTlsTeardown{stream}, handler, stream);
+}
 
 // Header names the WebSocket opening handshake owns; a caller's field of that name is dropped.
 bool IsHandshakeField(const std::string& name)
@@ -50,6 +129,7 @@ public:
           _options(std::move(options)), _callbacks(std::move(callbacks))
     {
         _prefix = "WebSocket " + _options.Address.Redacted() + ": ";
+        beast::get_lowest_layer(_ws).rate_policy().closeTimeout = _options.CloseTimeout;
     }
 
     void Begin()
