@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // Forward declarations of the room's service types and of the records that contracts and
 // services most often only name.
 
@@ -37,10 +39,15 @@ namespace Drapo::Shared::Services
 {
 class IHashItems;
 class IHashValidator;
+class ILooksValidator;
+class ILooksValidatorFactory;
+enum class FailedLooksValidationRules : int32_t;
 struct HashDifferences;
 } // namespace Drapo::Shared::Services
 
 namespace Drapo::Shared::Services::Implementations
 {
 class HashValidator;
+class LooksValidator;
+class LooksValidatorFactory;
 } // namespace Drapo::Shared::Services::Implementations

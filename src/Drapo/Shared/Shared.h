@@ -18,10 +18,13 @@
 //                            value.
 //   Catalogue checksums      IHashValidator and HashValidator: the SHA-256 texts that tell whether
 //                            a cached catalogue set still equals the server's.
+//   Look rules               ILooksValidator and LooksValidator (made by LooksValidatorFactory):
+//                            whether clothes and stickers make a complete outfit.
 //
 // Threads: records are values without locks, built and read on one thread at a time (the few
 // with a lazily built part, `Compressed<T>` and `CategoryModel`, fill it at their first read).
-// The checksum service holds no state and may run on any thread.
+// The checksum service holds no state and the look validator none that changes: both may run on
+// any thread.
 //
 // Errors: bad wire data raises Platform::Text::JsonException (or the decoder's
 // InvalidDataException for a compressed payload), never a crash; the few computing members raise
@@ -32,5 +35,10 @@
 #include "Drapo/Shared/Forward.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
+#include "Drapo/Shared/Services/FailedLooksValidationRules.h"
 #include "Drapo/Shared/Services/IHashValidator.h"
+#include "Drapo/Shared/Services/ILooksValidator.h"
+#include "Drapo/Shared/Services/ILooksValidatorFactory.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "Drapo/Shared/Services/Implementations/LooksValidator.h"
+#include "Drapo/Shared/Services/Implementations/LooksValidatorFactory.h"

@@ -565,11 +565,16 @@ TEST(SharedServices, RegistrationAndUploadDigest)
         using Contract = typename decltype(contract)::type;
         using Implementation = typename decltype(implementation)::type;
         std::unique_ptr<Contract> made = std::make_unique<Implementation>();
-        target.Bound.push_back(made->CalculateHash(std::span<const int32_t>()));
+        if constexpr (std::is_same_v<Contract, Services::IHashValidator>)
+            target.Bound.push_back(made->CalculateHash(std::span<const int32_t>()));
+        else
+            target.Bound.push_back(std::to_string(static_cast<int>(
+                made->CreateValidator({})->IsLookValid(std::span<const IClothes* const>(), {}))));
     };
     Container& returned = Extensions::DIExtensions::RegisterTransientSharedServices(container, bind);
     EXPECT_EQ(&returned, &container);
-    EXPECT_EQ(container.Bound, std::vector<std::string>{EmptyTextHash}); // the checksum service, bound once
+    // The checksum service, then the look validators' factory (a validator of nothing: all 7), each once.
+    EXPECT_EQ(container.Bound, (std::vector<std::string>{EmptyTextHash, "7"}));
 
     const std::vector<uint8_t> abc = {'a', 'b', 'c'};
     EXPECT_EQ(Extensions::SHA1HashExtensions::GetHashSHA1(abc), "A9993E364706816ABA3E25717850C26C9CD0D89D");

@@ -3,7 +3,9 @@
 #include <type_traits>
 
 #include "Drapo/Shared/Services/IHashValidator.h"
+#include "Drapo/Shared/Services/ILooksValidatorFactory.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "Drapo/Shared/Services/Implementations/LooksValidatorFactory.h"
 
 namespace Drapo::Shared::Extensions
 {
@@ -22,12 +24,14 @@ struct DIExtensions
         return container;
     }
 
-    // The transient shared services: the catalogue checksum service.
+    // The transient shared services, in this order: the catalogue checksum service, the factory
+    // of look validators.
     template <typename TContainer, typename TRegistration>
     static TContainer& RegisterTransientSharedServices(TContainer& container, TRegistration&& registration)
     {
-        return Register<Services::IHashValidator, Services::Implementations::HashValidator>(container,
-                                                                                            registration);
+        Register<Services::IHashValidator, Services::Implementations::HashValidator>(container, registration);
+        return Register<Services::ILooksValidatorFactory, Services::Implementations::LooksValidatorFactory>(
+            container, registration);
     }
 };
 
