@@ -1,0 +1,42 @@
+#include "Services/User/UserInstaller.h"
+
+#include "Platform/DI/DiContainer.h"
+#include "Services/User/ChallengeEnvironmentService.h"
+#include "Services/User/FirstEnterService.h"
+#include "Services/User/SelectedChallengeService.h"
+#include "Services/User/UserHairService.h"
+#include "Services/User/UserMakeUpService.h"
+#include "Services/User/UserProfile.h"
+#include "Services/User/UserStickersService.h"
+#include "Services/User/UserTattoosService.h"
+
+namespace Drapo::ApplicationLayer::UserServices
+{
+
+void UserInstaller::InstallBindings()
+{
+    auto& container = Container();
+    container.BindInterfacesTo<UserProfile>().AsSingle();
+    // IItemUpdateNotifier -> ItemUpdateNotifier: bound here by the owned-clothes services.
+    container.Bind<IUserMakeUpService>().To<UserMakeUpService>().AsSingle();
+    container.Bind<IUserHairService>().To<UserHairService>().AsSingle();
+    // ISaveLookService -> SaveLookService: bound here by the saved looks.
+    // ISubmitLookService -> SubmitLookService: bound here by the look submission.
+    // IUserClothesService -> UserClothesService: bound here by the owned-clothes services.
+    container.Bind<IUserStickersService>().To<UserStickersService>().AsSingle();
+    container.Bind<IUserTattoosService>().To<UserTattoosService>().AsSingle();
+    // IDressUpViewService -> DressViewService: bound here by the dress-up screen's services.
+    container.Bind<ISelectedChallengeService>().To<SelectedChallengeService>().AsSingle();
+    container.BindInterfacesTo<ChallengeEnvironmentService>().AsSingle();
+    // ILevelProgressionConfig -> LevelProgressionConfig, ILevelUpService -> LevelUpService: bound
+    // here by the levels.
+    // IChallengeResultsService -> ChallengeResultsService, IChallengeResultsListener ->
+    // ChallengeResultsListener: bound here by the challenge results.
+    container.Bind<IFirstEnterService>().To<FirstEnterService>().AsCached();
+    container.Bind<ITestingFirstEnterService>().To<FirstEnterService>().AsCached();
+    // IRewardConverterService -> RewardConverterService, IStreakRemotesService ->
+    // StreakRemotesService, StreaksService (all its interfaces; fourth of the initialization
+    // listeners), IUserLanguageService -> UserLanguageService: bound here by their features.
+}
+
+} // namespace Drapo::ApplicationLayer::UserServices
