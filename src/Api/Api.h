@@ -11,6 +11,11 @@
 //                                  dialogs, pop-ups and switches)
 //   Server/IServerContract         every server operation, one contract per area (IServerUsers,
 //                                  IServerChallenges, IServerStorage, ...)
+//   CurrencyView/ICurrencyViewService  how the currency bar shows itself (CurrencyViewState)
+//   DressUp/IDressUpViewService    the dress-up screen's view type and active category
+//   User/I...                      the player's profile and closet value, owned items, the
+//                                  selected challenge, challenge environments, launch counters
+//   Tutorial/ITutorialService      the onboarding steps passed and saved
 //   Firebase/ICrashlytics          the crash reporter wrapper
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
@@ -21,9 +26,10 @@
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
 //   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
 //
-// Threads: the server, storage, localization, popup, remote-configuration and clock contracts
-// are main-thread only; their tasks resume on the main thread. The crash reporter wrapper may be
-// called from any thread, since the logger reports from any thread.
+// Threads: the player-data, server, storage, localization, popup, remote-configuration and clock
+// contracts are main-thread only; their tasks resume on the main thread and their events are
+// raised synchronously inside the call that causes them. The crash reporter wrapper may be called
+// from any thread, since the logger reports from any thread.
 //
 // Errors: a failed server call reaches the caller as an exception of the task; the contracts
 // here add no error types of their own.
@@ -42,6 +48,10 @@
 #include "Api/Client/IServerConnection.h"
 #include "Api/Client/ISocialAccounts.h"
 #include "Api/Client/ITokenStorage.h"
+#include "Api/CurrencyView/CurrencyViewState.h"
+#include "Api/CurrencyView/ICurrencyViewService.h"
+#include "Api/DressUp/IDressUpViewService.h"
+#include "Api/DressUp/ViewType.h"
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseServiceLocator.h"
 #include "Api/Localization/ILocalization.h"
@@ -53,3 +63,16 @@
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Server/IServerContract.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
+#include "Api/Tutorial/ITutorialService.h"
+#include "Api/User/IChallengeEnvironmentService.h"
+#include "Api/User/IFirstEnterService.h"
+#include "Api/User/IOwnedService.h"
+#include "Api/User/ISelectedChallengeService.h"
+#include "Api/User/ISessionService.h"
+#include "Api/User/ITestingFirstEnterService.h"
+#include "Api/User/IUserData.h"
+#include "Api/User/IUserHairService.h"
+#include "Api/User/IUserMakeUpService.h"
+#include "Api/User/IUserProfile.h"
+#include "Api/User/IUserStickersService.h"
+#include "Api/User/IUserTattoosService.h"

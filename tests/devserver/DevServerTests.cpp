@@ -128,7 +128,8 @@ TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
     server.Server().RemoteConfig().Set("featureFlags", R"({"IsEnabledUploadLookImage":true})");
     server.Server().RemoteConfig().Set("apiLink", R"({"Route":"http://127.0.0.1/","Connection":"Hubrix"})");
     EXPECT_EQ(Get("/remote-config").Body,
-              R"({"apiLink":{"Route":"http://127.0.0.1/","Connection":"Hubrix"},"featureFlags":{"IsEnabledUploadLookImage":true}})");
+              R"({"apiLink":{"Route":"http://127.0.0.1/","Connection":"Hubrix"},"featureFlags":{"IsEnabledUploadLookImage":true},)"
+              R"("tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
 }
 
 // The hub endpoint spoken to in raw frames.
@@ -230,7 +231,8 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     HttpClient client;
     HttpRequest request;
     request.Url = process.BaseUrl() + "remote-config";
-    EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body, "{}");
+    EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body,
+              R"({"tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -346,6 +346,9 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     });
     _context->operations.RegisterRestRoutes(_context->routes);
     RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads);
+    // The remote settings the client reads, as a fresh game would have them.
+    _context->remoteConfig.Set("tutorial",
+                               R"({"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false})");
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }
