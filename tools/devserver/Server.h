@@ -65,7 +65,7 @@ struct ServerOptions
     // pass it is dropped. Each connection alone is bounded at 64 MB.
     size_t UnfinishedInputBudget = 128 * 1024 * 1024;
     // Generated pictures kept for their next request, by count and by bytes.
-    size_t MaxCachedPictures = 256;
+    size_t MaxCachedPictures = 1024;
     size_t MaxCachedPictureBytes = 64 * 1024 * 1024;
     // Null: the default logger.
     std::shared_ptr<Platform::ILogger> Logger;
