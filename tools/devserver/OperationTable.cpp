@@ -5,6 +5,10 @@
 #include "Operations.h"
 #include "Platform/Core/Guid.h"
 #include "RestRouteTable.h"
+#include "RestShapes.h"
+
+#include <set>
+#include <utility>
 
 namespace DevServer
 {
@@ -48,24 +52,23 @@ std::optional<std::string> CorrelationIdOf(const std::optional<std::string>& req
 const std::string& OperationCall::RequirePlayer() const
 {
     if (!_accessToken || _accessToken->empty())
-        throw HubError("unauthorized: the operation " + std::string(_operation.Name) + " needs a signed-in player.");
+        throw UnauthorizedError("unauthorized: the operation " + std::string(_operation.Name) + " needs a signed-in player.");
     return *_accessToken;
 }
 
 OperationTable::OperationTable()
 {
     for (const OperationInfo* info : Operations::All)
-        _entries.emplace(info, Entry{info, {}, Rest::NotYet});
+        _entries.emplace(info, Entry{info, {}});
 }
 
-void OperationTable::ServeJson(const OperationInfo& operation, Handler handler, Rest rest)
+void OperationTable::ServeJson(const OperationInfo& operation, Handler handler)
 {
     std::lock_guard lock(_mutex);
     auto it = _entries.find(&operation);
     if (it == _entries.end())
         throw std::invalid_argument("not an operation of the server contracts: " + std::string(operation.Name));
     it->second.handler = std::move(handler);
-    it->second.rest = rest;
 }
 
 OperationTable::Entry* OperationTable::Find(const OperationInfo& operation)
@@ -91,7 +94,7 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
             if (auto found = _answered.find(*key); found != _answered.end())
             {
                 if (found->second.error)
-                    throw HubError(*found->second.error);
+                    Throw(found->second);
                 return found->second.result;
             }
         }
@@ -107,6 +110,16 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
     catch (const NotServedError&)
     {
         throw;
+    }
+    catch (const BadRequestError& e)
+    {
+        answered.error = e.what();
+        answered.kind = ErrorKind::BadRequest;
+    }
+    catch (const UnauthorizedError& e)
+    {
+        answered.error = e.what();
+        answered.kind = ErrorKind::Unauthorized;
     }
     catch (const HubError& e)
     {
@@ -126,8 +139,22 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
         }
     }
     if (answered.error)
-        throw HubError(*answered.error);
+        Throw(answered);
     return answered.result;
+}
+
+void OperationTable::Throw(const Answered& answered)
+{
+    switch (answered.kind)
+    {
+    case ErrorKind::BadRequest:
+        throw BadRequestError(*answered.error);
+    case ErrorKind::Unauthorized:
+        throw UnauthorizedError(*answered.error);
+    case ErrorKind::Server:
+        break;
+    }
+    throw HubError(*answered.error);
 }
 
 OperationSwitches& OperationTable::Switches(std::string_view hubMethod)
@@ -139,10 +166,29 @@ OperationSwitches& OperationTable::Switches(std::string_view hubMethod)
     return *it->second;
 }
 
+RestSwitches& OperationTable::RouteSwitches(std::string_view verb, std::string_view route)
+{
+    std::string key = std::string(verb) + " " + std::string(route);
+    std::lock_guard lock(_mutex);
+    auto it = _routeSwitches.find(key);
+    if (it == _routeSwitches.end())
+        it = _routeSwitches.emplace(std::move(key), std::make_unique<RestSwitches>()).first;
+    return *it->second;
+}
+
+RestSwitches& OperationTable::RouteSwitches(const OperationInfo& operation)
+{
+    if (operation.RestVerb.empty())
+        throw std::invalid_argument("not offered over REST: " + std::string(operation.Name));
+    return RouteSwitches(operation.RestVerb, operation.RestRoute);
+}
+
 void OperationTable::ResetSwitches()
 {
     std::lock_guard lock(_mutex);
     for (auto& [name, switches] : _switches)
+        switches->Reset();
+    for (auto& [name, switches] : _routeSwitches)
         switches->Reset();
 }
 
@@ -205,33 +251,80 @@ void OperationTable::DispatchHub(const std::shared_ptr<HubCall>& call, const Ope
                 { error ? call->Fail(*error) : call->Complete(std::move(result)); });
 }
 
-void OperationTable::RegisterRestRoutes(RestRouteTable& routes)
+void OperationTable::RegisterRestRoutes(RestRouteTable& routes, std::function<std::string()> serverBaseUrl)
 {
-    std::lock_guard lock(_mutex);
-    for (auto& [info, entry] : _entries)
+    std::set<std::pair<std::string_view, std::string_view>> registered;
+    for (const OperationInfo* info : Operations::All)
     {
-        if (entry.rest != Rest::SameRecord || info->RestVerb.empty())
+        // The first entry of a route answers it: the plain form of the two that share one.
+        if (info->RestVerb.empty() || !registered.emplace(info->RestVerb, info->RestRoute).second)
             continue;
         routes.Add(std::string(info->RestVerb), std::string(info->RestRoute),
-                   [this, info = info](const RestRequest& request)
+                   [this, info, serverBaseUrl](const RestRequest& request)
                    {
                        // NOTE: `this` is safe: the table lives in the server's context, as the
                        // route table does.
-                       OperationCall call(*info, request.AccessToken(), request.Headers, {});
-                       try
+                       auto taken = RouteSwitches(*info).TakeRequest(request);
+                       RestResponse response;
+                       switch (taken.fault)
                        {
-                           auto body = Answer(*info, call, std::nullopt, Platform::Text::JsonOptions::Declared());
-                           return body ? RestResponse::Json(std::move(*body)) : RestResponse::Status(200);
+                       case RestSwitches::Fault::Silence:
+                           response.NoAnswer = true;
+                           return response;
+                       case RestSwitches::Fault::Status:
+                           response = taken.body.empty() ? RestResponse::Status(taken.statusCode)
+                                                         : RestResponse::Json(taken.body, taken.statusCode);
+                           break;
+                       case RestSwitches::Fault::None:
+                           response = AnswerRest(*info, request, serverBaseUrl ? serverBaseUrl() : std::string());
+                           break;
                        }
-                       catch (const NotServedError& e)
-                       {
-                           return RestResponse::Json(Platform::Text::Json::Serialize(std::string(e.what())), 501);
-                       }
-                       catch (const HubError& e)
-                       {
-                           return RestResponse::Json(Platform::Text::Json::Serialize(std::string(e.what())), 500);
-                       }
+                       response.Delay = taken.delay;
+                       return response;
                    });
+    }
+}
+
+RestResponse OperationTable::AnswerRest(const OperationInfo& operation, const RestRequest& request,
+                                        const std::string& serverBaseUrl)
+{
+    auto error = [](const std::exception& e, int status)
+    { return RestResponse::Json(Platform::Text::Json::Serialize(std::string(e.what())), status); };
+    // The token endpoint's password grant would take the device id for a password: the local
+    // server signs no one in that way.
+    if (&operation == &Operations::IServerAuthentication::LoginAnonymously.Info)
+        return RestResponse::Json(
+            R"({"error":"unsupported_grant_type","error_description":"The local server does not sign in by device id."})",
+            400);
+    const RestShape& shape = RestShapeOf(operation);
+    try
+    {
+        std::optional<std::string> requestJson;
+        if (shape.FromQuery)
+            requestJson = shape.FromQuery(request.Query);
+        else if (!operation.Request.empty() && !request.Body.empty())
+            requestJson = request.Body;
+        OperationCall call(operation, request.AccessToken(), request.Headers, serverBaseUrl);
+        auto reply = Answer(operation, call, requestJson, Platform::Text::JsonOptions::Declared());
+        if (!reply)
+            return RestResponse::Status(200);
+        return RestResponse::Json(shape.Reply ? shape.Reply(*reply) : std::move(*reply));
+    }
+    catch (const NotServedError& e)
+    {
+        return error(e, 501);
+    }
+    catch (const BadRequestError& e)
+    {
+        return error(e, 400);
+    }
+    catch (const UnauthorizedError& e)
+    {
+        return error(e, 401);
+    }
+    catch (const HubError& e)
+    {
+        return error(e, 500);
     }
 }
 

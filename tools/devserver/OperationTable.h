@@ -14,6 +14,7 @@
 #include "OperationInfo.h"
 #include "OperationSwitches.h"
 #include "Platform/Net/HttpHeaders.h"
+#include "RestSwitches.h"
 #include "Platform/Text/Json.h"
 
 namespace DevServer
@@ -21,6 +22,8 @@ namespace DevServer
 
 class HubMethodTable;
 class RestRouteTable;
+struct RestRequest;
+struct RestResponse;
 
 // The answer of an operation the local server does not serve yet: "not served by the local
 // server yet: <name>" (over REST, a 501).
@@ -31,6 +34,20 @@ public:
         : HubError("not served by the local server yet: " + std::string(name))
     {
     }
+};
+
+// A request that cannot be read as its record (over REST, a 400).
+class BadRequestError : public HubError
+{
+public:
+    explicit BadRequestError(const std::string& text) : HubError(text) {}
+};
+
+// A call that needs a signed-in player and came without one (over REST, a 401).
+class UnauthorizedError : public HubError
+{
+public:
+    explicit UnauthorizedError(const std::string& text) : HubError(text) {}
 };
 
 // One call of an operation, as its handler sees it, whichever transport it came on.
@@ -50,7 +67,7 @@ public:
     // The header fields the call came with: a hub call, its connection's opening request's.
     const Platform::Net::HttpHeaders& Headers() const { return _headers; }
     // An operation that acts for a player calls this first: without a token the call fails with
-    // a server error that says "unauthorized".
+    // a server error that says "unauthorized" (UnauthorizedError).
     const std::string& RequirePlayer() const;
     // "http://127.0.0.1:<port>/".
     const std::string& ServerBaseUrl() const { return _serverBaseUrl; }
@@ -75,22 +92,22 @@ private:
 // Over the hub every entry arrives on its hub method (entries that share one, the two
 // `DeleteAccount`s, are answered by the first); the streamed look image has a method of its own
 // (LookImageUpload.h). Each hub method has switches (`Switches`): faults for the next calls, a
-// delay per answer, and what it received. REST routes are registered for the entries served
-// with `Rest::SameRecord`.
+// delay per answer, and what it received.
+//
+// Over REST every entry that has a route is reachable at its verb and route (entries that share
+// one, `SubmitCompressedLook` and `GetCompressedAllClothes`, are answered by the first, the plain
+// one), in the shapes the REST client speaks (RestShapes.h): the request from the JSON body, the
+// query or nothing, the reply in the declared names, bare where the REST reply is a bare list or
+// date, plain where the hub sends a compressed value, no body for an operation without a result.
+// Each route has switches (`RouteSwitches`): a status instead of the answer, no answer at all, a
+// delay, and what it received. A server error is a 500 with its text, an unreadable request a
+// 400, a missing player a 401, an entry not served yet a 501.
 //
 // Thread-safe: handlers are attached before or after the server starts; calls run on the
 // server's thread.
 class OperationTable
 {
 public:
-    // How an entry is served over REST, beside the hub.
-    enum class Rest
-    {
-        NotYet,
-        // The same reply record at the entry's verb and route (no query, no request).
-        SameRecord,
-    };
-
     using Handler = std::function<std::optional<std::string>(
         OperationCall& call, const std::optional<std::string>& requestJson, Platform::Text::JsonOptions replyOptions)>;
 
@@ -102,17 +119,15 @@ public:
     template <typename TRequest, typename TResult>
     void Serve(const Operation<TRequest, TResult>& operation,
                std::type_identity_t<std::function<TResult(OperationCall& call, const std::optional<TRequest>& request)>>
-                   handler,
-               Rest rest = Rest::NotYet)
+                   handler)
     {
         ServeJson(
             operation.Info,
             [handler = std::move(handler)](OperationCall& call, const std::optional<std::string>& requestJson,
                                            Platform::Text::JsonOptions replyOptions)
-            { return Typed<TRequest, TResult>(handler, call, requestJson, replyOptions); },
-            rest);
+            { return Typed<TRequest, TResult>(handler, call, requestJson, replyOptions); });
     }
-    void ServeJson(const OperationInfo& operation, Handler handler, Rest rest = Rest::NotYet);
+    void ServeJson(const OperationInfo& operation, Handler handler);
 
     // Answers one call: the remembered answer of its correlation identifier, else the handler's.
     // Throws HubError (NotServedError included) for a server error.
@@ -122,24 +137,35 @@ public:
 
     // The switches of a hub method ("Vote", "UploadLookImageWithChannel").
     OperationSwitches& Switches(std::string_view hubMethod);
+    // The switches of a REST route ("POST", "/api/voting/vote"), and of an operation's route.
+    RestSwitches& RouteSwitches(std::string_view verb, std::string_view route);
+    RestSwitches& RouteSwitches(const OperationInfo& operation);
+    // Resets the switches of every hub method and every route.
     void ResetSwitches();
 
     // One hub method per distinct hub method name, except the streamed upload's.
     // `serverBaseUrl` tells the handlers the server's address.
     void RegisterHubMethods(HubMethodTable& methods, std::function<std::string()> serverBaseUrl);
-    void RegisterRestRoutes(RestRouteTable& routes);
+    void RegisterRestRoutes(RestRouteTable& routes, std::function<std::string()> serverBaseUrl);
 
 private:
     struct Entry
     {
         const OperationInfo* info;
         Handler handler;
-        Rest rest = Rest::NotYet;
+    };
+    // An error is kept with its kind, so that a repeated call fails as the first did.
+    enum class ErrorKind
+    {
+        Server,
+        BadRequest,
+        Unauthorized,
     };
     struct Answered
     {
         std::optional<std::string> result;
         std::optional<std::string> error;
+        ErrorKind kind = ErrorKind::Server;
     };
 
     template <typename TRequest, typename TResult>
@@ -158,7 +184,7 @@ private:
                 }
                 catch (const Platform::Text::JsonException& e)
                 {
-                    throw HubError("The request of " + std::string(call.Operation().Name) +
+                    throw BadRequestError("The request of " + std::string(call.Operation().Name) +
                                    " cannot be read: " + e.Reason());
                 }
             }
@@ -173,10 +199,14 @@ private:
     Entry* Find(const OperationInfo& operation);
     void DispatchHub(const std::shared_ptr<HubCall>& call, const OperationInfo& operation,
                      const std::string& serverBaseUrl);
+    static void Throw(const Answered& answered);
+    RestResponse AnswerRest(const OperationInfo& operation, const RestRequest& request,
+                            const std::string& serverBaseUrl);
 
     mutable std::mutex _mutex;
     std::map<const OperationInfo*, Entry> _entries;
     std::map<std::string, std::unique_ptr<OperationSwitches>, std::less<>> _switches;
+    std::map<std::string, std::unique_ptr<RestSwitches>, std::less<>> _routeSwitches;
     std::map<std::string, Answered> _answered;
     std::deque<std::string> _answeredOrder;
 };

@@ -15,7 +15,8 @@ std::optional<std::string> RestRequest::AccessToken() const
 
 void RestRouteTable::Add(const std::string& method, const std::string& path, Route route)
 {
-    PLATFORM_ASSERT(path.starts_with("/api/"), "REST routes live under /api/");
+    PLATFORM_ASSERT(path.starts_with("/api/") || path.starts_with("/connect/"),
+                    "REST routes live under /api/ and /connect/");
     std::lock_guard lock(_mutex);
     _routes[{method, path}] = std::move(route);
 }

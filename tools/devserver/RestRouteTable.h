@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -33,6 +34,10 @@ struct RestResponse
     std::string Body;
     // Further fields ("Location" of a redirect).
     Platform::Net::HttpHeaders Headers;
+    // The answer waits this long on the server's loop.
+    std::chrono::milliseconds Delay{0};
+    // No answer at all: the connection stays open until the client gives up or the server stops.
+    bool NoAnswer = false;
 
     static RestResponse Json(std::string body, int statusCode = 200)
     {
@@ -41,8 +46,8 @@ struct RestResponse
     static RestResponse Status(int statusCode) { return {statusCode, "text/plain; charset=utf-8", {}, {}}; }
 };
 
-// The REST routes of the local server (all under "/api/"), by verb and exact path. Each issue
-// adds its routes here:
+// The REST routes of the local server (under "/api/", and the token endpoint "/connect/token"),
+// by verb and exact path. Each issue adds its routes here:
 //
 //     routes.AddJson("GET", "/api/time/utc", [](const RestRequest&) { return std::string("\"...\""); });
 class RestRouteTable

@@ -94,7 +94,15 @@ public:
     {
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
-        HttpServerResponse response = Route(request, delay, order);
+        bool noAnswer = false;
+        HttpServerResponse response = Route(request, delay, order, noAnswer);
+        if (noAnswer)
+        {
+            // The answer is dropped: the connection waits until the client gives up or the
+            // server stops.
+            _context->logger->Log(LogTag, request.Method + " " + request.Path + " (no answer)");
+            return;
+        }
         if (order)
         {
             // A generated picture: made at once when small or kept, else on the picture thread,
@@ -167,7 +175,7 @@ private:
     }
 
     HttpServerResponse Route(const HttpServerRequest& request, std::chrono::milliseconds& delay,
-                             std::optional<PictureOrder>& order)
+                             std::optional<PictureOrder>& order, bool& noAnswer)
     {
         const std::string& path = request.Path;
         bool read = request.Method == "GET" || request.Method == "HEAD";
@@ -183,8 +191,8 @@ private:
             return Redirect(request.Query);
         if (read && path == "/redirect/loop")
             return RedirectTo("/redirect/loop");
-        if (path.starts_with("/api/"))
-            return ServeRest(request);
+        if (path.starts_with("/api/") || path.starts_with("/connect/"))
+            return ServeRest(request, delay, noAnswer);
         return NotFound();
     }
 
@@ -295,7 +303,7 @@ private:
         return size;
     }
 
-    HttpServerResponse ServeRest(const HttpServerRequest& request)
+    HttpServerResponse ServeRest(const HttpServerRequest& request, std::chrono::milliseconds& delay, bool& noAnswer)
     {
         auto route = _context->routes.Find(request.Method, request.Path);
         if (!route)
@@ -304,6 +312,8 @@ private:
         try
         {
             RestResponse answer = route(rest);
+            delay = answer.Delay;
+            noAnswer = answer.NoAnswer;
             auto response = Answer(answer.StatusCode, answer.ContentType, std::move(answer.Body));
             for (const auto& [name, value] : answer.Headers)
                 response.Headers.Add(name, value);
@@ -344,7 +354,10 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         auto context = weak.lock();
         return context ? context->BaseUrl() : std::string();
     });
-    _context->operations.RegisterRestRoutes(_context->routes);
+    _context->operations.RegisterRestRoutes(_context->routes, [weak] {
+        auto context = weak.lock();
+        return context ? context->BaseUrl() : std::string();
+    });
     RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads);
     // The remote settings the client reads, as a fresh game would have them.
     _context->remoteConfig.Set("tutorial",

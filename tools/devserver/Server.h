@@ -1,7 +1,7 @@
 #pragma once
 
 // The local game server: the hub protocol at "/hub" (and "/api/hub"), REST routes under
-// "/api/", pictures at "/pictures/<name>" (the fixture table) and "/content/<name>[?size=WxH]"
+// "/api/" and the token endpoint "/connect/token", pictures at "/pictures/<name>" (the fixture table) and "/content/<name>[?size=WxH]"
 // (a PNG generated from the name, for lists of many pictures), each of which a test can make
 // slow, missing or corrupt (`Pictures()`), sheets at "/localization/<name>" from the
 // generated fixture table, the remote-configuration document at "/remote-config", redirects
@@ -11,7 +11,7 @@
 // launch `drapo-devserver` as a child.
 //
 // Every operation of the server contracts has an entry in the operation table
-// (OperationTable.h), which answers it over the hub (and, for the catalogue, over REST); the
+// (OperationTable.h), which answers it over the hub and over REST at its route; the
 // operations that need no player state are served, the others answer that the local server does
 // not serve them yet. Methods and routes are added to the tables before or after Start (the
 // tables lock); a method runs on the server's thread. Player state, when an issue adds it, lives
