@@ -14,8 +14,10 @@ set_property(GLOBAL APPEND PROPERTY JOB_POOLS heavy_compile=3 link_pool=4)
 set(CMAKE_JOB_POOL_LINK link_pool)
 
 add_library(drapo_options INTERFACE)
+# -Werror=unused-result: a task or a handle (Platform/Core/Disposable.h) that nobody keeps is a
+# build error, so every one is awaited, owned or let go on purpose.
 target_compile_options(drapo_options INTERFACE -Wall -Wextra -Wno-unused-parameter
-  -Wno-missing-field-initializers
+  -Wno-missing-field-initializers -Werror=unused-result
   # GCC 12 reports false overlaps in std::string concatenation at -O2 (its bug 105329).
   -Wno-restrict)
 if(DRAPO_SANITIZE)

@@ -5,7 +5,10 @@
 namespace Platform
 {
 struct Unit;
+class Disposable;
 class Exception;
+class IDisposable;
+class IDisposableOwner;
 class ILogger;
 class ILogHandler;
 class ILogContext;

@@ -18,6 +18,11 @@ void DisposeAll(std::vector<Disposable> items)
 }
 } // namespace
 
+CompositeDisposable::~CompositeDisposable()
+{
+    Dispose();
+}
+
 void CompositeDisposable::Add(Disposable item)
 {
     PLATFORM_ASSERT_MAIN_THREAD();

@@ -9,12 +9,15 @@
 namespace Platform::Rx
 {
 
-// A group of handles disposed together: the subscriptions of a presenter or a service, ended in
-// its end hook. Main thread only. Destroying the group disposes nothing; its owner disposes it.
-class CompositeDisposable final : public IDisposable
+// A group of handles disposed together: the subscriptions of a presenter or a service. It is an
+// owner in the sense of Platform/Core/Disposable.h: `handle.AddTo(group)` keeps a handle until the
+// group is disposed or destroyed, which disposes every handle it holds. Main thread only.
+class CompositeDisposable final : public IDisposable, public IDisposableOwner
 {
 public:
     CompositeDisposable() = default;
+    // Disposes what the group still holds.
+    ~CompositeDisposable() override;
     CompositeDisposable(const CompositeDisposable&) = delete;
     CompositeDisposable& operator=(const CompositeDisposable&) = delete;
 
@@ -31,6 +34,8 @@ public:
     bool IsDisposed() const { return _disposed; }
 
 private:
+    void AdoptDisposable(Disposable handle) override { Add(std::move(handle)); }
+
     std::vector<Disposable> _items;
     bool _disposed = false;
 };

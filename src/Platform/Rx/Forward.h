@@ -2,9 +2,16 @@
 
 // Forward declarations of the reactive-streams types, for headers that only name them.
 
-namespace Platform::Rx
+namespace Platform
 {
 class Disposable;
+class IDisposableOwner;
+} // namespace Platform
+
+namespace Platform::Rx
+{
+using Platform::Disposable;
+using Platform::IDisposableOwner;
 class CompositeDisposable;
 class SerialDisposable;
 template <typename T>

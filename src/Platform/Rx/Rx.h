@@ -14,13 +14,16 @@
 // notification starts (a snapshot): an observer subscribed during a notification hears from the
 // next one on, and one disposed during it is not called again.
 //
-// Ownership: `Subscribe` returns a `Disposable` handle. Disposing it stops delivery at once,
-// also from inside the observer's own handler; dropping it ends nothing, so a subscriber keeps
-// its handles (often in a `CompositeDisposable`) and disposes them in its end hook.
+// Ownership: `Subscribe` returns a `Disposable` handle (Platform/Core/Disposable.h, where the rule
+// is written). Disposing it stops delivery at once, also from inside the observer's own handler;
+// dropping it ends nothing, so every handle goes to an owner (`AddTo(component)`,
+// `AddTo(presenter)`, `AddTo(composite)`, a field) or says that it lives as long as its stream
+// (`LivesAsLongAsItsSource()`); a handle dropped otherwise does not compile.
 // A subscription is held by whatever can still deliver to it (a subject, a running piece of
 // work) and frees itself when that source ends or is gone. Operators subscribe upstream through
 // a handle made before they subscribe, so take and first can end a source that delivers inside
-// its own `Subscribe`.
+// its own `Subscribe`. The subjects keep their observers in the platform's one listener list
+// under the streams' rule (Platform/Core/ListenerList.h, StopAtThrow).
 //
 // Errors: an error raised by an operator's function (selector, predicate, continuation, catch
 // handler, do callback) becomes the stream's error; an error raised by a subscriber's handler

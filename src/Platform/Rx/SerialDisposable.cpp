@@ -7,6 +7,11 @@
 namespace Platform::Rx
 {
 
+SerialDisposable::~SerialDisposable()
+{
+    Dispose();
+}
+
 void SerialDisposable::SetDisposable(Rx::Disposable value)
 {
     PLATFORM_ASSERT_MAIN_THREAD();

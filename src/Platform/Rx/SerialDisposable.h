@@ -7,11 +7,13 @@ namespace Platform::Rx
 {
 
 // One replaceable handle: the current countdown, the current load. Setting a new one disposes
-// the one before. Main thread only. Destroying it disposes nothing; its owner disposes it.
+// the one before. A field of this type is an owner (Platform/Core/Disposable.h): destroying it
+// disposes the handle it holds. Main thread only.
 class SerialDisposable final : public IDisposable
 {
 public:
     SerialDisposable() = default;
+    ~SerialDisposable() override;
     SerialDisposable(const SerialDisposable&) = delete;
     SerialDisposable& operator=(const SerialDisposable&) = delete;
 

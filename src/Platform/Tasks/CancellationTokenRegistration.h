@@ -13,8 +13,9 @@ struct CancellationCallbackNode;
 // A callback registered on a cancellation token. Disposing it (or destroying it) unregisters the
 // callback: after that the callback never starts, also when it is disposed from inside another
 // callback of the same cancellation. Disposing does not wait for a callback that is already
-// running on another thread.
-class CancellationTokenRegistration
+// running on another thread. It ends itself when destroyed, so one that nobody keeps ends at once:
+// the type is `[[nodiscard]]`.
+class [[nodiscard]] CancellationTokenRegistration
 {
 public:
     CancellationTokenRegistration() = default;

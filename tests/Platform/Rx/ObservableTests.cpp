@@ -62,7 +62,7 @@ TEST(Observable, SourcesWithValuesDeliverInsideSubscribe)
     for (const auto& row : rows)
     {
         Recorder r;
-        r.Watch(row.source);
+        r.Watch(row.source).LivesAsLongAsItsSource();
         r.lines.push_back("returned");
         EXPECT_EQ(r.lines, row.expected) << row.name;
     }
@@ -106,11 +106,15 @@ TEST(Observable, OwnerDestroyedInsideANotificationIsSafe)
 {
     auto owner = std::make_unique<Subject<int>>();
     Lines seen;
-    owner->Subscribe([&](int v) {
-        seen.push_back("first " + Text(v));
-        owner.reset();
-    });
-    owner->Subscribe([&](int v) { seen.push_back("second " + Text(v)); });
+    owner
+        ->Subscribe(
+            [&](int v)
+            {
+                seen.push_back("first " + Text(v));
+                owner.reset();
+            })
+        .LivesAsLongAsItsSource();
+    owner->Subscribe([&](int v) { seen.push_back("second " + Text(v)); }).LivesAsLongAsItsSource();
     owner->OnNext(1);
     EXPECT_EQ(owner, nullptr);
     EXPECT_EQ(seen, (Lines{"first 1", "second 1"}));
@@ -125,31 +129,32 @@ TEST(Observable, TakeAndFirstEndASourceThatDeliversInsideSubscribe)
     auto watched = replay.AsObservable().Do([&](int v) { upstream.push_back(Text(v)); });
 
     Recorder take;
-    take.Watch(watched.Take(2));
+    take.Watch(watched.Take(2)).LivesAsLongAsItsSource();
     EXPECT_EQ(take.lines, (Lines{"1", "2", "C"}));
     EXPECT_EQ(upstream, (Lines{"1", "2"})) << "the third replayed value still ran upstream";
     EXPECT_FALSE(replay.HasObservers());
 
     BehaviorSubject<int> behavior(5);
     Recorder first;
-    first.Watch(behavior.AsObservable().First());
+    first.Watch(behavior.AsObservable().First()).LivesAsLongAsItsSource();
     behavior.OnNext(6);
     EXPECT_EQ(first.lines, (Lines{"5", "C"}));
     EXPECT_FALSE(behavior.HasObservers());
 
     Recorder none;
-    none.Watch(Observable<int>::Empty().First());
+    none.Watch(Observable<int>::Empty().First()).LivesAsLongAsItsSource();
     EXPECT_EQ(none.lines, (Lines{"E:Sequence contains no elements."}));
 
     CountingSource counting;
     Recorder zero;
-    zero.Watch(counting.Of(Observable<int>::Return(1)).Take(0));
+    zero.Watch(counting.Of(Observable<int>::Return(1)).Take(0)).LivesAsLongAsItsSource();
     EXPECT_EQ(zero.lines, (Lines{"C"}));
     EXPECT_EQ(counting.subscriptions, 0);
 
     // A take that ends inside the first merged source's Subscribe: the second is never started.
     Recorder merged;
-    merged.Watch(Observable<int>::Return(1).Merge(counting.Of(Observable<int>::Return(2))).Take(1));
+    merged.Watch(Observable<int>::Return(1).Merge(counting.Of(Observable<int>::Return(2))).Take(1))
+        .LivesAsLongAsItsSource();
     EXPECT_EQ(merged.lines, (Lines{"1", "C"}));
     EXPECT_EQ(counting.subscriptions, 0);
 }
@@ -158,7 +163,7 @@ TEST(Observable, AnErrorEndsTheStream)
 {
     Subject<int> subject;
     Recorder r;
-    r.Watch(subject.AsObservable());
+    r.Watch(subject.AsObservable()).LivesAsLongAsItsSource();
     subject.OnNext(1);
     subject.OnError(Boom());
     subject.OnNext(2);
@@ -170,12 +175,16 @@ TEST(Observable, AnErrorEndsTheStream)
     Subject<int> source;
     int calls = 0;
     Recorder selected;
-    selected.Watch(source.AsObservable().Select([&](int v) -> int {
-        ++calls;
-        if (v == 2)
-            throw InvalidOperationException("bad value");
-        return v * 10;
-    }));
+    selected
+        .Watch(source.AsObservable().Select(
+            [&](int v) -> int
+            {
+                ++calls;
+                if (v == 2)
+                    throw InvalidOperationException("bad value");
+                return v * 10;
+            }))
+        .LivesAsLongAsItsSource();
     for (int v : {1, 2, 3})
         source.OnNext(v);
     EXPECT_EQ(selected.lines, (Lines{"10", "E:bad value"}));
@@ -199,8 +208,10 @@ TEST(Observable, AnErrorWithoutAHandlerIsLoggedUnlessItIsACancellation)
     auto capture = std::make_shared<Capture>();
     DefaultLogger().SetHandler(capture);
 
-    Observable<int>::Throw(Boom("unobserved")).Subscribe([](int) {});
-    Observable<int>::Throw(std::make_exception_ptr(OperationCanceledException())).Subscribe([](int) {});
+    Observable<int>::Throw(Boom("unobserved")).Subscribe([](int) {}).LivesAsLongAsItsSource();
+    Observable<int>::Throw(std::make_exception_ptr(OperationCanceledException()))
+        .Subscribe([](int) {})
+        .LivesAsLongAsItsSource();
     ASSERT_EQ(capture->exceptions.size(), 1u);
     EXPECT_NE(capture->exceptions[0].find("unobserved"), std::string::npos);
 }
@@ -234,10 +245,13 @@ TEST(Observable, ContinueWithHandsOnTheLastValue)
     {
         std::vector<int> continuedWith;
         Recorder r;
-        r.Watch(row.source.ContinueWith([&](int v) {
-            continuedWith.push_back(v);
-            return row.continuation(v);
-        }));
+        r.Watch(row.source.ContinueWith(
+                    [&](int v)
+                    {
+                        continuedWith.push_back(v);
+                        return row.continuation(v);
+                    }))
+            .LivesAsLongAsItsSource();
         EXPECT_EQ(r.lines, row.expected) << row.name;
         EXPECT_EQ(continuedWith, row.continuedWith) << row.name;
     }
@@ -252,7 +266,7 @@ TEST(Observable, ContinueWithSubscribesTheContinuationOnlyAfterTheSourceComplete
 
     Subject<int> source;
     Recorder chain;
-    chain.Watch(source.AsObservable().ContinueWith(continuation));
+    chain.Watch(source.AsObservable().ContinueWith(continuation)).LivesAsLongAsItsSource();
     source.OnNext(1);
     EXPECT_EQ(counting.subscriptions, 0);
     source.OnCompleted();
@@ -260,7 +274,7 @@ TEST(Observable, ContinueWithSubscribesTheContinuationOnlyAfterTheSourceComplete
     EXPECT_EQ(counting.subscriptions, 1);
 
     Recorder failed;
-    failed.Watch(Observable<int>::Throw(Boom()).ContinueWith(continuation));
+    failed.Watch(Observable<int>::Throw(Boom()).ContinueWith(continuation)).LivesAsLongAsItsSource();
     Recorder silent;
     auto silentHandle = silent.Watch(Observable<int>::Never().ContinueWith(continuation));
     EXPECT_EQ(failed.lines, (Lines{"E:boom"}));
@@ -275,8 +289,8 @@ TEST(Observable, ContinueWithSubscribesTheContinuationOnlyAfterTheSourceComplete
         return Observable<int>::Return(v + 1);
     });
     Recorder a, b;
-    a.Watch(chained);
-    b.Watch(chained);
+    a.Watch(chained).LivesAsLongAsItsSource();
+    b.Watch(chained).LivesAsLongAsItsSource();
     EXPECT_EQ(made, 2);
     EXPECT_EQ(b.lines, (Lines{"2", "C"}));
 }
@@ -291,7 +305,8 @@ TEST(Observable, AChainOfSynchronousStepsRunsToItsEndInsideSubscribe)
         };
     };
     Recorder r;
-    r.Watch(Observable<Unit>::Return(unit).ContinueWith(step("a")).ContinueWith(step("b")));
+    r.Watch(Observable<Unit>::Return(unit).ContinueWith(step("a")).ContinueWith(step("b")))
+        .LivesAsLongAsItsSource();
     r.lines.push_back("returned");
     EXPECT_EQ(steps, (Lines{"a", "b"}));
     EXPECT_EQ(r.lines, (Lines{"()", "C", "returned"}));
@@ -321,7 +336,8 @@ TEST(Observable, SelectWhereDistinctAndDo)
                 .Where([](int v) { return v % 2 == 0; })
                 .DistinctUntilChanged()
                 .Do([&](int v) { done.push_back(Text(v)); }, nullptr, [&] { done.push_back("C"); })
-                .Select([](int v) { return Text(v) + "!"; }));
+                .Select([](int v) { return Text(v) + "!"; }))
+        .LivesAsLongAsItsSource();
     for (int v : {1, 2, 2, 3, 4, 2})
         subject.OnNext(v);
     subject.OnCompleted();
@@ -329,26 +345,29 @@ TEST(Observable, SelectWhereDistinctAndDo)
     EXPECT_EQ(done, (Lines{"2", "4", "2", "C"}));
 
     Recorder failed;
-    failed.Watch(Observable<int>::Return(1).Do([](int) { throw InvalidOperationException("side effect"); }));
+    failed.Watch(Observable<int>::Return(1).Do([](int) { throw InvalidOperationException("side effect"); }))
+        .LivesAsLongAsItsSource();
     EXPECT_EQ(failed.lines, (Lines{"E:side effect"}));
 }
 
 TEST(Observable, CatchContinuesWithTheStreamMadeOfTheError)
 {
     Recorder r;
-    r.Watch(Observable<int>::Throw(Boom()).Catch([](std::exception_ptr e) {
-        return Observable<int>::Return(ErrorText(e) == "boom" ? 1 : 0);
-    }));
+    r.Watch(Observable<int>::Throw(Boom()).Catch(
+                [](std::exception_ptr e) { return Observable<int>::Return(ErrorText(e) == "boom" ? 1 : 0); }))
+        .LivesAsLongAsItsSource();
     EXPECT_EQ(r.lines, (Lines{"1", "C"}));
 
     Recorder rethrown;
-    rethrown.Watch(Observable<int>::Throw(Boom()).Catch(
-        [](std::exception_ptr) -> Observable<int> { throw InvalidOperationException("handler failed"); }));
+    rethrown
+        .Watch(Observable<int>::Throw(Boom()).Catch([](std::exception_ptr) -> Observable<int>
+                                                    { throw InvalidOperationException("handler failed"); }))
+        .LivesAsLongAsItsSource();
     EXPECT_EQ(rethrown.lines, (Lines{"E:handler failed"}));
 
     Recorder untouched;
     auto fallback = [](std::exception_ptr) { return Observable<int>::Return(0); };
-    untouched.Watch(Observable<int>::Return(2).Catch(fallback));
+    untouched.Watch(Observable<int>::Return(2).Catch(fallback)).LivesAsLongAsItsSource();
     EXPECT_EQ(untouched.lines, (Lines{"2", "C"}));
 }
 
@@ -356,7 +375,7 @@ TEST(Observable, MergeEndsWithAllSourcesOrTheFirstError)
 {
     Subject<int> a, b;
     Recorder r;
-    r.Watch(a.AsObservable().Merge(b.AsObservable()));
+    r.Watch(a.AsObservable().Merge(b.AsObservable())).LivesAsLongAsItsSource();
     a.OnNext(1);
     b.OnNext(2);
     a.OnCompleted();
@@ -366,13 +385,13 @@ TEST(Observable, MergeEndsWithAllSourcesOrTheFirstError)
 
     Subject<int> c, d;
     Recorder failed;
-    failed.Watch(Observable<int>::Merge({c.AsObservable(), d.AsObservable()}));
+    failed.Watch(Observable<int>::Merge({c.AsObservable(), d.AsObservable()})).LivesAsLongAsItsSource();
     c.OnError(Boom());
     EXPECT_EQ(failed.lines, (Lines{"E:boom"}));
     EXPECT_FALSE(d.HasObservers());
 
     Recorder none;
-    none.Watch(Observable<int>::Merge(std::vector<Observable<int>>{}));
+    none.Watch(Observable<int>::Merge(std::vector<Observable<int>>{})).LivesAsLongAsItsSource();
     EXPECT_EQ(none.lines, (Lines{"C"}));
 }
 
@@ -380,7 +399,7 @@ TEST(Observable, AmbFollowsTheFirstStreamToNotify)
 {
     Subject<int> action, close;
     Recorder r;
-    r.Watch(action.AsObservable().Amb(close.AsObservable()));
+    r.Watch(action.AsObservable().Amb(close.AsObservable())).LivesAsLongAsItsSource();
     close.OnNext(1);
     EXPECT_FALSE(action.HasObservers());
     action.OnNext(2);
@@ -389,7 +408,8 @@ TEST(Observable, AmbFollowsTheFirstStreamToNotify)
 
     CountingSource counting;
     Recorder early;
-    early.Watch(Observable<int>::Return(5).Amb(counting.Of(Observable<int>::Return(6))));
+    early.Watch(Observable<int>::Return(5).Amb(counting.Of(Observable<int>::Return(6))))
+        .LivesAsLongAsItsSource();
     EXPECT_EQ(early.lines, (Lines{"5", "C"}));
     EXPECT_EQ(counting.subscriptions, 0) << "the second stream was subscribed after the first had won";
 }
@@ -409,10 +429,12 @@ TEST(Observable, AChainThatCanNoLongerDeliverFreesItself)
             .ContinueWith(Observable<int>::Never())
             .Catch([](std::exception_ptr) { return Observable<int>::Never(); })
             .Take(3)
-            .Subscribe([token](int) {});
+            .Subscribe([token](int) {})
+            .LivesAsLongAsItsSource();
         Observable<int>::Never()
             .ContinueWith([token](int) { return Observable<int>::Never(); })
-            .Subscribe([](int) {});
+            .Subscribe([](int) {})
+            .LivesAsLongAsItsSource();
         token.reset();
         EXPECT_FALSE(alive.expired()) << "a live subject keeps its subscription";
     }

@@ -21,14 +21,14 @@ std::pair<Lines, Lines> Feed(S& subject, bool fail)
     subject.OnNext(1);
     subject.OnNext(2);
     Recorder early, late;
-    early.Watch(subject.AsObservable());
+    early.Watch(subject.AsObservable()).LivesAsLongAsItsSource();
     subject.OnNext(3);
     if (fail)
         subject.OnError(std::make_exception_ptr(InvalidOperationException("boom")));
     else
         subject.OnCompleted();
     subject.OnNext(4);
-    late.Watch(subject.AsObservable());
+    late.Watch(subject.AsObservable()).LivesAsLongAsItsSource();
     return {early.lines, late.lines};
 }
 
@@ -72,7 +72,7 @@ TEST(Subjects, ReplayRules)
     AsyncSubject<int> noValue;
     noValue.OnCompleted();
     Recorder r;
-    r.Watch(noValue.AsObservable());
+    r.Watch(noValue.AsObservable()).LivesAsLongAsItsSource();
     EXPECT_EQ(r.lines, (Lines{"C"}));
 }
 
@@ -96,7 +96,7 @@ TEST(Subjects, DisposeDropsObserversAndRefusesLaterUse)
 {
     Subject<int> subject;
     Recorder r;
-    r.Watch(subject.AsObservable());
+    r.Watch(subject.AsObservable()).LivesAsLongAsItsSource();
     subject.Dispose();
     subject.Dispose();
     EXPECT_TRUE(r.lines.empty());
@@ -109,7 +109,7 @@ TEST(ReactiveProperty, NotifiesOnChangeOrWhenForced)
 {
     ReactiveProperty<std::string> property("a");
     Recorder r;
-    r.Watch(property.AsObservable());
+    r.Watch(property.AsObservable()).LivesAsLongAsItsSource();
     property.SetValue("a");
     property.SetValue("b");
     property.SetValueAndForceNotify("b");
@@ -119,7 +119,7 @@ TEST(ReactiveProperty, NotifiesOnChangeOrWhenForced)
     property.Dispose();
     property.SetValue("c");
     Recorder late;
-    late.Watch(property.AsObservable());
+    late.Watch(property.AsObservable()).LivesAsLongAsItsSource();
     EXPECT_EQ(r.lines, (Lines{"a", "b", "b", "C"}));
     EXPECT_EQ(late.lines, (Lines{"C"}));
     EXPECT_EQ(property.Value(), "c");
@@ -140,7 +140,7 @@ TEST(AsyncReactiveProperty, NotifiesOnEverySet)
 {
     AsyncReactiveProperty<int> property(1);
     Recorder r;
-    r.Watch(property.AsObservable());
+    r.Watch(property.AsObservable()).LivesAsLongAsItsSource();
     property.SetValue(1);
     property.SetValue(2);
     property.Dispose();

@@ -69,7 +69,7 @@ TEST(TaskObservable, EverySubscriberHearsTheOutcomeOnceTheTaskHasEnded)
         TaskCompletionSource<int> finished;
         Finish(finished, row.outcome);
         Recorder atOnce;
-        atOnce.Watch(ToObservable(finished.Task()));
+        atOnce.Watch(ToObservable(finished.Task())).LivesAsLongAsItsSource();
         EXPECT_EQ(atOnce.lines, row.expected) << row.name << ", finished before";
 
         // A running task: nothing before its end, then the outcome to the early subscriber inside
@@ -77,12 +77,12 @@ TEST(TaskObservable, EverySubscriberHearsTheOutcomeOnceTheTaskHasEnded)
         TaskCompletionSource<int> running;
         auto observable = ToObservable(running.Task());
         Recorder early;
-        early.Watch(observable);
+        early.Watch(observable).LivesAsLongAsItsSource();
         EXPECT_TRUE(early.lines.empty()) << row.name;
         Finish(running, row.outcome);
         EXPECT_EQ(early.lines, row.expected) << row.name << ", early subscriber";
         Recorder late;
-        late.Watch(observable);
+        late.Watch(observable).LivesAsLongAsItsSource();
         EXPECT_EQ(late.lines, row.expected) << row.name << ", late subscriber";
     }
 }
@@ -102,7 +102,7 @@ TEST_F(TaskObservableFrames, ACoroutineRunsOnUnobservedAndItsEndIsReplayedAsUnit
     EXPECT_TRUE(early.lines.empty());
     EXPECT_EQ(Driver().PendingWaitCount(), 0u) << "the delay ended at 48 ms";
     Recorder late;
-    late.Watch(observable);
+    late.Watch(observable).LivesAsLongAsItsSource();
     EXPECT_EQ(late.lines, (Lines{"()", "C"}));
 }
 

@@ -120,7 +120,7 @@ TEST_F(Timers, DisposingStopsATimerAtOnceAlsoFromInsideItsOwnFiring)
 TEST(TimersWithoutFrameDriver, FailAsTheirWaitDoes)
 {
     Recorder r;
-    r.Watch(Timer(TimeSpan::Zero()));
+    r.Watch(Timer(TimeSpan::Zero())).LivesAsLongAsItsSource();
     ASSERT_EQ(r.lines.size(), 1u);
     EXPECT_EQ(r.lines[0].rfind("E:", 0), 0u) << r.lines[0];
 }

@@ -2,6 +2,19 @@
 
 // The shared state behind the subjects and reactive properties: the observer list, the end, and
 // each kind's rule for what a new subscriber receives.
+//
+// The observers are the platform's one listener list (Platform/Core/ListenerList.h) under the
+// streams' rule: a notification goes to the observers of the moment it starts (a snapshot), one
+// subscribed during it hears from the next one on, one disposed during it is not called again, and
+// an error raised by an observer's handler ends the notification and goes back to whoever
+// delivered the value.
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/ListenerList.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/Rx/Detail/Sink.h"
+#include "Platform/Rx/Disposable.h"
+#include "Platform/Rx/IObserver.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,50 +25,8 @@
 #include <utility>
 #include <vector>
 
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Core/MainThread.h"
-#include "Platform/Rx/Detail/Sink.h"
-#include "Platform/Rx/Disposable.h"
-#include "Platform/Rx/IObserver.h"
-
 namespace Platform::Rx::Detail
 {
-
-// Observers in subscription order. A change makes a new list, so a notification walks the
-// snapshot it took: observers added during it hear from the next notification on, and those
-// disposed during it are skipped by their own sinks.
-template <typename T>
-class ObserverList
-{
-public:
-    using Observers = std::vector<std::shared_ptr<IObserver<T>>>;
-
-    std::shared_ptr<const Observers> Snapshot() const { return _observers; }
-
-    void Add(std::shared_ptr<IObserver<T>> observer)
-    {
-        auto next = _observers ? std::make_shared<Observers>(*_observers) : std::make_shared<Observers>();
-        next->push_back(std::move(observer));
-        _observers = std::move(next);
-    }
-
-    void Remove(const IObserver<T>* observer)
-    {
-        if (!_observers)
-            return;
-        auto next = std::make_shared<Observers>();
-        next->reserve(_observers->size());
-        for (const auto& o : *_observers)
-            if (o.get() != observer)
-                next->push_back(o);
-        _observers = next->empty() ? nullptr : std::move(next);
-    }
-
-    std::shared_ptr<const Observers> TakeAll() { return std::exchange(_observers, nullptr); }
-
-private:
-    std::shared_ptr<const Observers> _observers;
-};
 
 enum class SubjectState
 {
@@ -84,9 +55,8 @@ public:
         auto self = this->shared_from_this();
         _state = SubjectState::Failed;
         _error = error;
-        if (auto observers = _observers.TakeAll())
-            for (const auto& observer : *observers)
-                observer->OnError(error);
+        _observers.RaiseAndClear([&](const std::shared_ptr<IObserver<T>>& observer)
+                                 { observer->OnError(error); });
     }
 
     void OnCompleted() override
@@ -97,9 +67,8 @@ public:
             return;
         auto self = this->shared_from_this();
         _state = SubjectState::Completed;
-        if (auto observers = _observers.TakeAll())
-            for (const auto& observer : *observers)
-                NotifyCompleted(*observer);
+        _observers.RaiseAndClear([&](const std::shared_ptr<IObserver<T>>& observer)
+                                 { NotifyCompleted(*observer); });
     }
 
     // Drops every observer without a notification; the subject refuses any later use.
@@ -107,12 +76,10 @@ public:
     {
         PLATFORM_ASSERT_MAIN_THREAD();
         _state = SubjectState::Disposed;
-        _observers.TakeAll();
+        _observers.Clear();
     }
 
-    void Unsubscribe(const IObserver<T>* observer) { _observers.Remove(observer); }
-
-    bool HasObservers() const { return _observers.Snapshot() != nullptr; }
+    bool HasObservers() const { return !_observers.Empty(); }
     SubjectState State() const { return _state; }
 
 protected:
@@ -127,25 +94,15 @@ protected:
     void Broadcast(const T& value)
     {
         auto self = this->shared_from_this();
-        auto observers = _observers.Snapshot();
-        if (!observers)
-            return;
-        for (const auto& observer : *observers)
-        {
-            if (_state == SubjectState::Disposed)
-                return;
-            observer->OnNext(value);
-        }
+        // A Dispose meanwhile clears the list, so the rest of the snapshot is skipped.
+        _observers.Raise([&value](const std::shared_ptr<IObserver<T>>& observer)
+                         { observer->OnNext(value); });
     }
 
     // How an observer hears the completion (an async subject sends its value first).
     virtual void NotifyCompleted(IObserver<T>& observer) { observer.OnCompleted(); }
 
-    Disposable Register(const std::shared_ptr<IObserver<T>>& observer)
-    {
-        _observers.Add(observer);
-        return Disposable(std::make_shared<Registration>(this->shared_from_this(), observer.get()));
-    }
+    Disposable Register(const std::shared_ptr<IObserver<T>>& observer) { return _observers.Add(observer); }
 
     // What a subscriber that comes after the end receives.
     Disposable ReplayEnd(const std::shared_ptr<IObserver<T>>& observer)
@@ -160,29 +117,7 @@ protected:
     bool IsActive() const { return _state == SubjectState::Active; }
 
 private:
-    class Registration final : public IDisposable
-    {
-    public:
-        // The observer pointer only names the entry to remove; it is never followed. The entry
-        // cannot be freed and replaced while this registration lives, because the observer's
-        // own sink is what holds the registration.
-        Registration(const std::shared_ptr<SubjectCore>& core, const IObserver<T>* observer)
-            : _core(core), _observer(observer)
-        {
-        }
-
-        void Dispose() override
-        {
-            if (auto core = std::exchange(_core, {}).lock())
-                core->Unsubscribe(_observer);
-        }
-
-    private:
-        std::weak_ptr<SubjectCore> _core;
-        const IObserver<T>* _observer;
-    };
-
-    ObserverList<T> _observers;
+    ListenerList<std::shared_ptr<IObserver<T>>, ListenerPolicy::StopAtThrow> _observers;
     SubjectState _state = SubjectState::Active;
     std::exception_ptr _error;
 };

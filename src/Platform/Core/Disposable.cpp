@@ -1,6 +1,6 @@
-#include "Platform/Rx/Disposable.h"
+#include "Platform/Core/Disposable.h"
 
-namespace Platform::Rx
+namespace Platform
 {
 
 namespace
@@ -38,4 +38,9 @@ void Disposable::Dispose() const
         disposable->Dispose();
 }
 
-} // namespace Platform::Rx
+void Disposable::AddTo(IDisposableOwner& owner) const
+{
+    owner.AdoptDisposable(*this);
+}
+
+} // namespace Platform
