@@ -1,13 +1,22 @@
 #include "Platform/Engine/Component.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Platform::Engine
 {
+
+Component::~Component()
+{
+    if (!_handlesEnded)
+        for (const auto& handle : std::exchange(_ownedHandles, {}))
+            handle.Dispose();
+}
 
 Transform& Component::GetTransform() const
 {
@@ -30,6 +39,7 @@ void Component::DestroyNow()
     _destroying = true;
     RefreshLifeCycle();
     RunDestroyHooks();
+    DisposeOwnedHandles();
     _destroyed = true;
     Detail::LifeCycle::KillHandles(*this);
 
@@ -43,6 +53,26 @@ void Component::DestroyNow()
     auto owned = std::move(*found);
     components.erase(found);
     Detail::LifeCycle::Require().Bury(std::move(owned));
+}
+
+void Component::AdoptDisposable(Disposable handle)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (_handlesEnded || _destroyed)
+    {
+        handle.Dispose();
+        return;
+    }
+    _ownedHandles.push_back(std::move(handle));
+}
+
+void Component::DisposeOwnedHandles()
+{
+    _handlesEnded = true;
+    // Taken out first: a disposal may add a handle (disposed at once) or destroy other objects.
+    auto handles = std::exchange(_ownedHandles, {});
+    for (const auto& handle : handles)
+        Detail::LifeCycle::CallHook(*this, [&handle] { handle.Dispose(); });
 }
 
 } // namespace Platform::Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Disposable.h"
 #include "Platform/DI/Forward.h"
 #include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Object.h"
@@ -42,9 +43,18 @@ enum class CanvasRole : unsigned char
 //
 // The accessors are named `Get...` rather than after their type: a member named `Transform` would
 // hide the type `Transform` inside every component class.
-class Component : public Object
+//
+// A component is an owner of handles (Platform/Core/Disposable.h): `handle.AddTo(component)`
+// keeps a subscription, a listener, a frame hook or a countdown until the component is destroyed,
+// and its destroy step disposes them, after its OnDestroy (and after its destroy token is
+// cancelled); a handle given to a component already destroyed is disposed at once.
+class Component : public Object, public IDisposableOwner
 {
 public:
+    // A component freed without its destroy step (a template's part never placed) still ends the
+    // handles it holds.
+    ~Component() override;
+
     GameObject& GetGameObject() const { return *_gameObject; }
     Transform& GetTransform() const;
     std::string Name() const override;
@@ -79,8 +89,14 @@ private:
     bool DestroyQueued() const override { return _destroyQueued; }
     void MarkDestroyQueued() override { _destroyQueued = true; }
 
+    void AdoptDisposable(Disposable handle) override;
+    // The destroy step's end: the handles given to the component are disposed (once).
+    void DisposeOwnedHandles();
+
     GameObject* _gameObject = nullptr;
     Detail::ComponentInjector _injector = nullptr;
+    std::vector<Disposable> _ownedHandles;
+    bool _handlesEnded = false;
     bool _injected = false;
     bool _destroying = false; // its destruction has begun: it is inactive from then on
     bool _destroyed = false;

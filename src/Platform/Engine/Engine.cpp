@@ -175,45 +175,13 @@ void Engine::QueuePlatformEvent(PlatformEvent event)
 Rx::Disposable Engine::AddFrameHook(FramePhase phase, std::function<void()> hook)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    const std::uint64_t id = _nextHookId++;
-    _hooks[static_cast<int>(phase)].push_back(FrameHook{id, std::move(hook)});
-    // The handle watches the engine: disposing it after the engine is gone does nothing.
-    std::weak_ptr<Detail::EngineAnchor> anchor = _anchor;
-    return Rx::Disposable::Create(
-        [this, anchor, phase, id]
-        {
-            if (anchor.expired())
-                return;
-            auto& hooks = _hooks[static_cast<int>(phase)];
-            hooks.erase(
-                std::remove_if(hooks.begin(), hooks.end(), [id](const FrameHook& h) { return h.id == id; }),
-                hooks.end());
-        });
+    // The handle holds the list weakly: disposing it after the engine is gone does nothing.
+    return _hooks[static_cast<int>(phase)].Add(std::move(hook));
 }
 
 void Engine::RunHooks(FramePhase phase)
 {
-    // Over a copy of the ids: a hook may add or remove hooks. One removed meanwhile is not run.
-    // The phases never nest (a hook cannot start a frame), so one buffer serves them all and a
-    // frame allocates nothing here.
-    const auto& hooks = _hooks[static_cast<int>(phase)];
-    if (hooks.empty())
-        return;
-    std::vector<std::uint64_t>& ids = _hookIds;
-    ids.clear();
-    for (const auto& hook : hooks)
-        ids.push_back(hook.id);
-    for (std::size_t i = 0; i < ids.size(); ++i)
-    {
-        const std::uint64_t id = ids[i];
-        const auto& current = _hooks[static_cast<int>(phase)];
-        auto found =
-            std::find_if(current.begin(), current.end(), [id](const FrameHook& h) { return h.id == id; });
-        if (found == current.end())
-            continue;
-        auto run = found->run;
-        Guarded(run);
-    }
+    _hooks[static_cast<int>(phase)].Raise([](const std::function<void()>& hook) { hook(); });
 }
 
 void Engine::DeliverPlatformEvents()

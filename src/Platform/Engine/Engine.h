@@ -56,6 +56,7 @@
 // reentrant frame) is asserted. Bad data from the disk never crashes: a damaged settings
 // database is set aside with an error line and replaced.
 
+#include "Platform/Core/ListenerList.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Core/Unit.h"
 #include "Platform/Engine/Application.h"
@@ -187,8 +188,10 @@ public:
 
     // Queues an event of the platform for the next event phase.
     void QueuePlatformEvent(PlatformEvent event);
-    // Runs `hook` in `phase` of every frame until the handle is disposed. Hooks of a phase run in
-    // the order they were added.
+    // Runs `hook` in `phase` of every frame until the handle is disposed (or the engine ends).
+    // Hooks of a phase run in the order they were added, by the platform's one listener rule
+    // (Platform/Core/ListenerList.h): one added during its phase runs from the next frame, one
+    // removed during it does not run any more, one that throws is logged and the others run.
     Rx::Disposable AddFrameHook(FramePhase phase, std::function<void()> hook);
 
     // The application's state and events (Application's static calls are the usual way in).
@@ -209,12 +212,6 @@ public:
 private:
     friend class Detail::LifeCycle;
 
-    struct FrameHook
-    {
-        std::uint64_t id;
-        std::function<void()> run;
-    };
-
     void RunHooks(FramePhase phase);
     void DeliverPlatformEvents();
     void Deliver(const PlatformEvent& event);
@@ -225,9 +222,7 @@ private:
     std::unique_ptr<FrameDriver> _driver;
     std::unique_ptr<SceneManager> _scenes;
     std::vector<PlatformEvent> _platformEvents;
-    std::vector<FrameHook> _hooks[5];
-    std::vector<std::uint64_t> _hookIds;
-    std::uint64_t _nextHookId = 0;
+    ListenerList<std::function<void()>> _hooks[5];
     std::vector<AsyncOperation> _assetUnloads;
     std::string _absoluteUrl;
     bool _focused = true;

@@ -254,7 +254,10 @@ void GameObject::RunDestroyHooks()
     for (auto& entry : SnapshotComponents(_components))
     {
         if (Component* component = entry.Get(); component != nullptr && component->_gameObject == this)
+        {
             component->RunDestroyHooks();
+            component->DisposeOwnedHandles();
+        }
     }
     for (auto& entry : SnapshotChildren(_children))
     {

@@ -66,10 +66,14 @@ protected:
         root.Start();
         loop.Scenes().SetRootContainer(&root);
         loop.Scenes().RegisterScene("Challenges", ChallengesSetup());
-        loop.Scenes().SceneLoaded().Subscribe([this](const std::string& name)
-                                              { log->Add("loaded:" + name); });
-        loop.Scenes().SceneUnloaded().Subscribe([this](const std::string& name)
-                                                { log->Add("unloaded:" + name); });
+        loop.Scenes()
+            .SceneLoaded()
+            .Subscribe([this](const std::string& name) { log->Add("loaded:" + name); })
+            .LivesAsLongAsItsSource();
+        loop.Scenes()
+            .SceneUnloaded()
+            .Subscribe([this](const std::string& name) { log->Add("unloaded:" + name); })
+            .LivesAsLongAsItsSource();
     }
 
     SceneSetup ChallengesSetup()

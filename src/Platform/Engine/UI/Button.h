@@ -16,7 +16,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    UIEvent<> _onClick;
+    UIEvent<> _onClick{this};
 };
 
 } // namespace Platform::Engine

@@ -51,7 +51,7 @@ private:
     int _value = 0;
     Ref<Label> _captionText;
     Ref<Image> _captionImage;
-    UIEvent<int> _onValueChanged;
+    UIEvent<int> _onValueChanged{this};
 };
 
 } // namespace Platform::Engine

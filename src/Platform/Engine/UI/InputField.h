@@ -54,7 +54,7 @@ private:
     bool _readOnly = false;
     bool _focused = false;
     Ref<Label> _textComponent;
-    UIEvent<const std::string&> _onValueChanged;
+    UIEvent<const std::string&> _onValueChanged{this};
 };
 
 } // namespace Platform::Engine

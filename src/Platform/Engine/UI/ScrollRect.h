@@ -119,7 +119,7 @@ private:
     bool _inertia = true;
     float _decelerationRate = 0.135f;
     float _scrollSensitivity = 1.0f;
-    UIEvent<Vector2> _onValueChanged;
+    UIEvent<Vector2> _onValueChanged{this};
 
     Vector2 _velocity;
     bool _dragging = false;

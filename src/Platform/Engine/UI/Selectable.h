@@ -121,11 +121,11 @@ private:
     Transition _transition = Transition::ColorTint;
     ColorBlock _colors;
     Ref<Graphic> _targetGraphic;
-    UIEvent<> _pressEvent;
-    UIEvent<> _enterEvent;
-    UIEvent<> _exitEvent;
-    UIEvent<> _selectEvent;
-    UIEvent<> _deselectEvent;
+    UIEvent<> _pressEvent{this};
+    UIEvent<> _enterEvent{this};
+    UIEvent<> _exitEvent{this};
+    UIEvent<> _selectEvent{this};
+    UIEvent<> _deselectEvent{this};
 };
 
 } // namespace Platform::Engine

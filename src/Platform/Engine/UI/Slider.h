@@ -72,7 +72,7 @@ private:
     Ref<RectTransform> _fillRect;
     Ref<RectTransform> _handleRect;
     Vector2 _grabOffset;
-    UIEvent<float> _onValueChanged;
+    UIEvent<float> _onValueChanged{this};
 };
 
 } // namespace Platform::Engine

@@ -20,7 +20,7 @@ public:
 
 private:
     bool _isOn = true;
-    UIEvent<bool> _onValueChanged;
+    UIEvent<bool> _onValueChanged{this};
 };
 
 } // namespace Platform::Engine

@@ -143,7 +143,7 @@ TEST_F(EventSystemTest, ATouchHolePassesTheTapBelow)
     Add<Image>(buttonRect);
     auto& button = Add<Button>(buttonRect);
     int clicks = 0;
-    button.OnClick().AddListener([&] { ++clicks; });
+    button.OnClick().AddListener([&] { ++clicks; }).LivesAsLongAsItsSource();
 
     RectTransform& overlayRect = MakeRect("overlay", Root(), {0.0f, 0.0f});
     overlayRect.SetAnchorMin({0.0f, 0.0f});
@@ -258,7 +258,7 @@ TEST_F(EventSystemTest, ADragOnAButtonInsideAScrollViewScrollsTheView)
     Add<Image>(buttonRect);
     auto& button = Add<Button>(buttonRect);
     int clicks = 0;
-    button.OnClick().AddListener([&] { ++clicks; });
+    button.OnClick().AddListener([&] { ++clicks; }).LivesAsLongAsItsSource();
     Step();
 
     const Vector2 start = ScreenCentre(buttonRect);

@@ -31,7 +31,7 @@ TEST_F(ControlTest, SliderKeepsItsValueInRangeAndShowsIt)
     slider.SetFillRect(&fill);
     slider.SetHandleRect(&handle);
     std::vector<float> changes;
-    slider.OnValueChanged().AddListener([&](float v) { changes.push_back(v); });
+    slider.OnValueChanged().AddListener([&](float v) { changes.push_back(v); }).LivesAsLongAsItsSource();
 
     slider.SetMaxValue(10.0f);
     slider.SetValue(2.5f);
@@ -82,16 +82,18 @@ TEST_F(ControlTest, TextInputTakesTypingWhileSelectedAndLetsListenersReplaceTheT
     field.SetTextComponent(&label);
     std::vector<std::string> changes;
     int selections = 0;
-    field.SelectEvent().AddListener([&] { ++selections; });
+    field.SelectEvent().AddListener([&] { ++selections; }).LivesAsLongAsItsSource();
     // A name filter: digits are taken out as they are typed.
-    field.OnValueChanged().AddListener(
-        [&](const std::string& text)
-        {
-            changes.push_back(text);
-            std::string clean = text;
-            std::erase_if(clean, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
-            field.SetText(clean);
-        });
+    field.OnValueChanged()
+        .AddListener(
+            [&](const std::string& text)
+            {
+                changes.push_back(text);
+                std::string clean = text;
+                std::erase_if(clean, [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+                field.SetText(clean);
+            })
+        .LivesAsLongAsItsSource();
 
     // Not selected: typing goes nowhere.
     Queue(PlatformEvent::TextInput("zz"));
@@ -152,7 +154,7 @@ TEST_F(ControlTest, DropdownChoosesAmongItsOptions)
     auto& caption = Add<Label>(Stretched("caption", rect));
     dropdown.SetCaptionText(&caption);
     std::vector<int> changes;
-    dropdown.OnValueChanged().AddListener([&](int v) { changes.push_back(v); });
+    dropdown.OnValueChanged().AddListener([&](int v) { changes.push_back(v); }).LivesAsLongAsItsSource();
 
     dropdown.SetValue(1); // no options: nothing to choose
     dropdown.AddOptions({"first", "second", "third"});

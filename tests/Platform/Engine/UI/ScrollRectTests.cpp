@@ -32,7 +32,9 @@ protected:
         content->SetAnchorMax({0.5f, 1.0f});
         content->SetPivot({0.5f, 1.0f});
         scroll->SetContent(content);
-        scroll->OnValueChanged().AddListener([this](Vector2 position) { changes.push_back(position); });
+        scroll->OnValueChanged()
+            .AddListener([this](Vector2 position) { changes.push_back(position); })
+            .LivesAsLongAsItsSource();
         Step();
         changes.clear();
     }

@@ -39,12 +39,12 @@ public:
 protected:
     void Awake() override
     {
-        OnClick().AddListener([this] { ++clicks; });
-        PressEvent().AddListener([this] { Write("press"); });
-        EnterEvent().AddListener([this] { Write("enter"); });
-        ExitEvent().AddListener([this] { Write("exit"); });
-        SelectEvent().AddListener([this] { Write("select"); });
-        DeselectEvent().AddListener([this] { Write("deselect"); });
+        OnClick().AddListener([this] { ++clicks; }).LivesAsLongAsItsSource();
+        PressEvent().AddListener([this] { Write("press"); }).LivesAsLongAsItsSource();
+        EnterEvent().AddListener([this] { Write("enter"); }).LivesAsLongAsItsSource();
+        ExitEvent().AddListener([this] { Write("exit"); }).LivesAsLongAsItsSource();
+        SelectEvent().AddListener([this] { Write("select"); }).LivesAsLongAsItsSource();
+        DeselectEvent().AddListener([this] { Write("deselect"); }).LivesAsLongAsItsSource();
     }
 
     void DoStateTransition(SelectionState state, bool instant) override
@@ -188,7 +188,7 @@ TEST_F(SelectableTest, TogglesReportOnlyThePlayersChanges)
     Add<Image>(rect);
     auto& toggle = Add<Toggle>(rect);
     std::vector<bool> changes;
-    toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); });
+    toggle.OnValueChanged().AddListener([&](bool on) { changes.push_back(on); }).LivesAsLongAsItsSource();
 
     toggle.SetIsOnWithoutNotify(false);
     EXPECT_FALSE(toggle.IsOn());
@@ -209,8 +209,10 @@ TEST(UIEventTest, TemplateListenersSurviveRemovingTheRunTimeOnes)
 {
     UIEvent<int> event;
     std::vector<std::string> calls;
-    event.AddListener([&](int v) { calls.push_back("runtime " + std::to_string(v)); });
-    event.AddTemplateListener([&](int v) { calls.push_back("template " + std::to_string(v)); });
+    event.AddListener([&](int v) { calls.push_back("runtime " + std::to_string(v)); })
+        .LivesAsLongAsItsSource();
+    event.AddTemplateListener([&](int v) { calls.push_back("template " + std::to_string(v)); })
+        .LivesAsLongAsItsSource();
     // A listener that removes itself and the next one, and adds one, during the invocation.
     Platform::Rx::Disposable self;
     Platform::Rx::Disposable removable;
@@ -218,7 +220,7 @@ TEST(UIEventTest, TemplateListenersSurviveRemovingTheRunTimeOnes)
         [&](int)
         {
             removable.Dispose();
-            event.AddListener([&](int) { calls.push_back("late"); });
+            event.AddListener([&](int) { calls.push_back("late"); }).LivesAsLongAsItsSource();
             self.Dispose();
         });
     removable = event.AddListener([&](int) { calls.push_back("removable"); });
