@@ -1,19 +1,14 @@
 #include "Platform/Net/HubConnection.h"
 
-#include <cstdio>
-#include <map>
-
 #include "Platform/Core/MainThread.h"
+#include "Platform/Net/Detail/HubConnectionCore.h"
 #include "Platform/Net/HubException.h"
-#include "Platform/Net/HubMessage.h"
 #include "Platform/Net/HubProtocol.h"
-#include "Platform/Net/HubRecordReader.h"
 #include "Platform/Net/NetworkException.h"
-#include "Platform/Net/WebSocketClient.h"
-#include "Platform/Tasks/CancellationTokenSource.h"
 #include "Platform/Tasks/FrameDriver.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/Tasks/Waits.h"
+
+#include <cstdio>
 
 namespace Platform::Net
 {
@@ -21,94 +16,26 @@ namespace Platform::Net
 namespace
 {
 
-constexpr const char* LogTag = "HubConnection";
+using Arguments = HubConnection::Core::Arguments;
+using Result = HubConnection::Core::Result;
 
-using Arguments = std::vector<std::string>;
-using Result = std::optional<std::string>;
-
-// Handlers in registration order. Invoking walks a snapshot and skips entries removed meanwhile,
-// so a handler may add or remove handlers (itself included) while it runs.
-template <typename... Args> class HandlerList
+void RequirePositive(TimeSpan value, const char* what)
 {
-public:
-    struct Entry
-    {
-        std::function<void(Args...)> handler;
-        bool active = true;
-    };
+    if (value <= TimeSpan::Zero())
+        throw ArgumentOutOfRangeException(std::string("The ") + what +
+                                          " of a hub connection must be positive.");
+}
 
-    std::shared_ptr<Entry> Add(std::function<void(Args...)> handler)
-    {
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
-        _entries.push_back(entry);
-        return entry;
-    }
+} // namespace
 
-    void Remove(const std::shared_ptr<Entry>& entry)
-    {
-        entry->active = false;
-        std::erase(_entries, entry);
-    }
-
-    bool Empty() const { return _entries.empty(); }
-    void Clear()
-    {
-        for (auto& entry : _entries)
-            entry->active = false;
-        _entries.clear();
-    }
-
-    // Calls each handler; a handler that throws is logged and the others still run.
-    template <typename... CallArgs> void Invoke(ILogger& logger, CallArgs&&... args)
-    {
-        auto snapshot = _entries;
-        for (const auto& entry : snapshot)
-        {
-            if (!entry->active)
-                continue;
-            try
-            {
-                entry->handler(args...);
-            }
-            catch (...)
-            {
-                logger.LogException(std::current_exception());
-            }
-        }
-    }
-
-private:
-    std::vector<std::shared_ptr<Entry>> _entries;
-};
-
-class Registration final : public IDisposable
-{
-public:
-    explicit Registration(std::function<void()> remove) : _remove(std::move(remove)) {}
-    void Dispose() override
-    {
-        if (auto remove = std::exchange(_remove, nullptr))
-            remove();
-    }
-
-private:
-    std::function<void()> _remove;
-};
-
-std::string Seconds(TimeSpan span)
+std::string HubConnection::Core::Seconds(TimeSpan span)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%g s", span.TotalSeconds());
     return text;
 }
 
-void RequirePositive(TimeSpan value, const char* what)
-{
-    if (value <= TimeSpan::Zero())
-        throw ArgumentOutOfRangeException(std::string("The ") + what + " of a hub connection must be positive.");
-}
-
-TimeSpan Now()
+TimeSpan HubConnection::Core::Now()
 {
     auto* driver = FrameDriver::Current();
     if (!driver)
@@ -116,660 +43,537 @@ TimeSpan Now()
     return driver->RealtimeSinceStartup();
 }
 
-// A call waiting for its Completion.
-struct PendingCall
+// The connection's lines carry the server's texts (method names, close reasons, errors): escaped,
+// so that none can start a line of its own.
+void HubConnection::Core::Log(const std::string& message)
 {
-    TaskCompletionSource<Result> source;
-    CancellationTokenRegistration registration;
-    std::optional<std::string> streamId;
-};
+    logger->Log(LogTag, EscapeControlCharacters(message));
+}
 
-} // namespace
-
-// One socket's life: from its opening to its end. A reconnection makes a new one, so nothing of
-// a lost socket (ids, waiting calls, stream senders, timers) reaches the next.
-struct Generation
+void HubConnection::Core::LogWarning(const std::string& message)
 {
-    std::unique_ptr<WebSocketClient> socket;
-    HubRecordReader reader;
-    bool handshakeDone = false;
-    bool ended = false;
-    TaskCompletionSource<> handshake;
-    CancellationTokenSource handshakeTimer;
-    // Stops the keep-alive loop when the generation ends.
-    CancellationTokenSource timers;
-    std::map<std::string, PendingCall> pending;
-    std::map<std::string, CancellationTokenSource> senders;
-    uint64_t nextId = 0;
-    TimeSpan lastSent;
-    TimeSpan lastReceived;
-};
+    logger->LogWarning(LogTag, EscapeControlCharacters(message));
+}
 
-class HubConnection::Core : public std::enable_shared_from_this<HubConnection::Core>
+void HubConnection::Core::Send(Generation& generation, const HubMessage& message)
 {
-public:
-    HubConnectionOptions options;
-    std::shared_ptr<ILogger> logger;
-    std::string redactedUrl;
-    HubConnectionState state = HubConnectionState::Disconnected;
-    std::shared_ptr<Generation> current;
-    // Cancelled by a stop: ends a start or a reconnection in progress.
-    CancellationTokenSource lifetime;
-    bool disposed = false;
-    std::map<std::string, HandlerList<const Arguments&>> handlers;
-    HandlerList<std::exception_ptr> reconnecting;
-    HandlerList<> reconnected;
-    HandlerList<std::exception_ptr> closed;
+    SendText(generation, HubProtocol::Format(message));
+}
 
-    // The connection's lines carry the server's texts (method names, close reasons, errors):
-    // escaped, so that none can start a line of its own.
-    void Log(const std::string& message) { logger->Log(LogTag, EscapeControlCharacters(message)); }
-    void LogWarning(const std::string& message)
+void HubConnection::Core::SendText(Generation& generation, std::string text)
+{
+    if (generation.ended || generation.socket->State() != WebSocketState::Open)
+        return;
+    generation.socket->Send(std::move(text));
+    generation.lastSent = Now();
+}
+
+void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generation, std::string text)
+{
+    if (generation->ended || generation != current)
+        return;
+    // Handlers and resumed callers may stop or drop the connection while this runs.
+    auto self = shared_from_this();
+    generation->lastReceived = Now();
+    try
     {
-        logger->LogWarning(LogTag, EscapeControlCharacters(message));
+        generation->reader.Append(text);
     }
-
-    void Send(Generation& generation, const HubMessage& message) { SendText(generation, HubProtocol::Format(message)); }
-
-    void SendText(Generation& generation, std::string text)
+    catch (const FormatException& e)
     {
-        if (generation.ended || generation.socket->State() != WebSocketState::Open)
-            return;
-        generation.socket->Send(std::move(text));
-        generation.lastSent = Now();
+        return Lost(generation,
+                    std::make_exception_ptr(NetworkException(NetworkError::ProtocolError, e.Message())),
+                    true);
     }
-
-    void OnMessage(const std::shared_ptr<Generation>& generation, std::string text)
+    while (!generation->ended)
     {
-        if (generation->ended || generation != current)
-            return;
-        // Handlers and resumed callers may stop or drop the connection while this runs.
-        auto self = shared_from_this();
-        generation->lastReceived = Now();
-        try
-        {
-            generation->reader.Append(text);
-        }
-        catch (const FormatException& e)
-        {
-            return Lost(generation, std::make_exception_ptr(NetworkException(NetworkError::ProtocolError, e.Message())),
-                        true);
-        }
-        while (!generation->ended)
-        {
-            // NOTE: a record is handled before the next is read: the view points into the reader.
-            auto record = generation->reader.NextView();
-            if (!record)
-                break;
-            if (!generation->handshakeDone)
-                OnHandshakeAnswer(generation, *record);
-            else
-                OnRecord(generation, *record);
-        }
-    }
-
-    void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, std::string_view record)
-    {
-        std::optional<std::string> refusal;
-        try
-        {
-            refusal = HubProtocol::ParseHandshakeResponse(record);
-        }
-        catch (const FormatException& e)
-        {
-            generation->handshake.TrySetException(std::make_exception_ptr(
-                NetworkException(NetworkError::ProtocolError, "The hub handshake answer cannot be read: " + e.Message())));
-            return EndGeneration(*generation);
-        }
-        if (refusal)
-        {
-            generation->handshake.TrySetException(std::make_exception_ptr(HubException(*refusal)));
-            return EndGeneration(*generation);
-        }
-        generation->handshakeDone = true;
-        generation->handshakeTimer.Cancel();
-        // NOTE: this resumes the start (or the reconnection) inline: the state is Connected
-        // before the records after the answer are handled.
-        generation->handshake.TrySetResult();
-    }
-
-    void OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record)
-    {
-        HubMessage message;
-        try
-        {
-            message = HubProtocol::Parse(record);
-        }
-        catch (const FormatException& e)
-        {
-            LogWarning("The server sent a hub message that cannot be read: " + e.Message());
-            return Lost(generation,
-                        std::make_exception_ptr(NetworkException(NetworkError::ProtocolError,
-                                                                 "The server sent a hub message that cannot be read.")),
-                        true);
-        }
-        switch (message.KnownType())
-        {
-        case HubMessageType::Invocation:
-            return OnServerCall(generation, message);
-        case HubMessageType::Completion:
-            return OnCompletion(*generation, message);
-        case HubMessageType::Ping:
-            return;
-        case HubMessageType::Close:
-        {
-            std::string text = message.Error ? *message.Error : std::string("The server closed the connection.");
-            Log("The server closed the connection" + std::string(message.AllowReconnect ? " (reconnect allowed)" : ""));
-            return Lost(generation, std::make_exception_ptr(NetworkException(NetworkError::ConnectionClosed, text)),
-                        message.AllowReconnect);
-        }
-        default:
-            LogWarning("A hub message of type " + std::to_string(message.Type) + " is ignored.");
-            return;
-        }
-    }
-
-    void OnServerCall(const std::shared_ptr<Generation>& generation, const HubMessage& message)
-    {
-        auto it = handlers.find(message.Target);
-        if (it == handlers.end() || it->second.Empty())
-            LogWarning("No handler for the server call " + message.Target + "; it is ignored.");
-        else
-            it->second.Invoke(*logger, message.Arguments);
-        // A server that asks for an answer gets one, so that it does not wait for ever.
-        if (message.InvocationId && !generation->ended)
-            Send(*generation, HubMessage::CompletionWithError(*message.InvocationId,
-                                                              "The client does not answer calls to " + message.Target + "."));
-    }
-
-    void OnCompletion(Generation& generation, HubMessage& message)
-    {
-        auto it = generation.pending.find(*message.InvocationId);
-        // A call cancelled here (or an id this side never used): nothing waits for it.
-        if (it == generation.pending.end())
-            return;
-        PendingCall call = std::move(it->second);
-        generation.pending.erase(it);
-        call.registration.Dispose();
-        if (call.streamId)
-            StopSender(generation, *call.streamId);
-        if (message.Error)
-            call.source.TrySetException(std::make_exception_ptr(HubException(*message.Error)));
-        else
-            call.source.TrySetResult(std::move(message.Result));
-    }
-
-    void OnSocketClosed(const std::shared_ptr<Generation>& generation, std::exception_ptr failure)
-    {
-        if (generation->ended || generation != current)
-            return;
-        auto reason = failure ? failure
-                              : std::make_exception_ptr(
-                                    NetworkException(NetworkError::ConnectionClosed, "The server closed the connection."));
-        Lost(generation, reason, true);
-    }
-
-    void StopSender(Generation& generation, const std::string& streamId)
-    {
-        auto it = generation.senders.find(streamId);
-        if (it == generation.senders.end())
-            return;
-        auto stop = it->second;
-        generation.senders.erase(it);
-        stop.Cancel();
-    }
-
-    // Ends the socket of a generation and everything that runs for it, without touching the
-    // connection's state or its waiting calls.
-    void EndGeneration(Generation& generation)
-    {
-        if (generation.ended)
-            return;
-        generation.ended = true;
-        generation.handshakeTimer.Cancel();
-        generation.timers.Cancel();
-        auto senders = std::move(generation.senders);
-        generation.senders.clear();
-        for (auto& [id, stop] : senders)
-            stop.Cancel();
-        if (generation.socket)
-            generation.socket->Abort();
-    }
-
-    void FailPending(Generation& generation, const std::exception_ptr& reason)
-    {
-        auto pending = std::move(generation.pending);
-        generation.pending.clear();
-        for (auto& [id, call] : pending)
-        {
-            call.registration.Dispose();
-            call.source.TrySetException(reason);
-        }
-    }
-
-    void Lost(const std::shared_ptr<Generation>& generation, std::exception_ptr reason, bool allowReconnect)
-    {
-        if (generation->ended || generation != current)
-            return;
-        auto self = shared_from_this();
-        EndGeneration(*generation);
+        // NOTE: a record is handled before the next is read: the view points into the reader.
+        auto record = generation->reader.NextView();
+        if (!record)
+            break;
         if (!generation->handshakeDone)
-        {
-            // A start or a reconnection attempt in progress: it fails, and its owner decides.
-            generation->handshake.TrySetException(reason);
-            return;
-        }
-
-        std::optional<TimeSpan> firstDelay;
-        if (allowReconnect && options.RetryPolicy && state == HubConnectionState::Connected)
-            firstDelay = options.RetryPolicy->NextRetryDelay(RetryContext{0, TimeSpan::Zero(), reason});
-        // NOTE: the state changes before any waiting call fails: a caller's failure handling must
-        // already see the connection as no longer Connected.
-        state = firstDelay ? HubConnectionState::Reconnecting : HubConnectionState::Disconnected;
-        LogWarning("The hub connection to " + redactedUrl + " was lost: " + DescribeException(reason) +
-                   (firstDelay ? "; reconnecting" : ""));
-        FailPending(*generation, reason);
-
-        if (firstDelay)
-        {
-            if (state != HubConnectionState::Reconnecting)
-                return;
-            reconnecting.Invoke(*logger, reason);
-            if (state != HubConnectionState::Reconnecting)
-                return;
-            Reconnect(weak_from_this(), reason, *firstDelay, lifetime.Token()).Forget();
-        }
+            OnHandshakeAnswer(generation, *record);
         else
-        {
-            if (current == generation)
-                current = nullptr;
-            closed.Invoke(*logger, reason);
-        }
+            OnRecord(generation, *record);
+    }
+}
+
+void HubConnection::Core::OnHandshakeAnswer(const std::shared_ptr<Generation>& generation,
+                                            std::string_view record)
+{
+    std::optional<std::string> refusal;
+    try
+    {
+        refusal = HubProtocol::ParseHandshakeResponse(record);
+    }
+    catch (const FormatException& e)
+    {
+        generation->handshake.TrySetException(std::make_exception_ptr(NetworkException(
+            NetworkError::ProtocolError, "The hub handshake answer cannot be read: " + e.Message())));
+        return EndGeneration(*generation);
+    }
+    if (refusal)
+    {
+        generation->handshake.TrySetException(std::make_exception_ptr(HubException(*refusal)));
+        return EndGeneration(*generation);
+    }
+    generation->handshakeDone = true;
+    generation->handshakeTimer.Cancel();
+    // NOTE: this resumes the start (or the reconnection) inline: the state is Connected
+    // before the records after the answer are handled.
+    generation->handshake.TrySetResult();
+}
+
+void HubConnection::Core::OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record)
+{
+    HubMessage message;
+    try
+    {
+        message = HubProtocol::Parse(record);
+    }
+    catch (const FormatException& e)
+    {
+        LogWarning("The server sent a hub message that cannot be read: " + e.Message());
+        return Lost(generation,
+                    std::make_exception_ptr(NetworkException(
+                        NetworkError::ProtocolError, "The server sent a hub message that cannot be read.")),
+                    true);
+    }
+    switch (message.KnownType())
+    {
+    case HubMessageType::Invocation:
+        return OnServerCall(generation, message);
+    case HubMessageType::Completion:
+        return OnCompletion(*generation, message);
+    case HubMessageType::Ping:
+        return;
+    case HubMessageType::Close:
+    {
+        std::string text = message.Error ? *message.Error : std::string("The server closed the connection.");
+        Log("The server closed the connection" +
+            std::string(message.AllowReconnect ? " (reconnect allowed)" : ""));
+        return Lost(generation,
+                    std::make_exception_ptr(NetworkException(NetworkError::ConnectionClosed, text)),
+                    message.AllowReconnect);
+    }
+    default:
+        LogWarning("A hub message of type " + std::to_string(message.Type) + " is ignored.");
+        return;
+    }
+}
+
+void HubConnection::Core::OnServerCall(const std::shared_ptr<Generation>& generation,
+                                       const HubMessage& message)
+{
+    auto it = handlers.find(message.Target);
+    if (it == handlers.end() || it->second.Empty())
+        LogWarning("No handler for the server call " + message.Target + "; it is ignored.");
+    else
+        RaiseHandlers(it->second, "handler of the server call ", message.Target, message.Arguments);
+    // A server that asks for an answer gets one, so that it does not wait for ever.
+    if (message.InvocationId && !generation->ended)
+        Send(*generation,
+             HubMessage::CompletionWithError(*message.InvocationId,
+                                             "The client does not answer calls to " + message.Target + "."));
+}
+
+void HubConnection::Core::OnCompletion(Generation& generation, HubMessage& message)
+{
+    auto it = generation.pending.find(*message.InvocationId);
+    // A call cancelled here (or an id this side never used): nothing waits for it.
+    if (it == generation.pending.end())
+        return;
+    PendingCall call = std::move(it->second);
+    generation.pending.erase(it);
+    call.registration.Dispose();
+    if (call.streamId)
+        StopSender(generation, *call.streamId);
+    if (message.Error)
+        call.source.TrySetException(std::make_exception_ptr(HubException(*message.Error)));
+    else
+        call.source.TrySetResult(std::move(message.Result));
+}
+
+void HubConnection::Core::OnSocketClosed(const std::shared_ptr<Generation>& generation,
+                                         std::exception_ptr failure)
+{
+    if (generation->ended || generation != current)
+        return;
+    auto reason = failure ? failure
+                          : std::make_exception_ptr(NetworkException(NetworkError::ConnectionClosed,
+                                                                     "The server closed the connection."));
+    Lost(generation, reason, true);
+}
+
+void HubConnection::Core::StopSender(Generation& generation, const std::string& streamId)
+{
+    auto it = generation.senders.find(streamId);
+    if (it == generation.senders.end())
+        return;
+    auto stop = it->second;
+    generation.senders.erase(it);
+    stop.Cancel();
+}
+
+void HubConnection::Core::EndGeneration(Generation& generation)
+{
+    if (generation.ended)
+        return;
+    generation.ended = true;
+    generation.handshakeTimer.Cancel();
+    generation.timers.Cancel();
+    auto senders = std::move(generation.senders);
+    generation.senders.clear();
+    for (auto& [id, stop] : senders)
+        stop.Cancel();
+    if (generation.socket)
+        generation.socket->Abort();
+}
+
+void HubConnection::Core::FailPending(Generation& generation, const std::exception_ptr& reason)
+{
+    auto pending = std::move(generation.pending);
+    generation.pending.clear();
+    for (auto& [id, call] : pending)
+    {
+        call.registration.Dispose();
+        call.source.TrySetException(reason);
+    }
+}
+
+void HubConnection::Core::Lost(const std::shared_ptr<Generation>& generation, std::exception_ptr reason,
+                               bool allowReconnect)
+{
+    if (generation->ended || generation != current)
+        return;
+    auto self = shared_from_this();
+    EndGeneration(*generation);
+    if (!generation->handshakeDone)
+    {
+        // A start or a reconnection attempt in progress: it fails, and its owner decides.
+        generation->handshake.TrySetException(reason);
+        return;
     }
 
-    // Stops at once, for the destructor: no handler runs, waiting calls fail.
-    void Shutdown()
+    std::optional<TimeSpan> firstDelay;
+    if (allowReconnect && options.RetryPolicy && state == HubConnectionState::Connected)
+        firstDelay = options.RetryPolicy->NextRetryDelay(RetryContext{0, TimeSpan::Zero(), reason});
+    // NOTE: the state changes before any waiting call fails: a caller's failure handling must
+    // already see the connection as no longer Connected.
+    state = firstDelay ? HubConnectionState::Reconnecting : HubConnectionState::Disconnected;
+    LogWarning("The hub connection to " + redactedUrl + " was lost: " + DescribeException(reason) +
+               (firstDelay ? "; reconnecting" : ""));
+    FailPending(*generation, reason);
+
+    if (firstDelay)
     {
-        auto self = shared_from_this();
-        disposed = true;
-        lifetime.Cancel();
-        reconnecting.Clear();
-        reconnected.Clear();
-        closed.Clear();
-        handlers.clear();
-        state = HubConnectionState::Disconnected;
-        auto generation = std::exchange(current, nullptr);
-        if (!generation)
+        if (state != HubConnectionState::Reconnecting)
             return;
-        EndGeneration(*generation);
-        generation->handshake.TrySetCanceled();
-        FailPending(*generation, std::make_exception_ptr(
-                                     NetworkException(NetworkError::ConnectionClosed, "The hub connection was disposed.")));
+        RaiseHandlers(reconnecting, "reconnecting handler", {}, reason);
+        if (state != HubConnectionState::Reconnecting)
+            return;
+        Reconnect(weak_from_this(), reason, *firstDelay, lifetime.Token()).Forget();
     }
-
-    // Opens a new generation: socket, handshake, keep-alive. Fails (and leaves no generation)
-    // when any step fails.
-    static Task<> Open(std::shared_ptr<Core> core, CancellationToken cancellationToken)
+    else
     {
-        auto generation = std::make_shared<Generation>();
-        core->current = generation;
+        if (current == generation)
+            current = nullptr;
+        RaiseHandlers(closed, "closed handler", {}, reason);
+    }
+}
 
-        WebSocketClientOptions socketOptions;
-        socketOptions.Headers = core->options.Headers;
-        socketOptions.Headers.Remove("Authorization");
-        if (core->options.AccessTokenProvider)
+void HubConnection::Core::Shutdown()
+{
+    auto self = shared_from_this();
+    disposed = true;
+    lifetime.Cancel();
+    reconnecting.Clear();
+    reconnected.Clear();
+    closed.Clear();
+    handlers.clear();
+    state = HubConnectionState::Disconnected;
+    auto generation = std::exchange(current, nullptr);
+    if (!generation)
+        return;
+    EndGeneration(*generation);
+    generation->handshake.TrySetCanceled();
+    FailPending(*generation, std::make_exception_ptr(NetworkException(NetworkError::ConnectionClosed,
+                                                                      "The hub connection was disposed.")));
+}
+
+Task<> HubConnection::Core::Open(std::shared_ptr<Core> core, CancellationToken cancellationToken)
+{
+    auto generation = std::make_shared<Generation>();
+    core->current = generation;
+
+    WebSocketClientOptions socketOptions;
+    socketOptions.Headers = core->options.Headers;
+    socketOptions.Headers.Remove("Authorization");
+    if (core->options.AccessTokenProvider)
+    {
+        auto token = core->options.AccessTokenProvider();
+        if (token && !token->empty())
+            socketOptions.Headers.Set("Authorization", "Bearer " + *token);
+    }
+    socketOptions.Policy = core->options.Policy;
+    socketOptions.Tls = core->options.Tls;
+    socketOptions.Thread = core->options.Thread;
+
+    std::weak_ptr<Core> weakCore = core;
+    std::weak_ptr<Generation> weakGeneration = generation;
+    generation->socket = std::make_unique<WebSocketClient>();
+    generation->socket->SetMessageHandler(
+        [weakCore, weakGeneration](std::string text)
         {
-            auto token = core->options.AccessTokenProvider();
-            if (token && !token->empty())
-                socketOptions.Headers.Set("Authorization", "Bearer " + *token);
-        }
-        socketOptions.Policy = core->options.Policy;
-        socketOptions.Tls = core->options.Tls;
-        socketOptions.Thread = core->options.Thread;
-
-        std::weak_ptr<Core> weakCore = core;
-        std::weak_ptr<Generation> weakGeneration = generation;
-        generation->socket = std::make_unique<WebSocketClient>();
-        generation->socket->SetMessageHandler([weakCore, weakGeneration](std::string text) {
             auto core = weakCore.lock();
             auto generation = weakGeneration.lock();
             if (core && generation)
                 core->OnMessage(generation, std::move(text));
         });
-        generation->socket->SetClosedHandler([weakCore, weakGeneration](std::exception_ptr failure) {
+    generation->socket->SetClosedHandler(
+        [weakCore, weakGeneration](std::exception_ptr failure)
+        {
             auto core = weakCore.lock();
             auto generation = weakGeneration.lock();
             if (core && generation)
                 core->OnSocketClosed(generation, std::move(failure));
         });
 
-        std::exception_ptr failure;
-        try
-        {
-            co_await generation->socket->ConnectAsync(core->options.Url, std::move(socketOptions), cancellationToken);
-            generation->lastReceived = Now();
-            core->SendText(*generation, HubProtocol::FormatHandshakeRequest());
-            HandshakeTimer(weakCore, weakGeneration, core->options.HandshakeTimeout, generation->handshakeTimer.Token())
-                .Forget();
-            auto registration = cancellationToken.RegisterOnMainThread([weakGeneration] {
+    std::exception_ptr failure;
+    try
+    {
+        co_await generation->socket->ConnectAsync(core->options.Url, std::move(socketOptions),
+                                                  cancellationToken);
+        generation->lastReceived = Now();
+        core->SendText(*generation, HubProtocol::FormatHandshakeRequest());
+        HandshakeTimer(weakCore, weakGeneration, core->options.HandshakeTimeout,
+                       generation->handshakeTimer.Token())
+            .Forget();
+        auto registration = cancellationToken.RegisterOnMainThread(
+            [weakGeneration]
+            {
                 if (auto generation = weakGeneration.lock())
                     generation->handshake.TrySetCanceled();
             });
-            co_await generation->handshake.Task();
-        }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        if (failure)
-        {
-            core->EndGeneration(*generation);
-            if (core->current == generation)
-                core->current = nullptr;
-            std::rethrow_exception(failure);
-        }
-        KeepAlive(weakCore, weakGeneration, generation->timers.Token()).Forget();
+        co_await generation->handshake.Task();
     }
-
-    static Task<> HandshakeTimer(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration, TimeSpan timeout,
-                                 CancellationToken stop)
+    catch (...)
     {
-        bool stopped = false;
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
+        core->EndGeneration(*generation);
+        if (core->current == generation)
+            core->current = nullptr;
+        std::rethrow_exception(failure);
+    }
+    KeepAlive(weakCore, weakGeneration, generation->timers.Token()).Forget();
+}
+
+Task<> HubConnection::Core::HandshakeTimer(std::weak_ptr<Core> weakCore,
+                                           std::weak_ptr<Generation> weakGeneration, TimeSpan timeout,
+                                           CancellationToken stop)
+{
+    bool stopped = false;
+    try
+    {
+        co_await Delay(timeout, DelayType::Realtime, stop);
+    }
+    catch (...)
+    {
+        stopped = true;
+    }
+    auto core = weakCore.lock();
+    auto generation = weakGeneration.lock();
+    if (stopped || !core || !generation || generation->ended || generation->handshakeDone)
+        co_return;
+    generation->handshake.TrySetException(std::make_exception_ptr(
+        TimeoutException("The server did not answer the hub handshake within " + Seconds(timeout) + ".")));
+    core->EndGeneration(*generation);
+}
+
+Task<> HubConnection::Core::SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                                       std::string streamId, ChannelReader<std::string> reader,
+                                       CancellationToken stop)
+{
+    while (true)
+    {
+        std::optional<std::string> item;
+        std::exception_ptr error;
         try
         {
-            co_await Delay(timeout, DelayType::Realtime, stop);
+            item = co_await reader.ReadAsync(stop);
         }
         catch (...)
         {
-            stopped = true;
+            error = std::current_exception();
         }
         auto core = weakCore.lock();
         auto generation = weakGeneration.lock();
-        if (stopped || !core || !generation || generation->ended || generation->handshakeDone)
+        if (!core || !generation || generation->ended || stop.IsCancellationRequested())
             co_return;
-        generation->handshake.TrySetException(std::make_exception_ptr(
-            TimeoutException("The server did not answer the hub handshake within " + Seconds(timeout) + ".")));
-        core->EndGeneration(*generation);
+        if (!error && item && !HubProtocol::IsJsonValue(*item))
+            error = std::make_exception_ptr(ArgumentException("A stream item is not one JSON value."));
+        if (error || !item)
+        {
+            generation->senders.erase(streamId);
+            core->Send(*generation, error ? HubMessage::CompletionWithError(
+                                                streamId, VisitException(error, [](const std::exception& e)
+                                                                         { return ExceptionMessage(e); }))
+                                          : HubMessage::CompletionEmpty(streamId));
+            co_return;
+        }
+        core->Send(*generation, HubMessage::StreamItemOf(streamId, std::move(*item)));
+    }
+}
+
+void HubConnection::Core::CancelCall(Generation& generation, const std::string& id)
+{
+    auto it = generation.pending.find(id);
+    if (it == generation.pending.end())
+        return;
+    PendingCall call = std::move(it->second);
+    generation.pending.erase(it);
+    if (call.streamId)
+    {
+        StopSender(generation, *call.streamId);
+        Send(generation,
+             HubMessage::CompletionWithError(*call.streamId, "The stream was canceled by the client."));
+    }
+    call.source.TrySetCanceled();
+}
+
+Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
+    std::shared_ptr<Core> core, std::string method, std::optional<std::string> argument,
+    std::optional<ChannelReader<std::string>> stream, CancellationToken cancellationToken)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    try
+    {
+        if (method.empty())
+            throw ArgumentException("A hub method needs a name.");
+        if (argument && !HubProtocol::IsJsonValue(*argument))
+            throw ArgumentException("The argument of the hub method " + method + " is not one JSON value.");
+        cancellationToken.ThrowIfCancellationRequested();
+        if (core->disposed)
+            throw ObjectDisposedException("The hub connection is disposed.");
+        if (core->state != HubConnectionState::Connected || !core->current)
+            throw InvalidOperationException("The hub method " + method +
+                                            " cannot be invoked while the connection is " +
+                                            HubConnectionStateName(core->state) + ".");
+    }
+    catch (...)
+    {
+        return Task<Result>::FromException(std::current_exception());
     }
 
-    // Sends a ping when nothing went out for the keep-alive interval, and counts the connection
-    // as lost when nothing came in for the server time-out. Both read the settings anew each
-    // round, so a changed time-out applies at once.
-    static Task<> KeepAlive(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration, CancellationToken stop)
+    auto generation = core->current;
+    std::string id = std::to_string(generation->nextId++);
+    std::optional<std::string> streamId;
+    if (stream)
+        streamId = std::to_string(generation->nextId++);
+    auto& call = generation->pending[id];
+    call.streamId = streamId;
+    auto task = call.source.Task();
+    if (cancellationToken.CanBeCanceled())
     {
-        while (true)
-        {
-            TimeSpan wait;
+        std::weak_ptr<Core> weakCore = core;
+        std::weak_ptr<Generation> weakGeneration = generation;
+        call.registration = cancellationToken.RegisterOnMainThread(
+            [weakCore, weakGeneration, id]
             {
-                auto core = weakCore.lock();
-                auto generation = weakGeneration.lock();
-                if (!core || !generation || generation->ended)
-                    co_return;
-                TimeSpan now = Now();
-                TimeSpan lostAt = generation->lastReceived + core->options.ServerTimeout;
-                if (now >= lostAt)
-                {
-                    auto reason = NetworkException(NetworkError::ConnectionLost,
-                                                   "The server sent nothing for " + Seconds(core->options.ServerTimeout) +
-                                                       " (the server time-out): the connection is lost.");
-                    core->Lost(generation, std::make_exception_ptr(reason), true);
-                    co_return;
-                }
-                TimeSpan pingAt = generation->lastSent + core->options.KeepAliveInterval;
-                if (now >= pingAt)
-                {
-                    core->Send(*generation, HubMessage::Ping());
-                    pingAt = now + core->options.KeepAliveInterval;
-                }
-                wait = std::min(lostAt, pingAt) - now;
-            }
-            bool stopped = false;
-            try
-            {
-                co_await Delay(wait, DelayType::Realtime, stop);
-            }
-            catch (...)
-            {
-                stopped = true;
-            }
-            if (stopped)
-                co_return;
-        }
-    }
-
-    // Automatic reconnection after a loss: attempts as the retry policy times them, counted from
-    // 0 for this loss, until one connects or the policy answers none.
-    static Task<> Reconnect(std::weak_ptr<Core> weakCore, std::exception_ptr reason, TimeSpan delay, CancellationToken stop)
-    {
-        TimeSpan lostAt = Now();
-        int64_t attempts = 0;
-        while (true)
-        {
-            if (delay > TimeSpan::Zero())
-            {
-                bool stopped = false;
-                try
-                {
-                    co_await Delay(delay, DelayType::Realtime, stop);
-                }
-                catch (...)
-                {
-                    stopped = true;
-                }
-                if (stopped)
-                    co_return;
-            }
-            auto core = weakCore.lock();
-            if (!core || stop.IsCancellationRequested() || core->state != HubConnectionState::Reconnecting)
-                co_return;
-            core->Log("Reconnecting to " + core->redactedUrl + " (attempt " + std::to_string(attempts + 1) + ")");
-            std::exception_ptr failure;
-            try
-            {
-                co_await Open(core, stop);
-            }
-            catch (...)
-            {
-                failure = std::current_exception();
-            }
-            if (stop.IsCancellationRequested() || core->state != HubConnectionState::Reconnecting)
-                co_return;
-            if (!failure)
-            {
-                core->state = HubConnectionState::Connected;
-                core->Log("Reconnected to " + core->redactedUrl);
-                core->reconnected.Invoke(*core->logger);
-                co_return;
-            }
-            ++attempts;
-            reason = failure;
-            auto next = core->options.RetryPolicy->NextRetryDelay(RetryContext{attempts, Now() - lostAt, reason});
-            if (!next)
-            {
-                core->state = HubConnectionState::Disconnected;
-                core->LogWarning("Reconnecting to " + core->redactedUrl + " gave up after " + std::to_string(attempts) +
-                                 " attempt(s): " + DescribeException(reason));
-                core->closed.Invoke(*core->logger, reason);
-                co_return;
-            }
-            delay = *next;
-        }
-    }
-
-    static Task<> SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration, std::string streamId,
-                             ChannelReader<std::string> reader, CancellationToken stop)
-    {
-        while (true)
-        {
-            std::optional<std::string> item;
-            std::exception_ptr error;
-            try
-            {
-                item = co_await reader.ReadAsync(stop);
-            }
-            catch (...)
-            {
-                error = std::current_exception();
-            }
-            auto core = weakCore.lock();
-            auto generation = weakGeneration.lock();
-            if (!core || !generation || generation->ended || stop.IsCancellationRequested())
-                co_return;
-            if (!error && item && !HubProtocol::IsJsonValue(*item))
-                error = std::make_exception_ptr(ArgumentException("A stream item is not one JSON value."));
-            if (error || !item)
-            {
-                generation->senders.erase(streamId);
-                core->Send(*generation,
-                           error ? HubMessage::CompletionWithError(streamId, VisitException(error, [](const std::exception& e) {
-                                                                       return ExceptionMessage(e);
-                                                                   }))
-                                 : HubMessage::CompletionEmpty(streamId));
-                co_return;
-            }
-            core->Send(*generation, HubMessage::StreamItemOf(streamId, std::move(*item)));
-        }
-    }
-
-    void CancelCall(Generation& generation, const std::string& id)
-    {
-        auto it = generation.pending.find(id);
-        if (it == generation.pending.end())
-            return;
-        PendingCall call = std::move(it->second);
-        generation.pending.erase(it);
-        if (call.streamId)
-        {
-            StopSender(generation, *call.streamId);
-            Send(generation, HubMessage::CompletionWithError(*call.streamId, "The stream was canceled by the client."));
-        }
-        call.source.TrySetCanceled();
-    }
-
-    static Task<Result> Invoke(std::shared_ptr<Core> core, std::string method, std::optional<std::string> argument,
-                               std::optional<ChannelReader<std::string>> stream, CancellationToken cancellationToken)
-    {
-        PLATFORM_ASSERT_MAIN_THREAD();
-        try
-        {
-            if (method.empty())
-                throw ArgumentException("A hub method needs a name.");
-            if (argument && !HubProtocol::IsJsonValue(*argument))
-                throw ArgumentException("The argument of the hub method " + method + " is not one JSON value.");
-            cancellationToken.ThrowIfCancellationRequested();
-            if (core->disposed)
-                throw ObjectDisposedException("The hub connection is disposed.");
-            if (core->state != HubConnectionState::Connected || !core->current)
-                throw InvalidOperationException("The hub method " + method + " cannot be invoked while the connection is " +
-                                                HubConnectionStateName(core->state) + ".");
-        }
-        catch (...)
-        {
-            return Task<Result>::FromException(std::current_exception());
-        }
-
-        auto generation = core->current;
-        std::string id = std::to_string(generation->nextId++);
-        std::optional<std::string> streamId;
-        if (stream)
-            streamId = std::to_string(generation->nextId++);
-        auto& call = generation->pending[id];
-        call.streamId = streamId;
-        auto task = call.source.Task();
-        if (cancellationToken.CanBeCanceled())
-        {
-            std::weak_ptr<Core> weakCore = core;
-            std::weak_ptr<Generation> weakGeneration = generation;
-            call.registration = cancellationToken.RegisterOnMainThread([weakCore, weakGeneration, id] {
                 auto core = weakCore.lock();
                 auto generation = weakGeneration.lock();
                 if (core && generation)
                     core->CancelCall(*generation, id);
             });
-        }
-
-        Arguments arguments;
-        if (argument)
-            arguments.push_back(std::move(*argument));
-        Arguments streamIds;
-        if (streamId)
-            streamIds.push_back(*streamId);
-        core->Send(*generation, HubMessage::Invocation(id, std::move(method), std::move(arguments), std::move(streamIds)));
-        if (stream)
-        {
-            CancellationTokenSource stop;
-            generation->senders.emplace(*streamId, stop);
-            SendStream(core, generation, *streamId, std::move(*stream), stop.Token()).Forget();
-        }
-        return task;
     }
 
-    static Task<> Start(std::shared_ptr<Core> core, CancellationToken cancellationToken)
+    Arguments arguments;
+    if (argument)
+        arguments.push_back(std::move(*argument));
+    Arguments streamIds;
+    if (streamId)
+        streamIds.push_back(*streamId);
+    core->Send(*generation,
+               HubMessage::Invocation(id, std::move(method), std::move(arguments), std::move(streamIds)));
+    if (stream)
     {
-        PLATFORM_ASSERT_MAIN_THREAD();
-        if (core->disposed)
-            throw ObjectDisposedException("The hub connection is disposed.");
-        if (core->state != HubConnectionState::Disconnected)
-            throw InvalidOperationException("A hub connection starts only when it is Disconnected.");
-        cancellationToken.ThrowIfCancellationRequested();
-        RequirePositive(core->options.ServerTimeout, "server time-out");
-        RequirePositive(core->options.KeepAliveInterval, "keep-alive interval");
-        RequirePositive(core->options.HandshakeTimeout, "handshake time-out");
-        Now(); // fails without a frame driver, before anything is opened
-        core->redactedUrl = core->options.Policy.Check(core->options.Url).Redacted();
-        core->lifetime = CancellationTokenSource();
-        core->state = HubConnectionState::Connecting;
-        core->Log("Starting the hub connection to " + core->redactedUrl);
-        auto linked = CancellationTokenSource::CreateLinkedTokenSource(cancellationToken, core->lifetime.Token());
-        std::exception_ptr failure;
-        try
-        {
-            co_await Open(core, linked.Token());
-        }
-        catch (...)
-        {
-            failure = std::current_exception();
-        }
-        if (failure)
-        {
-            if (core->state == HubConnectionState::Connecting)
-                core->state = HubConnectionState::Disconnected;
-            if (!IsCancellation(failure))
-                core->LogWarning("The hub connection to " + core->redactedUrl + " did not start: " + DescribeException(failure));
-            std::rethrow_exception(failure);
-        }
+        CancellationTokenSource stop;
+        generation->senders.emplace(*streamId, stop);
+        SendStream(core, generation, *streamId, std::move(*stream), stop.Token()).Forget();
+    }
+    return task;
+}
+
+Task<> HubConnection::Core::Start(std::shared_ptr<Core> core, CancellationToken cancellationToken)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (core->disposed)
+        throw ObjectDisposedException("The hub connection is disposed.");
+    if (core->state != HubConnectionState::Disconnected)
+        throw InvalidOperationException("A hub connection starts only when it is Disconnected.");
+    cancellationToken.ThrowIfCancellationRequested();
+    RequirePositive(core->options.ServerTimeout, "server time-out");
+    RequirePositive(core->options.KeepAliveInterval, "keep-alive interval");
+    RequirePositive(core->options.HandshakeTimeout, "handshake time-out");
+    Now(); // fails without a frame driver, before anything is opened
+    core->redactedUrl = core->options.Policy.Check(core->options.Url).Redacted();
+    core->lifetime = CancellationTokenSource();
+    core->state = HubConnectionState::Connecting;
+    core->Log("Starting the hub connection to " + core->redactedUrl);
+    auto linked = CancellationTokenSource::CreateLinkedTokenSource(cancellationToken, core->lifetime.Token());
+    std::exception_ptr failure;
+    try
+    {
+        co_await Open(core, linked.Token());
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
         if (core->state == HubConnectionState::Connecting)
-            core->state = HubConnectionState::Connected;
-        core->Log("The hub connection to " + core->redactedUrl + " is connected");
+            core->state = HubConnectionState::Disconnected;
+        if (!IsCancellation(failure))
+            core->LogWarning("The hub connection to " + core->redactedUrl +
+                             " did not start: " + DescribeException(failure));
+        std::rethrow_exception(failure);
     }
+    if (core->state == HubConnectionState::Connecting)
+        core->state = HubConnectionState::Connected;
+    core->Log("The hub connection to " + core->redactedUrl + " is connected");
+}
 
-    static Task<> Stop(std::shared_ptr<Core> core)
+Task<> HubConnection::Core::Stop(std::shared_ptr<Core> core)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    bool wasActive = core->state != HubConnectionState::Disconnected;
+    core->lifetime.Cancel();
+    auto generation = std::exchange(core->current, nullptr);
+    core->state = HubConnectionState::Disconnected;
+    if (generation && !generation->ended)
     {
-        PLATFORM_ASSERT_MAIN_THREAD();
-        bool wasActive = core->state != HubConnectionState::Disconnected;
-        core->lifetime.Cancel();
-        auto generation = std::exchange(core->current, nullptr);
-        core->state = HubConnectionState::Disconnected;
-        if (generation && !generation->ended)
-        {
-            generation->ended = true;
-            generation->handshakeTimer.Cancel();
-            generation->timers.Cancel();
-            auto senders = std::move(generation->senders);
-            generation->senders.clear();
-            for (auto& [id, stop] : senders)
-                stop.Cancel();
-            core->FailPending(*generation, std::make_exception_ptr(NetworkException(
-                                               NetworkError::ConnectionClosed, "The hub connection was stopped.")));
-            co_await generation->socket->CloseAsync();
-        }
-        if (wasActive)
-        {
-            core->Log("The hub connection to " + core->redactedUrl + " is stopped");
-            core->closed.Invoke(*core->logger, nullptr);
-        }
+        generation->ended = true;
+        generation->handshakeTimer.Cancel();
+        generation->timers.Cancel();
+        auto senders = std::move(generation->senders);
+        generation->senders.clear();
+        for (auto& [id, stop] : senders)
+            stop.Cancel();
+        core->FailPending(*generation,
+                          std::make_exception_ptr(NetworkException(NetworkError::ConnectionClosed,
+                                                                   "The hub connection was stopped.")));
+        co_await generation->socket->CloseAsync();
     }
-};
+    if (wasActive)
+    {
+        core->Log("The hub connection to " + core->redactedUrl + " is stopped");
+        core->RaiseHandlers(core->closed, "closed handler", {}, std::exception_ptr());
+    }
+}
 
 HubConnection::HubConnection(HubConnectionOptions options) : _core(std::make_shared<Core>())
 {
@@ -849,56 +653,28 @@ Task<Result> HubConnection::InvokeWithStreamAsync(std::string method, std::optio
                         std::move(cancellationToken));
 }
 
-std::unique_ptr<IDisposable> HubConnection::On(std::string target, std::function<void(const Arguments&)> handler)
+Disposable HubConnection::On(std::string target, std::function<void(const Arguments&)> handler)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    auto entry = _core->handlers[target].Add(std::move(handler));
-    std::weak_ptr<Core> weak = _core;
-    return std::make_unique<Registration>([weak, target = std::move(target), entry] {
-        auto core = weak.lock();
-        if (!core)
-            return;
-        entry->active = false;
-        auto it = core->handlers.find(target);
-        if (it == core->handlers.end())
-            return;
-        it->second.Remove(entry);
-        if (it->second.Empty())
-            core->handlers.erase(it);
-    });
+    return _core->handlers[std::move(target)].Add(std::move(handler));
 }
 
-std::unique_ptr<IDisposable> HubConnection::OnReconnecting(std::function<void(std::exception_ptr)> handler)
+Disposable HubConnection::OnReconnecting(std::function<void(std::exception_ptr)> handler)
 {
-    auto entry = _core->reconnecting.Add(std::move(handler));
-    std::weak_ptr<Core> weak = _core;
-    return std::make_unique<Registration>([weak, entry] {
-        entry->active = false;
-        if (auto core = weak.lock())
-            core->reconnecting.Remove(entry);
-    });
+    PLATFORM_ASSERT_MAIN_THREAD();
+    return _core->reconnecting.Add(std::move(handler));
 }
 
-std::unique_ptr<IDisposable> HubConnection::OnReconnected(std::function<void()> handler)
+Disposable HubConnection::OnReconnected(std::function<void()> handler)
 {
-    auto entry = _core->reconnected.Add(std::move(handler));
-    std::weak_ptr<Core> weak = _core;
-    return std::make_unique<Registration>([weak, entry] {
-        entry->active = false;
-        if (auto core = weak.lock())
-            core->reconnected.Remove(entry);
-    });
+    PLATFORM_ASSERT_MAIN_THREAD();
+    return _core->reconnected.Add(std::move(handler));
 }
 
-std::unique_ptr<IDisposable> HubConnection::OnClosed(std::function<void(std::exception_ptr)> handler)
+Disposable HubConnection::OnClosed(std::function<void(std::exception_ptr)> handler)
 {
-    auto entry = _core->closed.Add(std::move(handler));
-    std::weak_ptr<Core> weak = _core;
-    return std::make_unique<Registration>([weak, entry] {
-        entry->active = false;
-        if (auto core = weak.lock())
-            core->closed.Remove(entry);
-    });
+    PLATFORM_ASSERT_MAIN_THREAD();
+    return _core->closed.Add(std::move(handler));
 }
 
 } // namespace Platform::Net

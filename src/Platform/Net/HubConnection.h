@@ -1,13 +1,6 @@
 #pragma once
 
-#include <exception>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "Platform/Core/IDisposable.h"
+#include "Platform/Core/Disposable.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Net/Forward.h"
@@ -19,6 +12,13 @@
 #include "Platform/Tasks/AsyncChannel.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Platform::Net
 {
@@ -66,7 +66,9 @@ struct HubConnectionOptions
 // run the handshake again and numbers its invocations from 0 again.
 //
 // Ownership. Destroying the connection stops it at once without waiting (waiting calls fail,
-// no handler runs); `StopAsync` / `DisposeAsync` stop it gracefully.
+// no handler runs, every handler is dropped); `StopAsync` / `DisposeAsync` stop it gracefully.
+// Its state lives in Detail/HubConnectionCore.h, shared by HubConnection.cpp, HubKeepAlive.cpp
+// and HubReconnect.cpp.
 class HubConnection
 {
 public:
@@ -116,18 +118,21 @@ public:
 
     // Registers a handler of server calls to `target`; it gets the call's arguments as JSON
     // texts. Several handlers may share a target: each gets every call, in registration order.
-    // Disposing the handle removes that handler (also from inside a handler: it then does not
-    // run again, not even for the call being handled).
-    std::unique_ptr<IDisposable> On(std::string target,
-                                    std::function<void(const std::vector<std::string>& argumentsJson)> handler);
+    // Handlers run by the platform's one listener rule (Platform/Core/ListenerList.h): a handler
+    // that throws is logged with its target and the others still run. Disposing the handle
+    // removes that handler (also from inside a handler: it then does not run again, not even for
+    // the call being handled); the handle has an owner like every handle
+    // (Platform/Core/Disposable.h). Handlers persist across automatic reconnections.
+    Disposable On(std::string target,
+                  std::function<void(const std::vector<std::string>& argumentsJson)> handler);
 
     // After a loss, before the first retry (with the loss's reason).
-    std::unique_ptr<IDisposable> OnReconnecting(std::function<void(std::exception_ptr reason)> handler);
+    Disposable OnReconnecting(std::function<void(std::exception_ptr reason)> handler);
     // After a successful automatic reconnection.
-    std::unique_ptr<IDisposable> OnReconnected(std::function<void()> handler);
+    Disposable OnReconnected(std::function<void()> handler);
     // When the connection ends for good: null after a stop, the reason after a loss that is not
     // retried (no policy, the policy answered none, a Close without allowReconnect).
-    std::unique_ptr<IDisposable> OnClosed(std::function<void(std::exception_ptr reason)> handler);
+    Disposable OnClosed(std::function<void(std::exception_ptr reason)> handler);
 
     class Core;
 

@@ -137,7 +137,7 @@ TEST_F(HubTest, ServerCallsReachEveryHandlerOfTheirTargetInArrivalOrder)
     auto first = connection->On("Notify", [&](const std::vector<std::string>& arguments) {
         events.push_back("first " + arguments.at(0));
     });
-    std::unique_ptr<IDisposable> second;
+    Disposable second;
     second = connection->On("Notify", [&](const std::vector<std::string>& arguments) {
         events.push_back("second " + arguments.at(0));
     });
@@ -151,17 +151,17 @@ TEST_F(HubTest, ServerCallsReachEveryHandlerOfTheirTargetInArrivalOrder)
 
     // A handler removed by its own handle no longer runs.
     events.clear();
-    first->Dispose();
+    first.Dispose();
     call(2);
     EXPECT_EQ(events, (std::vector<std::string>{"second 2", "completed"}));
 
     // Removed from inside another handler, it does not run even for the call being handled.
     events.clear();
-    second->Dispose();
-    std::unique_ptr<IDisposable> victim;
+    second.Dispose();
+    Disposable victim;
     auto remover = connection->On("Notify", [&](const std::vector<std::string>&) {
         events.push_back("remover");
-        victim->Dispose();
+        victim.Dispose();
     });
     victim = connection->On("Notify", [&](const std::vector<std::string>&) { events.push_back("victim"); });
     call(3);

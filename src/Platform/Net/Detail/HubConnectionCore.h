@@ -1,0 +1,146 @@
+#pragma once
+
+// The state behind a HubConnection and the steps that act on it, shared by the connection's
+// source files: HubConnection.cpp (the socket's messages, calls, start, stop and shutdown),
+// HubKeepAlive.cpp (pings and the server time-out) and HubReconnect.cpp (automatic
+// reconnection after a loss). Net room only.
+//
+// Ownership: the HubConnection object holds the one strong reference to its core. The socket's
+// handlers, the timers and the loops hold the core and the current generation weakly and check
+// both before every step, so nothing of a destroyed connection or a lost socket runs on. The
+// handlers of server calls and of the connection's events are the platform's one listener list
+// (Platform/Core/ListenerList.h): a handler that throws is logged with what it handles and the
+// others still run.
+
+#include "Platform/Core/ListenerList.h"
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Net/HubMessage.h"
+#include "Platform/Net/HubRecordReader.h"
+#include "Platform/Net/WebSocketClient.h"
+#include "Platform/Tasks/CancellationTokenRegistration.h"
+#include "Platform/Tasks/CancellationTokenSource.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform::Net
+{
+
+class HubConnection::Core : public std::enable_shared_from_this<HubConnection::Core>
+{
+public:
+    using Arguments = std::vector<std::string>;
+    using Result = std::optional<std::string>;
+
+    static constexpr const char* LogTag = "HubConnection";
+
+    // A call waiting for its Completion.
+    struct PendingCall
+    {
+        TaskCompletionSource<Result> source;
+        CancellationTokenRegistration registration;
+        std::optional<std::string> streamId;
+    };
+
+    // One socket's life: from its opening to its end. A reconnection makes a new one, so nothing of
+    // a lost socket (ids, waiting calls, stream senders, timers) reaches the next.
+    struct Generation
+    {
+        std::unique_ptr<WebSocketClient> socket;
+        HubRecordReader reader;
+        bool handshakeDone = false;
+        bool ended = false;
+        TaskCompletionSource<> handshake;
+        CancellationTokenSource handshakeTimer;
+        // Stops the keep-alive loop when the generation ends.
+        CancellationTokenSource timers;
+        std::map<std::string, PendingCall> pending;
+        std::map<std::string, CancellationTokenSource> senders;
+        uint64_t nextId = 0;
+        TimeSpan lastSent;
+        TimeSpan lastReceived;
+    };
+
+    HubConnectionOptions options;
+    std::shared_ptr<ILogger> logger;
+    std::string redactedUrl;
+    HubConnectionState state = HubConnectionState::Disconnected;
+    std::shared_ptr<Generation> current;
+    // Cancelled by a stop: ends a start or a reconnection in progress.
+    CancellationTokenSource lifetime;
+    bool disposed = false;
+    std::map<std::string, ListenerList<std::function<void(const Arguments&)>>> handlers;
+    ListenerList<std::function<void(std::exception_ptr)>> reconnecting;
+    ListenerList<std::function<void()>> reconnected;
+    ListenerList<std::function<void(std::exception_ptr)>> closed;
+
+    void Log(const std::string& message);
+    void LogWarning(const std::string& message);
+
+    // Runs the handlers of `list` with `args`; one that throws is logged as "HubConnection
+    // <what><target>" and the others still run.
+    template <typename List, typename... Args>
+    void RaiseHandlers(const List& list, std::string_view what, std::string_view target, const Args&... args)
+    {
+        list.Raise([&](const auto& handler) { handler(args...); },
+                   [&](const std::exception_ptr& failure)
+                   {
+                       NamedLogContext context("HubConnection " + std::string(what) + std::string(target));
+                       ReportListenerFailure(*logger, failure, &context);
+                   });
+    }
+
+    void Send(Generation& generation, const HubMessage& message);
+    void SendText(Generation& generation, std::string text);
+    void OnMessage(const std::shared_ptr<Generation>& generation, std::string text);
+    void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, std::string_view record);
+    void OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record);
+    void OnServerCall(const std::shared_ptr<Generation>& generation, const HubMessage& message);
+    void OnCompletion(Generation& generation, HubMessage& message);
+    void OnSocketClosed(const std::shared_ptr<Generation>& generation, std::exception_ptr failure);
+    void StopSender(Generation& generation, const std::string& streamId);
+    // Ends the socket of a generation and everything that runs for it, without touching the
+    // connection's state or its waiting calls.
+    void EndGeneration(Generation& generation);
+    void FailPending(Generation& generation, const std::exception_ptr& reason);
+    void Lost(const std::shared_ptr<Generation>& generation, std::exception_ptr reason, bool allowReconnect);
+    // Stops at once, for the destructor: no handler runs, waiting calls fail.
+    void Shutdown();
+    // Opens a new generation: socket, handshake, keep-alive. Fails (and leaves no generation)
+    // when any step fails.
+    static Task<> Open(std::shared_ptr<Core> core, CancellationToken cancellationToken);
+    static Task<> HandshakeTimer(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                                 TimeSpan timeout, CancellationToken stop);
+    // Sends a ping when nothing went out for the keep-alive interval, and counts the connection
+    // as lost when nothing came in for the server time-out. Both read the settings anew each
+    // round, so a changed time-out applies at once.
+    static Task<> KeepAlive(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                            CancellationToken stop);
+    // Automatic reconnection after a loss: attempts as the retry policy times them, counted from
+    // 0 for this loss, until one connects or the policy answers none.
+    static Task<> Reconnect(std::weak_ptr<Core> weakCore, std::exception_ptr reason, TimeSpan delay,
+                            CancellationToken stop);
+    static Task<> SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                             std::string streamId, ChannelReader<std::string> reader, CancellationToken stop);
+    void CancelCall(Generation& generation, const std::string& id);
+    static Task<Result> Invoke(std::shared_ptr<Core> core, std::string method,
+                               std::optional<std::string> argument,
+                               std::optional<ChannelReader<std::string>> stream,
+                               CancellationToken cancellationToken);
+    static Task<> Start(std::shared_ptr<Core> core, CancellationToken cancellationToken);
+    static Task<> Stop(std::shared_ptr<Core> core);
+
+    // The main thread's real time since start-up; InvalidOperationException without a frame driver.
+    static TimeSpan Now();
+    // "2.5 s".
+    static std::string Seconds(TimeSpan span);
+};
+
+} // namespace Platform::Net
