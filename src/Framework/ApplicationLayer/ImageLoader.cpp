@@ -17,8 +17,9 @@
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
-#include "Platform/Text/PercentEncoding.h"
 #include "Platform/Tasks/WhenAny.h"
+#include "Platform/Tasks/WithCancellation.h"
+#include "Platform/Text/PercentEncoding.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,35 +52,6 @@ Pool& ThePool()
 {
     static Pool pool;
     return pool;
-}
-
-template <typename T> Platform::Task<> Relay(Platform::Task<T> task, Platform::TaskCompletionSource<T> target)
-{
-    std::exception_ptr failure;
-    try
-    {
-        T value = co_await task;
-        target.TrySetResult(std::move(value));
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-        target.TrySetException(failure);
-}
-
-// The task's outcome, or OperationCanceledException as soon as the token is cancelled (inside
-// the Cancel call); the task itself then runs on unobserved.
-template <typename T>
-Platform::Task<T> WithCancellation(Platform::Task<T> task, Platform::CancellationToken token)
-{
-    if (task.IsCompleted() || !token.CanBeCanceled())
-        co_return co_await task;
-    Platform::TaskCompletionSource<T> outcome;
-    auto registration = token.Register([outcome] { outcome.TrySetCanceled(); });
-    Relay(task, outcome).Forget();
-    co_return co_await outcome.Task();
 }
 
 // The picture at the address over HTTP (the URL policy applies), decoded within the engine's
@@ -631,7 +603,7 @@ Platform::Task<> ImageLoader::StartLoadingInternal()
     std::exception_ptr metaFailure;
     try
     {
-        meta = co_await WithCancellation(service->ImageCache().LoadMetaAsync(fileName), token);
+        meta = co_await Platform::WithCancellation(service->ImageCache().LoadMetaAsync(fileName), token);
     }
     catch (const Platform::OperationCanceledException&)
     {
@@ -659,9 +631,9 @@ Platform::Task<> ImageLoader::StartLoadingInternal()
         try
         {
             if (meta && meta->Version >= version && !ignoreCache)
-                result = co_await WithCancellation(service->LoadFromCacheAsync(fileName), token);
+                result = co_await Platform::WithCancellation(service->LoadFromCacheAsync(fileName), token);
             else
-                result = co_await WithCancellation(
+                result = co_await Platform::WithCancellation(
                     LoadFromWebAsync(service, logger, url, version, ignoreCache, token), token);
         }
         catch (const Platform::OperationCanceledException&)

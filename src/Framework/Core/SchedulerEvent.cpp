@@ -48,7 +48,8 @@ void SchedulerEvent::Schedule()
     // A second call restarts rather than leaving a timer running unowned.
     std::exchange(_disposable, Platform::Rx::Disposable()).Dispose();
     // The timer's own failure (no frame loop, or its teardown) ends the countdown as an error of
-    // the clock would.
+    // the clock would. `this` is safe in the handlers: the subscription is the countdown's own
+    // field, disposed by Stop, Dispose and the destructor.
     _disposable =
         Platform::Rx::Timer(TimeSpan::Zero(), TimeSpan::FromSeconds(_interval))
             .Subscribe([this](std::int64_t) { OnFiring(); }, [this](std::exception_ptr) { Stop(); });

@@ -24,7 +24,13 @@ namespace Framework::Core
 // timer stops and the completion action runs, with no tick at that firing. A failing clock ends
 // the countdown silently (no tick, no completion). After `Dispose`, which may be called from
 // inside the tick or the completion action, neither runs again; destroying the countdown disposes
-// it. `Dispose` before any `Schedule` does nothing. An ended or disposed countdown is not restarted: make a new one. Main thread only.
+// it. `Dispose` before any `Schedule` does nothing. An ended or disposed countdown is not
+// restarted: make a new one. Main thread only.
+//
+// Ownership: the countdown is a handle in the sense of Platform/Core/Disposable.h. Its owner keeps
+// it as a field (destroying the countdown ends it) or, when it is shared, hands it to an owner:
+// `Platform::Disposable(countdown).AddTo(*this)` from a component or a presenter ends it with
+// them.
 class SchedulerEvent : public ISchedulerEvent, public Platform::IDisposable
 {
 public:

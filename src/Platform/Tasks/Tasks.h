@@ -47,3 +47,4 @@
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/Tasks/WhenAny.h"
+#include "Platform/Tasks/WithCancellation.h"

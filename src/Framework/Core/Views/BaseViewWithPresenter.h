@@ -18,9 +18,10 @@ namespace Framework::Core::Views
 // 1. When the engine starts the view (once, before its first frame, and only while its object is
 //    active), `Start` builds the presenter with the view as its `TView*`, stores it in
 //    `Presenter` and calls its `OnStart`.
-// 2. When the view is destroyed, `OnDestroy` calls the presenter's `OnDestroy` when there is one
-//    (a view destroyed before it started has none). The ended presenter stays in the field and is
-//    not built again.
+// 2. When the view is destroyed, `OnDestroy` ends the presenter when there is one (a view
+//    destroyed before it started has none): `End` runs the presenter's `OnDestroy`, then disposes
+//    the handles it owns and cancels its lifetime token (see BasePresenter), so no presenter ends
+//    them by hand. The ended presenter stays in the field and is not built again.
 // An error of the container or of `OnStart` leaves `Start` (the engine logs it). Overrides of
 // `Start` and `OnDestroy` call these, before or after their own lines.
 template <typename TPresenter, typename TView> class BaseViewWithPresenter : public BaseView
@@ -47,7 +48,7 @@ protected:
     void OnDestroy() override
     {
         if (Presenter)
-            Presenter->OnDestroy();
+            Presenter->End();
     }
 
     std::shared_ptr<TPresenter> Presenter;

@@ -32,16 +32,18 @@ struct Chain
 
     template <typename T> void Watch(const Observable<T>& source)
     {
-        source.Subscribe(
-            [this](const T& value)
-            {
-                if constexpr (std::is_same_v<T, Unit>)
-                    lines.push_back("()");
-                else
-                    lines.push_back(std::to_string(value));
-            },
-            [this](std::exception_ptr e) { lines.push_back("E:" + ErrorText(e)); },
-            [this] { lines.push_back("C"); });
+        source
+            .Subscribe(
+                [this](const T& value)
+                {
+                    if constexpr (std::is_same_v<T, Unit>)
+                        lines.push_back("()");
+                    else
+                        lines.push_back(std::to_string(value));
+                },
+                [this](std::exception_ptr e) { lines.push_back("E:" + ErrorText(e)); },
+                [this] { lines.push_back("C"); })
+            .LivesAsLongAsItsSource();
     }
 };
 

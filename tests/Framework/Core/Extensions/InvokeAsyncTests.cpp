@@ -63,8 +63,8 @@ TEST_F(InvokeAsync, AnEmptyEventCompletesAtOnce)
 TEST_F(InvokeAsync, HandlersStartInOrderAndTheResultWaitsForAllOfThem)
 {
     AsyncEvent<> event;
-    event.Subscribe([log = log] { return Handler("a", 0, 100, false, log); });
-    event.Subscribe([log = log] { return Handler("b", 0, 30, false, log); });
+    event.Subscribe([log = log] { return Handler("a", 0, 100, false, log); }).LivesAsLongAsItsSource();
+    event.Subscribe([log = log] { return Handler("b", 0, 30, false, log); }).LivesAsLongAsItsSource();
     auto raised = DelegateExtensions::InvokeAsync(event);
     EXPECT_EQ(*log, (Log{"a start 0", "b start 0"}));
     Frames(3);
@@ -77,8 +77,10 @@ TEST_F(InvokeAsync, HandlersStartInOrderAndTheResultWaitsForAllOfThem)
 TEST_F(InvokeAsync, TheFirstFailureEndsTheResultWhileTheOtherHandlerRunsOn)
 {
     AsyncEvent<int> event;
-    event.Subscribe([log = log](int argument) { return Handler("a", argument, 30, true, log); });
-    event.Subscribe([log = log](int argument) { return Handler("b", argument, 100, false, log); });
+    event.Subscribe([log = log](int argument) { return Handler("a", argument, 30, true, log); })
+        .LivesAsLongAsItsSource();
+    event.Subscribe([log = log](int argument) { return Handler("b", argument, 100, false, log); })
+        .LivesAsLongAsItsSource();
     auto raised = AsyncExtensions::InvokeAsync(event, 7);
     EXPECT_EQ(*log, (Log{"a start 7", "b start 7"}));
     Frames(2);
@@ -91,9 +93,13 @@ TEST_F(InvokeAsync, TheFirstFailureEndsTheResultWhileTheOtherHandlerRunsOn)
 TEST_F(InvokeAsync, AHandlerThatThrowsWhenCalledStopsTheLaterOnes)
 {
     AsyncEvent<int> event;
-    event.Subscribe([log = log](int argument) { return Handler("a", argument, 30, false, log); });
-    event.Subscribe([](int) -> Task<> { throw Platform::InvalidOperationException("not a task"); });
-    event.Subscribe([log = log](int argument) { return Handler("c", argument, 30, false, log); });
+    event.Subscribe([log = log](int argument) { return Handler("a", argument, 30, false, log); })
+        .LivesAsLongAsItsSource();
+    event
+        .Subscribe([](int) -> Task<> { throw Platform::InvalidOperationException("not a task"); })
+        .LivesAsLongAsItsSource();
+    event.Subscribe([log = log](int argument) { return Handler("c", argument, 30, false, log); })
+        .LivesAsLongAsItsSource();
     auto raised = AsyncExtensions::InvokeAsync(event, 1);
     ASSERT_TRUE(raised.IsFaulted());
     EXPECT_EQ(Message(raised.Exception()), "not a task");
