@@ -3,6 +3,9 @@
 #include "Framework/Core/Views/BaseViewWithPresenter.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Rx/Subject.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/Tasks/WithCancellation.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 
@@ -101,6 +104,61 @@ public:
     bool HasPresenter() const { return Presenter != nullptr; }
 };
 
+// A service with a stream of scores and a score that arrives later.
+class LiveScores final
+{
+public:
+    Platform::Rx::Subject<int> changes;
+    Platform::TaskCompletionSource<int> next;
+};
+
+// Subscribes to the stream and waits for the next score; owns both through its base, so its
+// OnDestroy has nothing to end by hand. Its handlers and its continuation write through `this`:
+// one that ran after the presenter is gone would touch freed memory.
+class LivePresenter final : public BasePresenter<IScoreView>
+{
+public:
+    using Inject = DI::Constructor<IScoreView*, std::shared_ptr<LiveScores>, std::shared_ptr<Journal>>;
+    LivePresenter(IScoreView* view, std::shared_ptr<LiveScores> scores, std::shared_ptr<Journal> journal)
+        : BasePresenter(view), _scores(std::move(scores)), _journal(std::move(journal))
+    {
+    }
+    ~LivePresenter() override { _journal->lines.push_back("~LivePresenter"); }
+
+    void OnStart() override
+    {
+        _scores->changes.Subscribe([this](int score) { Show("change", score); }).AddTo(*this);
+        waiting = WaitForNext();
+    }
+    void OnDestroy() override { _journal->lines.push_back("OnDestroy"); }
+
+    Platform::Task<> waiting;
+
+private:
+    Platform::Task<> WaitForNext()
+    {
+        const int score = co_await Platform::WithCancellation(_scores->next.Task(), LifetimeToken());
+        Show("next", score);
+    }
+    void Show(const char* what, int score)
+    {
+        _journal->lines.push_back(std::string(what) + " " + std::to_string(score));
+        View->ShowScore(score);
+    }
+
+    std::shared_ptr<LiveScores> _scores;
+    std::shared_ptr<Journal> _journal;
+};
+
+class LiveView final : public BaseViewWithPresenter<LivePresenter, IScoreView>, public IScoreView
+{
+public:
+    void ShowScore(int score) override { shown = score; }
+    LivePresenter* CurrentPresenter() const { return Presenter.get(); }
+
+    int shown = -1;
+};
+
 class PresenterTest : public testing::Test
 {
 protected:
@@ -109,6 +167,7 @@ protected:
         container.Bind<PresenterBuilder>().AsSingle();
         container.Bind<IScoreService>().To<ScoreService>().AsSingle();
         container.Bind<Journal>().FromInstance(journal);
+        container.Bind<LiveScores>().FromInstance(scores);
     }
 
     ScoreView& MakeView(bool active = true)
@@ -122,6 +181,7 @@ protected:
     }
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
+    std::shared_ptr<LiveScores> scores = std::make_shared<LiveScores>();
     DI::DiContainer container;
     Support::EngineLoop loop;
 };
@@ -142,6 +202,30 @@ TEST_F(PresenterTest, PresenterIsBuiltWhenTheViewStartsAndEndedWithIt)
     loop.Step();
     EXPECT_EQ(journal->lines, (std::vector<std::string>{"OnStart", "OnDestroy"}));
     EXPECT_EQ(journal->views.size(), 1u) << "built once";
+}
+
+TEST_F(PresenterTest, TheViewsDestructionEndsThePresentersSubscriptionsAndAwaitedWork)
+{
+    const Engine::TypedTemplate<LiveView> live{"LiveView", [](Engine::GameObject& root)
+                                               { root.AddComponent<LiveView>(); }};
+    LiveView& view = Engine::Instantiator(container).InstantiateTemplateForComponent(live, nullptr);
+    loop.Step();
+    ASSERT_NE(view.CurrentPresenter(), nullptr);
+    scores->changes.OnNext(3);
+    EXPECT_EQ(view.shown, 3);
+    Platform::Task<> waiting = view.CurrentPresenter()->waiting;
+    EXPECT_FALSE(waiting.IsCompleted());
+
+    Engine::Object::DestroyImmediate(view.GetGameObject());
+    // The awaited work ended as cancelled inside the destruction, after OnDestroy, and nothing of
+    // it ran on.
+    EXPECT_TRUE(waiting.IsCanceled());
+    EXPECT_FALSE(scores->changes.HasObservers());
+    loop.Step(); // the view and its presenter are freed
+    scores->changes.OnNext(4);
+    scores->next.TrySetResult(5);
+    loop.Frames(2);
+    EXPECT_EQ(journal->lines, (std::vector<std::string>{"change 3", "OnDestroy", "~LivePresenter"}));
 }
 
 TEST_F(PresenterTest, EachViewGetsItsOwnPresenter)
