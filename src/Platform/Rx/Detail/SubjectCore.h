@@ -93,8 +93,9 @@ protected:
     // call (a copy, when it belongs to the subject and an observer may replace it).
     void Broadcast(const T& value)
     {
-        auto self = this->shared_from_this();
-        // A Dispose meanwhile clears the list, so the rest of the snapshot is skipped.
+        // NOTE: the raise holds what it walks, so an observer may destroy this core meanwhile;
+        // nothing here touches the core after it. A Dispose meanwhile clears the list, so the
+        // rest of the snapshot is skipped.
         _observers.Raise([&value](const std::shared_ptr<IObserver<T>>& observer)
                          { observer->OnNext(value); });
     }
