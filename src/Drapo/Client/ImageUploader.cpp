@@ -2,11 +2,12 @@
 
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "Drapo/Shared/Extensions/SHA1HashExtensions.h"
 #include "Drapo/Shared/Models/Rewards/Requests/UploadLookRequest.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/IDisposable.h"
+#include "Platform/Core/Disposable.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Net/HubConnection.h"
@@ -48,7 +49,7 @@ struct ImageUploader::State
     // which then ends with the connection's failure.
     std::weak_ptr<Platform::Net::HubConnection> connection;
     std::shared_ptr<IChunkSizeProvider> chunkSizeProvider;
-    std::unique_ptr<Platform::IDisposable> registration;
+    Platform::Disposable registration;
     // The offset the server last confirmed: where the next chunk starts.
     int uploadedOffset = 0;
     // The waiter for the next confirmation, armed before each chunk goes out, so that a
@@ -58,8 +59,7 @@ struct ImageUploader::State
 
     void EndAttempt()
     {
-        if (auto registration = std::move(this->registration))
-            registration->Dispose();
+        std::exchange(registration, {}).Dispose();
         waitForConfirmation.reset();
     }
 };

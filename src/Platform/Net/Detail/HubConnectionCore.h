@@ -85,14 +85,15 @@ public:
     void LogWarning(const std::string& message);
 
     // Runs the handlers of `list` with `args`; one that throws is logged as "HubConnection
-    // <what><target>" and the others still run.
+    // <what><target>" (the server's target escaped) and the others still run.
     template <typename List, typename... Args>
     void RaiseHandlers(const List& list, std::string_view what, std::string_view target, const Args&... args)
     {
         list.Raise([&](const auto& handler) { handler(args...); },
                    [&](const std::exception_ptr& failure)
                    {
-                       NamedLogContext context("HubConnection " + std::string(what) + std::string(target));
+                       NamedLogContext context("HubConnection " + std::string(what) +
+                                               EscapeControlCharacters(target));
                        ReportListenerFailure(*logger, failure, &context);
                    });
     }
