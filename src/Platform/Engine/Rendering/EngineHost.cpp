@@ -79,7 +79,8 @@ int ReadFrames(std::string_view text)
 
 const char* EngineHostOptions::Usage()
 {
-    return "usage: drapo [--server URL] [--data-dir PATH] [--headless] [--frames N] [--screenshot PATH]\n";
+    return "usage: drapo [--server URL] [--settings PATH] [--data-dir PATH] [--headless] [--frames N]"
+           " [--screenshot PATH]\n";
 }
 
 EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
@@ -109,6 +110,8 @@ EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
         };
         if (arg == "--server")
             options.serverAddress = value();
+        else if (arg == "--settings")
+            options.settingsPath = value();
         else if (arg == "--data-dir")
             options.dataFolder = value();
         else if (arg == "--headless")
@@ -145,7 +148,7 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
             if (!options.headless)
                 window = std::make_unique<Window>(engine, renderer);
             if (start)
-                start(engine);
+                start(engine, options);
         }
         catch (...)
         {

@@ -9,8 +9,10 @@ namespace Platform::Engine
 {
 
 // What the command line asks of a run:
-//   --server URL        the game server's address (kept for the composition root; the engine
-//                       itself does not connect)
+//   --server URL        the game server's address (for the composition root; the engine itself
+//                       does not connect)
+//   --settings PATH     the build settings file outside the repository (for the composition
+//                       root, see Framework/Configs/BuildSettings.h)
 //   --data-dir PATH     the private data folder (Application::PersistentDataPath)
 //   --headless          no window: frames are composed off-screen only
 //   --frames N          quit after N frames (N ≥ 1; without it the run lasts until a quit request)
@@ -20,6 +22,7 @@ namespace Platform::Engine
 struct EngineHostOptions
 {
     std::string serverAddress;
+    std::string settingsPath;
     std::string dataFolder;
     bool headless = false;
     int frameLimit = 0; // 0: no limit
@@ -33,7 +36,7 @@ struct EngineHostOptions
 
 // Starts the engine and runs its loop: the engine on the real clock with its root scene, the
 // frame renderer, and the window unless headless; then `start` (the composition root's part,
-// none for an empty root scene); then frames at up to 60 a second until a quit request (closing
+// none for an empty root scene), which receives the engine and the parsed options; then frames at up to 60 a second until a quit request (closing
 // the window, SIGINT or SIGTERM, Application::Quit) or the frame limit, which quits at the end
 // of the last frame, so `Quitting` is given in both cases. At the end the screenshot is written,
 // and the window, the renderer and the engine end in that order.
@@ -42,7 +45,7 @@ struct EngineHostOptions
 class EngineHost
 {
 public:
-    using StartHook = std::function<void(Engine& engine)>;
+    using StartHook = std::function<void(Engine& engine, const EngineHostOptions& options)>;
 
     // The run's exit status: 0 after a quit, 1 when the window cannot open, `start` throws or
     // the screenshot cannot be written (each logged).

@@ -1,0 +1,85 @@
+#pragma once
+
+// The build settings: what a phone build would carry inside the application (partner keys, cloud
+// credentials, signing secrets) and this repository never holds. They are read from one JSON file
+// outside the repository, found in this order:
+//   1. the path given on the command line (`drapo --settings PATH`);
+//   2. the environment variable DRAPO_SETTINGS_FILE;
+//   3. $XDG_CONFIG_HOME/drapo/settings.json;
+//   4. ~/.config/drapo/settings.json.
+//
+// The file is one JSON object with a section (an object) per service, each with its own keys:
+//
+//   {
+//     "<section>": { "<key>": "<text>", ... },
+//     ...
+//   }
+//
+// Sections read so far (a feature that needs settings adds its section here, with its keys):
+//   (none yet)
+//
+// Failures never stop the client: the feature that needs a missing value is off.
+//   - A missing file, section or key: the feature that asks for it is off, and one line says
+//     which feature and why.
+//   - A file that cannot be read, or that is not a JSON object of sections: one error line that
+//     names the file only (never any of its content); every feature that needs it is off.
+//   - A file that other users can read: a warning line (it holds secrets; keep it 0600). It is
+//     still read.
+// No value is ever written to a log line, an error text or an exception.
+//
+// Read once at start by the composition root (LaunchOptions); immutable afterwards, so any thread
+// may read it.
+
+#include "Platform/Core/Logger.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Framework::Configs
+{
+
+class BuildSettings
+{
+public:
+    static constexpr const char* LogTag = "BuildSettings";
+    static constexpr const char* EnvironmentVariable = "DRAPO_SETTINGS_FILE";
+
+    // No file: every feature that asks is off.
+    BuildSettings() = default;
+
+    // Where the file is, by the order above; `commandLinePath` empty when none was given. Empty
+    // when no place can be named (no variable and no home folder).
+    static std::filesystem::path Locate(const std::string& commandLinePath);
+    // Reads the file at `path` by the rules above, writing its lines to `logger` (the default
+    // logger when null). Never throws for the file's own faults.
+    static BuildSettings Load(const std::filesystem::path& path, std::shared_ptr<Platform::ILogger> logger = nullptr);
+
+    // The text of `key` in `section`, asked for `feature` ("Analytics upload"); none when the file,
+    // the section or the key is missing or the value is not a text, with one line saying that
+    // `feature` is off and why.
+    std::optional<std::string> GetString(std::string_view section, std::string_view key,
+                                         std::string_view feature) const;
+
+    // The file that was read (or looked for).
+    const std::filesystem::path& Path() const { return _path; }
+    // A file was found and read as a JSON object of sections.
+    bool IsLoaded() const { return _loaded; }
+
+private:
+    void LogOff(std::string_view feature, const std::string& why) const;
+
+    std::filesystem::path _path;
+    bool _loaded = false;
+    bool _unreadable = false;
+    // Section, then key, then text; a member that is not an object or not a text is kept as
+    // absent, with its kind noted, so that asking for it says why.
+    std::map<std::string, std::map<std::string, std::optional<std::string>, std::less<>>, std::less<>> _sections;
+    std::map<std::string, bool, std::less<>> _notSections;
+    std::shared_ptr<Platform::ILogger> _logger;
+};
+
+} // namespace Framework::Configs
