@@ -1,7 +1,8 @@
 #pragma once
 
-// The network room: HTTP and WebSocket clients, the hub protocol client, the URL policy, and
-// the server side that the local game server is built on.
+// The network room: HTTP and WebSocket clients, the hub protocol client and the URL policy. The
+// server side that the local game server is built on (HttpServer.h) is a target of its own,
+// `platform_net_server`, which the client never links; this header leaves it out.
 //
 // Threads. One network thread (`NetworkThread::Shared()`) runs the I/O loop for every client
 // of the process; it never touches game objects. Client operations are started on the main
@@ -28,7 +29,6 @@
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/HttpRequest.h"
 #include "Platform/Net/HttpResponse.h"
-#include "Platform/Net/HttpServer.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubConnectionState.h"
 #include "Platform/Net/HubException.h"
