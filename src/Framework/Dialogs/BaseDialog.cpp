@@ -16,17 +16,12 @@ void BaseDialog::Awake()
 
 void BaseDialog::Start()
 {
-    // Both handles are disposed in OnDestroy: `this` is alive whenever a click arrives.
+    // Owned by the dialog, which ends them in its destroy step: `this` is alive whenever a click
+    // arrives.
     if (auto* button = closeButton.Get())
-        _closeClick = button->OnClick().AddListener([this] { Hide(); });
+        button->OnClick().AddListener([this] { Hide(); }).AddTo(*this);
     if (auto* button = outsideButton.Get())
-        _outsideClick = button->OnClick().AddListener([this] { Hide(); });
-}
-
-void BaseDialog::OnDestroy()
-{
-    _closeClick.Dispose();
-    _outsideClick.Dispose();
+        button->OnClick().AddListener([this] { Hide(); }).AddTo(*this);
 }
 
 void BaseDialog::Hide()

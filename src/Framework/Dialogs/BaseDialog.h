@@ -51,7 +51,6 @@ protected:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // The presenter builder of the container that made the dialog (null until injected).
     std::shared_ptr<Core::Builders::PresenterBuilder> Builder;
@@ -59,8 +58,6 @@ protected:
 private:
     std::optional<Platform::TaskCompletionSource<>> _closingCompletionSource;
     Platform::Engine::UIEvent<> _close;
-    Platform::Rx::Disposable _closeClick;
-    Platform::Rx::Disposable _outsideClick;
 };
 
 } // namespace Framework::Dialogs

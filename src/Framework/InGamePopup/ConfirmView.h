@@ -4,7 +4,6 @@
 #include "Framework/InGamePopup/PopupDTOs.h"
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Label.h"
-#include "Platform/Rx/CompositeDisposable.h"
 
 #include <string>
 
@@ -45,10 +44,6 @@ public:
 
 protected:
     void OnProcessData(const ConfirmPopupDTO& data) override;
-    void OnDestroy() override;
-
-private:
-    Platform::Rx::CompositeDisposable _handlers;
 };
 
 } // namespace Framework::InGamePopup

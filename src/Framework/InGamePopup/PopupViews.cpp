@@ -92,34 +92,32 @@ void ConfirmView::OnProcessData(const ConfirmPopupDTO& data)
     SetMessage(data.Message);
     SetAcceptTitle(data.Accept.Title);
     SetCancelTitle(data.Cancel.Title);
-    // The four handlers live as long as the view (disposed in OnDestroy), in this order: the
-    // closing starts, then the action runs.
+    // The four handlers live as long as the view (which ends them in its destroy step), in this
+    // order: the closing starts, then the action runs.
     const Platform::Engine::Ref<ConfirmView> self(this);
     auto close = [self]
     {
         if (self)
             self->CloseAsync().Forget();
     };
-    _handlers.Add(AcceptClick().AddListener(close));
-    _handlers.Add(AcceptClick().AddListener(
-        [callback = data.Accept.Callback]
-        {
-            if (callback)
-                callback();
-        }));
-    _handlers.Add(CancelClick().AddListener(close));
-    _handlers.Add(CancelClick().AddListener(
-        [callback = data.Cancel.Callback]
-        {
-            if (callback)
-                callback();
-        }));
-}
-
-void ConfirmView::OnDestroy()
-{
-    _handlers.Dispose();
-    BasePopupViewWith::OnDestroy();
+    AcceptClick().AddListener(close).AddTo(*this);
+    AcceptClick()
+        .AddListener(
+            [callback = data.Accept.Callback]
+            {
+                if (callback)
+                    callback();
+            })
+        .AddTo(*this);
+    CancelClick().AddListener(close).AddTo(*this);
+    CancelClick()
+        .AddListener(
+            [callback = data.Cancel.Callback]
+            {
+                if (callback)
+                    callback();
+            })
+        .AddTo(*this);
 }
 
 } // namespace Framework::InGamePopup

@@ -69,7 +69,7 @@ TEST_F(DialogCommandTest, WaitingForAClosedDialogEndsAtOnceAndForAShownOneAtItsN
     Outcome notShowing(executor->Execute<WaitDialogCloseCommand<FirstDialog>>());
     EXPECT_EQ(notShowing.text, "done") << "no wait for a later show";
 
-    (void)dialogs->Show<FirstDialog>();
+    dialogs->Show<FirstDialog>().Forget();
     Outcome waiting(executor->Execute<WaitDialogCloseCommand<FirstDialog>>());
     EXPECT_EQ(waiting.text, "");
     EXPECT_TRUE(dialogs->HideLast());
@@ -82,12 +82,12 @@ TEST_F(DialogCommandTest, HidingMakesANeverLoadedDialogWithoutHidingItAndSparesA
     EXPECT_EQ(hide.text, "done");
     EXPECT_EQ(Got<SecondDialog>().closes, 0) << "made and registered, not hidden";
 
-    (void)dialogs->Show<SecondDialog>();
+    dialogs->Show<SecondDialog>().Forget();
     Outcome hideShown(executor->Execute<HideDialogCommand<SecondDialog>>());
     EXPECT_EQ(Got<SecondDialog>().closes, 1);
     Outcome again(executor->Execute<HideDialogCommand<SecondDialog>>());
     EXPECT_EQ(Got<SecondDialog>().closes, 1);
-    (void)dialogs->Hide<SecondDialog>();
+    dialogs->Hide<SecondDialog>().Forget();
     EXPECT_EQ(Got<SecondDialog>().closes, 2) << "unlike the registry's Hide";
 }
 

@@ -42,17 +42,8 @@ protected:
     void Awake() override
     {
         BaseNoTargetDialog::Awake();
-        // Disposed in OnDestroy, which also removes the base's listeners.
-        _closes = Close().AddListener([this] { ++closes; });
+        Close().AddListener([this] { ++closes; }).AddTo(*this);
     }
-    void OnDestroy() override
-    {
-        BaseNoTargetDialog::OnDestroy();
-        _closes.Dispose();
-    }
-
-private:
-    Platform::Rx::Disposable _closes;
 };
 
 class FirstDialog final : public CountingDialog

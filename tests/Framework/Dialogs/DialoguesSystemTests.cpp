@@ -77,8 +77,8 @@ TEST_F(DialogTest, HideLastHidesTheTopMostListedDialogAfterDroppingInactiveAndDe
         SCOPED_TRACE("the top-most of the active ones, by sibling index");
         dialogs->ClearAll();
         loop.Step();
-        (void)dialogs->Show<FirstDialog>();
-        (void)dialogs->Show<SecondDialog>();
+        dialogs->Show<FirstDialog>().Forget();
+        dialogs->Show<SecondDialog>().Forget();
         SecondDialog& second = Got<SecondDialog>();
         FirstDialog& first = Got<FirstDialog>();
         first.GetTransform().SetAsLastSibling();
@@ -94,7 +94,7 @@ TEST_F(DialogTest, HideLastHidesTheTopMostListedDialogAfterDroppingInactiveAndDe
     }
     {
         SCOPED_TRACE("a top-most dialog that ignores navigation refuses, and nothing else is tried");
-        (void)dialogs->Show<GuardedDialog>();
+        dialogs->Show<GuardedDialog>().Forget();
         Got<GuardedDialog>().GetTransform().SetAsLastSibling();
         EXPECT_FALSE(dialogs->HideLast());
         EXPECT_TRUE(Got<SecondDialog>().IsShowing());
@@ -103,7 +103,7 @@ TEST_F(DialogTest, HideLastHidesTheTopMostListedDialogAfterDroppingInactiveAndDe
     {
         SCOPED_TRACE("a target dialog hidden but still active (animating out) can still be chosen");
         Got<GuardedDialog>().Hide();
-        (void)dialogs->Show<ModelDialog>(std::string("model"));
+        dialogs->Show<ModelDialog>(std::string("model")).Forget();
         ModelDialog& model = Got<ModelDialog>();
         model.GetTransform().SetAsLastSibling();
         model.Hide();
@@ -117,7 +117,7 @@ TEST_F(DialogTest, HideLastHidesTheTopMostListedDialogAfterDroppingInactiveAndDe
 TEST_F(DialogTest, HideAllHidesTheShowingOnesInRegistrationOrder)
 {
     Start();
-    (void)dialogs->Show<FirstDialog>();
+    dialogs->Show<FirstDialog>().Forget();
     Got<SecondDialog>();
     dialogs->HideAll();
     EXPECT_FALSE(Got<FirstDialog>().IsShowing());
@@ -218,11 +218,11 @@ TEST_F(DialogTest, ASiblingIndexSetterPlacesItsDialogWhenItsObjectBecomesActive)
         }));
     Start();
     // The setter is made with the dialog, so its index only matters once there is more than one.
-    (void)dialogs->Show<FirstDialog>();
+    dialogs->Show<FirstDialog>().Forget();
     Got<SecondDialog>();
     EXPECT_EQ(Got<FirstDialog>().GetTransform().GetSiblingIndex(), 0);
     Got<FirstDialog>().Hide();
-    (void)dialogs->Show<FirstDialog>();
+    dialogs->Show<FirstDialog>().Forget();
     EXPECT_EQ(Got<FirstDialog>().GetTransform().GetSiblingIndex(), 1) << "last when it became active again";
 }
 

@@ -198,14 +198,17 @@ void NativePopupPlugin::ShowAlert(std::string title, std::string message, bool c
         RectTransform& labelRect = Stretched("Text", rect);
         Text(labelRect, byRole[i]->title, 44.0f, ButtonTextColor, TextAnchor::MiddleCenter)
             .SetFontStyle(FontStyle::Bold);
-        // The listener belongs to the button, which goes with the alert.
-        (void)control.OnClick().AddTemplateListener(
-            [alert, callback = byRole[i]->onClick]
-            {
-                Close(alert);
-                if (callback)
-                    callback();
-            });
+        // A listener of the button's own making: it lives as long as the button, which goes with
+        // the alert.
+        control.OnClick()
+            .AddTemplateListener(
+                [alert, callback = byRole[i]->onClick]
+                {
+                    Close(alert);
+                    if (callback)
+                        callback();
+                })
+            .LivesAsLongAsItsSource();
     }
     TheState().alerts.push_back({alert, cancelableOnTouchOutside});
 }

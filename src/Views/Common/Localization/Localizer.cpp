@@ -14,14 +14,10 @@ void Localizer::Constructor(std::shared_ptr<Api::Localization::ILocalization> lo
 void Localizer::Awake()
 {
     Translate().Forget();
-    // Disposed in OnDestroy: `this` is alive whenever the language changes.
+    // Owned by the component, which ends it in its destroy step: `this` is alive whenever the
+    // language changes.
     if (_localization)
-        _languageChanged = _localization->LanguageHasChanged().Subscribe([this] { return Translate(); });
-}
-
-void Localizer::OnDestroy()
-{
-    _languageChanged.Dispose();
+        _localization->LanguageHasChanged().Subscribe([this] { return Translate(); }).AddTo(*this);
 }
 
 Platform::Task<> Localizer::Translate()

@@ -3,7 +3,6 @@
 #include "Api/Localization/ILocalization.h"
 #include "Platform/DI/Injection.h"
 #include "Platform/Engine/Behaviour.h"
-#include "Platform/Rx/Disposable.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/OrderedMap.h"
 
@@ -38,13 +37,11 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Platform::Text::OrderedMap<std::string, std::string> _entries;
     std::optional<std::string> _text;
     std::shared_ptr<Api::Localization::ILocalization> _localization;
-    Platform::Rx::Disposable _languageChanged;
 };
 
 } // namespace Drapo::Common::Installers::Localization

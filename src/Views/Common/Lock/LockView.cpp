@@ -18,27 +18,27 @@ void LockView::Construct(std::shared_ptr<Api::Localization::ILocalization> local
 
 void LockView::Awake()
 {
-    // Both handles are disposed in OnDestroy: `this` is alive whenever they run.
+    // Both owned by the badge, which ends them in its destroy step: `this` is alive whenever they
+    // run.
     if (auto* tap = button.Get())
-        _subscriptions.Add(tap->OnClick().AddListener(
-            [tweens = tweenGroup]
-            {
-                if (auto* group = tweens.Get())
-                    group->ReRunAll();
-            }));
+        tap->OnClick()
+            .AddListener(
+                [tweens = tweenGroup]
+                {
+                    if (auto* group = tweens.Get())
+                        group->ReRunAll();
+                })
+            .AddTo(*this);
     if (_localization)
-        _subscriptions.Add(_localization->LanguageHasChanged().Subscribe(
-            [this]
-            {
-                UpdateModel(lockModel);
-                return Platform::Task<>::CompletedTask();
-            }));
+        _localization->LanguageHasChanged()
+            .Subscribe(
+                [this]
+                {
+                    UpdateModel(lockModel);
+                    return Platform::Task<>::CompletedTask();
+                })
+            .AddTo(*this);
     UpdateModel(lockModel);
-}
-
-void LockView::OnDestroy()
-{
-    _subscriptions.Dispose();
 }
 
 void LockView::UpdateModel(const LockViewModel& model)

@@ -8,7 +8,6 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/Graphic.h"
 #include "Platform/Engine/UI/Label.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Views/Common/Tweeners/TweenGroup.h"
 
 #include <cstdint>
@@ -49,11 +48,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<Api::Localization::ILocalization> _localization;
-    Platform::Rx::CompositeDisposable _subscriptions;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common::Lock

@@ -12,16 +12,12 @@ using Tweeners::Detail::Require;
 void ParallaxSystemBase::Awake()
 {
     VerticalDragControl& drag = Require(dragControl, "dragControl");
-    // The drag step is disposed in OnDestroy, so `this` is alive when it runs; the animations
-    // hold the component by its handle and check it after every wait.
-    _dragSubscriptions.Add(drag.OnPlayerDrag().AddListener([this](float pull) { DragStep(pull); }));
-    _dragSubscriptions.Add(drag.OnDragReset().Subscribe([self = Self(this)] { return SnapBack(self); }));
-    _dragSubscriptions.Add(drag.OnDragComplete().Subscribe([self = Self(this)] { return Dismiss(self); }));
-}
-
-void ParallaxSystemBase::OnDestroy()
-{
-    _dragSubscriptions.Dispose();
+    // Owned by the component, which ends them in its destroy step, so `this` is alive when the
+    // drag step runs; the animations hold the component by its handle and check it after every
+    // wait.
+    drag.OnPlayerDrag().AddListener([this](float pull) { DragStep(pull); }).AddTo(*this);
+    drag.OnDragReset().Subscribe([self = Self(this)] { return SnapBack(self); }).AddTo(*this);
+    drag.OnDragComplete().Subscribe([self = Self(this)] { return Dismiss(self); }).AddTo(*this);
 }
 
 void ParallaxSystemBase::DragStep(float pull)

@@ -4,7 +4,6 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/UIEvent.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Tasks/Task.h"
 #include "Views/Common/Scroll/VerticalDragControl.h"
 #include "Views/Common/Tweeners/Lerps/LerpGroup.h"
@@ -39,7 +38,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     using Self = Platform::Engine::Ref<ParallaxSystemBase>;
@@ -53,7 +51,6 @@ private:
     Framework::Core::Extensions::AsyncEvent<> _onDragResetAsync;
     Framework::Core::Extensions::AsyncEvent<> _onDragCompleteAsync;
     Framework::Core::Extensions::AsyncEvent<> _onShowAsync;
-    Platform::Rx::CompositeDisposable _dragSubscriptions;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common::Parallax

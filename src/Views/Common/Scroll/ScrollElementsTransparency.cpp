@@ -11,15 +11,16 @@ using Platform::Engine::CanvasGroup;
 
 void ScrollElementsTransparency::Start()
 {
-    // Disposed in OnDestroy: `this` is alive whenever a change arrives.
-    _valueChanged = Detail::Require(scrollRect, "scrollRect")
-                        .OnValueChanged()
-                        .AddListener([this](Platform::Engine::Vector2 value) { OnValueChanged(value); });
+    // Owned by the component, which ends it in its destroy step: `this` is alive whenever a change
+    // arrives.
+    Detail::Require(scrollRect, "scrollRect")
+        .OnValueChanged()
+        .AddListener([this](Platform::Engine::Vector2 value) { OnValueChanged(value); })
+        .AddTo(*this);
 }
 
 void ScrollElementsTransparency::OnDestroy()
 {
-    _valueChanged.Dispose();
     if (CanvasGroup* faded = group.Get())
         Platform::Engine::Tweens::Kill(faded, false);
 }

@@ -29,7 +29,6 @@ protected:
 private:
     void OnValueChanged(Platform::Engine::Vector2 value);
 
-    Platform::Rx::Disposable _valueChanged;
     Platform::Engine::Tweener<float> _fade;
 };
 

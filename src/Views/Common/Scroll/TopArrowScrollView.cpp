@@ -8,22 +8,18 @@ using Platform::Engine::ScrollRect;
 
 void TopArrowScrollView::Start()
 {
-    // The listener holds the scroll view by its handle; the component disposes it when destroyed.
-    _click = Require(topArrow, "topArrow")
-                 .OnClick()
-                 .AddListener(
-                     [scroll = scrollRect]
-                     {
-                         ScrollRect& view = Require(scroll, "scrollRect");
-                         Drapo::PresentationLayer::Views::Common::Tweeners::Detail::TweenOf<float>(
-                             view, [](ScrollRect& s) { return s.VerticalNormalizedPosition(); },
-                             [](ScrollRect& s, float value) { s.SetVerticalNormalizedPosition(value); },
-                             ScrollPos, Duration)
-                             .SetEase(Platform::Engine::Ease::InOutCubic);
-                     });
-}
-
-void TopArrowScrollView::OnDestroy()
-{
-    _click.Dispose();
+    // The listener holds the scroll view by its handle; the component ends it in its destroy step.
+    Require(topArrow, "topArrow")
+        .OnClick()
+        .AddListener(
+            [scroll = scrollRect]
+            {
+                ScrollRect& view = Require(scroll, "scrollRect");
+                Drapo::PresentationLayer::Views::Common::Tweeners::Detail::TweenOf<float>(
+                    view, [](ScrollRect& s) { return s.VerticalNormalizedPosition(); },
+                    [](ScrollRect& s, float value) { s.SetVerticalNormalizedPosition(value); }, ScrollPos,
+                    Duration)
+                    .SetEase(Platform::Engine::Ease::InOutCubic);
+            })
+        .AddTo(*this);
 }

@@ -5,7 +5,6 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/UI/ScrollRect.h"
-#include "Platform/Rx/Disposable.h"
 
 // A button that scrolls a list back to its top: a click tweens the scroll view's vertical
 // position to 1 over one second (in-out cubic); the tween is the scroll view's and is not kept.
@@ -20,8 +19,4 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Platform::Rx::Disposable _click;
 };

@@ -9,22 +9,19 @@ namespace Drapo::PresentationLayer::Views::Common::Tweeners
 
 void ButtonPressEndAnimation::Start()
 {
-    // The handle is disposed in OnDestroy: `this` is alive whenever a click arrives.
-    _clicked = Detail::Require(button, "button")
-                   .OnClick()
-                   .AddListener(
-                       [this]
-                       {
-                           Cycle(Platform::Engine::Ref<ButtonPressEndAnimation>(this),
-                                 Detail::TenthsToMilliseconds(delay), DestroyCancellationToken())
-                               .Forget();
-                       });
+    // Owned by the component, which ends it in its destroy step: `this` is alive whenever a click
+    // arrives.
+    Detail::Require(button, "button")
+        .OnClick()
+        .AddListener(
+            [this]
+            {
+                Cycle(Platform::Engine::Ref<ButtonPressEndAnimation>(this),
+                      Detail::TenthsToMilliseconds(delay), DestroyCancellationToken())
+                    .Forget();
+            })
+        .AddTo(*this);
     Detail::SetActive(disableObjects, false);
-}
-
-void ButtonPressEndAnimation::OnDestroy()
-{
-    _clicked.Dispose();
 }
 
 Platform::Task<> ButtonPressEndAnimation::Cycle(Platform::Engine::Ref<ButtonPressEndAnimation> self,

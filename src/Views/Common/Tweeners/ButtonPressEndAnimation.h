@@ -27,13 +27,10 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     static Platform::Task<> Cycle(Platform::Engine::Ref<ButtonPressEndAnimation> self, int milliseconds,
                                   Platform::CancellationToken destroyed);
-
-    Platform::Rx::Disposable _clicked;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common::Tweeners

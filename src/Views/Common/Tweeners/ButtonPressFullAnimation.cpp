@@ -13,10 +13,10 @@ namespace
 
 template <typename TControl>
 void Subscribe(TControl& control, const Platform::Engine::Ref<TweenGroup>& tweens,
-               Platform::Rx::CompositeDisposable& subscriptions)
+               Platform::Engine::Component& owner)
 {
-    // The listeners hold the group through its handle and check it; the component disposes them
-    // when it is destroyed.
+    // The listeners hold the group through its handle and check it; the component ends them in
+    // its destroy step.
     auto run = [tweens]
     {
         if (auto* group = tweens.Get())
@@ -27,31 +27,21 @@ void Subscribe(TControl& control, const Platform::Engine::Ref<TweenGroup>& tween
         if (auto* group = tweens.Get())
             group->InverseAllForce();
     };
-    subscriptions.Add(control.OnPressed().AddListener(run));
-    subscriptions.Add(control.OnNormal().AddListener(inverse));
-    subscriptions.Add(control.OnSelected().AddListener(inverse));
+    control.OnPressed().AddListener(run).AddTo(owner);
+    control.OnNormal().AddListener(inverse).AddTo(owner);
+    control.OnSelected().AddListener(inverse).AddTo(owner);
 }
 
 } // namespace
 
 void ButtonPressFullAnimation::Start()
 {
-    Subscribe(Detail::Require(button, "button"), tweens, _subscriptions);
-}
-
-void ButtonPressFullAnimation::OnDestroy()
-{
-    _subscriptions.Dispose();
+    Subscribe(Detail::Require(button, "button"), tweens, *this);
 }
 
 void TogglePressFullAnimation::Start()
 {
-    Subscribe(Detail::Require(toggle, "toggle"), tweens, _subscriptions);
-}
-
-void TogglePressFullAnimation::OnDestroy()
-{
-    _subscriptions.Dispose();
+    Subscribe(Detail::Require(toggle, "toggle"), tweens, *this);
 }
 
 } // namespace Drapo::PresentationLayer::Views::Common::Tweeners

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Views/Common/ExtendedButtons/ExtendedEventButton.h"
 #include "Views/Common/Tweeners/TweenGroup.h"
 
@@ -19,10 +18,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Platform::Rx::CompositeDisposable _subscriptions;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common::Tweeners

@@ -22,14 +22,10 @@ void Detail::SetActive(const std::vector<Platform::Engine::Ref<Platform::Engine:
 
 void ButtonPressStartAnimation::Start()
 {
-    // The handle is disposed in OnDestroy: `this` is alive whenever a press arrives.
-    _pressed = Detail::Require(button, "button").OnPressed().AddListener([this] { OnPressed(); });
+    // Owned by the component, which ends it in its destroy step: `this` is alive whenever a press
+    // arrives.
+    Detail::Require(button, "button").OnPressed().AddListener([this] { OnPressed(); }).AddTo(*this);
     Detail::SetActive(disableObjects, false);
-}
-
-void ButtonPressStartAnimation::OnDestroy()
-{
-    _pressed.Dispose();
 }
 
 void ButtonPressStartAnimation::OnPressed()

@@ -29,7 +29,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnPressed();
@@ -37,7 +36,6 @@ private:
                                   Platform::CancellationToken destroyed);
 
     bool _running = false;
-    Platform::Rx::Disposable _pressed;
 };
 
 namespace Detail

@@ -2,7 +2,6 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Views/Common/ExtendedButtons/ExtendedEventToggle.h"
 #include "Views/Common/Tweeners/TweenGroup.h"
 
@@ -18,10 +17,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    Platform::Rx::CompositeDisposable _subscriptions;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common::Tweeners

@@ -40,7 +40,7 @@ TEST_F(LoaderTest, ShownTwiceItKeepsOneRotationAtTheNormalSpeedAndRestartsThePul
 TEST_F(LoaderTest, HidingPlaysTheShowGroupBackwardsThenStopsEverythingEvenWhenNotShowing)
 {
     auto closed = loader.WaitForClosed();
-    (void)loader.Show();
+    loader.Show().Forget();
     loop.RunUntil([] { return false; }, 50, 10);
     loader.Hide();
     EXPECT_TRUE(closed.IsCompletedSuccessfully());

@@ -123,7 +123,7 @@ TEST_F(AnimationComponentTest, APressCycleThatFailsStillEndsTheRunningState)
     Add<Image>(buttonRect);
     auto& button = Add<ExtendedEventButton>(buttonRect);
     RectTransform& tweensRect = MakeRect("Tweens", view);
-    auto& broken = Add<RectTweener>(tweensRect); // no target: its run cannot start
+    Add<RectTweener>(tweensRect); // no target: its run cannot start
     auto& group = Add<TweenGroup>(tweensRect);
     group.OnValidate();
     auto& press = Add<ButtonPressStartAnimation>(view);
@@ -133,7 +133,6 @@ TEST_F(AnimationComponentTest, APressCycleThatFailsStillEndsTheRunningState)
     Step();
     button.ChangeState(Drapo::PresentationLayer::Views::Common::ExtendedButtons::ControlledState::Pressed);
     EXPECT_FALSE(press.Running()) << "the failed cycle (its group cannot reset) ended the running state";
-    (void)broken;
 }
 
 TEST_F(AnimationComponentTest, AnAnimationTweenReplaysItsGroupAndWaitsAFrameWhenTheRunEndsAtOnce)
