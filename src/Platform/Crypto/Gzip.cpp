@@ -87,7 +87,25 @@ std::vector<uint8_t> GzipCompress(std::string_view utf8Text)
     return GzipCompress({reinterpret_cast<const uint8_t*>(utf8Text.data()), utf8Text.size()});
 }
 
-std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOutputBytes)
+namespace
+{
+
+// The decompressed size a stream announces: the length field of its last member (the size
+// modulo 2^32, so only a hint), bounded by the caller's limit.
+size_t AnnouncedSize(std::span<const uint8_t> gzip, size_t maxOutputBytes)
+{
+    if (gzip.size() < 18)
+        return 0;
+    const uint8_t* end = gzip.data() + gzip.size();
+    const size_t size = size_t{end[-4]} | size_t{end[-3]} << 8 | size_t{end[-2]} << 16 | size_t{end[-1]} << 24;
+    return std::min(size, maxOutputBytes);
+}
+
+// Decompresses into `out` (a byte vector or a string), which ends with `spare` bytes of
+// capacity beyond its size. The first allocation is the announced size, so a well-formed stream
+// of one member is decompressed without growing the buffer.
+template <typename Buffer>
+void Decompress(std::span<const uint8_t> gzip, size_t maxOutputBytes, size_t spare, Buffer& out)
 {
     if (gzip.empty())
         throw InvalidDataException("The gzip data is empty.");
@@ -100,9 +118,10 @@ std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOut
     if (init != Z_OK)
         throw InvalidOperationException("The gzip decompressor could not be set up.");
 
-    std::vector<uint8_t> out;
     size_t consumed = 0;
     size_t produced = 0;
+    // One byte beyond the announced size: producing it is what tells the stream goes on.
+    out.reserve(AnnouncedSize(gzip, maxOutputBytes) + 1 + spare);
     while (true)
     {
         if (s.avail_in == 0 && consumed < gzip.size())
@@ -117,11 +136,14 @@ std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOut
             // passed, and the buffer never grows past limit + 1.
             const size_t left = maxOutputBytes - produced;
             const size_t room = left == SIZE_MAX ? left : left + 1;
-            const size_t grow = std::min(room, std::max(OutputChunk, out.size()));
-            out.reserve(out.size() + grow);
+            const size_t reserved = out.capacity() > produced + spare ? out.capacity() - produced - spare : 0;
+            // What the announced size reserved first, then doubling.
+            const size_t grow = std::min(room, reserved > 0 ? reserved : std::max(OutputChunk, out.size()));
+            if (out.capacity() < out.size() + grow + spare)
+                out.reserve(out.size() + grow + spare);
             out.resize(out.size() + grow);
         }
-        s.next_out = out.data() + produced;
+        s.next_out = reinterpret_cast<Bytef*>(out.data()) + produced;
         s.avail_out = Slice(out.size() - produced);
         const uInt before = s.avail_out;
         const int status = inflate(&s, Z_NO_FLUSH);
@@ -150,6 +172,21 @@ std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOut
             throw InvalidDataException("The gzip data is truncated.");
     }
     out.resize(produced);
+}
+
+} // namespace
+
+std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOutputBytes)
+{
+    std::vector<uint8_t> out;
+    Decompress(gzip, maxOutputBytes, 0, out);
+    return out;
+}
+
+std::string GzipDecompressText(std::span<const uint8_t> gzip, size_t maxOutputBytes, size_t spareBytes)
+{
+    std::string out;
+    Decompress(gzip, maxOutputBytes, spareBytes, out);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,8 @@ std::vector<uint8_t> GzipCompress(std::string_view utf8Text);
 // Throws InvalidDataException for empty input, a stream that is corrupt, truncated or followed
 // by bytes that are not another gzip member, and output that would pass `maxOutputBytes`.
 std::vector<uint8_t> GzipDecompress(std::span<const uint8_t> gzip, size_t maxOutputBytes);
+// The same, as the text it holds, with at least `spareBytes` of capacity after it (a parser's
+// padding, so that the text is read where it lies). The bytes are not checked as UTF-8.
+std::string GzipDecompressText(std::span<const uint8_t> gzip, size_t maxOutputBytes, size_t spareBytes = 0);
 
 } // namespace Platform::Crypto

@@ -26,6 +26,32 @@ void RethrowAsJsonException(const JsonReader& reader)
     throw JsonException(reason, reader.Path(), inner);
 }
 
+} // namespace Platform::Text::Json::Detail
+
+namespace Platform::Text::Json
+{
+
+bool IsValid(std::string_view json)
+{
+    try
+    {
+        JsonDocument document = JsonDocument::Parse(json);
+        JsonReader reader(document);
+        reader.Skip();
+        reader.EnsureEnd();
+        return true;
+    }
+    catch (const JsonException&)
+    {
+        return false;
+    }
+}
+
+} // namespace Platform::Text::Json
+
+namespace Platform::Text::Json::Detail
+{
+
 std::string ShortTypeName(const std::type_info& type)
 {
     int status = 0;

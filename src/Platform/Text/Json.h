@@ -13,7 +13,8 @@
 //   - Everything here may run on any thread; nothing holds state beyond the call except the
 //     per-record name tables, built once and never changed.
 //
-// nlohmann/json parses the text inside this room's sources only; no header names it.
+// The parser behind JsonDocument (simdjson) is used inside this room's sources only; no header
+// outside Detail names it.
 
 #include <string>
 #include <string_view>
@@ -77,11 +78,14 @@ T Read(JsonReader& reader)
     }
 }
 
+// The document's one value; only blanks may follow it.
 template <typename T>
 T Deserialize(const JsonDocument& document)
 {
     JsonReader reader(document);
-    return Read<T>(reader);
+    T value = Read<T>(reader);
+    reader.EnsureEnd();
+    return value;
 }
 
 // The whole text must be one JSON value. An empty text is malformed: a caller that treats it as
@@ -91,6 +95,10 @@ T Deserialize(std::string_view json)
 {
     return Deserialize<T>(JsonDocument::Parse(json));
 }
+
+// Whether the text is exactly one JSON value (RFC 8259; blanks around it allowed, nesting within
+// JsonDocument::MaxDepth), checked whole as every read checks it.
+bool IsValid(std::string_view json);
 
 // Any value as a JsonValue (for heterogeneous payloads), written in the declared dialect and read
 // back: integers stay integers, other numbers become doubles.

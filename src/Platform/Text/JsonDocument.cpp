@@ -1,18 +1,20 @@
 #include "Platform/Text/JsonDocument.h"
 
-#include <limits>
+#include <cstring>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "Platform/Text/Detail/JsonParserState.h"
+#include "Platform/Text/Detail/Utf8.h"
 #include "Platform/Text/JsonException.h"
 
 namespace Platform::Text
 {
 
+namespace Detail
+{
+
 namespace
 {
-constexpr uint64_t OpenContainer = std::numeric_limits<uint64_t>::max();
-
 bool NeedsBrackets(std::string_view name)
 {
     for (char c : name)
@@ -25,7 +27,57 @@ bool NeedsBrackets(std::string_view name)
     return name.empty();
 }
 
-void AppendName(std::string& path, std::string_view name)
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The first byte that is not part of valid UTF-8 (the text's size when there is none).
+size_t FirstInvalidUtf8(std::string_view text)
+{
+    size_t pos = 0;
+    while (pos < text.size())
+    {
+        const size_t start = pos;
+        if (static_cast<unsigned char>(text[pos]) < 0x80)
+        {
+            ++pos;
+            continue;
+        }
+        if (DecodeUtf8(text, pos) == U'\uFFFD')
+        {
+            // U+FFFD written as itself is valid; a bad sequence decodes to it from one byte.
+            if (pos - start != 3 || text.substr(start, 3) != "\xEF\xBF\xBD")
+                return start;
+        }
+    }
+    return text.size();
+}
+
+// The first control character inside a string (the text's size when there is none).
+size_t FirstUnescapedControl(std::string_view text)
+{
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (!inString)
+        {
+            inString = c == '"';
+            continue;
+        }
+        if (c == '\\')
+            ++i;
+        else if (c == '"')
+            inString = false;
+        else if (static_cast<unsigned char>(c) < 0x20)
+            return i;
+    }
+    return text.size();
+}
+} // namespace
+
+void AppendJsonName(std::string& path, std::string_view name)
 {
     if (NeedsBrackets(name))
     {
@@ -39,219 +91,203 @@ void AppendName(std::string& path, std::string_view name)
     path += name;
 }
 
-void AppendIndex(std::string& path, size_t index)
+void AppendJsonIndex(std::string& path, size_t index)
 {
     path += '[';
     path += std::to_string(index);
     path += ']';
 }
-} // namespace
 
-// Receives the parser's events and lays the tokens down.
-class JsonDocumentBuilder
+std::string JsonPathAt(std::string_view text, size_t offset)
 {
-public:
-    using number_integer_t = nlohmann::json::number_integer_t;
-    using number_unsigned_t = nlohmann::json::number_unsigned_t;
-    using number_float_t = nlohmann::json::number_float_t;
-    using string_t = nlohmann::json::string_t;
-    using binary_t = nlohmann::json::binary_t;
-
-    explicit JsonDocumentBuilder(JsonDocument& document, size_t textSize) : _document(document)
+    struct Level
     {
-        // Typical payloads hold a token every 8 to 12 bytes and about half their bytes in texts.
-        _document._tokens.reserve(textSize / 10 + 4);
-        _document._text.reserve(textSize / 2 + 16);
-    }
-
-    bool null() { return Push(JsonTokenKind::Null, 0, 0); }
-    bool boolean(bool value) { return Push(value ? JsonTokenKind::True : JsonTokenKind::False, 0, 0); }
-    bool number_integer(number_integer_t value)
-    {
-        return Push(JsonTokenKind::Integer, 0, static_cast<uint64_t>(value));
-    }
-    bool number_unsigned(number_unsigned_t value)
-    {
-        if (value <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
-            return Push(JsonTokenKind::Integer, 0, value);
-        return Push(JsonTokenKind::Unsigned, 0, value);
-    }
-    bool number_float(number_float_t, const string_t& text) { return PushText(JsonTokenKind::Float, text); }
-    bool string(string_t& value) { return PushText(JsonTokenKind::String, value); }
-    bool binary(binary_t&) { return Refuse("Binary values are not JSON"); }
-    bool key(string_t& name) { return PushText(JsonTokenKind::Key, name); }
-
-    bool start_object(std::size_t) { return Open(JsonTokenKind::BeginObject); }
-    bool end_object() { return Close(JsonTokenKind::EndObject); }
-    bool start_array(std::size_t) { return Open(JsonTokenKind::BeginArray); }
-    bool end_array() { return Close(JsonTokenKind::EndArray); }
-
-    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error)
-    {
-        // The library's text starts with its own error code in brackets; the rest says where and
-        // what ("parse error at line 1, column 9: syntax error while parsing ...").
-        std::string_view what = error.what();
-        size_t close = what.find("] ");
-        if (close != std::string_view::npos)
-            what.remove_prefix(close + 2);
-        return Refuse("Invalid JSON: " + std::string(what));
-    }
-
-    const std::string& Error() const { return _error; }
-
-private:
-    struct Frame
-    {
-        size_t Begin;
-        uint32_t Count;
+        bool Object;
+        size_t Completed = 0;
+        std::string_view Key; // raw, as written
+        bool HasKey = false;
     };
-
-    bool Push(JsonTokenKind kind, uint32_t length, uint64_t payload)
+    std::vector<Level> levels;
+    offset = std::min(offset, text.size());
+    // A value ended: the member's or element's place moves on.
+    auto completed = [&levels]
     {
-        Count();
-        _document._tokens.push_back({kind, length, payload});
-        return true;
-    }
-
-    bool PushText(JsonTokenKind kind, std::string_view text)
-    {
-        if (text.size() > std::numeric_limits<uint32_t>::max())
-            return Refuse("A JSON string is too long");
-        if (kind != JsonTokenKind::Key)
-            Count();
-        _document._tokens.push_back({kind, static_cast<uint32_t>(text.size()), _document._text.size()});
-        _document._text.append(text);
-        return true;
-    }
-
-    bool Open(JsonTokenKind kind)
-    {
-        if (_frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
-            return Refuse("JSON nesting is deeper than " + std::to_string(JsonDocument::MaxDepth) + " levels");
-        Count();
-        _frames.push_back({_document._tokens.size(), 0});
-        _document._tokens.push_back({kind, 0, OpenContainer});
-        return true;
-    }
-
-    bool Close(JsonTokenKind kind)
-    {
-        Frame frame = _frames.back();
-        _frames.pop_back();
-        JsonToken& begin = _document._tokens[frame.Begin];
-        begin.Payload = _document._tokens.size();
-        begin.Length = frame.Count;
-        _document._tokens.push_back({kind, 0, 0});
-        return true;
-    }
-
-    // Counts a value in its container (member names are counted with their values).
-    void Count()
-    {
-        if (!_frames.empty())
-            ++_frames.back().Count;
-    }
-
-    bool Refuse(std::string reason)
-    {
-        if (_error.empty())
-            _error = std::move(reason);
-        return false;
-    }
-
-    JsonDocument& _document;
-    std::vector<Frame> _frames;
-    std::string _error;
-};
-
-JsonDocument JsonDocument::Parse(std::string_view json)
-{
-    JsonDocument document;
-    JsonDocumentBuilder builder(document, json.size());
-    bool ok = false;
-    try
-    {
-        ok = nlohmann::json::sax_parse(json.begin(), json.end(), &builder);
-    }
-    catch (const nlohmann::json::exception& e)
-    {
-        throw JsonException(std::string("Invalid JSON: ") + e.what(), document.PathOf(document.Size()));
-    }
-    if (!ok)
-    {
-        std::string reason = builder.Error().empty() ? std::string("Invalid JSON") : builder.Error();
-        throw JsonException(reason, document.PathOf(document.Size()));
-    }
-    return document;
-}
-
-std::string JsonDocument::PathOf(size_t target) const
-{
-    std::string path;
-    auto lastOf = [&](size_t index) -> size_t {
-        const JsonToken& token = _tokens[index];
-        if (token.Kind == JsonTokenKind::BeginArray || token.Kind == JsonTokenKind::BeginObject)
-            return token.Payload == OpenContainer ? std::numeric_limits<size_t>::max()
-                                                  : static_cast<size_t>(token.Payload);
-        return index;
+        if (levels.empty())
+            return;
+        Level& level = levels.back();
+        if (level.Object)
+            level.HasKey = false;
+        else
+            ++level.Completed;
     };
-
     size_t i = 0;
-    while (i < _tokens.size() && i < target)
+    while (i < offset)
     {
-        const JsonToken& container = _tokens[i];
-        if (container.Kind != JsonTokenKind::BeginObject && container.Kind != JsonTokenKind::BeginArray)
-            break;
-        size_t end = lastOf(i);
-        if (target >= end)
-            break; // the closing token belongs to the container itself
-        bool isObject = container.Kind == JsonTokenKind::BeginObject;
-        size_t j = i + 1;
-        size_t element = 0;
-        bool descended = false;
-        while (j < end && j < _tokens.size())
+        const char c = text[i];
+        if (IsBlank(c) || c == ':' || c == ',')
         {
-            if (isObject)
-            {
-                std::string_view name = TextOf(_tokens[j]);
-                size_t valueIndex = j + 1;
-                size_t valueLast = valueIndex < _tokens.size() ? lastOf(valueIndex) : valueIndex;
-                if (target <= valueLast)
-                {
-                    AppendName(path, name);
-                    if (target <= valueIndex)
-                        return path;
-                    i = valueIndex;
-                    descended = true;
-                    break;
-                }
-                j = valueLast + 1;
-            }
-            else
-            {
-                size_t valueLast = lastOf(j);
-                if (target <= valueLast)
-                {
-                    AppendIndex(path, element);
-                    if (target == j)
-                        return path;
-                    i = j;
-                    descended = true;
-                    break;
-                }
-                j = valueLast + 1;
-                ++element;
-            }
+            ++i;
+            continue;
         }
-        if (!descended)
+        if (c == '{' || c == '[')
         {
-            // Past the last complete entry of a container cut short: the next element's place.
-            if (!isObject && j >= _tokens.size())
-                AppendIndex(path, element);
+            levels.push_back({c == '{'});
+            ++i;
+            continue;
+        }
+        if (c == '}' || c == ']')
+        {
+            if (!levels.empty())
+                levels.pop_back();
+            completed();
+            ++i;
+            continue;
+        }
+        const bool isKey = !levels.empty() && levels.back().Object && !levels.back().HasKey;
+        size_t end = i + 1;
+        if (c == '"')
+        {
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            ++end; // past the closing quote
+        }
+        else
+        {
+            while (end < text.size() && !IsBlank(text[end]) && text[end] != ',' && text[end] != ':' &&
+                   text[end] != '}' && text[end] != ']' && text[end] != '{' && text[end] != '[' && text[end] != '"')
+                ++end;
+        }
+        // The offset inside this token: a value is its member's place, a key not yet whole is the
+        // object's own.
+        if (end > offset)
             break;
+        if (isKey)
+        {
+            levels.back().Key = text.substr(i + 1, end - i - 2);
+            levels.back().HasKey = true;
+        }
+        else
+        {
+            completed();
+        }
+        i = end;
+    }
+    std::string path;
+    for (const Level& level : levels)
+    {
+        if (level.Object)
+        {
+            if (!level.HasKey)
+                break;
+            AppendJsonName(path, level.Key);
+        }
+        else
+        {
+            AppendJsonIndex(path, level.Completed);
         }
     }
     return path;
+}
+
+} // namespace Detail
+
+JsonDocument::JsonDocument() = default;
+JsonDocument::~JsonDocument() = default;
+JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
+JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
+JsonDocument::JsonDocument(std::unique_ptr<State> state) : _state(std::move(state)) {}
+
+std::string_view JsonDocument::Text() const
+{
+    return _state ? _state->Text() : std::string_view();
+}
+
+namespace
+{
+
+thread_local Detail::LentParser ThreadParser;
+
+[[noreturn]] void FailFirstPass(std::string_view text, simdjson::error_code error)
+{
+    size_t offset = text.size();
+    std::string reason;
+    switch (error)
+    {
+    case simdjson::EMPTY:
+        throw JsonException("Invalid JSON: the text holds no value", "");
+    case simdjson::UTF8_ERROR:
+        offset = Detail::FirstInvalidUtf8(text);
+        reason = "the text is not valid UTF-8";
+        break;
+    case simdjson::UNESCAPED_CHARS:
+        offset = Detail::FirstUnescapedControl(text);
+        reason = "a string holds an unescaped control character";
+        break;
+    case simdjson::UNCLOSED_STRING:
+        reason = "a string is not closed";
+        break;
+    case simdjson::CAPACITY:
+    case simdjson::MEMALLOC:
+        reason = "the text is too large";
+        break;
+    default:
+        reason = simdjson::error_message(error);
+        break;
+    }
+    throw JsonException("Invalid JSON: " + reason, Detail::JsonPathAt(text, offset));
+}
+
+} // namespace
+
+JsonDocument JsonDocument::Start(std::unique_ptr<State> state)
+{
+    OnDemand::parser* parser = nullptr;
+    if (state->Length <= Detail::LentParserLimit && !ThreadParser.Busy.exchange(true, std::memory_order_acquire))
+    {
+        state->Lent = &ThreadParser;
+        parser = &ThreadParser.Parser;
+    }
+    else
+    {
+        state->OwnParser = std::make_unique<OnDemand::parser>();
+        parser = state->OwnParser.get();
+    }
+    // Depth is bounded by the reader itself (every container it opens or skips); the parser
+    // needs only room for it.
+    if (parser->capacity() < state->Length || parser->max_depth() < static_cast<size_t>(JsonDocument::MaxDepth) + 2)
+    {
+        const size_t capacity = std::max(state->Length, parser->capacity());
+        if (auto error = parser->allocate(capacity, JsonDocument::MaxDepth + 2))
+            FailFirstPass(state->Text(), error);
+    }
+    auto document = parser->iterate(state->Data, state->Length, state->Length + JsonDocument::Padding);
+    if (document.error())
+        FailFirstPass(state->Text(), document.error());
+    state->Document = std::move(document).value_unsafe();
+    return JsonDocument(std::move(state));
+}
+
+JsonDocument JsonDocument::Parse(std::string_view json)
+{
+    auto state = std::make_unique<State>();
+    state->Copy = std::make_unique<char[]>(json.size() + Padding);
+    if (!json.empty())
+        std::memcpy(state->Copy.get(), json.data(), json.size());
+    std::memset(state->Copy.get() + json.size(), 0, Padding);
+    state->Data = state->Copy.get();
+    state->Length = json.size();
+    return Start(std::move(state));
+}
+
+JsonDocument JsonDocument::Parse(std::string&& json)
+{
+    auto state = std::make_unique<State>();
+    if (json.capacity() < json.size() + Padding)
+        json.reserve(json.size() + Padding);
+    state->Owned = std::move(json);
+    state->Data = state->Owned.data();
+    state->Length = state->Owned.size();
+    return Start(std::move(state));
 }
 
 } // namespace Platform::Text

@@ -1,88 +1,61 @@
 #pragma once
 
-// A parsed JSON text as a flat sequence of tokens (values, member names, container bounds) with
-// the texts of strings and member names unescaped into one buffer. A container's opening token
-// knows where it closes, so a reader skips an unknown member of any size in one step. Parsing
-// checks the whole text (UTF-8 included) and limits the nesting depth, so that no input can
-// exhaust the stack of a reader that descends it.
+// A JSON text made ready for reading: its bytes (with the blank bytes after them that the parser
+// reads ahead into) and the parser's index of where every token starts. Making it checks what
+// can be checked of the whole text at once (it is not empty, it is valid UTF-8, no string holds
+// an unescaped control character, every string ends); everything else (structure, numbers,
+// escapes, literals, nesting depth) is checked by the reader as it goes, over the whole text,
+// parts it skips included, so a malformed text anywhere fails the read.
 //
-// A document is immutable once parsed and may be read by any number of readers on any thread.
+// A document is read by one reader at a time, on one thread; a new reader starts again from the
+// beginning. The text is kept where it lies when the document is made from a string that it
+// takes (a decompressed reply is parsed in place); a view is copied once.
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Platform::Text
 {
 
-enum class JsonTokenKind : uint8_t
-{
-    Null,
-    False,
-    True,
-    Integer,  // fits a signed 64-bit integer
-    Unsigned, // above the signed range, within the unsigned one
-    Float,    // any other number; its exact text is kept
-    String,
-    Key,
-    BeginArray,
-    EndArray,
-    BeginObject,
-    EndObject,
-};
-
-struct JsonToken
-{
-    JsonTokenKind Kind;
-    // String, Key, Float: bytes of the text. Containers: number of elements or members.
-    uint32_t Length;
-    // Integer: the value's bits. Unsigned: the value. String, Key, Float: offset of the text.
-    // BeginArray, BeginObject: index of the closing token.
-    uint64_t Payload;
-};
-
 class JsonDocument
 {
 public:
-    // Containers nested deeper than this are refused.
+    // Containers nested deeper than this are refused, by every reader of every document.
     static constexpr int MaxDepth = 256;
+    // Bytes after the text that the parser may read (they are allocated, never part of the text).
+    static constexpr size_t Padding = 64;
 
-    JsonDocument() = default;
+    JsonDocument();
+    ~JsonDocument();
+    JsonDocument(JsonDocument&&) noexcept;
+    JsonDocument& operator=(JsonDocument&&) noexcept;
+    JsonDocument(const JsonDocument&) = delete;
+    JsonDocument& operator=(const JsonDocument&) = delete;
 
-    // Throws JsonException for malformed text (with the path where it went wrong).
+    // Throws JsonException (with the path where it went wrong) for a text that fails the checks
+    // above. The view is copied.
     static JsonDocument Parse(std::string_view json);
+    // As above, keeping the string's own bytes: it is grown by the padding only when its
+    // capacity lacks it.
+    static JsonDocument Parse(std::string&& json);
 
-    size_t Size() const { return _tokens.size(); }
-    const JsonToken& operator[](size_t index) const { return _tokens[index]; }
-    std::span<const JsonToken> Tokens() const { return _tokens; }
+    // False for a document made empty, not by Parse.
+    bool IsParsed() const { return _state != nullptr; }
+    std::string_view Text() const;
+    size_t Size() const { return Text().size(); }
 
-    std::string_view TextOf(const JsonToken& token) const
-    {
-        return std::string_view(_text.data() + token.Payload, token.Length);
-    }
-
-    // Index just past the value that starts at `index`.
-    size_t After(size_t index) const
-    {
-        const JsonToken& token = _tokens[index];
-        if (token.Kind == JsonTokenKind::BeginArray || token.Kind == JsonTokenKind::BeginObject)
-            return static_cast<size_t>(token.Payload) + 1;
-        return index + 1;
-    }
-
-    // The dotted path of the value (or member name) at token `index`: "Items[3].Price". For an
-    // index past the last token of a document cut short by an error, the place where the next
-    // value would have gone.
-    std::string PathOf(size_t index) const;
+    // The parser's state behind the reader (defined where the parser is).
+    struct State;
+    State& GetState() const { return *_state; }
 
 private:
-    friend class JsonDocumentBuilder;
+    explicit JsonDocument(std::unique_ptr<State> state);
+    // Runs the parser's first pass over the state's text.
+    static JsonDocument Start(std::unique_ptr<State> state);
 
-    std::vector<JsonToken> _tokens;
-    std::string _text;
+    std::unique_ptr<State> _state;
 };
 
 } // namespace Platform::Text

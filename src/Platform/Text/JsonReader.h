@@ -1,8 +1,10 @@
 #pragma once
 
-// A forward reader over a parsed document, the reading side of the record declarations.
-// Each Read call consumes one value and checks its kind; a value of another kind, a number out
-// of range or text that is not a date raises JsonException with the path of that value. The
+// A forward reader over a document, the reading side of the record declarations. It walks the
+// text once, front to back: each Read call consumes one value and checks its kind; a value of
+// another kind, a number out of range or text that is not a date raises JsonException with the
+// path of that value. Text that is not JSON raises it too, with the path of the place where it
+// went wrong, also inside values that are skipped: `Skip` checks what it passes over. The
 // reader is lenient where the server's serializer is: a number where text is expected reads as
 // its text, a numeric string where a number is expected reads as the number, "true" in a string
 // reads as a truth value.
@@ -15,39 +17,63 @@
 //     reader.BeginArray();
 //     while (reader.NextElement())
 //         ...read one element;
-
-#include "Platform/Core/Assert.h"
-#include "Platform/Core/Forward.h"
-#include "Platform/Text/JsonDocument.h"
+//
+//     reader.EnsureEnd();   // after the one value of the text: nothing else follows
+//
+// Texts handed out (strings, member names, raw values) stay valid while the document lives.
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+namespace Platform
+{
+class Decimal;
+class Guid;
+class DateTime;
+class DateTimeOffset;
+class TimeSpan;
+} // namespace Platform
+
 namespace Platform::Text
 {
+
+class JsonDocument;
+
+// The kind of the next value.
+enum class JsonTokenKind : uint8_t
+{
+    Null,
+    False,
+    True,
+    Integer,  // fits a signed 64-bit integer
+    Unsigned, // above the signed range, within the unsigned one
+    Float,    // any other number; its exact text is kept
+    String,
+    BeginArray,
+    BeginObject,
+};
 
 class JsonReader
 {
 public:
-    explicit JsonReader(const JsonDocument& document) : _document(document) {}
+    explicit JsonReader(const JsonDocument& document);
+    ~JsonReader();
+    JsonReader(const JsonReader&) = delete;
+    JsonReader& operator=(const JsonReader&) = delete;
 
-    const JsonDocument& Document() const { return _document; }
-    bool AtEnd() const { return _pos >= _document.Size(); }
-    // Kind of the next token; only valid when not at the end.
-    JsonTokenKind Peek() const { return _document[_pos].Kind; }
+    // True when no value is there to read: the document's one value was read, or the container
+    // being read has no next element or member yet (call NextElement or NextMember).
+    bool AtEnd() const;
+    // Kind of the next value; only valid when not at the end.
+    JsonTokenKind Peek() const;
     bool PeekNull() const { return !AtEnd() && Peek() == JsonTokenKind::Null; }
 
     // Consumes a null and returns true, or leaves any other value and returns false.
-    bool TryReadNull()
-    {
-        if (!PeekNull())
-            return false;
-        _valueIndex = _pos++;
-        return true;
-    }
+    bool TryReadNull();
 
     bool ReadBool();
     // Integral values within [min, max]; a number with a fraction or out of range fails.
@@ -56,7 +82,7 @@ public:
     double ReadDouble();
     float ReadFloat();
     Decimal ReadDecimal();
-    // A string token only.
+    // A string value only.
     std::string_view ReadString();
     // A string, or the text of a number or truth value.
     std::string ReadText();
@@ -66,69 +92,37 @@ public:
     DateTime ReadDateTime();
     DateTimeOffset ReadDateTimeOffset();
     TimeSpan ReadTimeSpan();
+    // The next value's own text as it stands in the document (blanks around it left out),
+    // checked whole: a value passed on byte for byte.
+    std::string_view ReadRaw();
 
     void BeginArray();
     // True when another element follows; false (and the array is consumed) at its end.
-    bool NextElement()
-    {
-        PLATFORM_DEBUG_ASSERT(_pos < _document.Size(), "read past the end of the JSON document");
-        if (_document[_pos].Kind == JsonTokenKind::EndArray)
-        {
-            ++_pos;
-            return false;
-        }
-        return true;
-    }
+    bool NextElement();
 
     void BeginObject();
     // True with the next member's name; false (and the object is consumed) at its end.
-    bool NextMember(std::string_view& name)
-    {
-        PLATFORM_DEBUG_ASSERT(_pos < _document.Size(), "read past the end of the JSON document");
-        const JsonToken& token = _document[_pos];
-        if (token.Kind == JsonTokenKind::EndObject)
-        {
-            ++_pos;
-            return false;
-        }
-        PLATFORM_DEBUG_ASSERT(token.Kind == JsonTokenKind::Key, "the previous member's value was not read");
-        name = _document.TextOf(token);
-        ++_pos;
-        return true;
-    }
+    bool NextMember(std::string_view& name);
 
-    // Consumes the next value whatever it holds.
+    // Consumes the next value whatever it holds, checking it as a read would.
     void Skip();
 
-    // Index of the next token, and of the token of the value read (or begun) last.
-    size_t Position() const { return _pos; }
-    size_t ValueIndex() const { return _valueIndex; }
-    std::string Path() const { return _document.PathOf(_valueIndex); }
+    // After the document's one value: fails unless only blanks follow it.
+    void EnsureEnd();
 
-    // Fails the read at the value read (or begun) last.
-    [[noreturn]] void Fail(const std::string& reason) const;
-    // Fails at the value whose token is at `index`, keeping the failure that caused it.
-    [[noreturn]] void FailAt(size_t index, const std::string& reason,
-                             std::exception_ptr inner = nullptr) const;
+    // The dotted path of the value read (or begun) last: "Items[3].Price".
+    std::string Path() const;
+
+    // Fails the read at that value, keeping the failure that caused it when given.
+    [[noreturn]] void Fail(const std::string& reason, std::exception_ptr inner = nullptr) const;
     // Fails at the next value, which is of a kind the reader did not expect.
     [[noreturn]] void FailUnexpected(std::string_view expected);
 
-private:
-    const JsonToken& Take()
-    {
-        if (AtEnd())
-            FailPastEnd();
-        _valueIndex = _pos;
-        const JsonToken& token = _document[_pos];
-        _pos = _document.After(_pos);
-        return token;
-    }
-    [[noreturn]] void FailPastEnd() const;
-    template <typename T> T ReadFloating();
+    // The reader's state (defined where the parser is).
+    struct Impl;
 
-    const JsonDocument& _document;
-    size_t _pos = 0;
-    size_t _valueIndex = 0;
+private:
+    std::unique_ptr<Impl> _impl;
 };
 
 } // namespace Platform::Text

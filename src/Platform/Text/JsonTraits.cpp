@@ -39,10 +39,10 @@ bool IsNumberText(std::string_view text)
     return !text.empty() && (IsDigitAscii(text.front()) || text.front() == '-');
 }
 
-// A key is read just after its member name: the name's token is the one before the reader.
+// A key is read just after its member name, whose path it fails at.
 [[noreturn]] void FailKey(const JsonReader& reader, std::string_view text, const char* reason)
 {
-    reader.FailAt(reader.Position() - 1, "Map key '" + std::string(text) + "' " + reason);
+    reader.Fail("Map key '" + std::string(text) + "' " + reason);
 }
 
 uint64_t CheckEnumRange(JsonReader& reader, const EnumDescriptor& descriptor, uint64_t bits, bool fromSigned)
@@ -144,7 +144,7 @@ Guid ReadGuidKey(JsonReader& reader, std::string_view text)
     return *value;
 }
 
-void FailConstruction(const JsonReader& reader, size_t index)
+void FailConstruction(const JsonReader& reader)
 {
     std::exception_ptr inner = std::current_exception();
     std::string reason = "The record refused its values";
@@ -159,7 +159,7 @@ void FailConstruction(const JsonReader& reader, size_t index)
     catch (...)
     {
     }
-    reader.FailAt(index, reason, inner);
+    reader.Fail(reason, inner);
 }
 
 int KeyValueMember(std::string_view name)

@@ -522,8 +522,9 @@ constexpr bool IsConstructorBound(const D& member)
     return member.Kind == Json::MemberKind::ReadOnly;
 }
 
-// Turns the failure in flight of a record's constructor into an error of the record at `index`.
-[[noreturn]] void FailConstruction(const JsonReader& reader, size_t index);
+// Turns the failure in flight of a record's constructor into an error of the record just read
+// (the reader's place is still that record's).
+[[noreturn]] void FailConstruction(const JsonReader& reader);
 
 // Keeps the writer's enumeration style for one member and puts it back after.
 class EnumStyleScope
@@ -734,7 +735,6 @@ public:
     static T CreateByConstructor(JsonReader& reader)
     {
         static constexpr auto readers = StagedReaders(std::make_index_sequence<Count>{});
-        const size_t start = reader.Position();
         Staging staging{};
         ReadMembers(reader, readers, staging);
         try
@@ -745,7 +745,7 @@ public:
         }
         catch (...)
         {
-            FailConstruction(reader, start);
+            FailConstruction(reader);
         }
     }
 };

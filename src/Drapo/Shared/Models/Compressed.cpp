@@ -14,15 +14,13 @@ std::vector<uint8_t> Compressed<void>::CompressJson(std::string_view decompresse
 
 std::string Compressed<void>::DecompressJson(std::span<const uint8_t> compressed)
 {
-    std::vector<uint8_t> bytes = Platform::Crypto::GzipDecompress(compressed, MaxJsonBytes());
-    return std::string(bytes.begin(), bytes.end());
+    return Platform::Crypto::GzipDecompressText(compressed, MaxJsonBytes());
 }
 
 Platform::Text::JsonDocument Compressed<void>::ParsePayload(std::span<const uint8_t> compressed)
 {
-    const std::vector<uint8_t> bytes = Platform::Crypto::GzipDecompress(compressed, MaxJsonBytes());
-    return Platform::Text::JsonDocument::Parse(
-        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return Platform::Text::JsonDocument::Parse(Platform::Crypto::GzipDecompressText(
+        compressed, MaxJsonBytes(), Platform::Text::JsonDocument::Padding));
 }
 
 } // namespace Drapo::Shared::Models

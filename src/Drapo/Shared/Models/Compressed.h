@@ -62,8 +62,8 @@ public:
 protected:
     Compressed() = default;
 
-    // The parsed JSON text of a payload. The decompressed bytes are parsed where they lie and
-    // freed before the caller builds its value from the document, which holds its own texts.
+    // The parsed JSON text of a payload: the decompressed bytes, with the parser's padding after
+    // them, are parsed and read where they lie.
     static Platform::Text::JsonDocument ParsePayload(std::span<const uint8_t> compressed);
 
 private:

@@ -1,0 +1,78 @@
+#pragma once
+
+// The parser behind JsonDocument and JsonReader (simdjson's on-demand front end), for the two
+// sources of this room that use it and no one else: no header outside Detail names it.
+//
+// The parser's first pass indexes every token of the text when the document is made; the reader
+// then walks the tokens in order. A parser keeps its buffers between texts: each thread lends
+// one to its small documents (up to `LentParserLimit` bytes), so that many small texts (hub
+// messages, stored settings) cost no allocation; a larger document has a parser of its own,
+// freed with it.
+
+#include <simdjson.h>
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Platform/Text/JsonDocument.h"
+
+namespace Platform::Text
+{
+
+namespace OnDemand = simdjson::ondemand;
+
+namespace Detail
+{
+inline constexpr size_t LentParserLimit = 64 * 1024;
+
+// A thread's parser for small documents, lent to one document at a time.
+struct LentParser
+{
+    OnDemand::parser Parser;
+    std::atomic<bool> Busy{false};
+};
+} // namespace Detail
+
+struct JsonDocument::State
+{
+    // The text: a string taken with its padding, or a padded copy of a view.
+    std::string Owned;
+    std::unique_ptr<char[]> Copy;
+    const char* Data = nullptr;
+    size_t Length = 0;
+
+    std::unique_ptr<OnDemand::parser> OwnParser;
+    Detail::LentParser* Lent = nullptr;
+    OnDemand::document Document;
+    // A reader walked the document already: the next one starts it again.
+    bool Walked = false;
+
+    std::string_view Text() const { return {Data, Length}; }
+
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State()
+    {
+        if (Lent != nullptr)
+            Lent->Busy.store(false, std::memory_order_release);
+    }
+};
+
+namespace Detail
+{
+// The dotted path ("Items[3].Price") of the place at `offset` in a text that is JSON up to
+// there: inside a member's value (or just after its name) the member's path, inside an array
+// the path of the element being read, otherwise the container's own path.
+std::string JsonPathAt(std::string_view text, size_t offset);
+
+// Appends one step to a path: a member name (bracketed when it holds a character that a
+// dotted path cannot) or an array index.
+void AppendJsonName(std::string& path, std::string_view name);
+void AppendJsonIndex(std::string& path, size_t index);
+} // namespace Detail
+
+} // namespace Platform::Text
