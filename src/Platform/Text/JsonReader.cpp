@@ -589,9 +589,27 @@ bool JsonReader::NextMember(std::string_view& name)
         r.Frames.pop_back();
         return false;
     }
+    // Where the member begins: a failure after a whole name is the member's, as a reader that
+    // went token by token would place it.
+    auto at = r.State.Document.current_location();
     auto field = *frame.ObjectAt;
     if (field.error())
+    {
+        if (!at.error() && *at.value_unsafe() == '"')
+        {
+            const char* raw = at.value_unsafe() + 1;
+            const char* end = r.State.Data + r.State.Length;
+            const char* close = raw;
+            while (close < end && *close != '"')
+                close += *close == '\\' ? 2 : 1;
+            if (close < end)
+            {
+                frame.Key = std::string_view(raw, static_cast<size_t>(close - raw));
+                frame.HasKey = true;
+            }
+        }
         r.FailSyntax(field.error());
+    }
     frame.Field = std::move(field).value_unsafe();
     // The name as it stands in the text, unless it holds an escape.
     const char* raw = reinterpret_cast<const char*>(frame.Field.key().raw());

@@ -296,6 +296,81 @@ TEST(JsonErrors, AnyBadInputRaisesTheOneErrorType)
     EXPECT_NO_THROW(Json::Deserialize<JsonValue>(std::string(200, '[') + std::string(200, ']')));
 }
 
+// Hostile texts fail with JsonException at the place where they go wrong, whether the reader
+// reads that part or skips it (the path is the member or element being read there).
+TEST(JsonErrors, HostileTextsFailWhereTheyGoWrongAlsoInsideSkippedParts)
+{
+    auto zeros = [](int count) {
+        std::string path;
+        for (int i = 0; i < count; ++i)
+            path += "[0]";
+        return path;
+    };
+    struct Case
+    {
+        const char* What;
+        std::string Text;
+        std::string Path; // "(none)": the text reads
+    } cases[] = {
+        // The list and the record are two levels: 254 more reach the bound of 256.
+        {"nesting at the bound, skipped", "[{\"X\":" + std::string(254, '[') + std::string(254, ']') + "}]", "(none)"},
+        {"nesting past the bound, skipped", "[{\"X\":" + std::string(300, '[') + std::string(300, ']') + "}]",
+         "[0].X" + zeros(254)},
+        {"number past double", "[{\"Prices\":[{\"Amount\":1e400}]}]", "[0].Prices[0].Amount"},
+        {"number past double, skipped", "[{\"X\":-1e400}]", "[0].X"},
+        {"tiny number, skipped", "[{\"X\":1e-400}]", "(none)"},
+        {"integer past 64 bits", "[{\"Prices\":[{\"Amount\":123456789012345678901234567890}]}]", "[0].Prices[0].Amount"},
+        {"lone high surrogate", "[{\"Title\":\"a\\ud800\"}]", "[0].Title"},
+        {"lone low surrogate", "[{\"Title\":\"\\udc00b\"}]", "[0].Title"},
+        {"lone surrogate in a name", "[{\"\\ud800\":1}]", "[0]"},
+        {"lone surrogate, skipped", "[{\"X\":[\"\\udfff\"]}]", "[0].X[0]"},
+        {"invalid UTF-8", "[{\"Title\":\"ok\"},{\"Title\":\"a\xff\"}]", "[1].Title"},
+        {"invalid UTF-8 in a name", "[{\"T\xc3\":1}]", "[0]"},
+        {"overlong UTF-8", "[{\"Title\":\"\xc0\xaf\"}]", "[0].Title"},
+        {"control character in a string", "[{\"Title\":\"a\tb\"}]", "[0].Title"},
+        {"cut inside an array", "[{\"Prices\":[{\"Amount\":1},", "[0].Prices[1]"},
+        {"cut inside a string", "[{\"Title\":\"abc", "[0].Title"},
+        {"cut after a name", "[{\"Title\"", "[0].Title"},
+        {"cut inside a number", "[{\"Prices\":[{\"Amount\":-", "[0].Prices[0].Amount"},
+        {"0 bytes", "", ""},
+        {"blanks only", " \n ", ""},
+        {"misspelt literal, skipped", "[{\"X\":tru}]", "[0].X"},
+        {"bad escape", "[{\"Title\":\"\\q\"}]", "[0].Title"},
+        {"text after the value", "[{}] x", ""},
+        // The last of two members of the same name wins, as before: not an error.
+        {"duplicate member names", "[{\"Title\":\"a\",\"Title\":\"b\"}]", "(none)"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        try
+        {
+            auto offers = Json::Deserialize<std::vector<Offer>>(c.Text);
+            EXPECT_EQ(c.Path, "(none)") << "read";
+            if (c.Text.find("\"b\"") != std::string::npos)
+            {
+                EXPECT_EQ(offers.at(0).Title, "b");
+            }
+        }
+        catch (const JsonException& e)
+        {
+            EXPECT_EQ(e.Path(), c.Path) << e.what();
+        }
+    }
+    // A JSON value reads the same texts by the same rules.
+    try
+    {
+        Json::Deserialize<JsonValue>(std::string(257, '[') + std::string(257, ']'));
+        ADD_FAILURE() << "read past the bound";
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(e.Path(), zeros(256));
+    }
+    EXPECT_EQ(Json::Deserialize<JsonValue>("{\"a\":1,\"a\":2}").ToJson(), "{\"a\":2}");
+    EXPECT_THROW(Json::Deserialize<JsonValue>("{\"a\":[1e400]}"), JsonException);
+}
+
 // A record whose members are set by its only constructor, which also checks them.
 class HashDate
 {
