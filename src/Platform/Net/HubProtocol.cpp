@@ -1,170 +1,56 @@
 #include "Platform/Net/HubProtocol.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cstring>
-
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Net/JsonSyntax.h"
+#include "Platform/Text/Json.h"
 
 namespace Platform::Net
 {
 
 namespace
 {
-using Json = nlohmann::json;
+using Platform::Text::JsonException;
+using Platform::Text::JsonReader;
+using Platform::Text::JsonTokenKind;
 
-std::string Dump(const Json& value)
+// A JSON string literal of the text, escaped as the text layer's writer escapes (invalid UTF-8
+// written as U+FFFD).
+std::string Quote(std::string_view text)
 {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::string out;
+    Platform::Text::JsonWriter writer(out);
+    writer.String(text);
+    return out;
 }
 
-std::string Quote(const std::string& text)
+// A member that is a string or null.
+std::optional<std::string> StringMember(JsonReader& reader, const char* key)
 {
-    return Dump(Json(text));
-}
-
-Json ParseObject(std::string_view record, const char* what)
-{
-    Json value = Json::parse(record.begin(), record.end(), nullptr, false);
-    if (value.is_discarded())
-        throw FormatException(std::string(what) + " is not valid JSON.");
-    if (!value.is_object())
-        throw FormatException(std::string(what) + " is not a JSON object.");
-    return value;
-}
-
-// A JSON string literal's text; most carry no escape and are cut out as they stand.
-std::string DecodeString(std::string_view literal)
-{
-    if (literal.find('\\') == std::string_view::npos)
-        return std::string(literal.substr(1, literal.size() - 2));
-    return Json::parse(literal).get<std::string>();
-}
-
-// Walks a JSON text that is already known to be valid and hands out the raw extent of each
-// member or element. Only the nesting and strings matter here; validity was checked before.
-class EnvelopeScanner
-{
-public:
-    explicit EnvelopeScanner(std::string_view text) : _text(text) {}
-
-    bool BeginObject()
-    {
-        SkipBlanks();
-        if (_pos >= _text.size() || _text[_pos] != '{')
-            return false;
-        ++_pos;
-        return true;
-    }
-
-    // The next member of the object begun with BeginObject: its decoded key and raw value.
-    std::optional<std::pair<std::string, std::string_view>> NextMember()
-    {
-        SkipBlanks();
-        if (_pos < _text.size() && _text[_pos] == ',')
-            ++_pos;
-        SkipBlanks();
-        if (_pos >= _text.size() || _text[_pos] == '}')
-            return std::nullopt;
-        std::string_view keyText = Value();
-        SkipBlanks();
-        ++_pos; // ':'
-        SkipBlanks();
-        std::string_view value = Value();
-        return std::make_pair(DecodeString(keyText), value);
-    }
-
-    static std::vector<std::string> ArrayElements(std::string_view array)
-    {
-        std::vector<std::string> elements;
-        EnvelopeScanner scanner(array);
-        scanner._pos = 1; // '['
-        while (true)
-        {
-            scanner.SkipBlanks();
-            if (scanner._pos < array.size() && array[scanner._pos] == ',')
-                ++scanner._pos;
-            scanner.SkipBlanks();
-            if (scanner._pos >= array.size() || array[scanner._pos] == ']')
-                break;
-            elements.emplace_back(scanner.Value());
-        }
-        return elements;
-    }
-
-private:
-    void SkipBlanks()
-    {
-        while (_pos < _text.size() &&
-               (_text[_pos] == ' ' || _text[_pos] == '\t' || _text[_pos] == '\n' || _text[_pos] == '\r'))
-            ++_pos;
-    }
-
-    void SkipString()
-    {
-        ++_pos; // opening quote
-        const char* data = _text.data();
-        size_t size = _text.size();
-        while (_pos < size)
-        {
-            // The text is valid: the string ends at the first quote not escaped.
-            const void* quote = std::memchr(data + _pos, '"', size - _pos);
-            size_t at = quote ? static_cast<size_t>(static_cast<const char*>(quote) - data) : size;
-            size_t backslashes = 0;
-            while (at - backslashes > _pos && data[at - backslashes - 1] == '\\')
-                ++backslashes;
-            _pos = at + 1;
-            if (backslashes % 2 == 0)
-                return;
-        }
-    }
-
-    std::string_view Value()
-    {
-        size_t start = _pos;
-        if (_text[_pos] == '"')
-        {
-            SkipString();
-        }
-        else if (_text[_pos] == '{' || _text[_pos] == '[')
-        {
-            int depth = 0;
-            do
-            {
-                char c = _text[_pos];
-                if (c == '"')
-                {
-                    SkipString();
-                    continue;
-                }
-                if (c == '{' || c == '[')
-                    ++depth;
-                else if (c == '}' || c == ']')
-                    --depth;
-                ++_pos;
-            } while (depth > 0 && _pos < _text.size());
-        }
-        else
-        {
-            while (_pos < _text.size() && _text[_pos] != ',' && _text[_pos] != '}' && _text[_pos] != ']' &&
-                   _text[_pos] != ' ' && _text[_pos] != '\t' && _text[_pos] != '\n' && _text[_pos] != '\r')
-                ++_pos;
-        }
-        return _text.substr(start, _pos - start);
-    }
-
-    std::string_view _text;
-    size_t _pos = 0;
-};
-
-std::optional<std::string> StringMember(std::string_view value, const char* key)
-{
-    if (value == "null")
+    if (reader.TryReadNull())
         return std::nullopt;
-    if (value.empty() || value[0] != '"')
+    if (reader.Peek() != JsonTokenKind::String)
         throw FormatException(std::string("The hub message member \"") + key + "\" is not a string.");
-    return DecodeString(value);
+    return std::string(reader.ReadString());
+}
+
+// Runs a parse of one record; text that is not JSON becomes `invalid`, and nothing of the record
+// reaches a message.
+template <typename F>
+auto ParseRecord(std::string_view record, const char* invalid, const char* notObject, F&& parse)
+{
+    try
+    {
+        Platform::Text::JsonDocument document = Platform::Text::JsonDocument::Parse(record);
+        JsonReader reader(document);
+        if (reader.Peek() != JsonTokenKind::BeginObject)
+            throw FormatException(notObject);
+        auto result = parse(reader);
+        reader.EnsureEnd();
+        return result;
+    }
+    catch (const JsonException&)
+    {
+        throw FormatException(invalid);
+    }
 }
 } // namespace
 
@@ -314,142 +200,189 @@ std::string HubProtocol::Format(const HubMessage& message)
 
 HubProtocol::HandshakeRequest HubProtocol::ParseHandshakeRequest(std::string_view record)
 {
-    Json object = ParseObject(record, "The handshake request");
-    HandshakeRequest request;
-    auto protocol = object.find("protocol");
-    auto version = object.find("version");
-    if (protocol == object.end() || !protocol->is_string())
-        throw FormatException("The handshake request names no protocol.");
-    if (version == object.end() || !version->is_number_integer())
-        throw FormatException("The handshake request names no version.");
-    request.Protocol = protocol->get<std::string>();
-    request.Version = version->get<int>();
-    return request;
+    return ParseRecord(record, "The handshake request is not valid JSON.", "The handshake request is not a JSON object.",
+                       [](JsonReader& reader)
+                       {
+                           std::optional<std::string> protocol;
+                           std::optional<int> version;
+                           reader.BeginObject();
+                           std::string_view name;
+                           while (reader.NextMember(name))
+                           {
+                               if (name == "protocol" && reader.Peek() == JsonTokenKind::String)
+                                   protocol = std::string(reader.ReadString());
+                               else if (name == "version" && reader.Peek() == JsonTokenKind::Integer)
+                                   version = static_cast<int>(reader.ReadInteger(INT32_MIN, INT32_MAX));
+                               else
+                               {
+                                   if (name == "protocol")
+                                       protocol.reset();
+                                   if (name == "version")
+                                       version.reset();
+                                   reader.Skip();
+                               }
+                           }
+                           if (!protocol)
+                               throw FormatException("The handshake request names no protocol.");
+                           if (!version)
+                               throw FormatException("The handshake request names no version.");
+                           return HandshakeRequest{*protocol, *version};
+                       });
 }
 
 std::optional<std::string> HubProtocol::ParseHandshakeResponse(std::string_view record)
 {
-    Json object = ParseObject(record, "The handshake response");
-    auto error = object.find("error");
-    if (error == object.end() || error->is_null())
-        return std::nullopt;
-    if (!error->is_string())
-        throw FormatException("The handshake response holds an error that is not a string.");
-    return error->get<std::string>();
+    return ParseRecord(record, "The handshake response is not valid JSON.", "The handshake response is not a JSON object.",
+                       [](JsonReader& reader)
+                       {
+                           std::optional<std::string> error;
+                           reader.BeginObject();
+                           std::string_view name;
+                           while (reader.NextMember(name))
+                           {
+                               if (name != "error")
+                                   reader.Skip();
+                               else if (reader.TryReadNull())
+                                   error.reset();
+                               else if (reader.Peek() == JsonTokenKind::String)
+                                   error = std::string(reader.ReadString());
+                               else
+                                   throw FormatException("The handshake response holds an error that is not a string.");
+                           }
+                           return error;
+                       });
 }
 
+namespace
+{
+// The members of a hub message as they arrived; payload values as their raw text.
+struct Envelope
+{
+    std::optional<int> Type;
+    std::optional<std::string> InvocationId;
+    std::optional<std::string> Target;
+    bool HasArguments = false;
+    std::vector<std::string> Arguments;
+    bool HasStreamIds = false;
+    std::vector<std::string> StreamIds;
+    std::optional<std::string> Item;
+    std::optional<std::string> Result;
+    bool HasError = false;
+    std::optional<std::string> Error;
+    std::optional<bool> AllowReconnect;
+};
+
+Envelope ReadEnvelope(JsonReader& reader)
+{
+    Envelope e;
+    reader.BeginObject();
+    std::string_view name;
+    while (reader.NextMember(name))
+    {
+        if (name == "type")
+        {
+            if (reader.Peek() != JsonTokenKind::Integer)
+                throw FormatException("A hub message has no numeric type.");
+            e.Type = static_cast<int>(reader.ReadInteger(INT32_MIN, INT32_MAX));
+        }
+        else if (name == "invocationId")
+            e.InvocationId = StringMember(reader, "invocationId");
+        else if (name == "target")
+            e.Target = StringMember(reader, "target");
+        else if (name == "arguments" || name == "streamIds")
+        {
+            const bool arguments = name == "arguments";
+            (arguments ? e.HasArguments : e.HasStreamIds) = false;
+            (arguments ? e.Arguments : e.StreamIds).clear();
+            if (reader.TryReadNull())
+                continue;
+            if (reader.Peek() != JsonTokenKind::BeginArray)
+                throw FormatException(arguments ? "The arguments of a hub invocation are not an array."
+                                                : "The stream ids of a hub invocation are not an array.");
+            (arguments ? e.HasArguments : e.HasStreamIds) = true;
+            reader.BeginArray();
+            while (reader.NextElement())
+            {
+                if (arguments)
+                    e.Arguments.emplace_back(reader.ReadRaw());
+                else if (reader.Peek() == JsonTokenKind::String)
+                    e.StreamIds.emplace_back(reader.ReadString());
+                else
+                    throw FormatException("A stream id of a hub invocation is not a string.");
+            }
+        }
+        else if (name == "item")
+            e.Item = std::string(reader.ReadRaw());
+        else if (name == "result")
+            e.Result = std::string(reader.ReadRaw());
+        else if (name == "error")
+        {
+            e.HasError = true;
+            e.Error = StringMember(reader, "error");
+        }
+        else if (name == "allowReconnect")
+        {
+            if (reader.TryReadNull())
+                e.AllowReconnect.reset();
+            else if (reader.Peek() == JsonTokenKind::True || reader.Peek() == JsonTokenKind::False)
+                e.AllowReconnect = reader.ReadBool();
+            else
+                throw FormatException("The allowReconnect of a hub close is not a boolean.");
+        }
+        else
+            reader.Skip();
+    }
+    return e;
+}
+} // namespace
+
 // Payload values are passed on byte for byte as the peer wrote them (number spelling, member
-// order), so the record is first checked whole and then cut into its members.
+// order): the reader hands out each one's raw text, checked whole like the rest of the record.
 HubMessage HubProtocol::Parse(std::string_view record)
 {
-    if (!IsValidJson(record))
-        throw FormatException("A hub message is not valid JSON.");
-    EnvelopeScanner scanner(record);
-    if (!scanner.BeginObject())
-        throw FormatException("A hub message is not a JSON object.");
-
-    std::optional<int> type;
-    std::optional<std::string> invocationId;
-    std::optional<std::string> target;
-    std::optional<std::string_view> arguments;
-    std::optional<std::string_view> streamIds;
-    std::optional<std::string_view> item;
-    std::optional<std::string_view> result;
-    std::optional<std::string_view> error;
-    std::optional<std::string_view> allowReconnect;
-    while (auto member = scanner.NextMember())
-    {
-        const auto& [key, value] = *member;
-        if (key == "type")
-        {
-            if (value.empty() || !(value[0] == '-' || (value[0] >= '0' && value[0] <= '9')))
-                throw FormatException("A hub message has no numeric type.");
-            Json number = Json::parse(value);
-            if (!number.is_number_integer())
-                throw FormatException("A hub message has no numeric type.");
-            type = number.get<int>();
-        }
-        else if (key == "invocationId")
-            invocationId = StringMember(value, "invocationId");
-        else if (key == "target")
-            target = StringMember(value, "target");
-        else if (key == "arguments")
-            arguments = value;
-        else if (key == "streamIds")
-            streamIds = value;
-        else if (key == "item")
-            item = value;
-        else if (key == "result")
-            result = value;
-        else if (key == "error")
-            error = value;
-        else if (key == "allowReconnect")
-            allowReconnect = value;
-    }
-    if (!type)
+    Envelope e = ParseRecord(record, "A hub message is not valid JSON.", "A hub message is not a JSON object.",
+                             [](JsonReader& reader) { return ReadEnvelope(reader); });
+    if (!e.Type)
         throw FormatException("A hub message has no numeric type.");
 
     HubMessage message;
-    message.Type = *type;
+    message.Type = *e.Type;
     auto requireId = [&] {
-        if (!invocationId)
+        if (!e.InvocationId)
             throw FormatException("The hub message has no \"invocationId\".");
-        message.InvocationId = invocationId;
+        message.InvocationId = e.InvocationId;
     };
     switch (message.KnownType())
     {
     case HubMessageType::Invocation:
     case HubMessageType::StreamInvocation:
-        message.InvocationId = invocationId;
-        if (!target)
+        message.InvocationId = e.InvocationId;
+        if (!e.Target)
             throw FormatException("The hub message has no \"target\".");
-        message.Target = *target;
-        if (arguments && *arguments != "null")
-        {
-            if ((*arguments)[0] != '[')
-                throw FormatException("The arguments of a hub invocation are not an array.");
-            message.Arguments = EnvelopeScanner::ArrayElements(*arguments);
-        }
-        if (streamIds && *streamIds != "null")
-        {
-            if ((*streamIds)[0] != '[')
-                throw FormatException("The stream ids of a hub invocation are not an array.");
-            for (const auto& id : EnvelopeScanner::ArrayElements(*streamIds))
-            {
-                auto text = StringMember(id, "streamIds");
-                if (!text)
-                    throw FormatException("A stream id of a hub invocation is not a string.");
-                message.StreamIds.push_back(*text);
-            }
-        }
+        message.Target = *e.Target;
+        message.Arguments = std::move(e.Arguments);
+        message.StreamIds = std::move(e.StreamIds);
         break;
     case HubMessageType::StreamItem:
         requireId();
-        message.Item = std::string(item ? *item : std::string_view("null"));
+        message.Item = e.Item ? std::move(*e.Item) : std::string("null");
         break;
     case HubMessageType::Completion:
         requireId();
-        if (error)
-            message.Error = StringMember(*error, "error");
-        if (result)
+        message.Error = e.Error;
+        if (e.Result)
         {
             if (message.Error)
                 throw FormatException("A hub completion holds both a result and an error.");
-            message.Result = std::string(*result);
+            message.Result = std::move(e.Result);
         }
         break;
     case HubMessageType::CancelInvocation:
         requireId();
         break;
     case HubMessageType::Close:
-        if (error)
-            message.Error = StringMember(*error, "error");
-        if (allowReconnect && *allowReconnect != "null")
-        {
-            if (*allowReconnect != "true" && *allowReconnect != "false")
-                throw FormatException("The allowReconnect of a hub close is not a boolean.");
-            message.AllowReconnect = *allowReconnect == "true";
-        }
+        message.Error = e.Error;
+        message.AllowReconnect = e.AllowReconnect.value_or(false);
         break;
     default:
         break;
@@ -459,7 +392,7 @@ HubMessage HubProtocol::Parse(std::string_view record)
 
 bool HubProtocol::IsJsonValue(std::string_view text)
 {
-    return IsValidJson(text);
+    return Platform::Text::Json::IsValid(text);
 }
 
 } // namespace Platform::Net

@@ -134,8 +134,10 @@ TEST(HubProtocolTest, ChecksPayloadTextsStrictly)
                                 "\"tab\there\"", "[1,]", "{\"a\"}", "{\"a\":1,}", "{a:1}", "1 2", "[1] x", "'s'",
                                 "\"\xc3\"", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"", "\"\xff\""})
         EXPECT_FALSE(HubProtocol::IsJsonValue(invalid)) << invalid;
-    // Nesting is bounded, so a hostile payload cannot exhaust the stack.
-    EXPECT_TRUE(HubProtocol::IsJsonValue(std::string(500, '[') + std::string(500, ']')));
+    // Nesting is bounded (the text layer's one bound of 256), so a hostile payload cannot exhaust
+    // the stack.
+    EXPECT_TRUE(HubProtocol::IsJsonValue(std::string(256, '[') + std::string(256, ']')));
+    EXPECT_FALSE(HubProtocol::IsJsonValue(std::string(257, '[') + std::string(257, ']')));
     EXPECT_FALSE(HubProtocol::IsJsonValue(std::string(100000, '[') + std::string(100000, ']')));
 }
 
