@@ -1,7 +1,9 @@
 // What a player waits for at every start: the start-up reply decompressed and read, and the
 // checksum of the clothes set, over a generated reply of 20 000 clothes items. Each benchmark
 // reports, beside its time, the peak of memory held during one run above what was held before it
-// (counted by the global allocation functions of this program).
+// (counted by the global allocation functions of this program, which also count the parser's
+// reserved buffers whether or not their pages are ever touched), and the start-up reply also the
+// peak of resident memory (the pages actually used, from the kernel's high-water mark).
 //
 //   cmake --preset release && cmake --build --preset release -j6 --target bench_shared
 //   build/release/bench/Shared/bench_shared
@@ -10,13 +12,17 @@
 
 #include <malloc.h>
 
+#include <simdjson.h>
+
 #include <atomic>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "Drapo/Shared/Models/Compressed.h"
+#include "Platform/Crypto/Gzip.h"
 #include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 
@@ -176,25 +182,69 @@ void ReportPeak(benchmark::State& state, size_t peakAboveStart)
                                                     benchmark::Counter::kAvgIterations);
 }
 
-// Argument 1: the reply with nulls.
+// The kernel's resident-memory counters of this process, in KiB ("VmRSS" or "VmHWM").
+long ResidentKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(std::string_view(field).size()));
+    return -1;
+}
+
+// Starts the high-water mark of resident memory again from the current amount.
+void ResetResidentPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Large blocks mapped and unmapped each time (the allocator would otherwise raise its mapping
+// threshold after the first free and keep them resident), so that each run's resident peak is
+// its own.
+const bool FixedMappingThreshold = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
+
+// Argument 1: the reply with nulls. Working memory is the peak during the read minus what the
+// records it produced hold at its end.
 void StartUpReplyDecompressAndRead(benchmark::State& state)
 {
     const std::vector<uint8_t>& bytes = StartUpReplyBytes(state.range(0) == 1);
     size_t peakAboveStart = 0;
+    size_t recordsHeld = 0;
+    long residentPeak = 0;
+    long residentRecords = 0;
     size_t jsonBytes = Compressed<>::DecompressJson(bytes).size();
     for (auto _ : state)
     {
+        benchmark::DoNotOptimize(FixedMappingThreshold);
         const size_t start = LiveBytes.load();
+        const long residentStart = ResidentKiB("VmRSS:");
+        ResetResidentPeak();
         PeakBytes.store(start);
         Compressed<Users::Responses::InitializationResponse> reply;
         reply.SetCompressedValue(bytes);
         auto value = reply.Value();
         benchmark::DoNotOptimize(value->Clothes->data());
         peakAboveStart += PeakBytes.load() - start;
+        residentPeak += ResidentKiB("VmHWM:") - residentStart;
+        state.PauseTiming();
+        // The records without the compressed bytes (kept by the wrapper).
+        reply.SetValue(value);
+        recordsHeld += LiveBytes.load() - start;
+        residentRecords += ResidentKiB("VmRSS:") - residentStart;
+        state.ResumeTiming();
     }
     ReportPeak(state, peakAboveStart);
+    const double iterations = static_cast<double>(state.iterations());
+    const double mib = 1024.0 * 1024.0;
+    state.counters["records_MiB"] = static_cast<double>(recordsHeld) / iterations / mib;
+    state.counters["working_x_json"] =
+        static_cast<double>(peakAboveStart - recordsHeld) / iterations / static_cast<double>(jsonBytes);
+    state.counters["resident_peak_MiB"] = static_cast<double>(residentPeak) / iterations / 1024.0;
+    state.counters["resident_working_x_json"] =
+        static_cast<double>(residentPeak - residentRecords) * 1024.0 / iterations / static_cast<double>(jsonBytes);
     state.counters["gzip_KiB"] = static_cast<double>(bytes.size()) / 1024.0;
-    state.counters["json_MiB"] = static_cast<double>(jsonBytes) / (1024.0 * 1024.0);
+    state.counters["json_MiB"] = static_cast<double>(jsonBytes) / mib;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jsonBytes));
 }
 BENCHMARK(StartUpReplyDecompressAndRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -221,26 +271,141 @@ BENCHMARK(ClothesSetChecksum)->Unit(benchmark::kMillisecond);
 
 namespace
 {
-// The same work in stages, to see where the time goes: 0 decompresses, 1 also parses the text,
-// 2 also reads the records.
+// The same work in stages, to see where the time goes: 0 decompresses (into a buffer with the
+// parser's padding), 1 also runs the parser's first pass (the token index), 2 also walks and
+// checks every value without building anything, 3 instead reads the records.
 void StartUpReplyStages(benchmark::State& state)
 {
-    static const char* const stages[] = {"decompress", "decompress+parse", "decompress+parse+read"};
+    static const char* const stages[] = {"decompress", "decompress+index", "decompress+index+check",
+                                         "decompress+index+read"};
     state.SetLabel(stages[state.range(0)]);
     const std::vector<uint8_t>& bytes = StartUpReplyBytes();
     for (auto _ : state)
     {
-        std::string json = Compressed<>::DecompressJson(bytes);
+        std::string json = Platform::Crypto::GzipDecompressText(bytes, Compressed<>::MaxJsonBytes(),
+                                                                Platform::Text::JsonDocument::Padding);
         if (state.range(0) >= 1)
         {
-            auto doc = Platform::Text::JsonDocument::Parse(json);
-            if (state.range(0) >= 2)
+            auto doc = Platform::Text::JsonDocument::Parse(std::move(json));
+            if (state.range(0) == 2)
+            {
+                Platform::Text::JsonReader reader(doc);
+                reader.Skip();
+                reader.EnsureEnd();
+            }
+            else if (state.range(0) == 3)
             {
                 auto value = Platform::Text::Json::Deserialize<Users::Responses::InitializationResponse>(doc);
                 benchmark::DoNotOptimize(value.Clothes->data());
             }
         }
+        benchmark::DoNotOptimize(json.data());
     }
 }
-BENCHMARK(StartUpReplyStages)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpReplyStages)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The baseline of the same run: simdjson's own parse of the same text into its tree, with its
+// parser made once (as it would be reused).
+void StartUpReplySimdjsonTree(benchmark::State& state)
+{
+    const simdjson::padded_string json(Compressed<>::DecompressJson(StartUpReplyBytes()));
+    simdjson::dom::parser parser;
+    for (auto _ : state)
+    {
+        simdjson::dom::element root;
+        if (parser.parse(json).get(root))
+            state.SkipWithError("simdjson refused the text");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(StartUpReplySimdjsonTree)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// Reading alone, from a document indexed once (no decompression, no first pass, no fresh memory):
+// 0 checks every value without building anything, 1 reads the records.
+void StartUpReplyReadIndexed(benchmark::State& state)
+{
+    auto doc = Platform::Text::JsonDocument::Parse(Compressed<>::DecompressJson(StartUpReplyBytes()));
+    state.SetLabel(state.range(0) == 0 ? "check" : "read");
+    for (auto _ : state)
+    {
+        if (state.range(0) == 0)
+        {
+            Platform::Text::JsonReader reader(doc);
+            reader.Skip();
+            reader.EnsureEnd();
+        }
+        else
+        {
+            auto value = Platform::Text::Json::Deserialize<Users::Responses::InitializationResponse>(doc);
+            benchmark::DoNotOptimize(value.Clothes->data());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * doc.Size()));
+}
+BENCHMARK(StartUpReplyReadIndexed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// simdjson's on-demand front end walking the same text by itself (every value visited, strings
+// unescaped, scalars' raw text taken): the floor under a reader built on it.
+simdjson::error_code WalkOnDemand(simdjson::ondemand::value value, size_t& count)
+{
+    simdjson::ondemand::json_type type;
+    if (auto error = value.type().get(type))
+        return error;
+    ++count;
+    switch (type)
+    {
+    case simdjson::ondemand::json_type::array:
+        for (auto element : value.get_array())
+        {
+            simdjson::ondemand::value v;
+            if (auto error = element.get(v))
+                return error;
+            if (auto error = WalkOnDemand(v, count))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    case simdjson::ondemand::json_type::object:
+        for (auto field : value.get_object())
+        {
+            simdjson::ondemand::value v;
+            if (auto error = field.value().get(v))
+                return error;
+            if (auto error = WalkOnDemand(v, count))
+                return error;
+        }
+        return simdjson::SUCCESS;
+    case simdjson::ondemand::json_type::string:
+    {
+        std::string_view s;
+        return value.get_string().get(s);
+    }
+    default:
+        count += value.raw_json_token().size();
+        return simdjson::SUCCESS;
+    }
+}
+
+void StartUpReplyOnDemandWalk(benchmark::State& state)
+{
+    const simdjson::padded_string json(Compressed<>::DecompressJson(StartUpReplyBytes()));
+    simdjson::ondemand::parser parser;
+    for (auto _ : state)
+    {
+        auto doc = parser.iterate(json);
+        simdjson::ondemand::value root;
+        size_t count = 0;
+        if (doc.get_value().get(root) || WalkOnDemand(root, count))
+            state.SkipWithError("walk failed");
+        benchmark::DoNotOptimize(count);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(StartUpReplyOnDemandWalk)->Unit(benchmark::kMillisecond);
 } // namespace

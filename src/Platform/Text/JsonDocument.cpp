@@ -254,16 +254,20 @@ JsonDocument JsonDocument::Start(std::unique_ptr<State> state)
     }
     // Depth is bounded by the reader itself (every container it opens or skips); the parser
     // needs only room for it.
-    if (parser->capacity() < state->Length || parser->max_depth() < static_cast<size_t>(JsonDocument::MaxDepth) + 2)
+    // (A parser is always allocated first: the raw iteration does not allocate one, even for an
+    // empty text.)
+    const size_t needed = std::max<size_t>(state->Length, 1);
+    if (parser->capacity() < needed || parser->max_depth() < static_cast<size_t>(JsonDocument::MaxDepth) + 2)
     {
-        const size_t capacity = std::max(state->Length, parser->capacity());
+        const size_t capacity = std::max(needed, parser->capacity());
         if (auto error = parser->allocate(capacity, JsonDocument::MaxDepth + 2))
             FailFirstPass(state->Text(), error);
     }
-    auto document = parser->iterate(state->Data, state->Length, state->Length + JsonDocument::Padding);
-    if (document.error())
-        FailFirstPass(state->Text(), document.error());
-    state->Document = std::move(document).value_unsafe();
+    auto tokens = parser->iterate_raw(
+        simdjson::padded_string_view(state->Data, state->Length, state->Length + JsonDocument::Padding));
+    if (tokens.error())
+        FailFirstPass(state->Text(), tokens.error());
+    state->Start = Detail::TokenIterator(std::move(tokens).value_unsafe());
     return JsonDocument(std::move(state));
 }
 

@@ -9,12 +9,15 @@
 #include "Platform/Text/Detail/Ascii.h"
 #include "Platform/Text/Detail/Base64.h"
 #include "Platform/Text/Detail/JsonParserState.h"
+#include "Platform/Text/Detail/Utf8.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/JsonDocument.h"
 #include "Platform/Text/JsonException.h"
 #include "Platform/Text/NumberText.h"
 
 #include <charconv>
+#include <deque>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -112,49 +115,40 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// Whether a string's contents hold an escape, eight bytes at a time (the text is followed by at
+// least its closing quote and the parser's padding, so a word that reaches past the contents stays
+// inside the buffer; bytes past the end are masked off).
+bool HasBackslash(std::string_view text)
+{
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    constexpr uint64_t Backslashes = Ones * static_cast<uint8_t>('\\');
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const uint64_t x = word ^ Backslashes;
+        if (((x - Ones) & ~x & Highs) != 0)
+            return true;
+    }
+    const size_t left = text.size() - i;
+    if (left == 0)
+        return false;
+    // The last bytes in one word; a flag can only be wrong above a real match, and bytes above
+    // the contents are masked off.
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const uint64_t x = word ^ Backslashes;
+    const uint64_t mask = (uint64_t{1} << (left * 8)) - 1;
+    return ((x - Ones) & ~x & Highs & mask) != 0;
+}
+
 std::string_view TrimEnd(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-// The number grammar of JSON: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
-bool IsJsonNumber(std::string_view text)
-{
-    size_t i = 0;
-    const size_t n = text.size();
-    if (i < n && text[i] == '-')
-        ++i;
-    if (i >= n)
-        return false;
-    if (text[i] == '0')
-        ++i;
-    else if (text[i] >= '1' && text[i] <= '9')
-        while (i < n && IsDigit(text[i]))
-            ++i;
-    else
-        return false;
-    if (i < n && text[i] == '.')
-    {
-        const size_t start = ++i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-        if (i == start)
-            return false;
-    }
-    if (i < n && (text[i] == 'e' || text[i] == 'E'))
-    {
-        ++i;
-        if (i < n && (text[i] == '+' || text[i] == '-'))
-            ++i;
-        const size_t start = i;
-        while (i < n && IsDigit(text[i]))
-            ++i;
-        if (i == start)
-            return false;
-    }
-    return i == n;
 }
 
 // Whether a number in JSON's grammar lies beyond the range of a double (as the server's runtime
@@ -194,22 +188,76 @@ bool IsBeyondDouble(std::string_view text)
     return magnitude + exponent > 0;
 }
 
-std::string DescribeParserError(simdjson::error_code error)
+// The value of four hexadecimal digits, or -1.
+int HexQuad(const char* p)
 {
-    switch (error)
+    int value = 0;
+    for (int i = 0; i < 4; ++i)
     {
-    case simdjson::TAPE_ERROR:
-        return "the structure is broken (a missing or extra comma, colon, bracket or member name)";
-    case simdjson::STRING_ERROR:
-        return "a string holds an invalid escape";
-    case simdjson::INCOMPLETE_ARRAY_OR_OBJECT:
-        return "the text ends inside an array or object, or something follows its value";
-    case simdjson::INCORRECT_TYPE:
-        return "a value is not valid";
-    default:
-        return simdjson::error_message(error);
+        const char c = p[i];
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
     }
+    return value;
 }
+
+// Decodes the escapes of a string's contents (valid UTF-8, without its quotes) as JSON defines
+// them; false for an unknown escape, a \u without four hexadecimal digits or a surrogate that is
+// not one half of a pair.
+bool Unescape(std::string_view raw, std::string& out)
+{
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+    {
+        const char c = raw[i];
+        if (c != '\\')
+        {
+            out += c;
+            continue;
+        }
+        if (++i >= raw.size())
+            return false;
+        switch (raw[i])
+        {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u':
+        {
+            const int unit = i + 4 < raw.size() ? HexQuad(raw.data() + i + 1) : -1;
+            if (unit < 0)
+                return false;
+            i += 4;
+            char32_t cp = static_cast<char32_t>(unit);
+            if (unit >= 0xDC00 && unit <= 0xDFFF)
+                return false; // a low half alone
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+            {
+                if (i + 6 >= raw.size() || raw[i + 1] != '\\' || raw[i + 2] != 'u')
+                    return false;
+                const int low = HexQuad(raw.data() + i + 3);
+                if (low < 0xDC00 || low > 0xDFFF)
+                    return false;
+                i += 6;
+                cp = 0x10000 + ((static_cast<char32_t>(unit) - 0xD800) << 10) + (static_cast<char32_t>(low) - 0xDC00);
+            }
+            Detail::AppendUtf8(out, cp);
+            break;
+        }
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // The next value as the reads see it: its kind, its text (a string's contents, a number's or a
@@ -223,44 +271,53 @@ struct Token
 
 namespace
 {
-// One open container: where its iteration stands and the member or element being read.
+// One open container and the member or element being read in it.
 struct Frame
 {
     bool Object = false;
-    bool Started = false;
+    bool First = true;
     bool HasKey = false;
     bool HasIndex = false;
     size_t Index = 0;
     std::string_view Key;
-    OnDemand::object_iterator ObjectAt;
-    OnDemand::object_iterator ObjectEnd;
-    OnDemand::array_iterator ArrayAt;
-    OnDemand::array_iterator ArrayEnd;
-    OnDemand::field Field;
-    OnDemand::value Element;
 };
 } // namespace
 
+// The reader walks the parser's token index itself: every token is where a container opens or
+// closes, a comma or colon, a string or a scalar, and it reaches to the next token (blanks
+// included). The walk checks what the grammar asks between them.
 struct JsonReader::Impl
 {
-    explicit Impl(JsonDocument::State& state) : State(state) { Frames.reserve(16); }
+    explicit Impl(JsonDocument::State& state) : State(state), It(state.Start), End(state.Start.End())
+    {
+        Frames.reserve(16);
+    }
 
     JsonDocument::State& State;
+    Detail::TokenIterator It;
+    const uint32_t* End;
     std::vector<Frame> Frames;
-    OnDemand::value Root;
-    // The value to read next: an element, a member's value or the root container.
-    OnDemand::value* Pending = nullptr;
-    // The document is one scalar, not yet read.
-    bool RootScalar = false;
-    bool ScalarPending = false;
-    // The root scalar's token with the blanks after it.
-    std::string_view ScalarExtent;
+    std::deque<std::string> Decoded;
+    // A value's token is next.
+    bool HasNext = true;
 
     // The next value, once looked at.
     bool Classified = false;
     Token Next{JsonTokenKind::Null, {}, 0};
 
-    bool AtEnd() const { return Pending == nullptr && !ScalarPending; }
+    bool AtEnd() const { return !HasNext; }
+    bool TokensEnd() const { return It.position() == End; }
+
+    // The token at the iterator (with the blanks after it) and the one before it.
+    std::string_view Current() const
+    {
+        return {reinterpret_cast<const char*>(It.peek()), It.peek_length()};
+    }
+    std::string_view Previous() const
+    {
+        return {reinterpret_cast<const char*>(It.peek(-1)), It.peek_length(-1)};
+    }
+    char Advance() { return static_cast<char>(*It.return_current_and_advance()); }
 
     std::string Path() const
     {
@@ -283,118 +340,130 @@ struct JsonReader::Impl
         return path;
     }
 
-    [[noreturn]] void FailSyntax(simdjson::error_code error) const
-    {
-        // The parser sees a container cut short (or followed by more) when it opens the root: the
-        // place is where the text ends.
-        const std::string path = error == simdjson::INCOMPLETE_ARRAY_OR_OBJECT
-                                     ? Detail::JsonPathAt(State.Text(), State.Length)
-                                     : Path();
-        throw JsonException("Invalid JSON: " + DescribeParserError(error), path);
-    }
-
     [[noreturn]] void FailSyntax(const char* reason) const
     {
         throw JsonException(std::string("Invalid JSON: ") + reason, Path());
     }
-
-    template <typename F> auto OnPending(F&& f)
+    [[noreturn]] void FailCutShort() const { FailSyntax("the text ends before its value does"); }
+    [[noreturn]] void FailStructure() const
     {
-        if (ScalarPending)
-            return f(State.Document);
-        return f(*Pending);
+        FailSyntax("the structure is broken (a missing or extra comma, colon, bracket or member name)");
     }
 
-    std::string_view RawToken()
-    {
-        if (ScalarPending)
-        {
-            std::string_view raw;
-            if (auto error = State.Document.raw_json_token().get(raw))
-                FailSyntax(error);
-            return raw;
-        }
-        return Pending->raw_json_token();
-    }
-
-    // Looks at the next value once: its kind, and for numbers and literals their checked text.
+    // Looks at the next value once: its kind, and for strings, numbers and literals their
+    // checked text.
     void Classify()
     {
         if (Classified)
             return;
-        OnDemand::json_type type{};
-        if (auto error = OnPending([](auto& v) { return v.type(); }).get(type))
-            FailSyntax(error);
-        Next = Token{JsonTokenKind::Null, {}, 0};
-        switch (type)
+        const std::string_view token = TrimEnd(Current());
+        Next = Token{JsonTokenKind::Null, token, 0};
+        switch (token.front())
         {
-        case OnDemand::json_type::array:
+        case '[':
             Next.Kind = JsonTokenKind::BeginArray;
             break;
-        case OnDemand::json_type::object:
+        case '{':
             Next.Kind = JsonTokenKind::BeginObject;
             break;
-        case OnDemand::json_type::string:
-            Next.Kind = JsonTokenKind::String;
-            if (ScalarPending)
-                ScalarExtent = RawToken();
-            break;
-        case OnDemand::json_type::boolean:
-        case OnDemand::json_type::null:
-        case OnDemand::json_type::number:
+        case '"':
         {
-            const std::string_view raw = RawToken();
-            if (ScalarPending)
-                ScalarExtent = raw;
-            const std::string_view text = TrimEnd(raw);
-            Next.Text = text;
-            if (type == OnDemand::json_type::boolean)
-            {
-                if (text == "true")
-                    Next.Kind = JsonTokenKind::True;
-                else if (text == "false")
-                    Next.Kind = JsonTokenKind::False;
-                else
-                    FailSyntax("a literal is misspelt");
-            }
-            else if (type == OnDemand::json_type::null)
-            {
-                if (text != "null")
-                    FailSyntax("a literal is misspelt");
-                Next.Kind = JsonTokenKind::Null;
-            }
-            else
-            {
-                ClassifyNumber(text);
-            }
+            // A string without an escape is read where it stands (the first pass checked its
+            // bytes); one with escapes is decoded, and checked, when it is taken.
+            Next.Kind = JsonTokenKind::String;
+            Next.Text = token.substr(1, token.size() - 2);
+            Next.Payload = HasBackslash(Next.Text);
             break;
         }
+        case 't':
+            if (token != "true")
+                FailSyntax("a literal is misspelt");
+            Next.Kind = JsonTokenKind::True;
+            break;
+        case 'f':
+            if (token != "false")
+                FailSyntax("a literal is misspelt");
+            Next.Kind = JsonTokenKind::False;
+            break;
+        case 'n':
+            if (token != "null")
+                FailSyntax("a literal is misspelt");
+            Next.Kind = JsonTokenKind::Null;
+            break;
+        default:
+            if (token.front() != '-' && !IsDigit(token.front()))
+                FailStructure();
+            ClassifyNumber(token);
+            break;
         }
         Classified = true;
     }
 
+    // One pass over a number's text: its grammar, and for an integer (no fraction, no exponent)
+    // its value when it fits 64 bits.
     void ClassifyNumber(std::string_view text)
     {
-        if (!IsJsonNumber(text))
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const bool negative = *p == '-';
+        if (negative)
+            ++p;
+        if (p == end || !IsDigit(*p))
             FailSyntax("a number is not valid");
-        if (text.find_first_of(".eE") == std::string_view::npos)
+        const char* const digits = p;
+        uint64_t value = 0;
+        if (*p == '0')
+            ++p;
+        else
+            while (p != end && IsDigit(*p))
+                value = value * 10 + static_cast<uint64_t>(*p++ - '0');
+        const size_t count = static_cast<size_t>(p - digits);
+        if (p == end)
         {
-            int64_t value = 0;
-            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-            if (ec == std::errc())
+            // Up to 19 digits never overflow; 20 may, and more always do.
+            bool fits = count <= 19;
+            if (count == 20)
+            {
+                uint64_t checked = 0;
+                fits = std::from_chars(digits, end, checked).ec == std::errc();
+                value = checked;
+            }
+            if (fits && !negative)
+            {
+                Next.Kind = value <= static_cast<uint64_t>(INT64_MAX) ? JsonTokenKind::Integer : JsonTokenKind::Unsigned;
+                Next.Payload = value;
+                return;
+            }
+            if (fits && value <= uint64_t{1} << 63)
             {
                 Next.Kind = JsonTokenKind::Integer;
-                Next.Payload = static_cast<uint64_t>(value);
+                Next.Payload = ~value + 1; // the two's complement of -value
                 return;
             }
-            uint64_t unsignedValue = 0;
-            if (text.front() != '-' &&
-                std::from_chars(text.data(), text.data() + text.size(), unsignedValue).ec == std::errc())
+        }
+        else
+        {
+            if (*p == '.')
             {
-                Next.Kind = JsonTokenKind::Unsigned;
-                Next.Payload = unsignedValue;
-                return;
+                const char* start = ++p;
+                while (p != end && IsDigit(*p))
+                    ++p;
+                if (p == start)
+                    FailSyntax("a number is not valid");
             }
+            if (p != end && (*p == 'e' || *p == 'E'))
+            {
+                ++p;
+                if (p != end && (*p == '+' || *p == '-'))
+                    ++p;
+                const char* start = p;
+                while (p != end && IsDigit(*p))
+                    ++p;
+                if (p == start)
+                    FailSyntax("a number is not valid");
+            }
+            if (p != end)
+                FailSyntax("a number is not valid");
         }
         // Any other number keeps its exact text; one beyond the range of a double is refused,
         // as the server's own reader refuses it.
@@ -403,20 +472,23 @@ struct JsonReader::Impl
         Next.Kind = JsonTokenKind::Float;
     }
 
+    // The value's token was read.
     void Consumed()
     {
         Classified = false;
-        if (ScalarPending)
-            ScalarPending = false;
-        else
-            Pending = nullptr;
+        HasNext = false;
+        Advance();
     }
 
     std::string_view TakeString(const JsonReader&)
     {
-        std::string_view text;
-        if (auto error = OnPending([](auto& v) { return v.get_string(); }).get(text))
-            FailSyntax(error);
+        Classify();
+        if (Next.Payload == 0)
+        {
+            Consumed();
+            return Next.Text;
+        }
+        const std::string_view text = Decode(Next.Text);
         Consumed();
         return text;
     }
@@ -438,36 +510,30 @@ struct JsonReader::Impl
         return token;
     }
 
-    void CheckDepth() const
+    // A string with escapes, decoded into storage that lives as long as the reader.
+    std::string_view Decode(std::string_view raw)
+    {
+        std::string& text = Decoded.emplace_back();
+        if (!Unescape(raw, text))
+            FailSyntax("a string holds an invalid escape");
+        return text;
+    }
+
+    void Open(bool object)
     {
         if (Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
             throw JsonException("JSON nesting is deeper than " + std::to_string(JsonDocument::MaxDepth) + " levels",
                                 Path());
+        Consumed();
+        Frame& frame = Frames.emplace_back();
+        frame.Object = object;
     }
 };
 
 JsonReader::JsonReader(const JsonDocument& document)
 {
     PLATFORM_ASSERT(document.IsParsed(), "a reader needs a parsed document");
-    JsonDocument::State& state = document.GetState();
-    _impl = std::make_unique<Impl>(state);
-    if (state.Walked)
-        state.Document.rewind();
-    state.Walked = true;
-    OnDemand::json_type type{};
-    if (auto error = state.Document.type().get(type))
-        _impl->FailSyntax(error);
-    if (type == OnDemand::json_type::array || type == OnDemand::json_type::object)
-    {
-        if (auto error = state.Document.get_value().get(_impl->Root))
-            _impl->FailSyntax(error);
-        _impl->Pending = &_impl->Root;
-    }
-    else
-    {
-        _impl->RootScalar = true;
-        _impl->ScalarPending = true;
-    }
+    _impl = std::make_unique<Impl>(document.GetState());
 }
 
 JsonReader::~JsonReader() = default;
@@ -511,136 +577,112 @@ void JsonReader::FailUnexpected(std::string_view expected)
 
 void JsonReader::BeginArray()
 {
-    Impl& r = *_impl;
     if (AtEnd() || Peek() != JsonTokenKind::BeginArray)
         FailUnexpected("an array");
-    r.CheckDepth();
-    OnDemand::array array;
-    if (auto error = r.Pending->get_array().get(array))
-        r.FailSyntax(error);
-    Frame frame;
-    frame.Object = false;
-    if (auto error = array.begin().get(frame.ArrayAt))
-        r.FailSyntax(error);
-    if (auto error = array.end().get(frame.ArrayEnd))
-        r.FailSyntax(error);
-    r.Consumed();
-    r.Frames.push_back(std::move(frame));
+    _impl->Open(false);
 }
 
 bool JsonReader::NextElement()
 {
     Impl& r = *_impl;
     PLATFORM_DEBUG_ASSERT(!r.Frames.empty() && !r.Frames.back().Object, "NextElement outside an array");
+    PLATFORM_DEBUG_ASSERT(!r.HasNext, "the previous element was not read");
     Frame& frame = r.Frames.back();
-    r.Pending = nullptr;
     r.Classified = false;
-    if (frame.Started)
-        ++frame.ArrayAt;
-    frame.Started = true;
     frame.Index = frame.HasIndex ? frame.Index + 1 : 0;
     frame.HasIndex = true;
-    if (!(frame.ArrayAt != frame.ArrayEnd))
+    if (r.TokensEnd())
+        r.FailCutShort();
+    if (frame.First)
     {
-        r.Frames.pop_back();
-        return false;
+        frame.First = false;
+        if (r.Current().front() == ']')
+        {
+            r.Advance();
+            r.Frames.pop_back();
+            return false;
+        }
     }
-    auto element = *frame.ArrayAt;
-    if (element.error())
-        r.FailSyntax(element.error());
-    frame.Element = std::move(element).value_unsafe();
-    r.Pending = &frame.Element;
+    else
+    {
+        const char separator = r.Advance();
+        if (separator == ']')
+        {
+            r.Frames.pop_back();
+            return false;
+        }
+        if (separator != ',')
+            r.FailStructure();
+        if (r.TokensEnd())
+            r.FailCutShort();
+    }
+    r.HasNext = true;
     return true;
 }
 
 void JsonReader::BeginObject()
 {
-    Impl& r = *_impl;
     if (AtEnd() || Peek() != JsonTokenKind::BeginObject)
         FailUnexpected("an object");
-    r.CheckDepth();
-    OnDemand::object object;
-    if (auto error = r.Pending->get_object().get(object))
-        r.FailSyntax(error);
-    Frame frame;
-    frame.Object = true;
-    if (auto error = object.begin().get(frame.ObjectAt))
-        r.FailSyntax(error);
-    if (auto error = object.end().get(frame.ObjectEnd))
-        r.FailSyntax(error);
-    r.Consumed();
-    r.Frames.push_back(std::move(frame));
+    _impl->Open(true);
 }
 
 bool JsonReader::NextMember(std::string_view& name)
 {
     Impl& r = *_impl;
     PLATFORM_DEBUG_ASSERT(!r.Frames.empty() && r.Frames.back().Object, "NextMember outside an object");
+    PLATFORM_DEBUG_ASSERT(!r.HasNext, "the previous member's value was not read");
     Frame& frame = r.Frames.back();
-    r.Pending = nullptr;
     r.Classified = false;
-    if (frame.Started)
-        ++frame.ObjectAt;
-    frame.Started = true;
     // Between two members the place is the object's own.
     frame.HasKey = false;
-    if (!(frame.ObjectAt != frame.ObjectEnd))
+    if (r.TokensEnd())
+        r.FailCutShort();
+    char token = r.Advance();
+    if (frame.First)
     {
-        r.Frames.pop_back();
-        return false;
-    }
-    // Where the member begins: a failure after a whole name is the member's, as a reader that
-    // went token by token would place it.
-    auto at = r.State.Document.current_location();
-    auto field = *frame.ObjectAt;
-    if (field.error())
-    {
-        if (!at.error() && *at.value_unsafe() == '"')
+        frame.First = false;
+        if (token == '}')
         {
-            const char* raw = at.value_unsafe() + 1;
-            const char* end = r.State.Data + r.State.Length;
-            const char* close = raw;
-            while (close < end && *close != '"')
-                close += *close == '\\' ? 2 : 1;
-            if (close < end)
-            {
-                frame.Key = std::string_view(raw, static_cast<size_t>(close - raw));
-                frame.HasKey = true;
-            }
+            r.Frames.pop_back();
+            return false;
         }
-        r.FailSyntax(field.error());
-    }
-    frame.Field = std::move(field).value_unsafe();
-    // The name as it stands in the text, unless it holds an escape.
-    const char* raw = reinterpret_cast<const char*>(frame.Field.key().raw());
-    size_t length = 0;
-    bool escaped = false;
-    while (raw[length] != '"')
-    {
-        if (raw[length] == '\\')
-        {
-            escaped = true;
-            length += 2;
-        }
-        else
-        {
-            ++length;
-        }
-    }
-    if (!escaped)
-    {
-        frame.Key = std::string_view(raw, length);
     }
     else
     {
-        std::string_view unescaped;
-        if (auto error = frame.Field.unescaped_key().get(unescaped))
-            r.FailSyntax(error);
-        frame.Key = unescaped;
+        if (token == '}')
+        {
+            r.Frames.pop_back();
+            return false;
+        }
+        if (token != ',')
+            r.FailStructure();
+        if (r.TokensEnd())
+            r.FailCutShort();
+        token = r.Advance();
+    }
+    if (token != '"')
+        r.FailStructure();
+    // The name as it stands in the text, unless it holds an escape.
+    const std::string_view quoted = TrimEnd(r.Previous());
+    const std::string_view raw = quoted.substr(1, quoted.size() - 2);
+    if (!HasBackslash(raw))
+    {
+        frame.Key = raw;
+    }
+    else
+    {
+        frame.Key = r.Decode(raw);
     }
     frame.HasKey = true;
+    if (r.TokensEnd())
+        r.FailCutShort();
+    if (r.Advance() != ':')
+        r.FailStructure();
+    if (r.TokensEnd())
+        r.FailCutShort();
     name = frame.Key;
-    r.Pending = &frame.Field.value();
+    r.HasNext = true;
     return true;
 }
 
@@ -677,18 +719,9 @@ std::string_view JsonReader::ReadRaw()
     Impl& r = *_impl;
     if (AtEnd())
         throw JsonException("Unexpected end of the JSON text", r.Path());
-    const JsonTokenKind kind = Peek();
-    if (kind != JsonTokenKind::BeginArray && kind != JsonTokenKind::BeginObject)
-    {
-        const std::string_view raw = TrimEnd(r.RawToken());
-        Skip();
-        return raw;
-    }
-    const char* start = r.Pending->raw_json_token().data();
+    const char* start = r.Current().data();
     Skip();
-    const char* end = r.State.Data + r.State.Length;
-    if (auto location = r.State.Document.current_location(); !location.error())
-        end = location.value_unsafe();
+    const char* end = r.TokensEnd() ? r.State.Data + r.State.Length : r.Current().data();
     while (end > start && IsBlank(end[-1]))
         --end;
     return std::string_view(start, static_cast<size_t>(end - start));
@@ -697,16 +730,8 @@ std::string_view JsonReader::ReadRaw()
 void JsonReader::EnsureEnd()
 {
     Impl& r = *_impl;
-    const char* textEnd = r.State.Data + r.State.Length;
-    if (r.RootScalar)
-    {
-        PLATFORM_DEBUG_ASSERT(!r.ScalarPending, "EnsureEnd before the value was read");
-        if (r.ScalarExtent.data() + r.ScalarExtent.size() != textEnd)
-            throw JsonException("Invalid JSON: something follows the value", "");
-        return;
-    }
-    PLATFORM_DEBUG_ASSERT(r.Frames.empty() && r.Pending == nullptr, "EnsureEnd before the value was read");
-    if (!r.State.Document.current_location().error())
+    PLATFORM_DEBUG_ASSERT(r.Frames.empty() && !r.HasNext, "EnsureEnd before the value was read");
+    if (!r.TokensEnd())
         throw JsonException("Invalid JSON: something follows the value", "");
 }
 

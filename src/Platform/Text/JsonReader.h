@@ -20,7 +20,8 @@
 //
 //     reader.EnsureEnd();   // after the one value of the text: nothing else follows
 //
-// Texts handed out (strings, member names, raw values) stay valid while the document lives.
+// Texts handed out (strings, member names, raw values) stay valid while the reader and its
+// document live.
 
 #include <cstdint>
 #include <exception>

@@ -196,8 +196,13 @@ int RecordNames::Find(std::string_view name, size_t hint) const
     const size_t count = _entries.size();
     // Names of one record differ in more than letter case (checked when it compiles), so the
     // first match is the only one.
-    if (hint < count && EqualsIgnoreCaseAscii(_entries[hint].Declared, name))
-        return static_cast<int>(hint);
+    if (hint < count)
+    {
+        // The usual case first: the next member, spelt as one of the two dialects writes it.
+        const Entry& next = _entries[hint];
+        if (name == next.Declared || name == next.Camel || EqualsIgnoreCaseAscii(next.Declared, name))
+            return static_cast<int>(hint);
+    }
     for (size_t i = 0; i < count; ++i)
         if (EqualsIgnoreCaseAscii(_entries[i].Declared, name))
             return static_cast<int>(i);

@@ -3,8 +3,9 @@
 // The parser behind JsonDocument and JsonReader (simdjson's on-demand front end), for the two
 // sources of this room that use it and no one else: no header outside Detail names it.
 //
-// The parser's first pass indexes every token of the text when the document is made; the reader
-// then walks the tokens in order. A parser keeps its buffers between texts: each thread lends
+// The parser's first pass indexes every token of the text when the document is made (and checks
+// UTF-8, control characters in strings and unclosed strings); the reader then walks the tokens in
+// order itself, through the parser's token iterator, and checks the grammar between them. A parser keeps its buffers between texts: each thread lends
 // one to its small documents (up to `LentParserLimit` bytes), so that many small texts (hub
 // messages, stored settings) cost no allocation; a larger document has a parser of its own,
 // freed with it.
@@ -28,6 +29,14 @@ namespace Detail
 {
 inline constexpr size_t LentParserLimit = 64 * 1024;
 
+// The parser's token iterator, with where its tokens end.
+struct TokenIterator : OnDemand::json_iterator
+{
+    TokenIterator() = default;
+    explicit TokenIterator(OnDemand::json_iterator&& iterator) : OnDemand::json_iterator(std::move(iterator)) {}
+    const uint32_t* End() const { return end_position(); }
+};
+
 // A thread's parser for small documents, lent to one document at a time.
 struct LentParser
 {
@@ -46,9 +55,8 @@ struct JsonDocument::State
 
     std::unique_ptr<OnDemand::parser> OwnParser;
     Detail::LentParser* Lent = nullptr;
-    OnDemand::document Document;
-    // A reader walked the document already: the next one starts it again.
-    bool Walked = false;
+    // The parser's token iterator at the first token; every reader walks a copy of it.
+    Detail::TokenIterator Start;
 
     std::string_view Text() const { return {Data, Length}; }
 
