@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Compressed.h"
+#include "Platform/Crypto/Digests.h"
 #include "Platform/Crypto/Gzip.h"
 #include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
@@ -266,6 +267,31 @@ void ClothesSetChecksum(benchmark::State& state)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * clothes.size()));
 }
 BENCHMARK(ClothesSetChecksum)->Unit(benchmark::kMillisecond);
+
+// The floor under it: SHA-256 alone over the same item texts, written beforehand, and over the
+// joined checksums, with one reused hasher.
+void ClothesSetChecksumFloor(benchmark::State& state)
+{
+    const std::vector<ShortClothesModel> clothes = GenerateClothes();
+    std::vector<std::string> texts;
+    for (const ShortClothesModel& item : clothes)
+        texts.push_back(Platform::Text::Json::Serialize(item, Platform::Text::JsonOptions::Declared()));
+    Platform::Crypto::Sha256Hasher hasher;
+    std::string joined;
+    for (auto _ : state)
+    {
+        joined.clear();
+        for (const std::string& text : texts)
+        {
+            const auto digest = hasher.Hash(text);
+            joined.append(reinterpret_cast<const char*>(digest.data()), digest.size());
+            joined.append(reinterpret_cast<const char*>(digest.data()), digest.size());
+        }
+        benchmark::DoNotOptimize(hasher.Hash(joined));
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * clothes.size()));
+}
+BENCHMARK(ClothesSetChecksumFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

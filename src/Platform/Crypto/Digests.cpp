@@ -102,4 +102,50 @@ std::string ToHex(std::span<const uint8_t> bytes, HexCase letterCase)
     return text;
 }
 
+struct Sha256Hasher::Context
+{
+    EVP_MD_CTX* Digest = nullptr;
+};
+
+namespace
+{
+// Fetched once: the lookup of an implementation is what makes a one-off digest costly.
+const EVP_MD* Sha256Implementation()
+{
+    static const EVP_MD* const md = []() -> const EVP_MD* {
+        if (EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA2-256", nullptr))
+            return fetched;
+        return EVP_sha256();
+    }();
+    return md;
+}
+} // namespace
+
+Sha256Hasher::Sha256Hasher() : _context(new Context)
+{
+    _context->Digest = EVP_MD_CTX_new();
+    if (_context->Digest == nullptr)
+    {
+        delete _context;
+        Detail::ThrowOpenSslFailure("The SHA-256 digest could not be set up.");
+    }
+}
+
+Sha256Hasher::~Sha256Hasher()
+{
+    EVP_MD_CTX_free(_context->Digest);
+    delete _context;
+}
+
+Sha256Digest Sha256Hasher::Hash(std::string_view utf8Text)
+{
+    Sha256Digest out{};
+    unsigned int size = 0;
+    if (EVP_DigestInit_ex2(_context->Digest, Sha256Implementation(), nullptr) != 1 ||
+        EVP_DigestUpdate(_context->Digest, utf8Text.data(), utf8Text.size()) != 1 ||
+        EVP_DigestFinal_ex(_context->Digest, out.data(), &size) != 1 || size != out.size())
+        Detail::ThrowOpenSslFailure("The SHA-256 digest could not be computed.");
+    return out;
+}
+
 } // namespace Platform::Crypto

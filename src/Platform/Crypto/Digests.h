@@ -42,4 +42,22 @@ std::string Md5Hex(std::string_view utf8Text, HexCase letterCase);
 // Two hexadecimal digits per byte, culture-independent.
 std::string ToHex(std::span<const uint8_t> bytes, HexCase letterCase);
 
+// SHA-256 of many texts in a row: the digest's implementation is looked up once per process and
+// one context is reused for every text, where each `Sha256` call sets up its own. One hasher
+// serves one thread at a time.
+class Sha256Hasher
+{
+public:
+    Sha256Hasher();
+    ~Sha256Hasher();
+    Sha256Hasher(const Sha256Hasher&) = delete;
+    Sha256Hasher& operator=(const Sha256Hasher&) = delete;
+
+    Sha256Digest Hash(std::string_view utf8Text);
+
+private:
+    struct Context;
+    Context* _context;
+};
+
 } // namespace Platform::Crypto

@@ -7,9 +7,10 @@
 // escapes, literals, nesting depth) is checked by the reader as it goes, over the whole text,
 // parts it skips included, so a malformed text anywhere fails the read.
 //
-// A document is read by one reader at a time, on one thread; a new reader starts again from the
-// beginning. The text is kept where it lies when the document is made from a string that it
-// takes (a decompressed reply is parsed in place); a view is copied once.
+// A document is immutable once made: any number of readers may read it, one after another or at
+// once, on any thread; each walks the text from its beginning. The text is kept where it lies
+// when the document is made from a string that it takes (a decompressed reply is parsed in
+// place); a view is copied once, with the padding.
 
 #include <cstddef>
 #include <memory>

@@ -20,7 +20,8 @@
 //
 // Threads: everything may run on any thread. The only process-wide state is the current culture
 // (an atomic pointer to an immutable table entry) and the per-type name tables built once on
-// first use. Values own their texts; readers and format arguments refer to their caller's data
+// first use; each thread also keeps one parser with its buffers for small JSON texts (up to
+// 64 KiB), lent to one document at a time. Values own their texts; readers and format arguments refer to their caller's data
 // for the length of one call.
 //
 // Errors: bad input raises JsonException (JSON) or FormatException (format strings, versions,

@@ -98,6 +98,13 @@ TEST(DigestTest, BytesAndTextFormsAgree)
     EXPECT_EQ(ToHex(Sha256(bytes), HexCase::Lower), Sha256Hex("abc", HexCase::Lower));
 }
 
+TEST(DigestTest, AReusedHasherGivesEachTextItsOwnDigest)
+{
+    Sha256Hasher hasher;
+    for (std::string_view text : {std::string_view("abc"), std::string_view(""), std::string_view(NonAscii), std::string_view("abc")})
+        EXPECT_EQ(hasher.Hash(text), Sha256(text)) << text;
+}
+
 TEST(DigestTest, LongInput)
 {
     // The million-"a" vector: a digest over many blocks.

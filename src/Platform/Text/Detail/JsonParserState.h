@@ -1,7 +1,8 @@
 #pragma once
 
-// The parser behind JsonDocument and JsonReader (simdjson's on-demand front end), for the two
-// sources of this room that use it and no one else: no header outside Detail names it.
+// The parser behind JsonDocument and JsonReader (simdjson's first pass and its token iterator),
+// for the two sources of this room that use it and no one else: no header outside Detail names
+// it.
 //
 // The parser's first pass indexes every token of the text when the document is made (and checks
 // UTF-8, control characters in strings and unclosed strings); the reader then walks the tokens in

@@ -12,15 +12,18 @@ namespace Drapo::Shared::Services::Implementations
 namespace
 {
 
-void AppendHash(std::string& out, std::string_view text)
+// The text checksum appended in lower-case hexadecimal, by a hasher that serves the whole set.
+void AppendHash(std::string& out, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
 {
     static constexpr char Digits[] = "0123456789abcdef";
-    const Platform::Crypto::Sha256Digest digest = Platform::Crypto::Sha256(text);
-    for (uint8_t byte : digest)
+    const Platform::Crypto::Sha256Digest digest = hasher.Hash(text);
+    char hex[64];
+    for (size_t i = 0; i < digest.size(); ++i)
     {
-        out += Digits[byte >> 4];
-        out += Digits[byte & 0x0F];
+        hex[2 * i] = Digits[digest[i] >> 4];
+        hex[2 * i + 1] = Digits[digest[i] & 0x0F];
     }
+    out.append(hex, sizeof hex);
 }
 
 // The positions of the items in natural order; items that compare equal keep their input order.
@@ -43,13 +46,14 @@ std::unordered_map<std::string, size_t> ByChecksum(const IHashItems& items)
 {
     std::unordered_map<std::string, size_t> map;
     map.reserve(items.Count());
+    Platform::Crypto::Sha256Hasher hasher;
     std::string json;
     for (size_t i = 0; i < items.Count(); ++i)
     {
         json.clear();
         items.AppendJson(i, json);
         std::string checksum;
-        AppendHash(checksum, json);
+        AppendHash(checksum, hasher, json);
         if (!map.emplace(std::move(checksum), i).second)
             throw Platform::ArgumentException("An item with the same key has already been added.");
     }
@@ -75,12 +79,15 @@ std::string HashValidator::Hash(std::string_view value)
 {
     std::string out;
     out.reserve(64);
-    AppendHash(out, value);
+    Platform::Crypto::Sha256Hasher hasher;
+    AppendHash(out, hasher, value);
     return out;
 }
 
 std::string HashValidator::CalculateHash(const IHashItems& items) const
 {
+    // One hasher and one text buffer for the whole set.
+    Platform::Crypto::Sha256Hasher hasher;
     std::string checksums;
     checksums.reserve(items.Count() * 64);
     std::string json;
@@ -88,20 +95,27 @@ std::string HashValidator::CalculateHash(const IHashItems& items) const
     {
         json.clear();
         items.AppendJson(position, json);
-        AppendHash(checksums, json);
+        AppendHash(checksums, hasher, json);
     }
-    return Hash(checksums);
+    std::string out;
+    out.reserve(64);
+    AppendHash(out, hasher, checksums);
+    return out;
 }
 
 std::string HashValidator::CalculateHash(std::span<const int32_t> ids) const
 {
     std::vector<int32_t> sorted(ids.begin(), ids.end());
     std::sort(sorted.begin(), sorted.end());
+    Platform::Crypto::Sha256Hasher hasher;
     std::string checksums;
     checksums.reserve(sorted.size() * 64);
     for (int32_t id : sorted)
-        AppendHash(checksums, std::to_string(id));
-    return Hash(checksums);
+        AppendHash(checksums, hasher, std::to_string(id));
+    std::string out;
+    out.reserve(64);
+    AppendHash(out, hasher, checksums);
+    return out;
 }
 
 bool HashValidator::IsCacheValid(const IHashItems& cache, std::string_view expectedHash) const
