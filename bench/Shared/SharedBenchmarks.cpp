@@ -200,11 +200,6 @@ void ResetResidentPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-// Large blocks mapped and unmapped each time (the allocator would otherwise raise its mapping
-// threshold after the first free and keep them resident), so that each run's resident peak is
-// its own.
-const bool FixedMappingThreshold = [] { return mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1; }();
-
 // Argument 1: the reply with nulls. Working memory is the peak during the read minus what the
 // records it produced hold at its end.
 void StartUpReplyDecompressAndRead(benchmark::State& state)
@@ -212,40 +207,29 @@ void StartUpReplyDecompressAndRead(benchmark::State& state)
     const std::vector<uint8_t>& bytes = StartUpReplyBytes(state.range(0) == 1);
     size_t peakAboveStart = 0;
     size_t recordsHeld = 0;
-    long residentPeak = 0;
-    long residentRecords = 0;
     size_t jsonBytes = Compressed<>::DecompressJson(bytes).size();
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(FixedMappingThreshold);
         const size_t start = LiveBytes.load();
-        const long residentStart = ResidentKiB("VmRSS:");
-        ResetResidentPeak();
         PeakBytes.store(start);
         Compressed<Users::Responses::InitializationResponse> reply;
         reply.SetCompressedValue(bytes);
         auto value = reply.Value();
         benchmark::DoNotOptimize(value->Clothes->data());
         peakAboveStart += PeakBytes.load() - start;
-        residentPeak += ResidentKiB("VmHWM:") - residentStart;
         state.PauseTiming();
         // The records without the compressed bytes (kept by the wrapper).
         reply.SetValue(value);
         recordsHeld += LiveBytes.load() - start;
-        residentRecords += ResidentKiB("VmRSS:") - residentStart;
         state.ResumeTiming();
     }
     ReportPeak(state, peakAboveStart);
     const double iterations = static_cast<double>(state.iterations());
-    const double mib = 1024.0 * 1024.0;
-    state.counters["records_MiB"] = static_cast<double>(recordsHeld) / iterations / mib;
+    state.counters["records_MiB"] = static_cast<double>(recordsHeld) / iterations / (1024.0 * 1024.0);
     state.counters["working_x_json"] =
         static_cast<double>(peakAboveStart - recordsHeld) / iterations / static_cast<double>(jsonBytes);
-    state.counters["resident_peak_MiB"] = static_cast<double>(residentPeak) / iterations / 1024.0;
-    state.counters["resident_working_x_json"] =
-        static_cast<double>(residentPeak - residentRecords) * 1024.0 / iterations / static_cast<double>(jsonBytes);
     state.counters["gzip_KiB"] = static_cast<double>(bytes.size()) / 1024.0;
-    state.counters["json_MiB"] = static_cast<double>(jsonBytes) / mib;
+    state.counters["json_MiB"] = static_cast<double>(jsonBytes) / (1024.0 * 1024.0);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * jsonBytes));
 }
 BENCHMARK(StartUpReplyDecompressAndRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -434,4 +418,41 @@ void StartUpReplyOnDemandWalk(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
 }
 BENCHMARK(StartUpReplyOnDemandWalk)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// The pages the same read really uses (resident memory), not what the allocator hands out: the
+// parser reserves 4 bytes of token positions per byte of text and room for decoded strings, and
+// pages never touched are never resident. Large blocks are then mapped and unmapped each time (the
+// allocator would otherwise raise its mapping threshold after the first free and keep them),
+// which slows every later benchmark of this run: run it alone
+// (--benchmark_filter=StartUpReplyResidentMemory).
+void StartUpReplyResidentMemory(benchmark::State& state)
+{
+    static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    benchmark::DoNotOptimize(fixedThreshold);
+    const std::vector<uint8_t>& bytes = StartUpReplyBytes();
+    const size_t jsonBytes = Compressed<>::DecompressJson(bytes).size();
+    long peak = 0;
+    long records = 0;
+    for (auto _ : state)
+    {
+        const long start = ResidentKiB("VmRSS:");
+        ResetResidentPeak();
+        Compressed<Users::Responses::InitializationResponse> reply;
+        reply.SetCompressedValue(bytes);
+        auto value = reply.Value();
+        benchmark::DoNotOptimize(value->Clothes->data());
+        peak += ResidentKiB("VmHWM:") - start;
+        reply.SetValue(value);
+        records += ResidentKiB("VmRSS:") - start;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["resident_peak_MiB"] = static_cast<double>(peak) / iterations / 1024.0;
+    state.counters["resident_records_MiB"] = static_cast<double>(records) / iterations / 1024.0;
+    state.counters["resident_working_x_json"] =
+        static_cast<double>(peak - records) * 1024.0 / iterations / static_cast<double>(jsonBytes);
+}
+BENCHMARK(StartUpReplyResidentMemory)->Unit(benchmark::kMillisecond);
 } // namespace

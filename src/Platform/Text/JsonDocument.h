@@ -41,6 +41,7 @@ public:
     // As above, keeping the string's own bytes: it is grown by the padding only when its
     // capacity lacks it.
     static JsonDocument Parse(std::string&& json);
+    static JsonDocument Parse(const char* json) { return Parse(std::string_view(json)); }
 
     // False for a document made empty, not by Parse.
     bool IsParsed() const { return _state != nullptr; }

@@ -115,11 +115,13 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Whether a string's contents hold an escape, eight bytes at a time (the text is followed by at
-// least its closing quote and the parser's padding, so a word that reaches past the contents stays
-// inside the buffer; bytes past the end are masked off).
+// Whether a string's contents hold an escape: long ones by the library, short ones eight bytes at
+// a time (the contents are followed by at least the closing quote and the parser's padding, so a
+// word that reaches past them stays inside the buffer; bytes past the end are masked off).
 bool HasBackslash(std::string_view text)
 {
+    if (text.size() > 64)
+        return std::memchr(text.data(), '\\', text.size()) != nullptr;
     constexpr uint64_t Ones = 0x0101010101010101ull;
     constexpr uint64_t Highs = 0x8080808080808080ull;
     constexpr uint64_t Backslashes = Ones * static_cast<uint8_t>('\\');

@@ -371,6 +371,24 @@ TEST(JsonErrors, HostileTextsFailWhereTheyGoWrongAlsoInsideSkippedParts)
     EXPECT_THROW(Json::Deserialize<JsonValue>("{\"a\":[1e400]}"), JsonException);
 }
 
+// Small documents share their thread's parser one at a time: two alive at once each keep their
+// own text, and a document reads the same again with a second reader.
+TEST(JsonDocuments, TwoAliveAtOnceAndOneReadTwice)
+{
+    JsonDocument first = JsonDocument::Parse("{\"Title\":\"first\",\"Prices\":[{\"Amount\":1}]}");
+    JsonDocument second = JsonDocument::Parse(std::string("[{\"Title\":\"se\\u0063ond\"}]"));
+    EXPECT_EQ(Json::Deserialize<std::vector<Offer>>(second).at(0).Title, "second");
+    EXPECT_EQ(Json::Deserialize<Offer>(first).Title, "first");
+    EXPECT_EQ(Json::Deserialize<Offer>(first).Prices.at(0).Amount, 1);
+    JsonReader raw(first);
+    raw.BeginObject();
+    std::string_view name;
+    ASSERT_TRUE(raw.NextMember(name));
+    raw.Skip();
+    ASSERT_TRUE(raw.NextMember(name));
+    EXPECT_EQ(raw.ReadRaw(), "[{\"Amount\":1}]");
+}
+
 // A record whose members are set by its only constructor, which also checks them.
 class HashDate
 {
