@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Drapo/Client/HubrixClient.h"
@@ -92,15 +93,20 @@ struct Environment
     Environment()
     {
         server.Start();
-        Run(client.SetAccessToken("bench-player"));
         Run(client.Connect(server.BaseUrl()));
+        // A guest of the local server, as the uploads are a player's.
+        auto account = Run(client.CreateNewAccount(Drapo::Shared::Models::Account::Requests::CreateNewAccountRequest{}));
+        Run(client.SetAccessToken(account.AccessToken.Get()));
     }
 
-    template <typename T> void Run(const Platform::Task<T>& task)
+    template <typename T> T Run(const Platform::Task<T>& task)
     {
         while (!task.IsCompleted())
             driver.RunFrame();
-        task.Result();
+        if constexpr (std::is_void_v<T>)
+            task.Result();
+        else
+            return task.Result();
     }
 };
 

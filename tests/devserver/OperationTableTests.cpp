@@ -64,7 +64,7 @@ TEST_F(OperationTableTest, EveryOperationHasAnEntryAndTheUnservedOnesSaySo)
 
     Open("player");
     EXPECT_EQ(ServerError("Vote", "{}"), "not served by the local server yet: Vote");
-    EXPECT_EQ(ServerError("DeleteAccount"), "not served by the local server yet: DeleteAccount");
+    EXPECT_EQ(ServerError("ClaimHolidayGift"), "not served by the local server yet: ClaimHolidayGift");
 
     // The stateless operations answer in the hub's dialect.
     auto& clock = server.Server().Clock();
@@ -119,7 +119,7 @@ TEST_F(OperationTableTest, TheUploadIsForAPlayerAndItsLengthIsBoundedBeforeAnyth
     auto refused = hub->InvokeWithStreamAsync("UploadLookImageWithChannel", R"({"length":10})", chunks.Reader());
     EXPECT_THROW(Support::Await(loop, refused), Platform::Net::HubException);
 
-    Open("player");
+    Open(Json::parse(Invoke("CreateNewAccount", "{}").value())["accessToken"].get<std::string>());
     for (int length : {-1, static_cast<int>(DevServer::MaxLookImageBytes) + 1})
     {
         Platform::AsyncChannel<std::string> stream;

@@ -356,6 +356,10 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
     catalogue.Levels = Hashed(std::move(levels));
     catalogue.Clothes.Hash = HashValidator().CalculateHash(clothes);
     catalogue.Clothes.Clothes = std::move(clothes);
+    // Every set last changed at one fixed moment, so that a client that saved after it is sent
+    // nothing new.
+    const Platform::DateTimeOffset changed(2024, 1, 1, 0, 0, 0, Platform::TimeSpan());
+    catalogue.Dates = {changed, changed, changed, changed, changed, changed, changed};
     return catalogue;
 }
 

@@ -22,6 +22,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
 #include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
+#include "Platform/Core/DateTimeOffset.h"
 
 namespace DevServer
 {
@@ -42,6 +43,19 @@ struct CatalogueFixtures
     Set<Drapo::Shared::Models::Rewards::Responses::LevelModel> Levels;
     // The clothes set with its checksum in `Hash`.
     Drapo::Shared::Models::Dressup::Bidirectional::AllClothesResponse Clothes;
+    // When each set that the client keeps with a save date last changed: the start-up replies
+    // carry a set's records only to a client whose copy was saved before that.
+    struct SetDates
+    {
+        Platform::DateTimeOffset Clothes;
+        Platform::DateTimeOffset Collections;
+        Platform::DateTimeOffset Colors;
+        Platform::DateTimeOffset Styles;
+        Platform::DateTimeOffset Makeups;
+        Platform::DateTimeOffset HairGroups;
+        Platform::DateTimeOffset Stickers;
+    };
+    SetDates Dates;
     // Sets without a checksum of their own, which the start-up replies carry.
     std::vector<Drapo::Shared::Models::Dressup::Bidirectional::BrandModel> Brands;
     std::vector<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel> TattooCollections;

@@ -1,8 +1,10 @@
 #include "HubCall.h"
 
+#include "AccountStore.h"
 #include "HubSession.h"
 #include "Platform/Net/HubMessage.h"
 #include "Platform/Net/HubProtocol.h"
+#include "ServerContext.h"
 
 namespace DevServer
 {
@@ -29,12 +31,14 @@ std::optional<std::string> HubCall::AccessToken() const
     return session ? session->AccessToken() : std::nullopt;
 }
 
-std::string HubCall::RequirePlayer() const
+int HubCall::RequirePlayer() const
 {
-    auto token = AccessToken();
-    if (!token)
-        throw HubError("unauthorized: the method " + _method + " needs a signed-in player.");
-    return *token;
+    auto session = _session.lock();
+    if (!session)
+        throw HubError("The connection of " + _method + " has ended.");
+    auto token = session->AccessToken();
+    return session->Context().accounts->Run([&](AccountStore::Transaction& transaction)
+                                            { return transaction.RequirePlayer(token, _method); });
 }
 
 void HubCall::Complete(std::optional<std::string> resultJson)

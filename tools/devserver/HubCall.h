@@ -14,11 +14,40 @@ namespace DevServer
 class HubSession;
 
 // Thrown by a hub method to answer with a server error: the client receives this text as the
-// error of its call.
+// error of its call. Over REST the same error answers with its status (500 unless a kind below
+// says otherwise) and the text as a JSON string.
 class HubError : public std::runtime_error
 {
 public:
-    explicit HubError(const std::string& text) : std::runtime_error(text) {}
+    explicit HubError(const std::string& text, int restStatus = 500)
+        : std::runtime_error(text), _restStatus(restStatus)
+    {
+    }
+    int RestStatus() const { return _restStatus; }
+
+private:
+    int _restStatus;
+};
+
+// A request that does not read as its record, lacks what the operation needs, or passes a bound.
+class BadRequestError : public HubError
+{
+public:
+    explicit BadRequestError(const std::string& text) : HubError(text, 400) {}
+};
+
+// No player is signed in with the call's access token (unknown, forged, or of a deleted account).
+class UnauthorizedError : public HubError
+{
+public:
+    explicit UnauthorizedError(const std::string& text) : HubError(text, 401) {}
+};
+
+// An operation the local server refuses on purpose.
+class ForbiddenError : public HubError
+{
+public:
+    explicit ForbiddenError(const std::string& text) : HubError(text, 403) {}
 };
 
 // One invocation being served. Everything here runs on the server's thread: a method answers
@@ -37,9 +66,9 @@ public:
 
     // The bearer token of the connection's opening request, when it carried one.
     std::optional<std::string> AccessToken() const;
-    // A method that acts for a player calls this first: without a token the call fails with a
-    // server error that says "unauthorized".
-    std::string RequirePlayer() const;
+    // A method that acts for a player calls this first: the account of the connection's access
+    // token, looked up as `OperationCall::RequirePlayer` does.
+    int RequirePlayer() const;
 
     // The answer: a result (one JSON text) or none; or a server error. Later answers are ignored.
     void Complete(std::optional<std::string> resultJson = std::nullopt);

@@ -41,6 +41,8 @@ public:
 
     void Send(const Platform::Net::HubMessage& message);
     const Platform::Net::HttpHeaders& OpeningHeaders() const { return _openingHeaders; }
+    // What every connection of the server shares.
+    ServerContext& Context() const { return *_context; }
     std::optional<std::string> AccessToken() const;
     bool IsOpen() const { return !_closed; }
     std::shared_ptr<Platform::Net::NetworkTimer> After(std::chrono::milliseconds delay, std::function<void()> work);

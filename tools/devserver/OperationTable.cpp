@@ -1,5 +1,6 @@
 #include "OperationTable.h"
 
+#include "AccountStore.h"
 #include "HubMethodTable.h"
 #include "HubSession.h"
 #include "Operations.h"
@@ -49,11 +50,12 @@ std::optional<std::string> CorrelationIdOf(const std::optional<std::string>& req
 
 } // namespace
 
-const std::string& OperationCall::RequirePlayer() const
+int OperationCall::RequirePlayer() const
 {
-    if (!_accessToken || _accessToken->empty())
-        throw UnauthorizedError("unauthorized: the operation " + std::string(_operation.Name) + " needs a signed-in player.");
-    return *_accessToken;
+    if (_accounts == nullptr)
+        throw HubError("The local server has no accounts to find the player of " + std::string(_operation.Name) + " in.");
+    return _accounts->Run([this](AccountStore::Transaction& transaction)
+                          { return transaction.RequirePlayer(_accessToken, _operation.Name); });
 }
 
 OperationTable::OperationTable()
@@ -89,18 +91,22 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
             handler = entry->handler;
         if (auto id = CorrelationIdOf(requestJson))
         {
+            // A repeated identifier is a retry only from the same caller: another player's call
+            // with it gets its own answer, never the first caller's (which may hold a token).
             key = std::string(operation.Name) +
-                  (replyOptions.Names == Platform::Text::JsonNames::CamelCase ? " hub " : " rest ") + *id;
+                  (replyOptions.Names == Platform::Text::JsonNames::CamelCase ? " hub " : " rest ") + *id + " " +
+                  (call.AccessToken() ? AccountStore::Digest(*call.AccessToken()) : std::string("-"));
             if (auto found = _answered.find(*key); found != _answered.end())
             {
                 if (found->second.error)
-                    Throw(found->second);
+                    throw HubError(*found->second.error, found->second.errorStatus);
                 return found->second.result;
             }
         }
     }
     if (!handler)
         throw NotServedError(operation.Name);
+    call._accounts = _accounts;
 
     Answered answered;
     try
@@ -111,19 +117,10 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
     {
         throw;
     }
-    catch (const BadRequestError& e)
-    {
-        answered.error = e.what();
-        answered.kind = ErrorKind::BadRequest;
-    }
-    catch (const UnauthorizedError& e)
-    {
-        answered.error = e.what();
-        answered.kind = ErrorKind::Unauthorized;
-    }
     catch (const HubError& e)
     {
         answered.error = e.what();
+        answered.errorStatus = e.RestStatus();
     }
     if (key)
     {
@@ -139,22 +136,8 @@ std::optional<std::string> OperationTable::Answer(const OperationInfo& operation
         }
     }
     if (answered.error)
-        Throw(answered);
+        throw HubError(*answered.error, answered.errorStatus);
     return answered.result;
-}
-
-void OperationTable::Throw(const Answered& answered)
-{
-    switch (answered.kind)
-    {
-    case ErrorKind::BadRequest:
-        throw BadRequestError(*answered.error);
-    case ErrorKind::Unauthorized:
-        throw UnauthorizedError(*answered.error);
-    case ErrorKind::Server:
-        break;
-    }
-    throw HubError(*answered.error);
 }
 
 OperationSwitches& OperationTable::Switches(std::string_view hubMethod)
@@ -310,21 +293,9 @@ RestResponse OperationTable::AnswerRest(const OperationInfo& operation, const Re
             return RestResponse::Status(200);
         return RestResponse::Json(shape.Reply ? shape.Reply(*reply) : std::move(*reply));
     }
-    catch (const NotServedError& e)
-    {
-        return error(e, 501);
-    }
-    catch (const BadRequestError& e)
-    {
-        return error(e, 400);
-    }
-    catch (const UnauthorizedError& e)
-    {
-        return error(e, 401);
-    }
     catch (const HubError& e)
     {
-        return error(e, 500);
+        return error(e, e.RestStatus());
     }
 }
 

@@ -20,6 +20,7 @@
 namespace DevServer
 {
 
+class AccountStore;
 class HubMethodTable;
 class RestRouteTable;
 struct RestRequest;
@@ -31,23 +32,9 @@ class NotServedError : public HubError
 {
 public:
     explicit NotServedError(std::string_view name)
-        : HubError("not served by the local server yet: " + std::string(name))
+        : HubError("not served by the local server yet: " + std::string(name), 501)
     {
     }
-};
-
-// A request that cannot be read as its record (over REST, a 400).
-class BadRequestError : public HubError
-{
-public:
-    explicit BadRequestError(const std::string& text) : HubError(text) {}
-};
-
-// A call that needs a signed-in player and came without one (over REST, a 401).
-class UnauthorizedError : public HubError
-{
-public:
-    explicit UnauthorizedError(const std::string& text) : HubError(text) {}
 };
 
 // One call of an operation, as its handler sees it, whichever transport it came on.
@@ -66,17 +53,23 @@ public:
     const std::optional<std::string>& AccessToken() const { return _accessToken; }
     // The header fields the call came with: a hub call, its connection's opening request's.
     const Platform::Net::HttpHeaders& Headers() const { return _headers; }
-    // An operation that acts for a player calls this first: without a token the call fails with
-    // a server error that says "unauthorized" (UnauthorizedError).
-    const std::string& RequirePlayer() const;
+    // An operation that acts for a player calls this first: the account its access token is for
+    // (AccountStore). Without a token, or with one the server did not issue, the call fails with
+    // a server error that says "unauthorized"; with a deleted account's, with the server's text
+    // for a login no longer allowed (UnauthorizedError, 401 over REST).
+    int RequirePlayer() const;
     // "http://127.0.0.1:<port>/".
     const std::string& ServerBaseUrl() const { return _serverBaseUrl; }
 
 private:
+    friend class OperationTable;
+
     const OperationInfo& _operation;
     std::optional<std::string> _accessToken;
     Platform::Net::HttpHeaders _headers;
     std::string _serverBaseUrl;
+    // Set by the table before the handler runs.
+    AccountStore* _accounts = nullptr;
 };
 
 // The server contracts' operations, one entry each (OperationInfo.h, Operations.h), with the one
@@ -85,9 +78,9 @@ private:
 // table writes the reply in the dialect of the transport (the hub's camel case with map keys as
 // they are, or REST's declared names).
 //
-// A request whose correlation identifier was already answered gets that first answer again, as
-// the game server does for a repeated call; the answers of the last few thousand identifiers are
-// kept.
+// A request whose correlation identifier was already answered for the same caller (the same
+// access token, or none) gets that first answer again, as the game server does for a repeated
+// call; the answers of the last few thousand identifiers are kept.
 //
 // Over the hub every entry arrives on its hub method (entries that share one, the two
 // `DeleteAccount`s, are answered by the first); the streamed look image has a method of its own
@@ -147,6 +140,9 @@ public:
     // `serverBaseUrl` tells the handlers the server's address.
     void RegisterHubMethods(HubMethodTable& methods, std::function<std::string()> serverBaseUrl);
     void RegisterRestRoutes(RestRouteTable& routes, std::function<std::string()> serverBaseUrl);
+    // The accounts that `OperationCall::RequirePlayer` looks callers up in; set once, before the
+    // server starts.
+    void UseAccounts(AccountStore& accounts) { _accounts = &accounts; }
 
 private:
     struct Entry
@@ -154,18 +150,12 @@ private:
         const OperationInfo* info;
         Handler handler;
     };
-    // An error is kept with its kind, so that a repeated call fails as the first did.
-    enum class ErrorKind
-    {
-        Server,
-        BadRequest,
-        Unauthorized,
-    };
+    // An error is kept with its REST status, so that a repeated call fails as the first did.
     struct Answered
     {
         std::optional<std::string> result;
         std::optional<std::string> error;
-        ErrorKind kind = ErrorKind::Server;
+        int errorStatus = 500;
     };
 
     template <typename TRequest, typename TResult>
@@ -185,7 +175,7 @@ private:
                 catch (const Platform::Text::JsonException& e)
                 {
                     throw BadRequestError("The request of " + std::string(call.Operation().Name) +
-                                   " cannot be read: " + e.Reason());
+                                          " cannot be read: " + e.Reason());
                 }
             }
         }
@@ -199,11 +189,11 @@ private:
     Entry* Find(const OperationInfo& operation);
     void DispatchHub(const std::shared_ptr<HubCall>& call, const OperationInfo& operation,
                      const std::string& serverBaseUrl);
-    static void Throw(const Answered& answered);
     RestResponse AnswerRest(const OperationInfo& operation, const RestRequest& request,
                             const std::string& serverBaseUrl);
 
     mutable std::mutex _mutex;
+    AccountStore* _accounts = nullptr;
     std::map<const OperationInfo*, Entry> _entries;
     std::map<std::string, std::unique_ptr<OperationSwitches>, std::less<>> _switches;
     std::map<std::string, std::unique_ptr<RestSwitches>, std::less<>> _routeSwitches;

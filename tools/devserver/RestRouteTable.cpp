@@ -13,10 +13,19 @@ std::optional<std::string> RestRequest::AccessToken() const
     return header->substr(7);
 }
 
+bool RestRouteTable::IsRoutePath(std::string_view path)
+{
+    if (path.starts_with("/api/") || path.starts_with("/connect/"))
+        return true;
+    for (std::string_view prefix : OutsidePrefixes)
+        if (path.starts_with(prefix))
+            return true;
+    return false;
+}
+
 void RestRouteTable::Add(const std::string& method, const std::string& path, Route route)
 {
-    PLATFORM_ASSERT(path.starts_with("/api/") || path.starts_with("/connect/"),
-                    "REST routes live under /api/ and /connect/");
+    PLATFORM_ASSERT(IsRoutePath(path), "REST routes live under /api/, /connect/ or a named outside prefix");
     std::lock_guard lock(_mutex);
     _routes[{method, path}] = std::move(route);
 }

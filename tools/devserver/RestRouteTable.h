@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Platform/Net/HttpHeaders.h"
@@ -46,8 +47,9 @@ struct RestResponse
     static RestResponse Status(int statusCode) { return {statusCode, "text/plain; charset=utf-8", {}, {}}; }
 };
 
-// The REST routes of the local server (under "/api/", and the token endpoint "/connect/token"),
-// by verb and exact path. Each issue adds its routes here:
+// The REST routes of the local server, by verb and exact path: the game server's under "/api/"
+// (and its token endpoint "/connect/token"), and the stand-ins for other services under their own
+// named prefixes (`OutsidePrefixes`). Each issue adds its routes here:
 //
 //     routes.AddJson("GET", "/api/time/utc", [](const RestRequest&) { return std::string("\"...\""); });
 class RestRouteTable
@@ -55,6 +57,13 @@ class RestRouteTable
 public:
     using Route = std::function<RestResponse(const RestRequest& request)>;
     using JsonRoute = std::function<std::string(const RestRequest& request)>;
+
+    // The stand-ins' own paths: the sign-in and token services ("/identity/") and the
+    // analytics publishing service ("/pubsub/").
+    static constexpr std::string_view OutsidePrefixes[] = {"/identity/", "/pubsub/"};
+
+    // Whether a path is one the table may hold: under "/api/", "/connect/" or an outside prefix.
+    static bool IsRoutePath(std::string_view path);
 
     void Add(const std::string& method, const std::string& path, Route route);
     // A route that answers 200 with the JSON text it returns.

@@ -1,15 +1,20 @@
 #include "Server.h"
 
+#include "AccountOperations.h"
 #include "CatalogueMethods.h"
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
 #include "HubSession.h"
+#include "IdentityStandIns.h"
 #include "LookImageUpload.h"
 #include "StatelessOperations.h"
 #include "Platform/Core/Assert.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Net/HttpServer.h"
 #include "Platform/Net/NetworkThread.h"
+#include "ProfileOperations.h"
 #include "ServerContext.h"
+#include "StartUpOperations.h"
 #include "TestHubMethods.h"
 
 #include <algorithm>
@@ -63,6 +68,20 @@ HttpServerResponse Answer(int status, std::string contentType, std::string body)
     response.Headers.Add("Content-Type", std::move(contentType));
     response.Body = std::move(body);
     return response;
+}
+
+// A missing data folder is made readable by its owner only; one that exists is used as it is.
+void CreatePrivateFolder(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return;
+    std::filesystem::create_directories(folder, error);
+    if (!error)
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace,
+                                     error);
+    if (error)
+        throw Platform::IOException("Cannot create the data folder " + folder.string() + ": " + error.message());
 }
 
 HttpServerResponse NotFound()
@@ -191,7 +210,7 @@ private:
             return Redirect(request.Query);
         if (read && path == "/redirect/loop")
             return RedirectTo("/redirect/loop");
-        if (path.starts_with("/api/") || path.starts_with("/connect/"))
+        if (RestRouteTable::IsRoutePath(path))
             return ServeRest(request, delay, noAnswer);
         return NotFound();
     }
@@ -347,8 +366,20 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->catalogue =
         std::make_shared<const CatalogueFixtures>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
     _context->secure = _context->options.Tls.has_value();
+    const std::filesystem::path& dataDir = _context->options.DataDir;
+    if (!dataDir.empty())
+        CreatePrivateFolder(dataDir);
+    _context->key = std::make_unique<ServerKey>(dataDir);
+    _context->accounts = std::make_unique<AccountStore>(dataDir, *_context->key, _context->logger);
+    _context->identities =
+        std::make_unique<IdentityTokens>(*_context->key, _context->clock, _context->options.Identity);
+    _context->operations.UseAccounts(*_context->accounts);
     ServeCatalogueOperations(_context->operations, _context->catalogue);
     ServeStatelessOperations(_context->operations, _context->clock);
+    ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
+    ServeProfileOperations(_context->operations, *_context->accounts);
+    ServeStartUpOperations(_context->operations, *_context->accounts, _context->catalogue);
+    RegisterIdentityStandIns(_context->routes, *_context->identities);
     std::weak_ptr<ServerContext> weak = _context;
     _context->operations.RegisterHubMethods(_context->hubMethods, [weak] {
         auto context = weak.lock();
@@ -454,6 +485,11 @@ ServerClock& Server::Clock()
 UploadSwitches& Server::Uploads()
 {
     return _context->uploads;
+}
+
+AccountStore& Server::Accounts()
+{
+    return *_context->accounts;
 }
 
 const CatalogueFixtures& Server::Catalogue() const

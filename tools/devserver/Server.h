@@ -11,19 +11,24 @@
 // launch `drapo-devserver` as a child.
 //
 // Every operation of the server contracts has an entry in the operation table
-// (OperationTable.h), which answers it over the hub and over REST at its route; the
-// operations that need no player state are served, the others answer that the local server does
-// not serve them yet. Methods and routes are added to the tables before or after Start (the
-// tables lock); a method runs on the server's thread. Player state, when an issue adds it, lives
-// in memory. The item catalogue is generated from the shared wire records (CatalogueFixtures.h).
+// (OperationTable.h), which answers it over the hub and over REST at its route; the operations
+// served so far are the stateless ones, the catalogue, the accounts with their profiles, the
+// device storage and the start-up replies; the others answer that the local server does not
+// serve them yet. Methods and routes are added to the tables before or after Start (the tables
+// lock); a method runs on the server's thread. The players live in one database (AccountStore.h)
+// in the data folder, or in memory without one; the sign-in stand-ins (IdentityStandIns.h) issue
+// the credentials the account operations accept. The item catalogue is generated from the shared
+// wire records (CatalogueFixtures.h).
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "IdentityTokens.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Net/InputBudget.h"
 #include "Platform/Net/TlsSettings.h"
@@ -40,6 +45,7 @@ class PictureSwitches;
 class OperationTable;
 class ServerClock;
 class UploadSwitches;
+class AccountStore;
 struct CatalogueFixtures;
 struct ServerContext;
 
@@ -47,6 +53,12 @@ struct ServerOptions
 {
     // 0 takes any free port.
     uint16_t Port = 0;
+    // The folder that keeps the players (AccountStore.h) and the server's signing key, created
+    // readable by its owner only when missing. Empty keeps everything in memory and writes
+    // nothing.
+    std::filesystem::path DataDir;
+    // The clients the sign-in stand-ins issue credentials for.
+    IdentityOptions Identity;
     // Serves https and wss instead of http and ws.
     std::optional<Platform::Net::TlsServerCredentials> Tls;
     // Scales the generated fixtures (count and size of pictures, rows of sheets): 1 is small,
@@ -74,6 +86,7 @@ struct ServerOptions
 class Server
 {
 public:
+    // Opens the players' database, in the data folder or in memory (IOException when it cannot).
     explicit Server(ServerOptions options = {});
     ~Server();
     Server(const Server&) = delete;
@@ -100,6 +113,8 @@ public:
     ServerClock& Clock();
     // Faults of the look-image upload.
     UploadSwitches& Uploads();
+    // The players, their tokens, identities, profiles and stored texts.
+    AccountStore& Accounts();
     // The generated catalogue that the catalogue getters serve.
     const CatalogueFixtures& Catalogue() const;
     // The budget for unfinished input, with what it holds now and held at most.

@@ -5,10 +5,12 @@
 #include <atomic>
 #include <cstdint>
 
+#include "AccountStore.h"
 #include "CatalogueFixtures.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
+#include "IdentityTokens.h"
 #include "LookImageUpload.h"
 #include "OperationTable.h"
 #include "PictureSwitches.h"
@@ -16,6 +18,7 @@
 #include "RestRouteTable.h"
 #include "Server.h"
 #include "ServerClock.h"
+#include "ServerKey.h"
 
 namespace Platform::Net
 {
@@ -40,6 +43,9 @@ struct ServerContext
     FaultSwitches faults;
     PictureSwitches pictures;
     std::shared_ptr<const CatalogueFixtures> catalogue;
+    std::unique_ptr<ServerKey> key;
+    std::unique_ptr<AccountStore> accounts;
+    std::unique_ptr<IdentityTokens> identities;
     std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;

@@ -7,6 +7,18 @@
 namespace DevServer
 {
 
+Drapo::Shared::Models::Looks::LooksMetadata LooksMetadataOf(const std::string& serverBaseUrl)
+{
+    Drapo::Shared::Models::Looks::LooksMetadata metadata;
+    const std::string base = serverBaseUrl + "content/";
+    metadata.BaseUrl = base;
+    metadata.LookIconImageFormat = base + "looks/{0}.png";
+    metadata.LookSmallIconImageFormat = base + "looks/{0}_small.png";
+    metadata.UserLookIconImageFormat = base + "users/{0}.png";
+    metadata.UserLookSmallIconImageFormat = base + "users/{0}_small.png";
+    return metadata;
+}
+
 void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock)
 {
     using namespace Drapo::Shared::Models;
@@ -30,16 +42,7 @@ void ServeStatelessOperations(OperationTable& operations, const ServerClock& clo
 
     operations.Serve(Operations::IServerInitialization::GetLooksMetadata,
                      [](OperationCall& call, const std::optional<NoRecord>&)
-                     {
-                         Looks::LooksMetadata metadata;
-                         const std::string base = call.ServerBaseUrl() + "content/";
-                         metadata.BaseUrl = base;
-                         metadata.LookIconImageFormat = base + "looks/{0}.png";
-                         metadata.LookSmallIconImageFormat = base + "looks/{0}_small.png";
-                         metadata.UserLookIconImageFormat = base + "users/{0}.png";
-                         metadata.UserLookSmallIconImageFormat = base + "users/{0}_small.png";
-                         return metadata;
-                     });
+                     { return LooksMetadataOf(call.ServerBaseUrl()); });
 
     operations.Serve(Operations::IServerInitialization::GetLastHardUpdateDateTime,
                      [](OperationCall&, const std::optional<NoRecord>&)

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "Drapo/Shared/Models/Looks/LooksMetadata.h"
+
 namespace DevServer
 {
 
@@ -11,5 +15,8 @@ class ServerClock;
 // it is 127.0.0.1), "GetLooksMetadata" (look pictures under the server's generated "/content/"
 // pictures) and "GetLastHardUpdateDateTime" (a fixed moment in the past).
 void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock);
+
+// The look pictures' addresses under a server's base address ("http://127.0.0.1:<port>/").
+Drapo::Shared::Models::Looks::LooksMetadata LooksMetadataOf(const std::string& serverBaseUrl);
 
 } // namespace DevServer

@@ -167,8 +167,10 @@ void RegisterTestHubMethods(HubMethodTable& methods)
         return headers.dump();
     });
 
+    // Checks only that the connection carries a token (the transport's tests), not whose it is.
     methods.Add("PlayerEcho", [](HubCall& call) -> std::optional<std::string> {
-        call.RequirePlayer();
+        if (!call.AccessToken())
+            throw HubError("unauthorized: the method PlayerEcho needs a signed-in player.");
         return call.Arguments().empty() ? std::nullopt : std::optional<std::string>(call.Argument(0));
     });
 

@@ -1,17 +1,22 @@
 // drapo-devserver: the local game server. Listens on 127.0.0.1, prints "listening on PORT" once
 // it accepts connections, and stops cleanly on SIGINT or SIGTERM.
 //
-//     drapo-devserver [--port N] [--fixture-scale N] [--catalogue-clothes N]
+//     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //
-// --port 0 (the default) takes any free port.
+// --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
+// any free port. A port that is taken is an error that names it: the server never moves to
+// another, since the client keeps its token per address. --data-dir keeps the players there
+// (created readable by its owner only); without it everything lives in memory.
 
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "Drapo/Shared/LocalServer.h"
 #include "Platform/Core/Exceptions.h"
 #include "Server.h"
 
@@ -20,7 +25,8 @@ namespace
 
 void Usage()
 {
-    std::fprintf(stderr, "usage: drapo-devserver [--port N] [--fixture-scale N] [--catalogue-clothes N]\n");
+    std::fprintf(stderr,
+                 "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n");
 }
 
 bool ReadNumber(const char* text, long min, long max, long& value)
@@ -35,12 +41,15 @@ bool ReadNumber(const char* text, long min, long max, long& value)
 int main(int argc, char** argv)
 {
     DevServer::ServerOptions options;
+    options.Port = Drapo::Shared::LocalServerPort;
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
         long value = 0;
         if (arg == "--port" && i + 1 < argc && ReadNumber(argv[i + 1], 0, 65535, value))
             options.Port = static_cast<uint16_t>(value), ++i;
+        else if (arg == "--data-dir" && i + 1 < argc && argv[i + 1][0] != '\0')
+            options.DataDir = argv[i + 1], ++i;
         else if (arg == "--fixture-scale" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 64, value))
             options.FixtureScale = static_cast<int>(value), ++i;
         else if (arg == "--catalogue-clothes" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 200000, value))
@@ -60,21 +69,22 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    DevServer::Server server(options);
+    std::unique_ptr<DevServer::Server> server;
     try
     {
-        server.Start();
+        server = std::make_unique<DevServer::Server>(options);
+        server->Start();
     }
     catch (const std::exception& e)
     {
         std::fprintf(stderr, "drapo-devserver: %s\n", Platform::ExceptionMessage(e).c_str());
         return 1;
     }
-    std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
+    std::printf("listening on %u\n", static_cast<unsigned>(server->Port()));
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&signals, &received);
-    server.Stop();
+    server->Stop();
     return 0;
 }

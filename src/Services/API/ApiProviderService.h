@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Api/ApiProvider/IApiProviderService.h"
+#include "Drapo/Shared/LocalServer.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Net/UrlPolicy.h"
 #include "Services/API/ApiSettings.h"
@@ -19,9 +20,9 @@ class ApiProviderService final : public IApiProviderService
 public:
     // The transport the client starts with.
     static constexpr const char* DefaultConnection = "Hubrix";
-    // The local game server's address, the route of a run given no server address
-    // (`drapo-devserver --port 5000`).
-    static constexpr const char* LocalServerUrl = "http://127.0.0.1:5000";
+    // The local game server's address, the route of a run given no server address (where
+    // `drapo-devserver` listens unless told otherwise).
+    static constexpr const char* LocalServerUrl = Drapo::Shared::LocalServerUrl.data();
 
     // `serverAddress`: the server address the run was started with (the command line's
     // `--server`), or none for the local server. A route the URL policy refuses is kept here

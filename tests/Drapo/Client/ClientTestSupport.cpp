@@ -117,6 +117,14 @@ void HubrixTest::Connect(const std::string& path)
     ASSERT_TRUE(client->Connected());
 }
 
+std::string HubrixTest::SignInAsNewPlayer()
+{
+    std::string token = Await(client->CreateNewAccount(Drapo::Shared::Models::Account::Requests::CreateNewAccountRequest{}))
+                            .AccessToken;
+    Await(client->SetAccessToken(token));
+    return token;
+}
+
 std::string HubrixTest::HubUrl() const
 {
     return client->Url() ? client->Url()->Redacted() : std::string();

@@ -95,6 +95,8 @@ protected:
     void Connect(const std::string& path = "");
     // The hub address the client uses, as the events write it.
     std::string HubUrl() const;
+    // A new guest account of the local server, its token applied to the connected client.
+    std::string SignInAsNewPlayer();
 
     template <typename T> T Await(const Platform::Task<T>& task, int frameMs = 16)
     {

@@ -31,9 +31,11 @@ protected:
 
     void ConnectAsPlayer()
     {
-        Await(client->SetAccessToken("player-token"));
         Connect();
+        playerToken = SignInAsNewPlayer();
     }
+
+    std::string playerToken;
 };
 
 TEST_F(UploadTest, TheImageGoesOutInConfirmedChunksFromWhereTheServerSaysItHoldsIt)
@@ -126,7 +128,7 @@ TEST_F(UploadTest, ARefusalOrACancellationEndsTheUploadInsteadOfWaitingForAConfi
         auto failure = FailureOf(client->UploadLookImage(Look(10), {}));
         EXPECT_NE(MessageOf(failure).find("unauthorized"), std::string::npos);
         EXPECT_TRUE(client->Connected());
-        Await(client->SetAccessToken("player-token"));
+        Await(client->SetAccessToken(playerToken));
     }
     {
         // Every confirmation waits; the token ends the upload inside the cancelling call (the

@@ -34,20 +34,6 @@ const GlobalReset engineReset{[]
 
 } // namespace
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "drapo-engine-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot create a temporary folder");
-    _path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code error;
-    std::filesystem::remove_all(_path, error);
-}
-
 ScopedEnvironment::ScopedEnvironment(std::string name, std::optional<std::string> value)
     : _name(std::move(name))
 {

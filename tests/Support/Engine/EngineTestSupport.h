@@ -7,6 +7,7 @@
 // put back.
 
 #include "Platform/Core/Logger.h"
+#include "Support/TempFolder.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,21 +17,6 @@
 
 namespace Support
 {
-
-// A new, empty folder under the system's temporary folder, removed with its contents at the end.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 // Sets (or, with none, removes) an environment variable for the scope and puts it back after.
 class ScopedEnvironment

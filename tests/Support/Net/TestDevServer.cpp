@@ -12,10 +12,10 @@
 namespace Support
 {
 
-InProcessDevServer::InProcessDevServer(DevServer::ServerOptions options)
+InProcessDevServer::InProcessDevServer(DevServer::ServerOptions options) : _options(std::move(options))
 {
-    options.Port = 0;
-    _server = std::make_unique<DevServer::Server>(std::move(options));
+    _options.Port = 0;
+    _server = std::make_unique<DevServer::Server>(_options);
     _server->Start();
 }
 
@@ -24,15 +24,37 @@ InProcessDevServer::~InProcessDevServer()
     _server->Stop();
 }
 
+void InProcessDevServer::Restart()
+{
+    _server->Stop();
+    // NOTE: the old server closes its database before the new one opens the same file.
+    _server.reset();
+    _server = std::make_unique<DevServer::Server>(_options);
+    _server->Start();
+}
+
 std::string InProcessDevServer::Url(const std::string& scheme, const std::string& host, const std::string& path) const
 {
     return scheme + "://" + host + ":" + std::to_string(Port()) + path;
 }
 
 DevServerProcess::DevServerProcess(std::vector<std::string> extraArguments, int descriptorLimit)
+    : _arguments(std::move(extraArguments)), _descriptorLimit(descriptorLimit)
+{
+    Launch();
+}
+
+void DevServerProcess::Restart()
+{
+    Stop();
+    Launch();
+}
+
+void DevServerProcess::Launch()
 {
     std::vector<std::string> arguments = {DRAPO_DEVSERVER_PATH, "--port", "0"};
-    arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
+    arguments.insert(arguments.end(), _arguments.begin(), _arguments.end());
+    const int descriptorLimit = _descriptorLimit;
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());

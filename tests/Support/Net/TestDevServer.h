@@ -2,7 +2,9 @@
 
 // A local game server for tests, on a free loopback port: in the test's own process (so a test
 // can add methods and routes and flip fault switches), or as a child process running the
-// `drapo-devserver` executable exactly as a developer would.
+// `drapo-devserver` executable exactly as a developer would. Either keeps its players in memory
+// unless given a data folder (`ServerOptions::DataDir`, or "--data-dir"), and restarts on the
+// same folder, on a new free port, as a developer stopping and starting it would.
 
 #include <sys/types.h>
 
@@ -23,6 +25,10 @@ public:
     explicit InProcessDevServer(DevServer::ServerOptions options = {});
     ~InProcessDevServer();
 
+    // Stops the server and starts a new one with the same options (the same data folder) on a
+    // free port; the tables, switches and clock start afresh.
+    void Restart();
+
     DevServer::Server& Server() { return *_server; }
     uint16_t Port() const { return _server->Port(); }
     std::string BaseUrl() const { return _server->BaseUrl(); }
@@ -31,6 +37,7 @@ public:
     std::string Url(const std::string& scheme, const std::string& host, const std::string& path) const;
 
 private:
+    DevServer::ServerOptions _options;
     std::unique_ptr<DevServer::Server> _server;
 };
 
@@ -51,8 +58,14 @@ public:
     std::string HubUrl() const { return "ws://127.0.0.1:" + std::to_string(_port) + "/hub"; }
     // Sends SIGTERM and waits; the exit status as waitpid reports it (-1 when already stopped).
     int Stop();
+    // Stops the server and starts it again with the same arguments, on a free port.
+    void Restart();
 
 private:
+    void Launch();
+
+    std::vector<std::string> _arguments;
+    int _descriptorLimit = 0;
     pid_t _pid = -1;
     uint16_t _port = 0;
 };

@@ -1,0 +1,167 @@
+#include "StartUpOperations.h"
+
+#include "AccountStore.h"
+#include "CatalogueFixtures.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "OperationRequests.h"
+#include "OperationTable.h"
+#include "Operations.h"
+#include "ProfileOperations.h"
+#include "StatelessOperations.h"
+
+namespace DevServer
+{
+
+namespace
+{
+
+using namespace Drapo::Shared::Models;
+using Users::Bidirectional::HashDateModel;
+using Users::Bidirectional::SynchronizationDataModel;
+using Transaction = AccountStore::Transaction;
+
+// The set's records for a client whose copy was saved at `saved` (none: no copy).
+template <typename T>
+Platform::Nullable<std::vector<T>> Newer(const Platform::Nullable<std::vector<T>>& items, Platform::DateTimeOffset changed,
+                                         const std::optional<Platform::DateTimeOffset>& saved)
+{
+    if (!saved || changed > *saved)
+        return items;
+    return Platform::Nullable<std::vector<T>>(Platform::EmptyValue);
+}
+
+// The save date of one set in the client's synchronization data.
+std::optional<Platform::DateTimeOffset> SavedAt(const std::optional<SynchronizationDataModel>& data,
+                                                std::optional<HashDateModel> SynchronizationDataModel::*set)
+{
+    if (!data || !((*data).*set))
+        return std::nullopt;
+    return ((*data).*set)->RefreshDate();
+}
+
+Balance::BalanceModel FixtureBalance(int player)
+{
+    Balance::BalanceModel balance;
+    balance.ProfileId = player;
+    balance.Diamonds = 20;
+    balance.Coins = 500;
+    balance.Keys = 3;
+    return balance;
+}
+
+StoredAccount RequirePlayerAccount(const OperationCall& call, Transaction& transaction)
+{
+    int player = transaction.RequirePlayer(call.AccessToken(), call.Operation().Name);
+    return *transaction.FindAccount(player);
+}
+
+} // namespace
+
+void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
+                            std::shared_ptr<const CatalogueFixtures> catalogue)
+{
+    namespace Init = Operations::IServerInitialization;
+    // NOTE: `accounts` lives in the server's context, as the table does.
+
+    operations.Serve(
+        Init::InitializeClient,
+        [&accounts, catalogue](OperationCall& call, const auto& request)
+        {
+            const auto& start = RequireRequest(call, request);
+            const CatalogueFixtures& c = *catalogue;
+            StoredAccount account = accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
+
+            Users::Responses::InitializationResponse reply;
+            const auto& sync = start.SynchronizationData;
+            reply.Clothes = Newer(c.Clothes.Clothes, c.Dates.Clothes, start.ActualClothesDate);
+            reply.Collections = Newer(c.Collections.Items, c.Dates.Collections, SavedAt(sync, &SynchronizationDataModel::Collections));
+            reply.Colors = Newer(c.Colors.Items, c.Dates.Colors, SavedAt(sync, &SynchronizationDataModel::Colors));
+            reply.Styles = Newer(c.Styles.Items, c.Dates.Styles, SavedAt(sync, &SynchronizationDataModel::Styles));
+            reply.Makeups = Newer(c.Makeups.Items, c.Dates.Makeups, SavedAt(sync, &SynchronizationDataModel::Makeups));
+            reply.HairGroups =
+                Newer(c.HairGroups.Items, c.Dates.HairGroups, SavedAt(sync, &SynchronizationDataModel::HairGroups));
+            reply.Stickers = Newer(c.Stickers.Items, c.Dates.Stickers, SavedAt(sync, &SynchronizationDataModel::Stickers));
+            reply.AllClothesHash = c.Clothes.Hash.ToOptional();
+            SynchronizationDataModel current;
+            current.Collections = HashDateModel(c.Dates.Collections, c.Collections.Hash.ToOptional());
+            current.Colors = HashDateModel(c.Dates.Colors, c.Colors.Hash.ToOptional());
+            current.Styles = HashDateModel(c.Dates.Styles, c.Styles.Hash.ToOptional());
+            current.Makeups = HashDateModel(c.Dates.Makeups, c.Makeups.Hash.ToOptional());
+            current.HairGroups = HashDateModel(c.Dates.HairGroups, c.HairGroups.Hash.ToOptional());
+            current.Stickers = HashDateModel(c.Dates.Stickers, c.Stickers.Hash.ToOptional());
+            reply.SynchronizationData = std::move(current);
+
+            reply.Categories = c.Categories.Items;
+            reply.SkinTones = c.SkinTones.Items;
+            reply.Levels = c.Levels.Items;
+            reply.Brands = c.Brands;
+            reply.TattooCollections = c.TattooCollections;
+            reply.TattooLocations = c.TattooLocations;
+            reply.Balance = FixtureBalance(account.Id);
+            reply.FullUserDetails = ProfileOf(account);
+            reply.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
+            return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
+        });
+
+    operations.Serve(Init::InitializeTutorial,
+                     [&accounts, catalogue](OperationCall& call, const auto& request)
+                     {
+                         RequireRequest(call, request);
+                         const CatalogueFixtures& c = *catalogue;
+                         StoredAccount account =
+                             accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
+
+                         Users::Responses::ClientServicesDataModel services;
+                         services.Categories = c.Categories.Items;
+                         services.Collections = c.Collections.Items;
+                         services.Colors = c.Colors.Items;
+                         services.Styles = c.Styles.Items;
+                         services.TattooLocations = c.TattooLocations;
+                         services.Brands = c.Brands;
+                         services.Levels = c.Levels.Items;
+                         services.Balance = FixtureBalance(account.Id);
+                         services.FullUserDetails = ProfileOf(account);
+                         services.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
+
+                         Users::Responses::ContentItemsData content;
+                         content.Makeups = c.Makeups.Items;
+                         content.HairGroups = c.HairGroups.Items;
+                         content.Stickers = c.Stickers.Items;
+                         content.SkinTones = c.SkinTones.Items;
+                         content.Clothes = c.Clothes.Clothes;
+                         content.TattooCollections = c.TattooCollections;
+
+                         Users::Responses::TutorialInitializationResponse reply;
+                         reply.ClientServicesInit = std::move(services);
+                         reply.TutorialData.Edit().TutorialContent = std::move(content);
+                         return Compressed<Users::Responses::TutorialInitializationResponse>(std::move(reply));
+                     });
+
+    // The catalogue has one translation: the texts of every language are the same.
+    operations.Serve(Init::UpdateLanguage,
+                     [&accounts, catalogue](OperationCall& call, const auto& request)
+                     {
+                         const auto& change = RequireRequest(call, request);
+                         const CatalogueFixtures& c = *catalogue;
+                         accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 t.SetLanguage(player, change.Language);
+                             });
+                         Users::Responses::UpdateLanguageResponse reply;
+                         reply.Categories = c.Categories.Items;
+                         reply.Makeups = c.Makeups.Items;
+                         reply.HairGroups = c.HairGroups.Items;
+                         reply.Stickers = c.Stickers.Items;
+                         reply.SkinTones = c.SkinTones.Items;
+                         reply.Collections = c.Collections.Items;
+                         reply.Colors = c.Colors.Items;
+                         reply.Styles = c.Styles.Items;
+                         reply.TattooCollections = c.TattooCollections;
+                         reply.TattooLocations = c.TattooLocations;
+                         return reply;
+                     });
+}
+
+} // namespace DevServer
