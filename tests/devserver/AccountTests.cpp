@@ -9,6 +9,7 @@
 
 #include "AccountStore.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
 #include "Server.h"
@@ -110,6 +111,17 @@ TEST(AccountRequestTest, ABadRequestIsAServerErrorNamingTheOperationAndWritesNot
         EXPECT_NE(player.ServerError(c.method, c.argument).find(c.expected), std::string::npos)
             << player.ServerError(c.method, c.argument);
     }
+    // Over REST the same refusals are a 400 with the same text.
+    Platform::Net::HttpClient http;
+    Platform::Net::HttpRequest save;
+    save.Method = "PUT";
+    save.Url = server.BaseUrl() + "api/storage";
+    save.Headers.Set("Content-Type", "application/json");
+    save.Body = R"({"DeviceId":"ab","Key":"k","Value":"new"})";
+    auto refused = Support::Await(loop, http.SendAsync(save));
+    EXPECT_EQ(refused.StatusCode, 400);
+    EXPECT_NE(refused.Body.find("Save needs DeviceId of 3 to 64 characters"), std::string::npos) << refused.Body;
+
     // Nothing of the refused requests was written.
     EXPECT_EQ(Json::parse(player.Invoke("GetFullUserDetails", "{}").value())["name"], "Anna");
     EXPECT_EQ(Json::parse(player.Invoke("Load", R"({"deviceId":"device-1","key":"k"})").value())["value"], "kept");

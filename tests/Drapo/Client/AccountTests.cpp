@@ -1,13 +1,12 @@
-// The local server's accounts as the client meets them: a start as the client makes it, the
+// The local server's accounts as the client meets them: the start-up reply's dated sets, the
 // sign-in stand-ins and the ties they make, two players at once, and what survives a restart.
+// (The scripted start on both transports is in the local server's tests.)
 
 #include <sys/stat.h>
 
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
 #include "ClientTestSupport.h"
-#include "Drapo/Shared/Models/Account/Responses/AccountErrors.h"
-#include "Drapo/Shared/Services/Implementations/HashValidator.h"
 #include "Platform/Crypto/Jwt.h"
 #include "Platform/Crypto/RsaPrivateKey.h"
 #include "Platform/Net/HubException.h"
@@ -94,68 +93,6 @@ protected:
         return MessageOf(failure);
     }
 };
-
-TEST_F(AccountTest, AStartAsTheClientMakesItSignsInAgainAndRefusesDeletedAndForgedTokens)
-{
-    Connect();
-    Account::Requests::CreateNewAccountRequest create;
-    create.DeviceType = Users::Bidirectional::DeviceType::Android;
-    create.DeviceTypes = Common::Bidirectional::DeviceTypes::Android;
-    const std::string token = Await(client->CreateNewAccount(create)).AccessToken;
-    const int profileId = ProfileIdOf(token);
-    EXPECT_GT(profileId, 0);
-    Await(client->SetAccessToken(token));
-    EXPECT_TRUE(Await(client->VerifyAccessToken()));
-
-    // The start-up reply of a client with no catalogue: every set whole, each with the server's
-    // checksum, and the caller's own profile.
-    auto reply = Await(client->InitializeClient(Users::Requests::InitializationRequest{})).Value();
-    ASSERT_NE(reply, nullptr);
-    Drapo::Shared::Services::Implementations::HashValidator validator;
-    const auto& sync = reply->SynchronizationData.Get();
-    ASSERT_TRUE(reply->AllClothesHash && sync.Collections && sync.Colors && sync.Styles && sync.Makeups &&
-                sync.HairGroups && sync.Stickers);
-    EXPECT_FALSE(reply->Clothes.empty());
-    EXPECT_TRUE(validator.IsCacheValid(reply->Clothes.Get(), *reply->AllClothesHash));
-    EXPECT_TRUE(validator.IsCacheValid(reply->Collections.Get(), sync.Collections->Hash().value()));
-    EXPECT_TRUE(validator.IsCacheValid(reply->Colors.Get(), sync.Colors->Hash().value()));
-    EXPECT_TRUE(validator.IsCacheValid(reply->Styles.Get(), sync.Styles->Hash().value()));
-    EXPECT_TRUE(validator.IsCacheValid(reply->Makeups.Get(), sync.Makeups->Hash().value()));
-    EXPECT_TRUE(validator.IsCacheValid(reply->HairGroups.Get(), sync.HairGroups->Hash().value()));
-    EXPECT_TRUE(validator.IsCacheValid(reply->Stickers.Get(), sync.Stickers->Hash().value()));
-    EXPECT_FALSE(reply->Categories.empty());
-    ASSERT_TRUE(reply->FullUserDetails);
-    EXPECT_EQ(reply->FullUserDetails->ProfileId(), profileId);
-
-    // The next start signs in with the stored token.
-    auto again = NewClient(token);
-    EXPECT_TRUE(Await(again->VerifyAccessToken()));
-    EXPECT_EQ(Await(again->GetFullUserDetails(Users::Requests::FullUserDetailsRequest{})).ProfileId(), profileId);
-
-    // A token that names a live account but was not issued here: "unauthorized", and not deleted.
-    auto live = NewPlayer();
-    const int liveId = ProfileIdOf(live->AccessToken().value());
-    const auto otherKey = Support::GenerateRsaTestKeyPair();
-    const std::string forged = Platform::Crypto::EncodeJwtRs256(
-        R"({"Id":)" + std::to_string(liveId) + "}", Platform::Crypto::RsaPrivateKey::FromPem(otherKey.PrivateKeyPem));
-    auto forger = NewClient(forged);
-    EXPECT_EQ(ServerError(forger->VerifyAccess()), "unauthorized");
-    EXPECT_FALSE(Await(forger->VerifyAccessToken()));
-    Account::Requests::AccountDeletedRequest isDeleted;
-    isDeleted.AccessToken = forged;
-    EXPECT_FALSE(Await(client->IsAccountDeleted(isDeleted)).AccountDeleted);
-    EXPECT_TRUE(Await(live->VerifyAccessToken()));
-
-    // After the deletion the stored token is refused with the server's text, and reads as deleted.
-    Await(client->DeleteAccount());
-    EXPECT_EQ(ServerError(again->VerifyAccess()), Account::Responses::LoginNotAllowedMessage);
-    EXPECT_FALSE(Await(again->VerifyAccessToken()));
-    Account::Requests::AccountDeletedRequest wasDeleted;
-    wasDeleted.AccessToken = token;
-    EXPECT_TRUE(Await(again->IsAccountDeleted(wasDeleted)).AccountDeleted);
-    EXPECT_EQ(ServerError(again->InitializeClient(Users::Requests::InitializationRequest{})),
-              Account::Responses::LoginNotAllowedMessage);
-}
 
 TEST_F(AccountTest, TheStartUpReplyCarriesADatedSetOnlyToAClientWhoseCopyIsOlder)
 {
@@ -383,10 +320,31 @@ TEST_F(AccountTest, TwoPlayersAtOnceActEachForTheirOwnAccountAndNoTokenReachesTh
     auto benStart = Await(ben->InitializeClient(Users::Requests::InitializationRequest{})).Value();
     EXPECT_EQ(benStart->FullUserDetails->ProfileId(), ProfileIdOf(ben->AccessToken().value()));
     EXPECT_EQ(benStart->FullUserDetails->Name, "Bert");
-    // Another player's profile, by its id.
+    // Another player's profile, by its id, with the look and language its player set.
+    Users::Requests::UpdateUserLookRequest look;
+    look.HairId = 21;
+    look.Clothes = {Looks::LookClothes{7, true}};
+    EXPECT_EQ(Await(anna->UpdateUserLook(look)).HairId, 21);
+    Users::Requests::UpdateUserLanguageRequest language;
+    language.Language = Common::Bidirectional::Language::Fr;
+    EXPECT_FALSE(Await(anna->UpdateLanguage(language)).Categories.empty());
     Users::Requests::FullUserDetailsRequest annaProfile;
     annaProfile.ProfileId = ProfileIdOf(anna->AccessToken().value());
-    EXPECT_EQ(Await(ben->GetFullUserDetails(annaProfile)).Name, "Anna");
+    auto seen = Await(ben->GetFullUserDetails(annaProfile));
+    EXPECT_EQ(seen.Name, "Anna");
+    EXPECT_EQ(seen.Language, Common::Bidirectional::Language::Fr);
+    ASSERT_TRUE(seen.Look);
+    ASSERT_EQ(seen.Look->Clothes.size(), 1u);
+    EXPECT_EQ(seen.Look->Clothes[0].ToString(), "Id: 7, Tuck: True");
+    // The tutorial's start carries the caller too.
+    auto tutorial = Await(ben->InitializeTutorial(Users::Requests::TutorialInitializationRequest{})).Value();
+    EXPECT_EQ(tutorial->ClientServicesInit.Get().FullUserDetails->ProfileId(), ProfileIdOf(ben->AccessToken().value()));
+    EXPECT_FALSE(tutorial->TutorialData.Get().TutorialContent->Clothes.empty());
+    // A report of a refused token keeps the token to itself as well.
+    Doomsday::AccessTokenValidationFailure failure;
+    failure.AccessToken = anna->AccessToken().value();
+    failure.ProfileId = annaProfile.ProfileId;
+    Await(ben->RegisterAccessTokenValidationFailure(failure));
 
     const std::string text = log.Text();
     EXPECT_GT(log.Lines().size(), 5u);
