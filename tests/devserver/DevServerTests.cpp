@@ -44,7 +44,7 @@ TEST_F(DevServerTest, ServesFixturesByNameOnly)
     EXPECT_EQ(picture.Body.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     auto sheet = Get("/localization/default.txt");
     EXPECT_EQ(sheet.StatusCode, 200);
-    EXPECT_EQ(sheet.Body.substr(0, 4), "Key\t");
+    EXPECT_EQ(sheet.Body.substr(0, 12), "Key,English,");
 
     // A request's path never becomes a file path: climbing out of the table finds nothing.
     for (const char* path : {"/pictures/../../../../etc/passwd", "/pictures/..%2f..%2f..%2fetc%2fpasswd",
@@ -129,6 +129,7 @@ TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
     server.Server().RemoteConfig().Set("apiLink", R"({"Route":"http://127.0.0.1/","Connection":"Hubrix"})");
     EXPECT_EQ(Get("/remote-config").Body,
               R"({"apiLink":{"Route":"http://127.0.0.1/","Connection":"Hubrix"},"featureFlags":{"IsEnabledUploadLookImage":true},)"
+              R"("localization_version":{"DataUrl":")" + server.BaseUrl() + R"(localization/default.txt","UpdateVersion":1},)"
               R"("tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
 }
 
@@ -232,7 +233,9 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     HttpRequest request;
     request.Url = process.BaseUrl() + "remote-config";
     EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body,
-              R"({"tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
+              R"({"localization_version":{"DataUrl":")" + process.BaseUrl() +
+                  R"(localization/default.txt","UpdateVersion":1},)"
+                  R"("tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -69,6 +69,52 @@ std::string MakePng(uint32_t width, uint32_t height, uint32_t seed)
     return png;
 }
 
+namespace
+{
+
+// One row of a sheet: the key, then the same cell in each of the eight languages with the
+// language's word put in place of "{lang}".
+std::string SheetRow(const std::string& key, const std::string& cell)
+{
+    static const char* const words[] = {"EN", "ES", "FR", "PT", "DE", "IT", "RU", "UK"};
+    std::string row = key;
+    for (const char* word : words)
+    {
+        std::string text = cell;
+        for (auto at = text.find("{lang}"); at != std::string::npos; at = text.find("{lang}"))
+            text.replace(at, 6, word);
+        row += ',';
+        const bool quoted = text.find_first_of(",\"\n") != std::string::npos;
+        if (!quoted)
+        {
+            row += text;
+            continue;
+        }
+        row += '"';
+        for (char c : text)
+            row += c == '"' ? std::string("\"\"") : std::string(1, c);
+        row += '"';
+    }
+    return row + "\n";
+}
+
+} // namespace
+
+std::string MakeSheet(int scale, bool newer)
+{
+    std::string sheet = "Key,English,Spanish,French,Portuguese,German,Italian,Russian,Ukrainian\n";
+    sheet += SheetRow("Server/Greeting", newer ? "Hello again from the local server ({lang})"
+                                               : "Hello from the local server ({lang})");
+    sheet += SheetRow("Server/Quoted", "A \"quoted\" text, with a comma\nand a second line ({lang})");
+    sheet += SheetRow("UI/Ok", newer ? "Okay" : "OK");
+    sheet += SheetRow("Time/SecondPlural", "[plural_One]{value} second[plural_Plural]{value} seconds");
+    if (newer)
+        sheet += SheetRow("Server/NewKey", "Only in the newer sheet ({lang})");
+    for (int i = 0; i < 20 * std::max(1, scale); ++i)
+        sheet += SheetRow("Server/Text_" + std::to_string(i), "Text " + std::to_string(i) + " ({lang})");
+    return sheet;
+}
+
 void GenerateFixtures(FixtureTable& table, int scale)
 {
     scale = std::max(1, scale);
@@ -80,11 +126,11 @@ void GenerateFixtures(FixtureTable& table, int scale)
         table.Add(FixtureTable::Pictures, name, {"image/png", MakePng(side, side, static_cast<uint32_t>(i))});
     }
 
-    // The translation sheet: a key column and one column per language, tab-separated.
-    std::string sheet = "Key\tEnglish\tFrench\n";
-    for (int i = 0; i < 20 * scale; ++i)
-        sheet += "text_" + std::to_string(i) + "\tText " + std::to_string(i) + "\tTexte " + std::to_string(i) + "\n";
-    table.Add(FixtureTable::Sheets, "default.txt", {"text/plain; charset=utf-8", sheet});
+    // The translation sheets, in the client's sheet format (UTF-8 CSV as spreadsheets export it):
+    // "default.txt" is the server's own sheet, "update-2.txt" a newer one that changes some texts
+    // and adds a key. Both hold quoted cells with a comma, a quote and a line break.
+    table.Add(FixtureTable::Sheets, "default.txt", {"text/plain; charset=utf-8", MakeSheet(scale, false)});
+    table.Add(FixtureTable::Sheets, "update-2.txt", {"text/plain; charset=utf-8", MakeSheet(scale, true)});
 }
 
 } // namespace DevServer

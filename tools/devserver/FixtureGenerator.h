@@ -12,6 +12,9 @@ class FixtureTable;
 // run for the same scale. Scale 1 is small (a few kilobytes); benchmarks ask for more.
 void GenerateFixtures(FixtureTable& table, int scale);
 
+// A translation sheet of the server (see GenerateFixtures): the newer one when `newer`.
+std::string MakeSheet(int scale, bool newer);
+
 // A PNG of `width` x `height` RGBA pixels in a pattern seeded by `seed`.
 std::string MakePng(uint32_t width, uint32_t height, uint32_t seed);
 

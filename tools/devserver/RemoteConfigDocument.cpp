@@ -20,6 +20,12 @@ void RemoteConfigDocument::Remove(const std::string& key)
     _values.erase(key);
 }
 
+bool RemoteConfigDocument::Contains(const std::string& key) const
+{
+    std::lock_guard lock(_mutex);
+    return _values.contains(key);
+}
+
 std::string RemoteConfigDocument::ToJson() const
 {
     std::lock_guard lock(_mutex);

@@ -15,6 +15,7 @@ public:
     // `valueJson` holds one JSON value.
     void Set(const std::string& key, std::string valueJson);
     void Remove(const std::string& key);
+    bool Contains(const std::string& key) const;
     // The whole document: a JSON object of the keys in order.
     std::string ToJson() const;
 

@@ -111,6 +111,8 @@ public:
 
     void HandleRequest(HttpServerRequest request, std::function<void(HttpServerResponse)> respond) override
     {
+        if ((request.Method == "GET" || request.Method == "HEAD") && request.Path.starts_with("/localization/"))
+            return ServeSheet(request, std::move(respond));
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
         bool noAnswer = false;
@@ -202,8 +204,6 @@ private:
             return ServePicture(path.substr(10), request.Query, false, delay, order);
         if (read && path.starts_with("/content/"))
             return ServePicture(path.substr(9), request.Query, true, delay, order);
-        if (read && path.starts_with("/localization/"))
-            return ServeFixture(FixtureTable::Sheets, path.substr(14));
         if (read && path == "/remote-config")
             return Answer(200, "application/json; charset=utf-8", _context->remoteConfig.ToJson());
         if (read && path == "/redirect")
@@ -223,6 +223,51 @@ private:
         if (!name)
             return NotFound();
         auto fixture = _context->fixtures.Find(kind, *name);
+        if (!fixture)
+            return NotFound();
+        return Answer(200, fixture->ContentType, std::move(fixture->Bytes));
+    }
+
+    // "/localization/<name>": a sheet of the fixture table, unless a test switched a fault on for
+    // that name; a held request is answered when the test releases it.
+    void ServeSheet(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto name = PercentDecode(std::string_view(request.Path).substr(14));
+        if (!name)
+        {
+            Answered(*_context, request.Method, request.Path, 404);
+            return respond(NotFound());
+        }
+        auto& switches = _context->sheets;
+        switches.CountRequest(*name);
+        auto answer = [context = _context, method = request.Method, path = request.Path, name = *name,
+                       respond = std::move(respond)]
+        {
+            HttpServerResponse response = SheetAnswer(*context, name);
+            Answered(*context, method, path, response.StatusCode);
+            respond(std::move(response));
+        };
+        if (switches.FaultOf(*name) == SheetFaultKind::Held)
+            return switches.Hold(*name, std::move(answer));
+        answer();
+    }
+
+    static HttpServerResponse SheetAnswer(const ServerContext& context, const std::string& name)
+    {
+        switch (context.sheets.FaultOf(name).value_or(SheetFaultKind::Held))
+        {
+        case SheetFaultKind::Missing:
+            return NotFound();
+        case SheetFaultKind::ServerError:
+            return Answer(500, "application/json; charset=utf-8", R"({"error":"internal error"})");
+        case SheetFaultKind::HtmlPage:
+            return Answer(200, "text/html; charset=utf-8",
+                          "<!DOCTYPE html><html><head><title>502 Bad Gateway</title></head>"
+                          "<body><h1>Bad Gateway</h1><p>The upstream server did not answer.</p></body></html>");
+        case SheetFaultKind::Held:
+            break;
+        }
+        auto fixture = context.fixtures.Find(FixtureTable::Sheets, name);
         if (!fixture)
             return NotFound();
         return Answer(200, fixture->ContentType, std::move(fixture->Bytes));
@@ -415,6 +460,10 @@ void Server::Start()
     _context->thread = &_runner->http->Thread();
     _runner->http->Start();
     _context->port = _runner->http->Port();
+    // The server's own sheet, unless a test named another before the start.
+    if (!_context->remoteConfig.Contains("localization_version"))
+        _context->remoteConfig.Set("localization_version", R"({"DataUrl":")" + _context->BaseUrl() +
+                                                               R"(localization/default.txt","UpdateVersion":1})");
 }
 
 void Server::Stop()
@@ -423,6 +472,7 @@ void Server::Stop()
         return;
     // NOTE: the picture thread ends first: the answers it makes go to the server's loop.
     _runner->handler->Stop();
+    _context->sheets.DropHeld();
     _runner->http->Stop();
     _context->thread = nullptr;
 }
@@ -465,6 +515,11 @@ RemoteConfigDocument& Server::RemoteConfig()
 FaultSwitches& Server::Faults()
 {
     return _context->faults;
+}
+
+SheetSwitches& Server::Sheets()
+{
+    return _context->sheets;
 }
 
 PictureSwitches& Server::Pictures()

@@ -4,7 +4,10 @@
 // "/api/" and the token endpoint "/connect/token", pictures at "/pictures/<name>" (the fixture table) and "/content/<name>[?size=WxH]"
 // (a PNG generated from the name, for lists of many pictures), each of which a test can make
 // slow, missing or corrupt (`Pictures()`), sheets at "/localization/<name>" from the
-// generated fixture table, the remote-configuration document at "/remote-config", redirects
+// generated fixture table ("default.txt", the server's own sheet, and "update-2.txt", a newer
+// one), each of which a test can make missing, failing, an HTML page or held (`Sheets()`), the
+// remote-configuration document at "/remote-config" (its "localization_version" names the
+// server's own sheet at version 1 unless a test set another before the start), redirects
 // ("/redirect?to=<percent-encoded address>" answers 302 to that address, "/redirect/loop" to
 // itself), and a raw WebSocket echo at "/echo" (for the transport tests and benchmarks). It
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
@@ -42,6 +45,7 @@ class FixtureTable;
 class RemoteConfigDocument;
 class FaultSwitches;
 class PictureSwitches;
+class SheetSwitches;
 class OperationTable;
 class ServerClock;
 class UploadSwitches;
@@ -108,6 +112,8 @@ public:
     RemoteConfigDocument& RemoteConfig();
     FaultSwitches& Faults();
     PictureSwitches& Pictures();
+    // Faults and request counts of the sheets at "/localization/<name>".
+    SheetSwitches& Sheets();
     // Every operation of the server contracts, with its handler and its switches.
     OperationTable& Operations();
     ServerClock& Clock();

@@ -19,6 +19,7 @@
 #include "Server.h"
 #include "ServerClock.h"
 #include "ServerKey.h"
+#include "SheetSwitches.h"
 
 namespace Platform::Net
 {
@@ -42,6 +43,7 @@ struct ServerContext
     RemoteConfigDocument remoteConfig;
     FaultSwitches faults;
     PictureSwitches pictures;
+    SheetSwitches sheets;
     std::shared_ptr<const CatalogueFixtures> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;

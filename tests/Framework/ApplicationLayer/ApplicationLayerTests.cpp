@@ -10,6 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Support/LocalizationStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST(LocalizationConstantsTest, KeyBuilders)
     EXPECT_STREQ(LocalizationConstants::CommonCancel, "Commom/Cancel") << "the sheet's own spelling";
 }
 
-class FakeLocalization final : public Drapo::Api::Localization::ILocalization
+class FakeLocalization final : public Support::LocalizationStub
 {
 public:
     Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return changed; }

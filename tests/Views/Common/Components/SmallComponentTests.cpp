@@ -13,6 +13,7 @@
 #include "Views/Common/Lock/LockView.h"
 #include "Views/Common/NamingService.h"
 #include "Views/Common/RaycastFilters/RectCutoutImage.h"
+#include "Support/LocalizationStub.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -25,7 +26,7 @@ namespace
 using namespace Drapo::PresentationLayer::Views::Common;
 
 // Translations by language; "{name}" and "{i}" placeholders replaced as the real service does.
-class FakeLocalization final : public Drapo::Api::Localization::ILocalization
+class FakeLocalization final : public Support::LocalizationStub
 {
 public:
     std::map<std::string, std::map<std::string, std::string>> sheet;
