@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
+#include "Platform/Core/Nullable.h"
+
+namespace Drapo::ApplicationLayer::StarPass
+{
+
+// The season pass: its seasons, their timers and the player's progress. Main thread only.
+class IStarPassService
+{
+public:
+    virtual ~IStarPassService() = default;
+
+    // Takes new seasons data (after a language change, in the new language): cancels the season
+    // timer, takes the current season from the data and, when there is one, checks for a season
+    // change, notifies the update, records the season and schedules the next timed update.
+    virtual void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>& data) = 0;
+};
+
+} // namespace Drapo::ApplicationLayer::StarPass
