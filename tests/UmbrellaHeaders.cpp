@@ -12,6 +12,7 @@
 #include "Framework/Device/Device.h"
 #include "Framework/Logger/Logger.h"
 #include "Framework/Storage/Storage.h"
+#include "Framework/Timers/Timers.h"
 #include "Platform/Core/Forward.h"
 #include "Platform/Crypto/Crypto.h"
 #include "Platform/Crypto/Forward.h"
@@ -30,3 +31,4 @@
 #include "Platform/Tasks/Tasks.h"
 #include "Platform/Text/Forward.h"
 #include "Platform/Text/Text.h"
+#include "Services/Localization/Localization.h"

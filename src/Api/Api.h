@@ -13,6 +13,9 @@
 //                                  IServerChallenges, IServerStorage, ...)
 //   CurrencyView/ICurrencyViewService  how the currency bar shows itself (CurrencyViewState)
 //   DressUp/IDressUpViewService    the dress-up screen's view type and active category
+//   DressUp/IDressUpLocalizationService  the relay of the catalogue's texts after a language change
+//   StarPass/IStarPassService      the season pass's seasons data
+//   SpecialOffers/ISpecialOfferLocalizationService  the relay of the offers after a language change
 //   User/I...                      the player's profile and closet value, owned items, the
 //                                  selected challenge, challenge environments, launch counters
 //   Tutorial/ITutorialService      the onboarding steps passed and saved
@@ -20,6 +23,8 @@
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
 //   Localization/ILocalization     texts by key in the player's language, and its change
+//   User/IUserLanguageService      the player's language on screen, on the connection and on the
+//                                  account, kept in step
 //   Progress/IProgress             a progress indicator shown while a flow waits
 //   Popups/INativePopup            the operating system's alerts and toasts (NativeButton)
 //   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
@@ -50,6 +55,7 @@
 #include "Api/Client/ITokenStorage.h"
 #include "Api/CurrencyView/CurrencyViewState.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
+#include "Api/DressUp/IDressUpLocalizationService.h"
 #include "Api/DressUp/IDressUpViewService.h"
 #include "Api/DressUp/ViewType.h"
 #include "Api/Firebase/ICrashlytics.h"
@@ -62,6 +68,8 @@
 #include "Api/Progress/IProgress.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Server/IServerContract.h"
+#include "Api/SpecialOffers/ISpecialOfferLocalizationService.h"
+#include "Api/StarPass/IStarPassService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
 #include "Api/Tutorial/ITutorialService.h"
 #include "Api/User/IChallengeEnvironmentService.h"
@@ -72,6 +80,7 @@
 #include "Api/User/ITestingFirstEnterService.h"
 #include "Api/User/IUserData.h"
 #include "Api/User/IUserHairService.h"
+#include "Api/User/IUserLanguageService.h"
 #include "Api/User/IUserMakeUpService.h"
 #include "Api/User/IUserProfile.h"
 #include "Api/User/IUserStickersService.h"
