@@ -65,7 +65,7 @@ void TimeoutView::OnDestroy()
 {
     _compositeDisposable.Dispose();
     if (_presenter)
-        _presenter->OnDestroy();
+        _presenter->End();
     _languageChanged.Dispose();
 }
 
