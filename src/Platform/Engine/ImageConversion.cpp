@@ -3,6 +3,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Detail/DecodeThread.h"
+#include "Platform/Tasks/MainThreadQueue.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 
 #include <SDL.h>
@@ -278,7 +279,9 @@ DecodedImage DecodeChecked(std::span<const uint8_t> bytes, const ImageHeader& he
 }
 
 // The decoded picture from the decoding thread, or cancelled inside the token's Cancel call;
-// a picture abandoned before its turn is skipped by the thread.
+// a picture abandoned before its turn is skipped by the thread. `outcome` is set on the main
+// thread only (see DecodeAsync), so the cancel, also a main-thread call, always finds it unset
+// until the picture has been handed over.
 Task<DecodedImage> AwaitDecoded(TaskCompletionSource<DecodedImage> outcome,
                                 std::shared_ptr<std::atomic<bool>> abandoned, CancellationToken token)
 {
@@ -324,22 +327,38 @@ Task<DecodedImage> ImageConversion::DecodeAsync(std::span<const uint8_t> bytes, 
     }
     TaskCompletionSource<DecodedImage> outcome;
     auto abandoned = std::make_shared<std::atomic<bool>>(false);
-    // Ends the task as cancelled when the thread drops the work unrun (at process exit), so
-    // that nobody waits for a picture that never comes.
+    // Ends the task as cancelled when the work is dropped unrun (the thread's queue at process
+    // exit), so that nobody waits for a picture that never comes. Once the work runs, this
+    // goes with the outcome to the main thread.
     auto dropped = std::shared_ptr<void>(nullptr, [outcome](void*) { outcome.TrySetCanceled(); });
     Detail::DecodeThread::Post(
-        [outcome, abandoned, dropped, header, copy = std::vector<uint8_t>(bytes.begin(), bytes.end())]
+        [outcome, abandoned, dropped, header, copy = std::vector<uint8_t>(bytes.begin(), bytes.end())]() mutable
         {
-            if (abandoned->load())
-                return;
-            try
+            auto decoded = std::make_shared<std::optional<DecodedImage>>();
+            std::exception_ptr failure;
+            if (!abandoned->load())
             {
-                outcome.TrySetResult(DecodeChecked(copy, header));
+                try
+                {
+                    decoded->emplace(DecodeChecked(copy, header));
+                }
+                catch (...)
+                {
+                    failure = std::current_exception();
+                }
             }
-            catch (...)
-            {
-                outcome.TrySetException(std::current_exception());
-            }
+            // The outcome is set on the main thread, never here: set from here, the task would
+            // be taken at once and reach its awaiter only at the next drain, and a cancel in
+            // between could no longer end it inside the Cancel call. The task of an abandoned
+            // picture has been cancelled by the time this runs there.
+            Platform::Detail::MainThreadQueue::Instance().Post(
+                [outcome, decoded, failure, dropped = std::move(dropped)]
+                {
+                    if (failure)
+                        outcome.TrySetException(failure);
+                    else if (*decoded)
+                        outcome.TrySetResult(std::move(**decoded));
+                });
         });
     dropped.reset();
     return AwaitDecoded(std::move(outcome), std::move(abandoned), std::move(token));

@@ -1,5 +1,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Base64.h"
+#include "Platform/Engine/Detail/DecodeThread.h"
 #include "Platform/Engine/ImageConversion.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Texture2D.h"
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <thread>
@@ -338,6 +340,20 @@ TEST(ImageDecodeTest, ACancelledDecodeEndsInsideTheCancelCall)
     auto after = ImageConversion::DecodeAsync(ProgressiveJpeg(1024, 0));
     EXPECT_GT(FramesUntilDone(loop, after), 0);
     EXPECT_TRUE(task.IsCanceled());
+
+    // A picture the thread has already decoded, its result not yet taken by the main thread,
+    // still ends cancelled inside the call. The thread works in order: once work posted after
+    // the picture has run, so has the picture's.
+    Platform::CancellationTokenSource late;
+    auto decoded = ImageConversion::DecodeAsync(ProgressiveJpeg(1024, 0), late.Token());
+    std::promise<void> passed;
+    Detail::DecodeThread::Post([&passed] { passed.set_value(); });
+    passed.get_future().wait();
+    EXPECT_FALSE(decoded.IsCompleted());
+    late.Cancel();
+    EXPECT_TRUE(decoded.IsCanceled());
+    loop.Step();
+    EXPECT_TRUE(decoded.IsCanceled());
 
     Platform::CancellationTokenSource cancelled;
     cancelled.Cancel();

@@ -1,6 +1,13 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <future>
 
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Net/HttpServer.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Net/WebSocketClient.h"
@@ -58,6 +65,81 @@ TEST(WebSocketClientTest, ADeclinedUpgradeFailsTheConnect)
         EXPECT_NE(std::string(e.what()).find("404"), std::string::npos) << e.what();
         EXPECT_EQ(std::string(e.what()).find("key=x"), std::string::npos) << e.what();
     }
+}
+
+// A server whose socket handler aborts the socket on its first message, holding the server's
+// thread until the test has sent the next one, so that the read started after the handler takes
+// that message from the connection at once and its completion waits behind the abort.
+class AbortingServer final : public IHttpServerHandler, public IServerWebSocketHandler
+{
+public:
+    std::promise<void> aborted;
+    std::promise<void> nextSent;
+    std::promise<void> closed;
+
+    void HandleRequest(HttpServerRequest, std::function<void(HttpServerResponse)> respond) override
+    {
+        respond({404, {}, ""});
+    }
+    std::shared_ptr<IServerWebSocketHandler> AcceptWebSocket(const HttpServerRequest&,
+                                                             std::shared_ptr<IServerWebSocket> socket) override
+    {
+        _socket = std::move(socket);
+        return std::shared_ptr<IServerWebSocketHandler>(std::shared_ptr<void>(), this);
+    }
+    void OnMessage(std::string) override
+    {
+        if (std::exchange(_seen, true))
+            return;
+        _socket->Abort();
+        aborted.set_value();
+        nextSent.get_future().wait();
+    }
+    void OnClosed() override { closed.set_value(); }
+
+private:
+    std::shared_ptr<IServerWebSocket> _socket;
+    bool _seen = false;
+};
+
+// A client text frame (masked with a zero key, so the payload goes as it is).
+std::string ClientFrame(const std::string& text)
+{
+    return std::string{'\x81', static_cast<char>(0x80 | text.size())} + std::string(4, '\0') + text;
+}
+
+TEST(ServerWebSocketTest, AnAbortLeavesTheReadUnderWayItsBuffer)
+{
+    AbortingServer handler;
+    HttpServer server({}, std::shared_ptr<IHttpServerHandler>(std::shared_ptr<void>(), &handler));
+    server.Start();
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.Port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    auto send = [client](const std::string& bytes)
+    { return ::send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()); };
+    ASSERT_TRUE(send("GET /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"));
+    std::string answer;
+    while (answer.find("\r\n\r\n") == std::string::npos)
+    {
+        char bytes[256];
+        const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+        ASSERT_GT(n, 0);
+        answer.append(bytes, static_cast<size_t>(n));
+    }
+    ASSERT_EQ(answer.rfind("HTTP/1.1 101", 0), 0u) << answer;
+
+    ASSERT_TRUE(send(ClientFrame("first")));
+    handler.aborted.get_future().wait();
+    ASSERT_TRUE(send(ClientFrame(std::string(100, 'x'))));
+    handler.nextSent.set_value();
+    EXPECT_EQ(handler.closed.get_future().wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    server.Stop();
+    ::close(client);
 }
 
 // https, wss and the hub over wss against a local TLS server whose certificate the test makes

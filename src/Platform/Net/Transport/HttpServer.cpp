@@ -218,9 +218,9 @@ private:
         _finished = true;
         ErrorCode ignored;
         beast::get_lowest_layer(_ws).socket().close(ignored);
-        _queue.clear();
-        _buffer.clear();
-        _buffer.shrink_to_fit();
+        // The read buffer and the queued texts stay: a read or write under way still uses them
+        // until its completion, which may already be queued. They go with the socket, when the
+        // last handler lets go.
         _hold.Resize(0);
         auto handler = std::move(_handler);
         _handler = nullptr;
@@ -302,7 +302,9 @@ public:
         _finished = true;
         ErrorCode ignored;
         beast::get_lowest_layer(_stream).socket().close(ignored);
-        _parser.reset();
+        // The parser stays: a read may still be under way, and one whose completion was queued
+        // before the close still parses into it before it reaches OnRequest. It goes with the
+        // session, when the last handler lets go.
         _hold.Resize(0);
     }
 
