@@ -13,6 +13,9 @@
 #include <mutex>
 #include <optional>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -256,8 +259,122 @@ std::string Application::PlatformName()
     return RuntimePlatformName(Platform());
 }
 
+namespace
+{
+
+constexpr int DefaultTargetFrameRate = 60;
+
+int g_targetFrameRate = DefaultTargetFrameRate;
+std::function<void(const std::string&)> g_urlOpener;
+
+bool IsLoopbackHost(std::string_view host)
+{
+    if (host == "localhost" || host == "[::1]")
+        return true;
+    if (!host.starts_with("127."))
+        return false;
+    int dots = 0;
+    for (char c : host.substr(4))
+    {
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return dots == 2;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+    {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
+// Starts xdg-open with the address as its one argument, and reaps it on a thread of its own so
+// that the frame loop never waits for the desktop.
+void SpawnOpener(const std::string& url)
+{
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, ::environ);
+    if (error != 0)
+    {
+        DefaultLogger().LogError("Application", "Cannot start xdg-open: " + std::string(std::strerror(error)));
+        return;
+    }
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+    }).detach();
+}
+
+} // namespace
+
+int Application::TargetFrameRate()
+{
+    return g_targetFrameRate;
+}
+
+void Application::SetTargetFrameRate(int value)
+{
+    g_targetFrameRate = value;
+}
+
+bool Application::IsUrlAllowed(std::string_view url)
+{
+    for (char c : url)
+    {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f)
+            return false;
+    }
+    const auto schemeEnd = url.find("://");
+    if (schemeEnd == std::string_view::npos)
+        return false;
+    const std::string scheme = Lower(url.substr(0, schemeEnd));
+    std::string_view rest = url.substr(schemeEnd + 3);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos)
+        return false;
+    std::string_view host = authority;
+    if (host.starts_with('['))
+        host = host.substr(0, host.find(']') == std::string_view::npos ? host.size() : host.find(']') + 1);
+    else
+        host = host.substr(0, host.find(':'));
+    if (host.empty())
+        return false;
+    if (scheme == "https")
+        return true;
+    return scheme == "http" && IsLoopbackHost(Lower(host));
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string& url)> opener)
+{
+    g_urlOpener = std::move(opener);
+}
+
+void Application::OpenURL(const std::string& url)
+{
+    if (!IsUrlAllowed(url))
+        throw ArgumentException("The address is refused by the URL policy. (Parameter 'url')");
+    if (g_urlOpener)
+        g_urlOpener(url);
+    else
+        SpawnOpener(url);
+}
+
 void Application::Reset()
 {
+    g_targetFrameRate = DefaultTargetFrameRate;
+    g_urlOpener = nullptr;
     auto& state = GetState();
     std::lock_guard lock(state.mutex);
     state.dataDirOption.reset();

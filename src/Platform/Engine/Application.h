@@ -3,6 +3,7 @@
 #include "Platform/Core/Unit.h"
 #include "Platform/Rx/Observable.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -59,7 +60,28 @@ public:
     // The platform's name as the engine writes it ("Android").
     static std::string PlatformName();
 
-    // Forgets the command line and the resolved folders (test fixtures).
+    // Always false: this build never runs inside an editor.
+    static bool IsEditor() { return false; }
+
+    // The frame rate the host paces its loop by: 60 unless set; 0 or less runs frames as fast as
+    // it can. Main thread only.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int value);
+
+    // Opens an address with the desktop's handler (the store page, a help page). The address is
+    // checked first by the URL policy (`IsUrlAllowed`), and refused with an ArgumentException
+    // before anything starts; then the opener runs it: by default `xdg-open` started with the
+    // address as its one argument (posix_spawnp, never through a shell), not waited for. A failed
+    // start is logged. Main thread only.
+    static void OpenURL(const std::string& url);
+    // The URL policy of opened addresses: https to any host, http only to loopback hosts
+    // (localhost, 127.x.x.x, [::1]); a host, and no spaces or control characters.
+    static bool IsUrlAllowed(std::string_view url);
+    // Replaces the opener of accepted addresses (tests); null puts `xdg-open` back.
+    static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+
+    // Forgets the command line, the resolved folders, the target frame rate and a replaced URL
+    // opener (test fixtures).
     static void Reset();
 
     // Whether the application has the input focus (true until the platform says otherwise).

@@ -8,6 +8,8 @@ namespace Platform::Engine
 struct AsyncOperation::State
 {
     bool done = false;
+    bool allowActivation = true;
+    float progress = 0.0f;
     TaskCompletionSource<> completion;
 };
 
@@ -16,6 +18,26 @@ AsyncOperation::AsyncOperation() : _state(std::make_shared<State>()) {}
 bool AsyncOperation::IsDone() const
 {
     return _state->done;
+}
+
+float AsyncOperation::Progress() const
+{
+    return _state->done ? 1.0f : _state->progress;
+}
+
+bool AsyncOperation::AllowSceneActivation() const
+{
+    return _state->allowActivation;
+}
+
+void AsyncOperation::SetAllowSceneActivation(bool value) const
+{
+    _state->allowActivation = value;
+}
+
+void AsyncOperation::SetProgress(float value) const
+{
+    _state->progress = value;
 }
 
 Task<> AsyncOperation::Completion() const

@@ -46,6 +46,38 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 
 GameObject::~GameObject() = default;
 
+namespace
+{
+
+GameObject* FindTagged(GameObject& object, std::string_view tag)
+{
+    if (!object.ActiveInHierarchy())
+        return nullptr;
+    if (object.CompareTag(tag))
+        return &object;
+    for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
+    {
+        if (GameObject* found = FindTagged(object.GetTransform().GetChild(i).GetGameObject(), tag))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag)
+{
+    for (Scene* scene : Engine::Require().Scenes().LoadedScenes())
+    {
+        for (GameObject* root : scene->GetRootGameObjects())
+        {
+            if (GameObject* found = FindTagged(*root, tag))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 GameObject& GameObject::Create(std::string name, Transform* parent)
 {
     return CreateCore(std::move(name), std::make_unique<Transform>(), parent);

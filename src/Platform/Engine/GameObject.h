@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -51,6 +52,15 @@ public:
 
     std::string Name() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    static constexpr const char* Untagged = "Untagged";
+    // A tag names what an object is for ("MainCamera"); "Untagged" unless set.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+    // The first object active in the hierarchy with `tag`, in the loaded scenes (the root scene
+    // first) depth first, or null. Needs a running engine.
+    static GameObject* FindWithTag(std::string_view tag);
     int Layer() const { return _layer; }
     // ArgumentOutOfRangeException outside 0 to 31.
     void SetLayer(int layer);
@@ -113,6 +123,7 @@ private:
     void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
     std::string _name;
+    std::string _tag = Untagged;
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;

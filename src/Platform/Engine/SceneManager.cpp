@@ -1,6 +1,7 @@
 #include "Platform/Engine/SceneManager.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
@@ -123,10 +124,88 @@ bool SceneManager::IsLoaded(std::string_view name) const
     return scene != nullptr && scene->_loaded;
 }
 
+AsyncOperation SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (buildIndex != 0 || mode != LoadSceneMode::Single)
+        throw ArgumentException("Only the root scene (build index 0) loads by index, in single mode, not " +
+                                std::to_string(buildIndex) + ". (Parameter 'sceneBuildIndex')");
+    if (!_startUp || _rootActivating)
+        throw InvalidOperationException("The root scene is loaded already.");
+    _rootActivating = true;
+    AsyncOperation operation;
+    LoadSingle(this, _engine, operation).Forget();
+    return operation;
+}
+
+Task<> SceneManager::LoadSingle(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine,
+                                AsyncOperation operation)
+{
+    // Ready a frame later, as the engine's loads are; then held until activation is allowed.
+    co_await NextFrame();
+    if (engine.expired())
+        co_return;
+    operation.SetProgress(0.9f);
+    while (!operation.AllowSceneActivation())
+    {
+        co_await NextFrame();
+        if (engine.expired())
+            co_return;
+    }
+    self->ActivateRootScene();
+    operation.Complete();
+}
+
+void SceneManager::ActivateRootScene()
+{
+    if (_startUp)
+    {
+        DestroyScene(*_startUp);
+        _startUp.reset();
+    }
+    _active = _root.get();
+    if (_rootSetup)
+    {
+        auto setup = std::move(_rootSetup);
+        _rootSetup = nullptr;
+        try
+        {
+            setup();
+        }
+        catch (...)
+        {
+            DefaultLogger().LogException(std::current_exception());
+        }
+    }
+}
+
+void SceneManager::StartInStartUpScene(std::string name, SceneSetup setup)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (_startUp || _rootActivating)
+        throw InvalidOperationException("The start-up scene can only be shown once, before the root scene.");
+    if (name.empty() || BuildIndexOf(name) >= 0 || name == DontDestroyOnLoadSceneName)
+        throw ArgumentException("The start-up scene needs a name of its own, not '" + name + "'. (Parameter 'name')");
+    _startUp = std::unique_ptr<Scene>(new Scene(std::move(name), -1));
+    try
+    {
+        SetUp(*_startUp, setup);
+    }
+    catch (...)
+    {
+        DestroyScene(*_startUp);
+        _startUp.reset();
+        throw;
+    }
+    _active = _startUp.get();
+}
+
 Scene* SceneManager::GetSceneByName(std::string_view name) const
 {
     if (name == _root->_name)
         return _root.get();
+    if (_startUp && name == _startUp->_name)
+        return _startUp.get();
     if (name == _dontDestroyOnLoad->_name)
         return _dontDestroyOnLoad.get();
     for (const auto& scene : _additive)
@@ -148,6 +227,8 @@ void SceneManager::SetActiveScene(Scene& scene)
 std::vector<Scene*> SceneManager::LoadedScenes() const
 {
     std::vector<Scene*> scenes{_root.get()};
+    if (_startUp && _startUp->_loaded)
+        scenes.push_back(_startUp.get());
     for (const auto& scene : _additive)
     {
         if (scene->_loaded)
@@ -316,6 +397,11 @@ void SceneManager::DestroyAll()
     {
         DestroyScene(*_additive.back());
         _additive.pop_back();
+    }
+    if (_startUp)
+    {
+        DestroyScene(*_startUp);
+        _startUp.reset();
     }
     for (Scene* scene : {_root.get(), _dontDestroyOnLoad.get(), _staging.get()})
         DestroyRoots(*scene);

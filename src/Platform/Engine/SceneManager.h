@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/DI/Forward.h"
+#include "Platform/Engine/AsyncOperation.h"
 #include "Platform/Engine/Forward.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Rx/Subject.h"
@@ -39,9 +40,24 @@ struct SceneSetup
     std::function<void(Scene& scene, DI::DiContainer& container)> build;
 };
 
-// The scenes: the root scene "Root" (build index 0), loaded when the engine starts and never
-// unloaded; the additive scenes of the build, loaded and unloaded by name; and the engine's scene
-// of objects that survive scene changes. Owned by the engine; main thread only.
+// How a scene load treats the scenes shown before (values as the engine numbers them).
+enum class LoadSceneMode
+{
+    Single = 0,   // the new scene replaces what was shown
+    Additive = 1, // the new scene joins what is shown
+};
+
+// The scenes: the root scene "Root" (build index 0), never unloaded; the additive scenes of the
+// build, loaded and unloaded by name; and the engine's scene of objects that survive scene
+// changes. Owned by the engine; main thread only.
+//
+// The root scene is loaded when the engine starts, unless the run starts in a start-up scene
+// (`StartInStartUpScene`, from the host's start hook): that scene is shown first, and a
+// single-mode load of the root scene (`LoadSceneAsync(0, LoadSceneMode::Single)`) replaces it.
+// Such a load is ready on the next frame (progress 0.9); while its activation is held it stays
+// there; on the first frame after activation is allowed, the start-up scene's objects are
+// destroyed, the root scene becomes active, the root scene's setup (`SetRootSceneSetup`) runs,
+// and the operation is done.
 //
 // Loading an additive scene takes one frame. On that frame, in this order: a child container of
 // the root container is made and the scene's installer runs on it; the builder makes the
@@ -78,6 +94,18 @@ public:
     void RegisterScene(std::string_view name, SceneSetup setup);
 
     Task<> LoadSceneAsync(std::string name);
+    // A load by build index. Only the root scene (0) loads so, in single mode, and only while the
+    // start-up scene shows (InvalidOperationException otherwise; ArgumentException for another
+    // index or mode).
+    AsyncOperation LoadSceneAsync(int buildIndex, LoadSceneMode mode);
+
+    // Makes the start-up scene `name` with `setup` and shows it: it becomes the active scene.
+    // InvalidOperationException when one shows already or the root scene was activated.
+    void StartInStartUpScene(std::string name, SceneSetup setup);
+    // The start-up scene while it shows, else null.
+    Scene* StartUpScene() const { return _startUp.get(); }
+    // What runs when the root scene activates after the start-up scene (the composition root).
+    void SetRootSceneSetup(std::function<void()> setup) { _rootSetup = std::move(setup); }
     Task<> UnloadSceneAsync(std::string name);
     bool IsLoaded(std::string_view name) const;
 
@@ -120,6 +148,9 @@ private:
     // The coroutines hold the manager by a raw pointer: after every suspension they check the
     // engine's anchor, which dies before the manager does.
     static Task<> Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
+    static Task<> LoadSingle(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine,
+                             AsyncOperation operation);
+    void ActivateRootScene();
     static Task<> Unload(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name);
     static std::vector<Ref<GameObject>> RootHandles(const Scene& scene);
     void DestroyRoots(Scene& scene);
@@ -131,6 +162,9 @@ private:
     std::unique_ptr<Scene> _root;
     std::unique_ptr<Scene> _dontDestroyOnLoad;
     std::unique_ptr<Scene> _staging;
+    std::unique_ptr<Scene> _startUp;
+    bool _rootActivating = false;
+    std::function<void()> _rootSetup;
     std::vector<std::unique_ptr<Scene>> _additive;
     Scene* _active = nullptr;
     std::vector<Scene*> _construction;

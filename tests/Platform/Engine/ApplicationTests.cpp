@@ -3,6 +3,8 @@
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <fstream>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sys/stat.h>
@@ -148,3 +150,54 @@ TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsAndroid)
 }
 
 } // namespace
+
+TEST(ApplicationTest, OpenUrlPassesOnlyAddressesThePolicyAccepts)
+{
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    struct Case
+    {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://store.example/app?id=1&x=y", true},
+        {"HTTPS://store.example", true},
+        {"http://localhost:5000/page", true},
+        {"http://127.0.0.1/page", true},
+        {"http://store.example/app", false},     // plain http leaves loopback
+        {"http://localhost@evil.example/", false}, // credentials hiding the host
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"https://store.example/a b", false},     // a space would split the address
+        {"https:///path", false},
+        {"", false},
+        {"--help", false},                        // never an option of the opener
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(Application::IsUrlAllowed(c.url), c.allowed);
+        opened.clear();
+        if (c.allowed)
+        {
+            Application::OpenURL(c.url);
+            EXPECT_EQ(opened, std::vector<std::string>{c.url}) << "the address arrives as one argument";
+        }
+        else
+        {
+            EXPECT_THROW(Application::OpenURL(c.url), Platform::ArgumentException);
+            EXPECT_TRUE(opened.empty());
+        }
+    }
+}
+
+TEST(ApplicationTest, TargetFrameRateAndEditorFlag)
+{
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+    EXPECT_FALSE(Application::IsEditor());
+    Application::SetTargetFrameRate(-1);
+    EXPECT_EQ(Application::TargetFrameRate(), -1);
+    Application::Reset();
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
+}

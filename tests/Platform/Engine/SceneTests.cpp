@@ -198,3 +198,76 @@ TEST_F(SceneTest, FailingSetupDropsTheHalfMadeScene)
 }
 
 } // namespace
+
+TEST_F(SceneTest, StartUpSceneIsReplacedWhenTheHeldRootLoadActivates)
+{
+    int rootSetups = 0;
+    loop.Scenes().SetRootSceneSetup(
+        [&]
+        {
+            ++rootSetups;
+            GameObject::Create("RootObject");
+        });
+    loop.Scenes().StartInStartUpScene(
+        "StartUp", SceneSetup{{}, [](Scene&, DI::DiContainer&) { GameObject::Create("Bar"); }});
+    Scene* startUp = loop.Scenes().StartUpScene();
+    ASSERT_NE(startUp, nullptr);
+    EXPECT_EQ(&loop.Scenes().ActiveScene(), startUp);
+    EXPECT_EQ(startUp->RootCount(), 1u);
+
+    AsyncOperation operation = loop.Scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+    operation.SetAllowSceneActivation(false);
+    EXPECT_FLOAT_EQ(operation.Progress(), 0.0f);
+    loop.Frames(5);
+    EXPECT_FLOAT_EQ(operation.Progress(), 0.9f) << "a held load waits at 0.9";
+    EXPECT_FALSE(operation.IsDone());
+    EXPECT_EQ(rootSetups, 0);
+    EXPECT_NE(loop.Scenes().StartUpScene(), nullptr);
+
+    operation.SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(operation.IsDone());
+    EXPECT_TRUE(operation.Completion().IsCompletedSuccessfully());
+    EXPECT_EQ(rootSetups, 1);
+    EXPECT_EQ(loop.Scenes().StartUpScene(), nullptr);
+    EXPECT_EQ(loop.Scenes().GetSceneByName("StartUp"), nullptr);
+    EXPECT_EQ(&loop.Scenes().ActiveScene(), &loop.Scenes().RootScene());
+    ASSERT_EQ(loop.Scenes().RootScene().RootCount(), 1u);
+    EXPECT_EQ(loop.Scenes().RootScene().GetRootGameObjects()[0]->Name(), "RootObject");
+
+    EXPECT_THROW(loop.Scenes().LoadSceneAsync(0, LoadSceneMode::Single), Platform::InvalidOperationException)
+        << "the root scene is shown already";
+    EXPECT_THROW(loop.Scenes().StartInStartUpScene("Again", {}), Platform::InvalidOperationException);
+}
+
+TEST_F(SceneTest, OnlyTheRootSceneLoadsByIndex)
+{
+    EXPECT_THROW(loop.Scenes().LoadSceneAsync(0, LoadSceneMode::Single), Platform::InvalidOperationException)
+        << "without a start-up scene the root scene shows from the start";
+    loop.Scenes().StartInStartUpScene("StartUp", {});
+    EXPECT_THROW(loop.Scenes().LoadSceneAsync(1, LoadSceneMode::Single), Platform::ArgumentException);
+    EXPECT_THROW(loop.Scenes().LoadSceneAsync(0, LoadSceneMode::Additive), Platform::ArgumentException);
+    EXPECT_THROW(loop.Scenes().StartInStartUpScene("Root", {}), Platform::InvalidOperationException);
+}
+
+TEST_F(SceneTest, TaggedObjectsAndTheMainCamera)
+{
+    EXPECT_EQ(Camera::Main(), nullptr);
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& cameraObject = GameObject::Create("Camera", &holder.GetTransform());
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    EXPECT_EQ(cameraObject.Tag(), "Untagged");
+    cameraObject.SetTag("MainCamera");
+    EXPECT_EQ(GameObject::FindWithTag("MainCamera"), &cameraObject);
+    EXPECT_EQ(Camera::Main(), &camera);
+
+    GameObject& canvasObject = GameObject::CreateWithTransform<RectTransform>("Canvas");
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvas.SetWorldCamera(Camera::Main());
+    EXPECT_EQ(canvas.WorldCamera(), &camera);
+
+    holder.SetActive(false);
+    EXPECT_EQ(GameObject::FindWithTag("MainCamera"), nullptr) << "inactive objects are not found";
+    Object::DestroyImmediate(holder);
+    EXPECT_EQ(canvas.WorldCamera(), nullptr) << "a destroyed camera reads as gone";
+}

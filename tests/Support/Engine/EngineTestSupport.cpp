@@ -6,6 +6,7 @@
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/OnlineServices.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/QualitySettings.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/WallClock.h"
 #include "Support/GlobalResets.h"
@@ -25,6 +26,7 @@ const GlobalReset engineReset{[]
                               {
                                   Platform::Engine::PlayerPrefs::Close();
                                   Platform::Engine::Application::Reset();
+                                  Platform::Engine::QualitySettings::Reset();
                                   Platform::Engine::Device::SetReachabilityProbe(nullptr);
                                   Platform::Engine::Font::CloseAll();
                                   Platform::Engine::WallClock::SetSource(nullptr);

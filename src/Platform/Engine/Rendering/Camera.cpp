@@ -1,6 +1,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
 #include "Platform/Engine/Screen.h"
@@ -11,6 +12,12 @@
 
 namespace Platform::Engine
 {
+
+Camera* Camera::Main()
+{
+    GameObject* tagged = GameObject::FindWithTag(MainCameraTag);
+    return tagged != nullptr ? tagged->GetComponent<Camera>() : nullptr;
+}
 
 Camera::~Camera()
 {

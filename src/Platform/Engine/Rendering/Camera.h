@@ -33,6 +33,10 @@ public:
 
     ~Camera() override;
 
+    static constexpr const char* MainCameraTag = "MainCamera";
+    // The camera of the first active object tagged "MainCamera", or null.
+    static Camera* Main();
+
     float OrthographicSize() const { return _orthographicSize; }
     // Positive and finite, else ArgumentOutOfRangeException.
     void SetOrthographicSize(float value);

@@ -28,7 +28,6 @@ namespace Platform::Engine
 namespace
 {
 
-constexpr auto FrameInterval = std::chrono::microseconds(16'667);
 constexpr int MaxFrames = 100'000'000;
 
 volatile sig_atomic_t g_signalled = 0;
@@ -80,7 +79,7 @@ int ReadFrames(std::string_view text)
 const char* EngineHostOptions::Usage()
 {
     return "usage: drapo [--server URL] [--settings PATH] [--data-dir PATH] [--headless] [--frames N]"
-           " [--screenshot PATH]\n";
+           " [--screenshot PATH] [--uncapped]\n";
 }
 
 EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
@@ -120,6 +119,8 @@ EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
             options.frameLimit = ReadFrames(value());
         else if (arg == "--screenshot")
             options.screenshotPath = value();
+        else if (arg == "--uncapped")
+            flag(), options.uncapped = true;
         else if (arg == "--help" || arg == "-h")
             flag(), options.help = true;
         else
@@ -170,8 +171,14 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
             engine.RunFrame();
             if (engine.QuitRequested())
                 break;
-            next += FrameInterval;
+            const int rate = Application::TargetFrameRate();
             const auto now = std::chrono::steady_clock::now();
+            if (options.uncapped || rate <= 0)
+            {
+                next = now;
+                continue;
+            }
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / rate));
             if (next > now)
                 std::this_thread::sleep_until(next);
             else

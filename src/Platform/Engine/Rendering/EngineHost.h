@@ -17,6 +17,7 @@ namespace Platform::Engine
 //   --headless          no window: frames are composed off-screen only
 //   --frames N          quit after N frames (N ≥ 1; without it the run lasts until a quit request)
 //   --screenshot PATH   write the last frame as a PNG file when the run ends
+//   --uncapped          run frames as fast as they go, whatever the target frame rate (benchmarks)
 //   --help              print the usage and exit
 // Each option also reads `--name=value`.
 struct EngineHostOptions
@@ -27,6 +28,7 @@ struct EngineHostOptions
     bool headless = false;
     int frameLimit = 0; // 0: no limit
     std::string screenshotPath;
+    bool uncapped = false;
     bool help = false;
 
     // ArgumentException for an unknown option, a missing value or a bad number.
@@ -34,12 +36,16 @@ struct EngineHostOptions
     static const char* Usage();
 };
 
-// Starts the engine and runs its loop: the engine on the real clock with its root scene, the
-// frame renderer, and the window unless headless; then `start` (the composition root's part,
-// none for an empty root scene), which receives the engine and the parsed options; then frames at up to 60 a second until a quit request (closing
-// the window, SIGINT or SIGTERM, Application::Quit) or the frame limit, which quits at the end
-// of the last frame, so `Quitting` is given in both cases. At the end the screenshot is written,
-// and the window, the renderer and the engine end in that order.
+// Starts the engine and runs its loop: the engine on the real clock, the frame renderer, and the
+// window unless headless; then `start` (the composition root's part, none for an empty root
+// scene), which receives the engine and the parsed options. The run shows the root scene from
+// the start, unless `start` shows a start-up scene (SceneManager::StartInStartUpScene), which
+// then loads the root scene itself (its setup runs at the root scene's activation). Then frames
+// follow, paced by Application::TargetFrameRate (60 a second unless set; none with 0 or less, or
+// with --uncapped), until a quit request (closing the window, SIGINT or SIGTERM,
+// Application::Quit) or the frame limit, which quits at the end of the last frame, so `Quitting`
+// is given in both cases. At the end the screenshot is written, and the window, the renderer and
+// the engine end in that order.
 //
 // Main thread only (the caller's thread becomes the main thread).
 class EngineHost

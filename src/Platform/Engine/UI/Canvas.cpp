@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/UI/Detail/CanvasUpdate.h"
 #include "Platform/Engine/UI/Graphic.h"
@@ -44,6 +45,11 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& found)
 }
 
 } // namespace
+
+void Canvas::SetWorldCamera(Camera* camera)
+{
+    _worldCamera = Ref<Camera>(camera);
+}
 
 Canvas::~Canvas()
 {

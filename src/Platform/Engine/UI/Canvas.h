@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Engine/Forward.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
 #include "Platform/Engine/Vector2.h"
 
@@ -44,6 +45,11 @@ public:
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
 
+    // The camera the canvas is set to (kept, not used for drawing: the canvases draw in screen
+    // space); null until set or once the camera is gone.
+    Camera* WorldCamera() const { return _worldCamera.Get(); }
+    void SetWorldCamera(Camera* camera);
+
     Vector2 ReferenceResolution() const { return _referenceResolution; }
     // Both sides positive (ArgumentOutOfRangeException otherwise).
     void SetReferenceResolution(Vector2 value);
@@ -82,6 +88,7 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     Vector2 _referenceResolution = DefaultReferenceResolution;
+    Ref<Camera> _worldCamera;
 };
 
 } // namespace Platform::Engine
