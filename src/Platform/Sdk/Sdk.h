@@ -4,8 +4,16 @@
 // vendor, each with its vendor's shape (static entry points, the SDK's own names) so that the
 // system's wrappers adapt them as they would adapt the real SDK.
 //
+//   Firebase/FirebaseApp     the application object: the device's dependency check (its outcome set
+//                            by tests), the log level, and where the stand-ins find their services
+//                            (AppOptions: the local game server by default).
 //   Firebase/Crashlytics     the crash reporter: user id, breadcrumb log and recorded exceptions,
 //                            written to a private file of the data folder instead of a server.
+//   Firebase/FirebaseAnalytics  analytics events, user id and properties, kept for whoever checks.
+//   Firebase/FirebaseMessaging  push messaging: the token once registration is on, messages handed
+//                            in by tests, both raised on the main thread.
+//   Firebase/FirebaseRemoteConfig  remote configuration: the document fetched over HTTP when the
+//                            cache is older than asked, activation, values kept in a private file.
 //   Haptics/Vibration        the haptics plugin: the pop, peek and nope patterns (this machine
 //                            has no vibrator; the patterns played are kept for whoever asks).
 //   NativePopup/NativePopupPlugin  the system alert and toast plugin, drawn over the game as a
@@ -15,13 +23,19 @@
 //                            the current language kept across runs, plural categories (main
 //                            thread only).
 //
-// Threads: every entry point but those of the native popups and of the localization package may
-// be called from any thread (the logger reports from any thread); each stand-in serialises its own
-// state under one lock. Nothing here throws into its caller, except the localization package's
-// import, which refuses a text that is not a sheet: an SDK that cannot record drops the record, as
-// a real one would.
+// Threads: the crash reporter, analytics, the haptics and the application object's options may be
+// called from any thread (the logger reports from any thread) and serialise their state under one
+// lock; the native popups, the localization package, messaging's handlers and remote
+// configuration are main-thread only. Nothing here throws into its caller, except the
+// localization package's import, which refuses a text that is not a sheet: an SDK that cannot
+// record drops the record, as a real one would.
 
 #include "Platform/Sdk/Firebase/Crashlytics.h"
+#include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
+#include "Platform/Sdk/Firebase/FirebaseApp.h"
+#include "Platform/Sdk/Firebase/FirebaseException.h"
+#include "Platform/Sdk/Firebase/FirebaseMessaging.h"
+#include "Platform/Sdk/Firebase/FirebaseRemoteConfig.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
 #include "Platform/Sdk/Localization/LocalizationManager.h"
 #include "Platform/Sdk/NativePopup/NativePopupPlugin.h"
