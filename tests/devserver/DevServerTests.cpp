@@ -8,6 +8,7 @@
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubProtocol.h"
 #include "Platform/Net/WebSocketClient.h"
+#include "Platform/Text/JsonValue.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
 #include "Support/Net/NetPump.h"
@@ -125,12 +126,36 @@ TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
     EXPECT_EQ(Get("/api/test/missing").StatusCode, 404);
     EXPECT_EQ(Get("/api/test/broken").StatusCode, 500);
 
+    // The document starts from the client's fallback values; a test's keys replace them.
     server.Server().RemoteConfig().Set("featureFlags", R"({"IsEnabledUploadLookImage":true})");
     server.Server().RemoteConfig().Set("apiLink", R"({"Route":"http://127.0.0.1/","Connection":"Hubrix"})");
-    EXPECT_EQ(Get("/remote-config").Body,
-              R"({"apiLink":{"Route":"http://127.0.0.1/","Connection":"Hubrix"},"featureFlags":{"IsEnabledUploadLookImage":true},)"
-              R"("localization_version":{"DataUrl":")" + server.BaseUrl() + R"(localization/default.txt","UpdateVersion":1},)"
-              R"("tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
+    const auto document = Text::JsonValue::Parse(Get("/remote-config").Body);
+    ASSERT_NE(document.Find("featureFlags"), nullptr);
+    EXPECT_EQ(document.Find("featureFlags")->ToJson(), R"({"IsEnabledUploadLookImage":true})");
+    ASSERT_NE(document.Find("apiLink"), nullptr);
+    EXPECT_EQ(document.Find("apiLink")->ToJson(), R"({"Route":"http://127.0.0.1/","Connection":"Hubrix"})");
+    ASSERT_NE(document.Find("fetchConfigSettings"), nullptr);
+    EXPECT_EQ(document.Find("fetchConfigSettings")->ToJson(), R"({"CacheExpirationTime":12})");
+    ASSERT_NE(document.Find("localization_version"), nullptr);
+    EXPECT_EQ(document.Find("localization_version")->ToJson(),
+              R"({"DataUrl":")" + server.BaseUrl() + R"(localization/default.txt","UpdateVersion":1})");
+
+    // The switches: a failed fetch answers 500, a held one waits for its release, and each is counted.
+    auto& config = server.Server().RemoteConfig();
+    const int before = config.FetchCount();
+    config.FailNextFetches(1);
+    EXPECT_EQ(Get("/remote-config").StatusCode, 500);
+    config.HoldNextFetch();
+    HttpRequest held;
+    held.Url = server.BaseUrl() + "remote-config";
+    auto answer = client.SendAsync(held);
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return config.FetchCount() == before + 2; }));
+    EXPECT_FALSE(answer.IsCompleted());
+    config.Set("tutorial", "{}");
+    config.ReleaseHeldFetches();
+    const auto released = Text::JsonValue::Parse(Support::Await(loop, std::move(answer)).Body);
+    ASSERT_NE(released.Find("tutorial"), nullptr);
+    EXPECT_EQ(released.Find("tutorial")->ToJson(), "{}");
 }
 
 // The hub endpoint spoken to in raw frames.
@@ -232,10 +257,13 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     HttpClient client;
     HttpRequest request;
     request.Url = process.BaseUrl() + "remote-config";
-    EXPECT_EQ(Support::Await(loop, client.SendAsync(request)).Body,
-              R"({"localization_version":{"DataUrl":")" + process.BaseUrl() +
-                  R"(localization/default.txt","UpdateVersion":1},)"
-                  R"("tutorial":{"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false}})");
+    const auto document = Text::JsonValue::Parse(Support::Await(loop, client.SendAsync(request)).Body);
+    ASSERT_NE(document.Find("tutorial"), nullptr);
+    EXPECT_EQ(document.Find("tutorial")->ToJson(),
+              R"({"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false})");
+    ASSERT_NE(document.Find("localization_version"), nullptr);
+    EXPECT_EQ(document.Find("localization_version")->ToJson(),
+              R"({"DataUrl":")" + process.BaseUrl() + R"(localization/default.txt","UpdateVersion":1})");
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -4,6 +4,9 @@
 
 #include "Platform/Core/Assert.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace DevServer
 {
 
@@ -39,6 +42,74 @@ std::string RemoteConfigDocument::ToJson() const
         text += nlohmann::json(key).dump() + ":" + value;
     }
     return text + "}";
+}
+
+bool RemoteConfigDocument::LoadDefaults(const std::filesystem::path& file, std::string& error)
+{
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+    {
+        error = "cannot open " + file.string();
+        return false;
+    }
+    std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object())
+    {
+        error = file.string() + " is not a JSON object";
+        return false;
+    }
+    std::lock_guard lock(_mutex);
+    for (const auto& [key, value] : document.items())
+        _values[key] = value.dump();
+    return true;
+}
+
+void RemoteConfigDocument::HoldNextFetch()
+{
+    std::lock_guard lock(_mutex);
+    _holdNext = true;
+}
+
+void RemoteConfigDocument::ReleaseHeldFetches()
+{
+    std::vector<std::function<void()>> held;
+    {
+        std::lock_guard lock(_mutex);
+        held.swap(_held);
+    }
+    for (auto& answer : held)
+        answer();
+}
+
+void RemoteConfigDocument::FailNextFetches(int count)
+{
+    std::lock_guard lock(_mutex);
+    _failNext = count;
+}
+
+int RemoteConfigDocument::FetchCount() const
+{
+    std::lock_guard lock(_mutex);
+    return _fetches;
+}
+
+RemoteConfigDocument::FetchOutcome RemoteConfigDocument::BeginFetch(std::function<void()> answerLater)
+{
+    std::lock_guard lock(_mutex);
+    ++_fetches;
+    if (_holdNext)
+    {
+        _holdNext = false;
+        _held.push_back(std::move(answerLater));
+        return FetchOutcome::Hold;
+    }
+    if (_failNext > 0)
+    {
+        --_failNext;
+        return FetchOutcome::Fail;
+    }
+    return FetchOutcome::Serve;
 }
 
 } // namespace DevServer

@@ -113,6 +113,8 @@ public:
     {
         if ((request.Method == "GET" || request.Method == "HEAD") && request.Path.starts_with("/localization/"))
             return ServeSheet(request, std::move(respond));
+        if ((request.Method == "GET" || request.Method == "HEAD") && request.Path == "/remote-config")
+            return ServeRemoteConfig(request, std::move(respond));
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
         bool noAnswer = false;
@@ -204,8 +206,6 @@ private:
             return ServePicture(path.substr(10), request.Query, false, delay, order);
         if (read && path.starts_with("/content/"))
             return ServePicture(path.substr(9), request.Query, true, delay, order);
-        if (read && path == "/remote-config")
-            return Answer(200, "application/json; charset=utf-8", _context->remoteConfig.ToJson());
         if (read && path == "/redirect")
             return Redirect(request.Query);
         if (read && path == "/redirect/loop")
@@ -213,6 +213,43 @@ private:
         if (RestRouteTable::IsRoutePath(path))
             return ServeRest(request, delay, noAnswer);
         return NotFound();
+    }
+
+    // The remote-configuration document, unless a switch fails the fetch (500) or holds it: a
+    // held fetch is answered when a test releases it, with the document as it is then.
+    void ServeRemoteConfig(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto answer = std::make_shared<std::function<void(HttpServerResponse)>>(std::move(respond));
+        std::weak_ptr<ServerContext> weak = _context;
+        auto outcome = _context->remoteConfig.BeginFetch(
+            [weak, answer, method = request.Method, path = request.Path]
+            {
+                auto context = weak.lock();
+                if (!context || context->thread == nullptr)
+                    return;
+                context->thread->Post(
+                    [weak, answer, method, path]
+                    {
+                        auto context = weak.lock();
+                        if (!context)
+                            return;
+                        Answered(*context, method, path, 200);
+                        (*answer)(Answer(200, "application/json; charset=utf-8", context->remoteConfig.ToJson()));
+                    });
+            });
+        switch (outcome)
+        {
+        case RemoteConfigDocument::FetchOutcome::Hold:
+            _context->logger->Log(LogTag, request.Method + " " + request.Path + " (held)");
+            return;
+        case RemoteConfigDocument::FetchOutcome::Fail:
+            Answered(*_context, request.Method, request.Path, 500);
+            return (*answer)(Answer(500, "application/json; charset=utf-8", R"({"error":"remote config unavailable"})"));
+        case RemoteConfigDocument::FetchOutcome::Serve:
+            break;
+        }
+        Answered(*_context, request.Method, request.Path, 200);
+        (*answer)(Answer(200, "application/json; charset=utf-8", _context->remoteConfig.ToJson()));
     }
 
     // The name is looked up in the generated table and nowhere else, so "../" or an encoded
@@ -435,9 +472,15 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         return context ? context->BaseUrl() : std::string();
     });
     RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads);
-    // The remote settings the client reads, as a fresh game would have them.
-    _context->remoteConfig.Set("tutorial",
-                               R"({"IsConceptShowPanelEnabled":false,"IsTutorialChallengePanelEnabled":false})");
+    // The remote settings the client reads, as a fresh game would have them: the client's own
+    // fallback values.
+    const std::filesystem::path defaults = _context->options.RemoteConfigDefaults.empty()
+                                               ? std::filesystem::path(DEVSERVER_REMOTE_CONFIG_DEFAULTS)
+                                               : _context->options.RemoteConfigDefaults;
+    if (std::string error; !_context->remoteConfig.LoadDefaults(defaults, error))
+        _context->logger->LogError(LogTag, "The remote configuration starts empty: " + error);
+    // The fallback's sheet version is the client's own; the server names its sheet at the start.
+    _context->remoteConfig.Remove("localization_version");
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }

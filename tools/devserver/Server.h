@@ -6,8 +6,9 @@
 // slow, missing or corrupt (`Pictures()`), sheets at "/localization/<name>" from the
 // generated fixture table ("default.txt", the server's own sheet, and "update-2.txt", a newer
 // one), each of which a test can make missing, failing, an HTML page or held (`Sheets()`), the
-// remote-configuration document at "/remote-config" (its "localization_version" names the
-// server's own sheet at version 1 unless a test set another before the start), redirects
+// remote-configuration document at "/remote-config" (starting from the client's fallback values,
+// its "localization_version" naming the server's own sheet at version 1 unless a test set another
+// before the start; its fetches can be held, failed and counted), redirects
 // ("/redirect?to=<percent-encoded address>" answers 302 to that address, "/redirect/loop" to
 // itself), and a raw WebSocket echo at "/echo" (for the transport tests and benchmarks). It
 // listens on 127.0.0.1 only, on its own network thread; tests run one in their process, or
@@ -85,6 +86,9 @@ struct ServerOptions
     size_t MaxCachedPictureBytes = 64 * 1024 * 1024;
     // Null: the default logger.
     std::shared_ptr<Platform::ILogger> Logger;
+    // The values the remote-configuration document starts from: a JSON object of keys. Empty:
+    // the client's packaged fallback file (assets/Configs/Android.FallbackConfig.json).
+    std::filesystem::path RemoteConfigDefaults;
 };
 
 class Server

@@ -28,11 +28,24 @@ void ServerClock::FastForward(Platform::TimeSpan amount)
     _forward = _forward + amount;
 }
 
+Platform::DateTimeOffset ServerClock::LastHardUpdate() const
+{
+    std::lock_guard lock(_mutex);
+    return _lastHardUpdate;
+}
+
+void ServerClock::SetLastHardUpdate(Platform::DateTimeOffset moment)
+{
+    std::lock_guard lock(_mutex);
+    _lastHardUpdate = moment;
+}
+
 void ServerClock::Reset()
 {
     std::lock_guard lock(_mutex);
     _skew = Platform::TimeSpan();
     _forward = Platform::TimeSpan();
+    _lastHardUpdate = DefaultLastHardUpdate();
 }
 
 } // namespace DevServer

@@ -45,11 +45,10 @@ void ServeStatelessOperations(OperationTable& operations, const ServerClock& clo
                      { return LooksMetadataOf(call.ServerBaseUrl()); });
 
     operations.Serve(Operations::IServerInitialization::GetLastHardUpdateDateTime,
-                     [](OperationCall&, const std::optional<NoRecord>&)
+                     [&clock](OperationCall&, const std::optional<NoRecord>&)
                      {
                          Users::Responses::LastHardUpdateDateTimeResponse response;
-                         response.LastHardUpdateDateTime =
-                             Platform::DateTimeOffset(2024, 1, 1, 0, 0, 0, Platform::TimeSpan());
+                         response.LastHardUpdateDateTime = clock.LastHardUpdate();
                          return response;
                      });
 }

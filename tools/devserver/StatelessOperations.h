@@ -13,7 +13,7 @@ class ServerClock;
 // The operations that need no player state: "GetUtcTime" (the server's clock, see ServerClock),
 // "GetNetworkInformation" (the caller's address: the server takes only loopback connections, so
 // it is 127.0.0.1), "GetLooksMetadata" (look pictures under the server's generated "/content/"
-// pictures) and "GetLastHardUpdateDateTime" (a fixed moment in the past).
+// pictures) and "GetLastHardUpdateDateTime" (the clock's last hard update, 2024-01-01 unless a test moves it).
 void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock);
 
 // The look pictures' addresses under a server's base address ("http://127.0.0.1:<port>/").
