@@ -14,6 +14,9 @@ class ICrashlytics
 public:
     virtual ~ICrashlytics() = default;
 
+    // The SDK's collection switch, turned on by the outside services' start-up.
+    virtual bool IsCrashlyticsCollectionEnabled() const = 0;
+    virtual void SetIsCrashlyticsCollectionEnabled(bool enabled) = 0;
     virtual void SetUserId(const std::string& identifier) = 0;
     // A breadcrumb line shown beside the next recorded exception.
     virtual void Log(const std::string& message) = 0;

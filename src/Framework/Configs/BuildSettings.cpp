@@ -139,6 +139,17 @@ std::optional<std::string> BuildSettings::GetString(std::string_view section, st
     return value->second;
 }
 
+std::optional<std::string> BuildSettings::FindString(std::string_view section, std::string_view key) const
+{
+    auto found = _sections.find(section);
+    if (found == _sections.end())
+        return std::nullopt;
+    auto value = found->second.find(key);
+    if (value == found->second.end())
+        return std::nullopt;
+    return value->second;
+}
+
 void BuildSettings::LogOff(std::string_view feature, const std::string& why) const
 {
     auto& logger = _logger ? *_logger : Platform::DefaultLogger();

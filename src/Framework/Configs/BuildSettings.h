@@ -16,7 +16,13 @@
 //   }
 //
 // Sections read so far (a feature that needs settings adds its section here, with its keys):
-//   (none yet)
+//   "Firebase"         the outside services' stand-ins (Framework/Firebase/FirebaseSettings.h):
+//                      "RemoteConfigUrl" (the remote configuration document) and
+//                      "AuthenticationUrl" (the sign-in exchange's base address); each defaults
+//                      to the game server the client was started with.
+//   "SignInWithApple"  token revocation at sign-out: "RevokeTokenHost" (host[:port] of the
+//                      secure revocation address), "ClientId", "ClientSecret"; without all three
+//                      the revocation is skipped.
 //
 // Failures never stop the client: the feature that needs a missing value is off.
 //   - A missing file, section or key: the feature that asks for it is off, and one line says
@@ -63,6 +69,10 @@ public:
     // `feature` is off and why.
     std::optional<std::string> GetString(std::string_view section, std::string_view key,
                                          std::string_view feature) const;
+
+    // The same without any line: for a value that has a default, or whose absence its feature
+    // reports itself when it needs the value.
+    std::optional<std::string> FindString(std::string_view section, std::string_view key) const;
 
     // The file that was read (or looked for).
     const std::filesystem::path& Path() const { return _path; }

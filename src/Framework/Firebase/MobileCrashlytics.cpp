@@ -5,6 +5,16 @@
 namespace Framework::Firebase
 {
 
+bool MobileCrashlytics::IsCrashlyticsCollectionEnabled() const
+{
+    return Platform::Sdk::Firebase::Crashlytics::IsCrashlyticsCollectionEnabled();
+}
+
+void MobileCrashlytics::SetIsCrashlyticsCollectionEnabled(bool enabled)
+{
+    Platform::Sdk::Firebase::Crashlytics::SetIsCrashlyticsCollectionEnabled(enabled);
+}
+
 void MobileCrashlytics::SetUserId(const std::string& identifier)
 {
     Platform::Sdk::Firebase::Crashlytics::SetUserId(identifier);

@@ -10,6 +10,8 @@ namespace Framework::Firebase
 class MobileCrashlytics final : public Drapo::Api::Firebase::ICrashlytics
 {
 public:
+    bool IsCrashlyticsCollectionEnabled() const override;
+    void SetIsCrashlyticsCollectionEnabled(bool enabled) override;
     void SetUserId(const std::string& identifier) override;
     void Log(const std::string& message) override;
     void LogException(const std::exception_ptr& exception) override;

@@ -5,6 +5,9 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Sdk/Firebase/Crashlytics.h"
+#include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
+#include "Platform/Sdk/Firebase/FirebaseApp.h"
+#include "Platform/Sdk/Firebase/FirebaseMessaging.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
 #include "Support/GlobalResets.h"
 
@@ -46,6 +49,9 @@ const GlobalReset frameworkReset{[]
                                  {
                                      Framework::Firebase::FirebaseServiceLocator::Reset();
                                      Platform::Sdk::Firebase::Crashlytics::Reset();
+                                     Platform::Sdk::Firebase::FirebaseApp::Reset();
+                                     Platform::Sdk::Firebase::FirebaseAnalytics::Reset();
+                                     Platform::Sdk::Firebase::FirebaseMessaging::Reset();
                                      Platform::Sdk::Haptics::Vibration::Reset();
                                  }};
 
@@ -88,6 +94,19 @@ std::string ReadText(const std::filesystem::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+bool FakeCrashlytics::IsCrashlyticsCollectionEnabled() const
+{
+    std::lock_guard lock(_mutex);
+    return _collection;
+}
+
+void FakeCrashlytics::SetIsCrashlyticsCollectionEnabled(bool enabled)
+{
+    std::lock_guard lock(_mutex);
+    _collection = enabled;
+    _calls.push_back(enabled ? "collection: on" : "collection: off");
 }
 
 void FakeCrashlytics::SetUserId(const std::string& identifier)

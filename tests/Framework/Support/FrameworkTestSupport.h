@@ -41,10 +41,13 @@ private:
     ScopedEnvironment _environment;
 };
 
-// What a crash reporter was handed, in order: "user: id", "log: message", "exception: Type: message".
+// What a crash reporter was handed, in order: "user: id", "log: message", "exception: Type: message",
+// "collection: on" / "collection: off". The collection switch starts off.
 class FakeCrashlytics final : public Drapo::Api::Firebase::ICrashlytics
 {
 public:
+    bool IsCrashlyticsCollectionEnabled() const override;
+    void SetIsCrashlyticsCollectionEnabled(bool enabled) override;
     void SetUserId(const std::string& identifier) override;
     void Log(const std::string& message) override;
     void LogException(const std::exception_ptr& exception) override;
@@ -54,6 +57,7 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<std::string> _calls;
+    bool _collection = false;
 };
 
 // A log handler that records "Type: text" lines ("Exception: <Type>: <message>" for exceptions),

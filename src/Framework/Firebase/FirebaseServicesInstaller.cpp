@@ -1,0 +1,14 @@
+#include "Framework/Firebase/FirebaseServicesInstaller.h"
+
+#include "Framework/Firebase/FirebaseServicesInitializer.h"
+#include "Platform/DI/DiContainer.h"
+
+namespace Framework::Firebase
+{
+
+void FirebaseServicesInstaller::InstallBindings()
+{
+    Container().Bind<Drapo::Api::Firebase::IFirebaseServicesInitializer>().To<FirebaseServicesInitializer>().AsSingle();
+}
+
+} // namespace Framework::Firebase
