@@ -53,6 +53,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
     std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService> fetchConfigSettings,
     std::shared_ptr<API::ApiProvider::IApiProviderService> apiProvider,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
+    std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>> tutorial)
     : _remoteConfig(std::move(remoteConfig)), _firebaseInitializer(std::move(firebaseInitializer)),
@@ -60,6 +61,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
       _fetchConfigSettings(std::move(fetchConfigSettings)), _apiProvider(std::move(apiProvider))
 {
     _parseTable.Attach(std::move(textureCache));
+    _parseTable.Attach(std::move(localization));
     _parseTable.Attach(std::move(accountProgress));
     _parseTable.Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Api::RemoteConfig::FetchConfigSettingsModel>>(
         _fetchConfigSettings));

@@ -14,6 +14,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/DI/Injection.h"
+#include "Services/Localization/LocalizationConfigModel.h"
 #include "Services/RemoteConfig/IConfigProvider.h"
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
 #include "Services/TextureCache/CacheConfig.h"
@@ -61,6 +62,7 @@ public:
         std::shared_ptr<Shared::IServerInitialization>, std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService>,
         std::shared_ptr<API::ApiProvider::IApiProviderService>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>>,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>>>;
 
@@ -78,6 +80,7 @@ public:
         std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService> fetchConfigSettings,
         std::shared_ptr<API::ApiProvider::IApiProviderService> apiProvider,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>> tutorial);
 
