@@ -218,6 +218,28 @@ TEST_F(RawHubTest, RefusesAnotherProtocolAndCloses)
     EXPECT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
 }
 
+// A version is read whole: 2^32 + 1 is not version 1.
+TEST_F(RawHubTest, RefusesAVersionPastItsRangeAndCloses)
+{
+    Open();
+    socket.Send(R"({"protocol":"json","version":4294967297})" + RS);
+    auto records = Records(1);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], R"({"error":"The handshake request is not valid JSON."})");
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
+}
+
+TEST_F(RawHubTest, DropsAConnectionWhoseRecordCannotBeReadAndAnswersNothingAfterIt)
+{
+    Open();
+    socket.Send(HubProtocol::FormatHandshakeRequest());
+    ASSERT_EQ(Records(1), std::vector<std::string>{"{}"});
+    socket.Send(R"({"type":1,"invocationId":"0","target":"Echo","arguments":["\ud800"]})" + RS +
+                R"({"type":1,"invocationId":"1","target":"Echo","arguments":[1]})" + RS);
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
+    EXPECT_EQ(received, "");
+}
+
 TEST_F(RawHubTest, PlayerMethodsCheckTheBearerToken)
 {
     Open();

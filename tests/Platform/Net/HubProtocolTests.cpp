@@ -91,6 +91,33 @@ TEST(HubProtocolTest, RefusesBrokenMessagesWithoutQuotingThem)
     EXPECT_FALSE(HubProtocol::ParseHandshakeResponse(R"({"minorVersion":0})"));
 }
 
+// What the text layer refuses reaches the caller as the codec's own error, and a number is never
+// cut down to fit: 2^32 + 6 would read as 6 (a ping), 2^32 + 1 as version 1.
+TEST(HubProtocolTest, RefusesLoneSurrogatesAndNumbersOutsideTheirRange)
+{
+    for (const char* record :
+         {R"({"type":3,"invocationId":"0","result":"\ud800"})", R"({"type":3,"invocationId":"0","error":"\udc00x"})",
+          R"({"type":1,"target":"Hello\ud800","arguments":[]})", R"({"type":1,"target":"x","arguments":[["\ud800"]]})",
+          R"({"type":6,"\ud800":1})", R"({"type":4294967302})", R"({"type":-4294967290})",
+          R"({"type":18446744073709551622})"})
+    {
+        SCOPED_TRACE(record);
+        EXPECT_THROW(HubProtocol::Parse(record), Platform::FormatException);
+    }
+    EXPECT_EQ(HubProtocol::Parse(R"({"type":6})").KnownType(), HubMessageType::Ping);
+
+    for (const char* handshake : {R"({"protocol":"json","version":4294967297})",
+                                  R"({"protocol":"json","version":-4294967295})",
+                                  R"({"protocol":"json","version":18446744073709551617})",
+                                  R"({"protocol":"json\ud800","version":1})"})
+    {
+        SCOPED_TRACE(handshake);
+        EXPECT_THROW(HubProtocol::ParseHandshakeRequest(handshake), Platform::FormatException);
+    }
+    EXPECT_EQ(HubProtocol::ParseHandshakeRequest(R"({"protocol":"json","version":1})").Version, 1);
+    EXPECT_THROW(HubProtocol::ParseHandshakeResponse(R"({"error":"\ud800"})"), Platform::FormatException);
+}
+
 TEST(HubRecordReaderTest, CutsRecordsAtTheSeparatorAcrossFrames)
 {
     HubRecordReader reader;

@@ -6,6 +6,8 @@
 
 #include <future>
 
+#include <atomic>
+
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HttpServer.h"
 #include "Platform/Net/HubConnection.h"
@@ -13,6 +15,7 @@
 #include "Platform/Net/WebSocketClient.h"
 #include "Server.h"
 #include "Support/Crypto/TestKeys.h"
+#include "Support/Net/LogCapture.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 
@@ -47,6 +50,61 @@ TEST(WebSocketClientTest, EchoesTextFramesInOrderAndClosesWithItsHandshake)
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(closedWith, nullptr);
     EXPECT_THROW(socket.Send("after"), InvalidOperationException);
+}
+
+// A socket handler that echoes, and throws on "throw".
+class ThrowingSocketHandler final : public IHttpServerHandler, public IServerWebSocketHandler
+{
+public:
+    std::atomic<int> closed{0};
+
+    void HandleRequest(HttpServerRequest, std::function<void(HttpServerResponse)> respond) override
+    {
+        respond({404, {}, ""});
+    }
+    std::shared_ptr<IServerWebSocketHandler> AcceptWebSocket(const HttpServerRequest&,
+                                                             std::shared_ptr<IServerWebSocket> socket) override
+    {
+        _socket = std::move(socket);
+        return std::shared_ptr<IServerWebSocketHandler>(std::shared_ptr<void>(), this);
+    }
+    void OnMessage(std::string text) override
+    {
+        if (text == "throw")
+            throw std::runtime_error("the handler failed");
+        _socket->Send(std::move(text));
+    }
+    void OnClosed() override { ++closed; }
+
+private:
+    std::shared_ptr<IServerWebSocket> _socket;
+};
+
+// A handler that throws on a message loses its socket: the socket ends with its closed event, the
+// failure is logged, and the server goes on serving.
+TEST(ServerWebSocketTest, AHandlerThatThrowsEndsItsSocketWithItsClosedEvent)
+{
+    Support::FrameLoop loop;
+    Support::LogCapture log;
+    ThrowingSocketHandler handler;
+    HttpServer server({}, std::shared_ptr<IHttpServerHandler>(std::shared_ptr<void>(), &handler));
+    server.Start();
+    const std::string url = "ws://127.0.0.1:" + std::to_string(server.Port()) + "/socket";
+    WebSocketClient failing;
+    bool failingClosed = false;
+    failing.SetClosedHandler([&](std::exception_ptr) { failingClosed = true; });
+    Support::Await(loop, failing.ConnectAsync(url));
+    failing.Send("throw");
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return failingClosed && handler.closed == 1; }));
+    EXPECT_NE(log.Text().find("the handler failed"), std::string::npos) << log.Text();
+
+    WebSocketClient next;
+    std::string echoed;
+    next.SetMessageHandler([&](std::string text) { echoed = std::move(text); });
+    Support::Await(loop, next.ConnectAsync(url));
+    next.Send("still here");
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return echoed == "still here"; }));
+    server.Stop();
 }
 
 TEST(WebSocketClientTest, ADeclinedUpgradeFailsTheConnect)

@@ -177,7 +177,19 @@ private:
         _buffer.consume(_buffer.size());
         _hold.Resize(0);
         if (_handler)
-            _handler->OnMessage(std::move(text));
+        {
+            try
+            {
+                _handler->OnMessage(std::move(text));
+            }
+            catch (...)
+            {
+                // The handler cannot be trusted with the socket's next message: the socket ends
+                // with its closed event, and the failure goes on to the loop, which logs it.
+                Finish();
+                throw;
+            }
+        }
         if (!_finished)
             Read();
     }
