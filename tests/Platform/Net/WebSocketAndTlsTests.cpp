@@ -4,9 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <future>
-
 #include <atomic>
+#include <future>
 
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HttpServer.h"
