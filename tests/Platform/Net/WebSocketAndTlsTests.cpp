@@ -95,7 +95,9 @@ TEST(ServerWebSocketTest, AHandlerThatThrowsEndsItsSocketWithItsClosedEvent)
     Support::Await(loop, failing.ConnectAsync(url));
     failing.Send("throw");
     ASSERT_TRUE(Support::PumpUntil(loop, [&] { return failingClosed && handler.closed == 1; }));
-    EXPECT_NE(log.Text().find("the handler failed"), std::string::npos) << log.Text();
+    // Logged by the server's loop once the socket has ended.
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return log.Text().find("the handler failed") != std::string::npos; }))
+        << log.Text();
 
     WebSocketClient next;
     std::string echoed;
