@@ -30,6 +30,15 @@
 //   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
 //   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
+//   Scenes/I...                    the record of loaded scenes (TypedScene), the challenges
+//                                  canvas, the full-screen waiting loader
+//   Loading/I...                   the splash's event hub, the failed-boot counter
+//   LifeCycle/I...                 the focus, quit and reboot listeners, the reboot's observer,
+//                                  the reload after a long time away
+//   Support/I...                   customer support and the feedback mail (ContactPlace)
+//   WebErrorHandler/IWebErrorHandle  the policy for failed server operations, the offline popup
+//   Analytics/IGameEventsService   the game's analytics events
+//   Rewards/IExtraRewardsFlowService, DailyBonus/IDailyBonusScheduler  their focus hooks
 //
 // Threads: the player-data, server, storage, localization, popup, remote-configuration and clock
 // contracts are main-thread only; their tasks resume on the main thread and their events are
@@ -85,3 +94,20 @@
 #include "Api/User/IUserProfile.h"
 #include "Api/User/IUserStickersService.h"
 #include "Api/User/IUserTattoosService.h"
+#include "Api/Analytics/IGameEventsService.h"
+#include "Api/DailyBonus/IDailyBonusScheduler.h"
+#include "Api/LifeCycle/IAppFocusListener.h"
+#include "Api/LifeCycle/IAppQuitListener.h"
+#include "Api/LifeCycle/IAppRebootListener.h"
+#include "Api/LifeCycle/IGameReloadService.h"
+#include "Api/LifeCycle/IRebootObserver.h"
+#include "Api/Loading/ILoadingErrorFlowService.h"
+#include "Api/Loading/ILoadingService.h"
+#include "Api/Rewards/IExtraRewardsFlowService.h"
+#include "Api/Scenes/ICanvasService.h"
+#include "Api/Scenes/IDialogServiceProvider.h"
+#include "Api/Scenes/ISceneService.h"
+#include "Api/Scenes/TypedScene.h"
+#include "Api/Support/IContactUsService.h"
+#include "Api/Support/IHelpCenterService.h"
+#include "Api/WebErrorHandler/IWebErrorHandle.h"

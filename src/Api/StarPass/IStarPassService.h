@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Platform/Core/Nullable.h"
+#include "Platform/Tasks/Task.h"
 
 namespace Drapo::ApplicationLayer::StarPass
 {
@@ -16,6 +17,8 @@ public:
     // timer, takes the current season from the data and, when there is one, checks for a season
     // change, notifies the update, records the season and schedules the next timed update.
     virtual void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>& data) = 0;
+    // A focus change: on a gain the season-pass data is refreshed.
+    virtual Platform::Task<> FocusChanged(bool hasFocus) = 0;
 };
 
 } // namespace Drapo::ApplicationLayer::StarPass

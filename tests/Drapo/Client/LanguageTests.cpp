@@ -62,6 +62,7 @@ public:
         categories = response.Categories.size();
     }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
+    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     void SetResponse(const Platform::Nullable<Drapo::Shared::Models::Users::Responses::SpecialOffersResponse>&) override {}
 };
 

@@ -221,6 +221,7 @@ public:
     {
         _journal.push_back(data.IsNull() ? "season pass null" : "season pass");
     }
+    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     void SetResponse(const Platform::Nullable<Users::Responses::SpecialOffersResponse>& response) override
     {
         _journal.push_back(response.IsNull() ? "offers null" : "offers");

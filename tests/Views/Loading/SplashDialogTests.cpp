@@ -1,0 +1,243 @@
+// The splash on stepped frames against fakes of the loading hub, the web error policy, the texts
+// and support; and as the player sees it, drawn headless.
+
+#include "Framework/Core/Extensions/AsyncEvent.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Rx/Subject.h"
+#include "Support/LocalizationStub.h"
+#include "Views/Loading/SplashDialog.h"
+#include "Views/Loading/SplashDialogBuilder.h"
+#include "Support/ViewTestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Platform::Engine;
+using namespace Drapo::PresentationLayer::Views::Loading;
+using Platform::Unit;
+
+namespace
+{
+
+class LoadingHub final : public Drapo::ApplicationLayer::Loading::ILoadingService
+{
+public:
+    Platform::Rx::Observable<Unit> StartProgress() override { return start.AsObservable(); }
+    Platform::Rx::Observable<Unit> Close() override { return close.AsObservable(); }
+    Platform::Rx::Observable<Unit> StopProgress() override { return stop.AsObservable(); }
+    Platform::Rx::Observable<Unit> DisableLoadingStatus() override { return disable.AsObservable(); }
+    Platform::Rx::Observable<Unit> EnableLoadingStatus() override { return enable.AsObservable(); }
+    void Start() override { start.OnNext(Unit{}); }
+    void Hide() override { close.OnNext(Unit{}); }
+    void Stop() override { stop.OnNext(Unit{}); }
+    void HideLoadingStatus() override { disable.OnNext(Unit{}); }
+    void ShowLoadingStatus() override { enable.OnNext(Unit{}); }
+
+    Platform::Rx::Subject<Unit> start, close, stop, disable, enable;
+};
+
+class WebErrors final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
+{
+public:
+    Platform::Rx::Observable<Unit> OnWebError() override { return webError.AsObservable(); }
+    Platform::Rx::Observable<Unit> OnRetry() override { return retry.AsObservable(); }
+    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs&) override {}
+    void ShowReloadPopup() override {}
+
+    Platform::Rx::Subject<Unit> webError, retry;
+};
+
+class Texts final : public Support::LocalizationStub
+{
+public:
+    std::string GetLocalization(const std::string& key) override { return "tip " + key; }
+    Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return _changed; }
+    std::string GetLocalizationWithParams(const std::string& key,
+                                          const Platform::Text::OrderedMap<std::string, std::string>&) override
+    {
+        return GetLocalization(key);
+    }
+    std::string GetLocalizationWithDefaultParams(const std::string& key, const std::vector<std::string>&) override
+    {
+        return GetLocalization(key);
+    }
+
+private:
+    Framework::Core::Extensions::AsyncEvent<> _changed;
+};
+
+class HelpCenter final : public Drapo::Api::Support::IHelpCenterService
+{
+public:
+    Platform::Task<> RequestHelp(Drapo::Api::Support::ContactPlace place) override
+    {
+        places.push_back(place);
+        return Platform::Task<>::CompletedTask();
+    }
+    std::vector<Drapo::Api::Support::ContactPlace> places;
+};
+
+class ContactUs final : public Drapo::Api::Support::IContactUsService
+{
+public:
+    void Feedback() override {}
+};
+
+class SplashDialogTest : public ViewTests::ViewTest
+{
+protected:
+    SplashDialogTest() : splash(SplashDialogBuilder::Build(Root()))
+    {
+        splash.animationCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+        splash.Construct(hub, logger, std::make_shared<Texts>(), std::make_shared<ContactUs>(), webErrors, help);
+        Step(); // the splash starts and subscribes
+    }
+
+    float Bar() const { return splash.progress->Value(); }
+    std::string Tip() const { return splash.label->Text(); }
+    bool Showing() const { return splash.block->ActiveInHierarchy(); }
+
+    std::shared_ptr<LoadingHub> hub = std::make_shared<LoadingHub>();
+    std::shared_ptr<WebErrors> webErrors = std::make_shared<WebErrors>();
+    std::shared_ptr<HelpCenter> help = std::make_shared<HelpCenter>();
+    std::shared_ptr<Platform::ILogger> logger = Platform::DefaultLoggerShared();
+    SplashDialog& splash;
+};
+
+TEST_F(SplashDialogTest, CyclesFillAndDrainUnderATipFromTheFiveKeys)
+{
+    EXPECT_FALSE(Showing()) << "the cover waits for a boot";
+    EXPECT_EQ(splash.versionLabel->Text(), "ver " + Application::Version());
+    hub->Start();
+    EXPECT_TRUE(Showing());
+
+    std::set<std::string> tips;
+    std::vector<double> peaks, troughs;
+    float last = Bar();
+    bool rising = true;
+    const double start = Now();
+    for (int frame = 0; frame < 3000; ++frame) // 30 s: five cycles of 5.9 s
+    {
+        Step(10);
+        tips.insert(Tip());
+        const float now = Bar();
+        if (rising && now < last)
+            peaks.push_back(Now() - start), rising = false;
+        else if (!rising && now > last)
+            troughs.push_back(Now() - start), rising = true;
+        last = now;
+    }
+    ASSERT_GE(peaks.size(), 4u);
+    ASSERT_GE(troughs.size(), 4u);
+    EXPECT_NEAR(peaks[0], 3.6, 0.03) << "a fill takes 3.6 s";
+    EXPECT_NEAR(troughs[0], 5.9, 0.03) << "a drain 2.3 s";
+    EXPECT_NEAR(peaks[1] - peaks[0], 5.9, 0.03);
+    for (const auto& tip : tips)
+        EXPECT_TRUE(tip.starts_with("tip UI/SplashDialog_") && tip.size() == 21 && tip[20] >= '0' && tip[20] <= '4') << tip;
+    EXPECT_GE(tips.size(), 2u) << "a new pick every cycle";
+    EXPECT_EQ(Tweens::ActiveCount(), 1) << "one bar tween at a time";
+}
+
+TEST_F(SplashDialogTest, StopFreezesTheBarAndARetryStartsFromZero)
+{
+    hub->Start();
+    Frames(100, 10); // 1 s into the fill
+    const float frozen = Bar();
+    EXPECT_NEAR(frozen, 100.0f / 3.6f, 1.0f);
+    webErrors->webError.OnNext(Unit{});
+    Frames(100, 10);
+    EXPECT_FLOAT_EQ(Bar(), frozen) << "stopped where it was";
+    EXPECT_EQ(CountLogged("Loading progressing canceled"), 1);
+
+    webErrors->retry.OnNext(Unit{});
+    EXPECT_FLOAT_EQ(Bar(), 0.0f) << "a retry starts a new cycle from 0";
+    Frames(50, 10);
+    EXPECT_NEAR(Bar(), 50.0f / 3.6f, 1.0f);
+    EXPECT_TRUE(Showing()) << "the cover never went";
+
+    hub->Stop();
+    const float again = Bar();
+    Frames(20, 10);
+    EXPECT_FLOAT_EQ(Bar(), again);
+}
+
+TEST_F(SplashDialogTest, AStartAfterAHideRunsOneLoop)
+{
+    hub->Start();
+    Frames(100, 10);
+    hub->Hide();
+    EXPECT_FALSE(Showing());
+    hub->Start(); // a reboot's boot, while the hidden cycle still plays out
+    EXPECT_TRUE(Showing());
+    EXPECT_FLOAT_EQ(Bar(), 0.0f);
+    for (int frame = 0; frame < 1200; ++frame)
+    {
+        Step(10);
+        ASSERT_LE(Tweens::ActiveCount(), 1) << "two loops drive the bar at frame " << frame;
+    }
+    Frames(50, 10); // 12.5 s after the start: the third cycle's fill, 0.7 s in
+    EXPECT_NEAR(Bar(), 70.0f / 3.6f, 1.5f) << "the new loop's timing alone";
+}
+
+TEST_F(SplashDialogTest, TheStatusHidesAndShowsUnderTheCoverAndSupportOpensForLoading)
+{
+    hub->Start();
+    hub->HideLoadingStatus();
+    EXPECT_TRUE(Showing()) << "the cover stays";
+    for (Component* part : std::vector<Component*>{splash.label.Get(), splash.contactUsButton.Get(),
+                                                   splash.versionLabel.Get(), splash.progress.Get()})
+        EXPECT_FALSE(part->GetGameObject().ActiveSelf()) << part->GetGameObject().Name();
+    hub->ShowLoadingStatus();
+    for (Component* part : std::vector<Component*>{splash.label.Get(), splash.contactUsButton.Get(),
+                                                   splash.versionLabel.Get(), splash.progress.Get()})
+        EXPECT_TRUE(part->GetGameObject().ActiveSelf()) << part->GetGameObject().Name();
+
+    Canvas::ForceUpdateCanvases();
+    const Vector2 at = ViewTests::ScreenCentre(splash.contactUsButton->GetRectTransform());
+    Down(at);
+    Up(at);
+    EXPECT_EQ(help->places, std::vector<Drapo::Api::Support::ContactPlace>{Drapo::Api::Support::ContactPlace::Loading});
+
+    Object::DestroyImmediate(splash.GetGameObject());
+    hub->Start(); // nobody listens any more
+}
+
+TEST_F(SplashDialogTest, TheSplashAsThePlayerSeesIt)
+{
+    FrameRenderer renderer(loop.Engine());
+    hub->Start();
+    Frames(180, 10); // half the fill
+    auto frame = renderer.CaptureFrame();
+    if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
+    {
+        const auto png = frame->EncodeToPNG();
+        std::ofstream(std::string(dir) + "/splash.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    auto near = [](Color32 a, Color c)
+    {
+        const Color32 b = c.ToColor32();
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    };
+    const int barY = static_cast<int>(Screen::Height() * 0.31f);
+    EXPECT_TRUE(near(frame->GetPixel(60, barY), {0.86f, 0.25f, 0.52f, 1.0f})) << "the filled half";
+    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() - 60, barY), {0.85f, 0.7f, 0.78f, 1.0f})) << "the empty half";
+    EXPECT_TRUE(near(frame->GetPixel(10, Screen::Height() - 10), {0.98f, 0.86f, 0.9f, 1.0f})) << "the cover";
+    // The tip and the version are drawn: some pixels of their rows differ from the cover.
+    auto inked = [&](float from, float to)
+    {
+        int count = 0;
+        for (int y = static_cast<int>(Screen::Height() * from); y < static_cast<int>(Screen::Height() * to); ++y)
+            for (int x = 0; x < Screen::Width(); x += 2)
+                count += near(frame->GetPixel(x, y), {0.98f, 0.86f, 0.9f, 1.0f}) ? 0 : 1;
+        return count;
+    };
+    EXPECT_GT(inked(0.34f, 0.42f), 50) << "the tip";
+    EXPECT_GT(inked(0.02f, 0.05f), 20) << "the version";
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The start-up scene's bar and the spinner, on the stepped loop; the bar also as the player sees
+// it, drawn headless.
+
+#include "Platform/Engine/Engine.h"
+#include "Support/Engine/EngineLoop.h"
+#include "Support/Engine/EngineTestSupport.h"
+#include "Views/Loading/Loader.h"
+#include "Views/Loading/SceneProgressLoader.h"
+#include "Views/Loading/StartUpScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace Platform::Engine;
+using namespace Drapo::PresentationLayer::Views::Loading;
+
+namespace
+{
+
+class StartUpSceneTest : public Support::EngineLoopTest
+{
+protected:
+    StartUpSceneTest()
+    {
+        loop.Scenes().SetRootSceneSetup([this] { activatedAt = Now(); });
+        loop.Scenes().StartInStartUpScene(StartUpScene::SceneName, StartUpScene::Setup());
+        bar = loop.Scenes().StartUpScene()->GetRootGameObjects()[0]->GetComponentInChildren<Slider>();
+    }
+
+    double Now() const { return loop.Engine().Driver().Time().TotalSeconds(); }
+
+    Support::LogCapture logs;
+    double activatedAt = -1.0;
+    Ref<Slider> bar;
+};
+
+TEST_F(StartUpSceneTest, ALoadReadyAtOnceStillWaitsForOneFullFill)
+{
+    ASSERT_TRUE(bar);
+    const double start = Now();
+    // The load is ready (0.9) a frame after the bar starts; the fill goes on to its end.
+    Step(10);
+    Step(10);
+    EXPECT_GT(bar->Value(), 0.0f);
+    EXPECT_LT(bar->Value(), 0.1f);
+    ASSERT_TRUE(RunUntil([&] { return activatedAt >= 0.0; }, 200));
+    EXPECT_GE(activatedAt - start, SceneProgressLoader::FillSeconds) << "activated inside the fill";
+    EXPECT_LT(activatedAt - start, SceneProgressLoader::FillSeconds + 0.1);
+    EXPECT_EQ(loop.Scenes().StartUpScene(), nullptr) << "the root scene replaced the start-up scene";
+    EXPECT_FALSE(bar) << "the bar went with its scene";
+    for (const auto& line : logs.Lines())
+        EXPECT_NE(line.type, Platform::LogType::Exception) << line.text;
+}
+
+TEST_F(StartUpSceneTest, TheBarHalfFullAsThePlayerSeesIt)
+{
+    FrameRenderer renderer(loop.Engine());
+    Step(10); // the bar starts
+    Frames(50, 10);
+    ASSERT_NEAR(bar->Value(), 0.5f, 0.02f);
+    Step(0);
+    auto frame = renderer.CaptureFrame();
+    if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
+    {
+        const auto png = frame->EncodeToPNG();
+        std::ofstream(std::string(dir) + "/start-up-bar.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    const Color32 fill = Color{0.93f, 0.36f, 0.62f, 1.0f}.ToColor32();
+    const Color32 track = Color{0.35f, 0.3f, 0.4f, 1.0f}.ToColor32();
+    const Color32 backdrop = Color{0.13f, 0.09f, 0.16f, 1.0f}.ToColor32();
+    auto near = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8; };
+    const int y = static_cast<int>(Screen::Height() * 0.31f);
+    EXPECT_TRUE(near(frame->GetPixel(60, y), fill)) << "the bar's left end is filled";
+    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() / 2 - 15, y), fill)) << "up to the middle";
+    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() / 2 + 15, y), track)) << "the right half is still empty";
+    EXPECT_TRUE(near(frame->GetPixel(20, y), backdrop)) << "the backdrop beside the bar";
+}
+
+TEST(SpinnerTest, HidingASpinnerThatDoesNotTurnOnlyDeactivatesIt)
+{
+    Support::EngineLoop loop;
+    GameObject& object = GameObject::Create("Spinner");
+    auto& spinner = object.AddComponent<Loader>();
+    const int before = Tweens::ActiveCount();
+    spinner.HideProgress();
+    EXPECT_FALSE(object.ActiveSelf());
+    EXPECT_EQ(Tweens::ActiveCount(), before);
+
+    spinner.ShowProgress(1.0f);
+    EXPECT_TRUE(object.ActiveSelf());
+    loop.Frames(25, 10); // a quarter turn
+    EXPECT_NEAR(object.GetTransform().LocalEulerAngles().z, 270.0f, 3.0f) << "clockwise";
+    loop.Frames(100, 10);
+    EXPECT_EQ(Tweens::ActiveCount(), before + 1) << "it turns endlessly";
+    spinner.HideProgress();
+    EXPECT_EQ(Tweens::ActiveCount(), before);
+    EXPECT_FALSE(object.ActiveSelf());
+}
+
+} // namespace
