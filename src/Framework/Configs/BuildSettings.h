@@ -23,6 +23,9 @@
 //   "SignInWithApple"  token revocation at sign-out: "RevokeTokenHost" (host[:port] of the
 //                      secure revocation address), "ClientId", "ClientSecret"; without all three
 //                      the revocation is skipped.
+//   "Store"            the application's store page, opened by the update notices
+//                      (Services/Loading/Maintenance.h): "PageUrl" (an https address); without
+//                      it the notices' button only logs.
 //
 // Failures never stop the client: the feature that needs a missing value is off.
 //   - A missing file, section or key: the feature that asks for it is off, and one line says

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Views/Loading/CameraSetter.h"
 #include "Views/Loading/Loader.h"
 #include "Views/Loading/SceneProgressLoader.h"
 #include "Views/Loading/StartUpScene.h"
@@ -101,6 +102,28 @@ TEST(SpinnerTest, HidingASpinnerThatDoesNotTurnOnlyDeactivatesIt)
     spinner.HideProgress();
     EXPECT_EQ(Tweens::ActiveCount(), before);
     EXPECT_FALSE(object.ActiveSelf());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(CameraSetterTest, SetsItsCanvasToTheMainCameraWhenMade)
+{
+    Support::EngineLoop loop;
+    GameObject& cameraObject = GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    Camera& camera = cameraObject.AddComponent<Camera>();
+    GameObject::Create("Other Camera").AddComponent<Camera>();
+
+    GameObject& canvasObject = GameObject::CreateWithTransform<RectTransform>("Canvas");
+    canvasObject.SetActive(false); // configured before it wakes, as its scene makes it
+    Canvas& canvas = canvasObject.AddComponent<Canvas>();
+    canvasObject.AddComponent<CameraSetter>().canvas = Ref<Canvas>(canvas);
+    EXPECT_EQ(canvas.WorldCamera(), nullptr);
+    canvasObject.SetActive(true);
+    EXPECT_EQ(canvas.WorldCamera(), &camera);
 }
 
 } // namespace
