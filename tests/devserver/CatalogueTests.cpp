@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "CatalogueFixtures.h"
+#include "CatalogueState.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 #include "Platform/Net/HttpClient.h"
@@ -57,7 +58,8 @@ protected:
 
 TEST_F(CatalogueTest, AnItemSentOverTheHubKeepsTheServersChecksumAndOffsets)
 {
-    const CatalogueFixtures& catalogue = server.Server().Catalogue();
+    const auto current = server.Server().Catalogue();
+    const CatalogueFixtures& catalogue = *current;
     const std::string text = Invoke("GetAllClothes");
     // The server's hub text: camel-cased member names, the offsets' keys as the server wrote them.
     EXPECT_NE(text.find("\"offsets\":{\"offsets\":{\"FullFront\":{"), std::string::npos)
@@ -81,7 +83,8 @@ TEST_F(CatalogueTest, AnItemSentOverTheHubKeepsTheServersChecksumAndOffsets)
 
 TEST_F(CatalogueTest, EverySetReadsBackWithItsChecksumOnEveryPath)
 {
-    const CatalogueFixtures& catalogue = server.Server().Catalogue();
+    const auto current = server.Server().Catalogue();
+    const CatalogueFixtures& catalogue = *current;
     ExpectSetReadsBack("GetClothesCategories", catalogue.Categories);
     ExpectSetReadsBack("GetSkinTones", catalogue.SkinTones);
     ExpectSetReadsBack("GetCollections", catalogue.Collections);
@@ -114,6 +117,42 @@ TEST_F(CatalogueTest, EverySetReadsBackWithItsChecksumOnEveryPath)
     auto stickers = Json::Deserialize<HashedCollection<StickerModel>>(response.Body);
     EXPECT_EQ(stickers.Hash, catalogue.Stickers.Hash);
     EXPECT_EQ(response.Body.rfind("{\"Hash\":\"", 0), 0u);
+}
+
+// The test switch edits a dated set as the real catalogue is edited: the getters serve the new
+// set with its new checksum and date from then on, and the other sets stay as they were.
+TEST_F(CatalogueTest, AChangedSetIsServedWithItsNewChecksumAndDate)
+{
+    const auto before = server.Server().Catalogue();
+    server.Server().ChangeCatalogue({DevServer::CatalogueSet::Clothes, 1, 2});
+    server.Server().ChangeCatalogue({DevServer::CatalogueSet::Styles, 0, 1});
+    const auto after = server.Server().Catalogue();
+
+    auto clothes = Json::Deserialize<AllClothesResponse>(Invoke("GetAllClothes"));
+    EXPECT_EQ(clothes.Clothes.size(), before->Clothes.Clothes.size() - 1);
+    EXPECT_EQ(clothes.Hash, after->Clothes.Hash);
+    EXPECT_NE(clothes.Hash, before->Clothes.Hash);
+    EXPECT_TRUE(HashValidator().IsCacheValid(clothes.Clothes, clothes.Hash));
+    // The lowest id left; the next two were renamed.
+    EXPECT_TRUE(std::none_of(clothes.Clothes->begin(), clothes.Clothes->end(),
+                             [](const ShortClothesModel& item) { return item.Id == 1000; }));
+    EXPECT_EQ(std::count_if(clothes.Clothes->begin(), clothes.Clothes->end(),
+                            [](const ShortClothesModel& item) { return item.Name->ends_with(" (modifié)"); }),
+              2);
+    auto compressed = Json::Deserialize<Compressed<AllClothesResponse>>(Invoke("GetCompressedAllClothes"));
+    EXPECT_EQ(compressed.Value()->Hash, after->Clothes.Hash);
+
+    auto styles = Json::Deserialize<HashedCollection<StyleModel>>(Invoke("GetStyles"));
+    EXPECT_EQ(styles.Items.size(), before->Styles.Items.size());
+    EXPECT_EQ(styles.Hash, after->Styles.Hash);
+    EXPECT_NE(styles.Hash, before->Styles.Hash);
+    EXPECT_EQ(Json::Deserialize<HashedCollection<ColorModel>>(Invoke("GetColors")).Hash, before->Colors.Hash);
+
+    EXPECT_GT(after->Dates.Clothes, before->Dates.Clothes);
+    EXPECT_GT(after->Dates.Styles, before->Dates.Styles);
+    EXPECT_EQ(after->Dates.Colors, before->Dates.Colors);
+    // What was read before stays as it was.
+    EXPECT_EQ(before->Clothes.Clothes.size(), 200u);
 }
 
 TEST(CatalogueFixtures, AreTheSameOnEveryRunAndScaleWithTheirSetting)

@@ -21,6 +21,12 @@ namespace
 {
 
 const std::string RS(1, HubProtocol::RecordSeparator);
+// The catalogue's saving switches of a fresh game: every set kept on the device.
+const std::string AllCacheSavingOn =
+    R"({"EnableCategoriesCache":true,"EnableClothesCache":true,"EnableCollectionsCache":true,)"
+    R"("EnableColorsCache":true,"EnableHairGroupsCache":true,"EnableLevelsCache":true,)"
+    R"("EnableMakeupsCache":true,"EnableSkinTonesCache":true,"EnableStickersCache":true,)"
+    R"("EnableStylesCache":true,"EnableTattooCollectionsCache":true})";
 
 class DevServerTest : public testing::Test
 {
@@ -140,6 +146,10 @@ TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
     EXPECT_EQ(document.Find("localization_version")->ToJson(),
               R"({"DataUrl":")" + server.BaseUrl() + R"(localization/default.txt","UpdateVersion":1})");
 
+    ASSERT_NE(document.Find("serverCacheSaving"), nullptr);
+    EXPECT_EQ(document.Find("serverCacheSaving")->ToJson(), AllCacheSavingOn);
+    ASSERT_NE(document.Find("stickersModel"), nullptr);
+    EXPECT_EQ(document.Find("stickersModel")->ToJson(), R"({"ShowFromLevel":3})");
     // The switches: a failed fetch answers 500, a held one waits for its release, and each is counted.
     auto& config = server.Server().RemoteConfig();
     const int before = config.FetchCount();

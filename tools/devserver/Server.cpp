@@ -446,7 +446,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         std::make_shared<Platform::Net::InputBudget>(_context->options.UnfinishedInputBudget);
     GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
     _context->catalogue =
-        std::make_shared<const CatalogueFixtures>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
+        std::make_shared<CatalogueState>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));
     _context->secure = _context->options.Tls.has_value();
     const std::filesystem::path& dataDir = _context->options.DataDir;
     if (!dataDir.empty())
@@ -481,6 +481,13 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         _context->logger->LogError(LogTag, "The remote configuration starts empty: " + error);
     // The fallback's sheet version is the client's own; the server names its sheet at the start.
     _context->remoteConfig.Remove("localization_version");
+    // The catalogue keeps every set on the device, and stickers show from level 3.
+    _context->remoteConfig.Set("serverCacheSaving",
+                               R"({"EnableCategoriesCache":true,"EnableClothesCache":true,"EnableCollectionsCache":true,)"
+                               R"("EnableColorsCache":true,"EnableHairGroupsCache":true,"EnableLevelsCache":true,)"
+                               R"("EnableMakeupsCache":true,"EnableSkinTonesCache":true,"EnableStickersCache":true,)"
+                               R"("EnableStylesCache":true,"EnableTattooCollectionsCache":true})");
+    _context->remoteConfig.Set("stickersModel", R"({"ShowFromLevel":3})");
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }
@@ -590,9 +597,14 @@ AccountStore& Server::Accounts()
     return *_context->accounts;
 }
 
-const CatalogueFixtures& Server::Catalogue() const
+std::shared_ptr<const CatalogueFixtures> Server::Catalogue() const
 {
-    return *_context->catalogue;
+    return _context->catalogue->Current();
+}
+
+void Server::ChangeCatalogue(const CatalogueSetChange& change)
+{
+    _context->catalogue->Change(change, _context->clock.UtcNow());
 }
 
 const Platform::Net::InputBudget& Server::UnfinishedInput() const

@@ -52,6 +52,7 @@ class ServerClock;
 class UploadSwitches;
 class AccountStore;
 struct CatalogueFixtures;
+struct CatalogueSetChange;
 struct ServerContext;
 
 struct ServerOptions
@@ -125,8 +126,11 @@ public:
     UploadSwitches& Uploads();
     // The players, their tokens, identities, profiles and stored texts.
     AccountStore& Accounts();
-    // The generated catalogue that the catalogue getters serve.
-    const CatalogueFixtures& Catalogue() const;
+    // The catalogue that the catalogue getters serve now.
+    std::shared_ptr<const CatalogueFixtures> Catalogue() const;
+    // Test switch: changes one dated set of the catalogue and dates it at the server clock's now
+    // (CatalogueState.h); the getters and the start-up replies serve the change from then on.
+    void ChangeCatalogue(const CatalogueSetChange& change);
     // The budget for unfinished input, with what it holds now and held at most.
     const Platform::Net::InputBudget& UnfinishedInput() const;
     // The generated pictures kept now, and their bytes.

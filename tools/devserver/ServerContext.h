@@ -7,6 +7,7 @@
 
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
+#include "CatalogueState.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
@@ -44,7 +45,7 @@ struct ServerContext
     FaultSwitches faults;
     PictureSwitches pictures;
     SheetSwitches sheets;
-    std::shared_ptr<const CatalogueFixtures> catalogue;
+    std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<IdentityTokens> identities;

@@ -2,6 +2,7 @@
 
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
+#include "CatalogueState.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "OperationRequests.h"
 #include "OperationTable.h"
@@ -58,7 +59,7 @@ StoredAccount RequirePlayerAccount(const OperationCall& call, Transaction& trans
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
-                            std::shared_ptr<const CatalogueFixtures> catalogue)
+                            std::shared_ptr<const CatalogueState> catalogue)
 {
     namespace Init = Operations::IServerInitialization;
     // NOTE: `accounts` lives in the server's context, as the table does.
@@ -68,7 +69,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
         [&accounts, catalogue](OperationCall& call, const auto& request)
         {
             const auto& start = RequireRequest(call, request);
-            const CatalogueFixtures& c = *catalogue;
+            const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+            const CatalogueFixtures& c = *state;
             StoredAccount account = accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
 
             Users::Responses::InitializationResponse reply;
@@ -107,7 +109,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
                      [&accounts, catalogue](OperationCall& call, const auto& request)
                      {
                          RequireRequest(call, request);
-                         const CatalogueFixtures& c = *catalogue;
+                         const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+                         const CatalogueFixtures& c = *state;
                          StoredAccount account =
                              accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
 
@@ -142,7 +145,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
                      [&accounts, catalogue](OperationCall& call, const auto& request)
                      {
                          const auto& change = RequireRequest(call, request);
-                         const CatalogueFixtures& c = *catalogue;
+                         const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+                         const CatalogueFixtures& c = *state;
                          accounts.Run(
                              [&](Transaction& t)
                              {

@@ -7,9 +7,9 @@ namespace DevServer
 
 class OperationTable;
 class AccountStore;
-struct CatalogueFixtures;
+class CatalogueState;
 
-// The start-up replies, made from the catalogue fixtures and the calling player: the full
+// The start-up replies, made from the catalogue as it is at the call and the calling player: the full
 // start-up reply (`InitializeClient`), the tutorial's (`InitializeTutorial`) and the catalogue
 // texts of a language change (`UpdateLanguage`, which also stores the player's language).
 //
@@ -19,6 +19,6 @@ struct CatalogueFixtures;
 // items are fixture values until the issue that keeps them per account; challenges, gifts,
 // streaks and the season keep their record's defaults until their issues.
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
-                            std::shared_ptr<const CatalogueFixtures> catalogue);
+                            std::shared_ptr<const CatalogueState> catalogue);
 
 } // namespace DevServer

@@ -6,6 +6,7 @@
 
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
+#include "CatalogueState.h"
 #include "ClientTestSupport.h"
 #include "Platform/Crypto/Jwt.h"
 #include "Platform/Crypto/RsaPrivateKey.h"
@@ -98,7 +99,8 @@ TEST_F(AccountTest, TheStartUpReplyCarriesADatedSetOnlyToAClientWhoseCopyIsOlder
 {
     Connect();
     SignInAsNewPlayer();
-    const auto& dates = Server().Catalogue().Dates;
+    const auto catalogue = Server().Catalogue();
+    const auto& dates = catalogue->Dates;
     struct Case
     {
         const char* name;
@@ -120,13 +122,41 @@ TEST_F(AccountTest, TheStartUpReplyCarriesADatedSetOnlyToAClientWhoseCopyIsOlder
         sync.Stickers = Users::Bidirectional::HashDateModel(c.saved, std::nullopt);
         request.SynchronizationData = sync;
         auto reply = Await(client->InitializeClient(request)).Value();
-        EXPECT_EQ(reply->Clothes.size(), c.whole ? Server().Catalogue().Clothes.Clothes.size() : 0u);
-        EXPECT_EQ(reply->Colors.size(), c.whole ? Server().Catalogue().Colors.Items.size() : 0u);
-        EXPECT_EQ(reply->Stickers.size(), c.whole ? Server().Catalogue().Stickers.Items.size() : 0u);
+        EXPECT_EQ(reply->Clothes.size(), c.whole ? Server().Catalogue()->Clothes.Clothes.size() : 0u);
+        EXPECT_EQ(reply->Colors.size(), c.whole ? Server().Catalogue()->Colors.Items.size() : 0u);
+        EXPECT_EQ(reply->Stickers.size(), c.whole ? Server().Catalogue()->Stickers.Items.size() : 0u);
         // A set the request has no date for comes whole; every checksum comes always.
-        EXPECT_EQ(reply->Styles.size(), Server().Catalogue().Styles.Items.size());
-        EXPECT_EQ(reply->SynchronizationData.Get().Colors->Hash(), Server().Catalogue().Colors.Hash.ToOptional());
+        EXPECT_EQ(reply->Styles.size(), Server().Catalogue()->Styles.Items.size());
+        EXPECT_EQ(reply->SynchronizationData.Get().Colors->Hash(), Server().Catalogue()->Colors.Hash.ToOptional());
     }
+}
+
+// A set changed while the server runs comes to a client whose copy was saved before the change,
+// with its new checksum; the sets that did not change still come empty.
+TEST_F(AccountTest, AChangedSetComesInTheStartUpReplyWithItsNewChecksum)
+{
+    Connect();
+    SignInAsNewPlayer();
+    const auto before = Server().Catalogue();
+    Server().ChangeCatalogue({DevServer::CatalogueSet::Colors, 1, 1});
+    const auto after = Server().Catalogue();
+
+    const auto saved = before->Dates.Colors + Platform::TimeSpan::FromSeconds(1);
+    Users::Requests::InitializationRequest request;
+    request.ActualClothesDate = saved;
+    Users::Bidirectional::SynchronizationDataModel sync;
+    sync.Colors = Users::Bidirectional::HashDateModel(saved, std::nullopt);
+    sync.Styles = Users::Bidirectional::HashDateModel(saved, std::nullopt);
+    request.SynchronizationData = sync;
+    auto reply = Await(client->InitializeClient(request)).Value();
+
+    EXPECT_EQ(reply->Colors.size(), before->Colors.Items.size() - 1);
+    EXPECT_EQ(reply->SynchronizationData.Get().Colors->Hash(), after->Colors.Hash.ToOptional());
+    EXPECT_NE(after->Colors.Hash, before->Colors.Hash);
+    EXPECT_EQ(reply->SynchronizationData.Get().Colors->RefreshDate(), after->Dates.Colors);
+    EXPECT_EQ(reply->Styles.size(), 0u);
+    EXPECT_EQ(reply->Clothes.size(), 0u);
+    EXPECT_EQ(reply->AllClothesHash, before->Clothes.Hash.ToOptional());
 }
 
 TEST_F(AccountTest, TheExchangeTakesOnlyTheProvidersOwnUnexpiredCredentialsAndTheAccountsOnlyItsTokens)
