@@ -11,11 +11,18 @@
 //                                  dialogs, pop-ups and switches)
 //   Server/IServerContract         every server operation, one contract per area (IServerUsers,
 //                                  IServerChallenges, IServerStorage, ...)
+//   Cache/ICacheService            the item catalogue (lookups and live views of its sets),
+//                                  with ISkinService, the stored sets (ICachedData), the saving
+//                                  switches and the dress-up and look metadata
+//   Initialization/I...Listener    the services that take the start-up reply
 //   CurrencyView/ICurrencyViewService  how the currency bar shows itself (CurrencyViewState)
 //   DressUp/IDressUpViewService    the dress-up screen's view type and active category
-//   DressUp/IDressUpLocalizationService  the relay of the catalogue's texts after a language change
+//   DressUp/I...                   owned and dirty clothes, the item lists (clothes, tattoos,
+//                                  categories, hair, make-up, stickers), the item-update bus, the
+//                                  model's picture, the language relay, the checkout look
 //   StarPass/IStarPassService      the season pass's seasons data
 //   SpecialOffers/ISpecialOfferLocalizationService  the relay of the offers after a language change
+//   Screenshot/IScreenshotService  pictures from a camera or the screen
 //   User/I...                      the player's profile and closet value, owned items, the
 //                                  selected challenge, challenge environments, launch counters
 //   Tutorial/ITutorialService      the onboarding steps passed and saved
@@ -62,13 +69,38 @@
 #include "Api/Client/IServerConnection.h"
 #include "Api/Client/ISocialAccounts.h"
 #include "Api/Client/ITokenStorage.h"
+#include "Api/Cache/CacheSavingModel.h"
+#include "Api/Cache/CatalogueMap.h"
+#include "Api/Cache/FullSyncModel.h"
+#include "Api/Cache/ICacheSavingConfigs.h"
+#include "Api/Cache/ICacheService.h"
+#include "Api/Cache/ICachedData.h"
+#include "Api/Cache/IClothesMetadataService.h"
+#include "Api/Cache/ILooksMetadataService.h"
+#include "Api/Cache/ISkinService.h"
 #include "Api/CurrencyView/CurrencyViewState.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
+#include "Api/DressUp/CheckoutLook.h"
+#include "Api/DressUp/IClothesTypesService.h"
+#include "Api/DressUp/IDressUpItemsService.h"
 #include "Api/DressUp/IDressUpLocalizationService.h"
 #include "Api/DressUp/IDressUpViewService.h"
+#include "Api/DressUp/IHairService.h"
+#include "Api/DressUp/IImageCacheService.h"
+#include "Api/DressUp/IItemUpdateNotifier.h"
+#include "Api/DressUp/IItems.h"
+#include "Api/DressUp/IMakeUpService.h"
+#include "Api/DressUp/IStickersService.h"
+#include "Api/DressUp/ITattooService.h"
+#include "Api/DressUp/IUserClothesService.h"
+#include "Api/DressUp/ItemList.h"
+#include "Api/DressUp/SkinToneContainer.h"
+#include "Api/DressUp/StickersRemoteModel.h"
 #include "Api/DressUp/ViewType.h"
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseServiceLocator.h"
+#include "Api/Initialization/IInitServicesCommandListener.h"
+#include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Localization/ILocalization.h"
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
@@ -76,6 +108,7 @@
 #include "Api/Popups/PopupButtonDTO.h"
 #include "Api/Progress/IProgress.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
+#include "Api/Screenshot/IScreenshotService.h"
 #include "Api/Server/IServerContract.h"
 #include "Api/SpecialOffers/ISpecialOfferLocalizationService.h"
 #include "Api/StarPass/IStarPassService.h"

@@ -1,19 +1,24 @@
 #pragma once
 
 #include "Drapo/Shared/Models/Users/Responses/UpdateLanguageResponse.h"
+#include "Platform/Rx/Observable.h"
 
-namespace Drapo::ApplicationLayer::UserServices
+#include <memory>
+
+namespace Drapo::ApplicationLayer::DressUpServices
 {
 
-// The relay of the server's reply to a language change to whoever replaces the catalogue's
-// localized texts. Main thread only.
+// Relays the server's reply to a language change to whoever replaces localized catalogue texts
+// (the catalogue). Listeners run inside `SetResponse`. Main thread only.
 class IDressUpLocalizationService
 {
 public:
     virtual ~IDressUpLocalizationService() = default;
 
-    // Hands the reply to the relay's listeners; with none, nothing happens.
-    virtual void SetResponse(const Shared::Models::Users::Responses::UpdateLanguageResponse& response) = 0;
+    virtual Platform::Rx::Observable<std::shared_ptr<const Shared::Models::Users::Responses::UpdateLanguageResponse>>
+    LanguageUpdated() const = 0;
+    // Raises `LanguageUpdated` with the reply; a null reply, or no listener, does nothing.
+    virtual void SetResponse(std::shared_ptr<const Shared::Models::Users::Responses::UpdateLanguageResponse> response) = 0;
 };
 
-} // namespace Drapo::ApplicationLayer::UserServices
+} // namespace Drapo::ApplicationLayer::DressUpServices

@@ -29,7 +29,7 @@ Platform::Task<> ApplyAccountLanguage(std::shared_ptr<Api::Localization::ILocali
 }
 
 Platform::Task<> ChangeEverywhere(std::shared_ptr<Api::Localization::ILocalization> localization,
-                                  std::shared_ptr<IDressUpLocalizationService> dressUpLocalization,
+                                  std::shared_ptr<DressUpServices::IDressUpLocalizationService> dressUpLocalization,
                                   std::shared_ptr<Client::IServerConnection> connection,
                                   std::shared_ptr<Shared::IServerInitialization> serverInitialization,
                                   std::shared_ptr<StarPass::IStarPassService> starPass,
@@ -39,11 +39,12 @@ Platform::Task<> ChangeEverywhere(std::shared_ptr<Api::Localization::ILocalizati
     co_await UpdateApiLanguage(connection, language);
     Shared::Models::Users::Requests::UpdateUserLanguageRequest request;
     request.Language = language;
-    auto response = co_await serverInitialization->UpdateLanguage(std::move(request));
+    const auto response = std::make_shared<const Shared::Models::Users::Responses::UpdateLanguageResponse>(
+        co_await serverInitialization->UpdateLanguage(std::move(request)));
     co_await localization->SetCurrentLanguage(language);
     dressUpLocalization->SetResponse(response);
-    starPass->SetSeasonsData(response.StarPassData);
-    specialOffers->SetResponse(response.SpecialOffers);
+    starPass->SetSeasonsData(response->StarPassData);
+    specialOffers->SetResponse(response->SpecialOffers);
 }
 
 Platform::Task<Language> GetCurrentUserLanguage(std::shared_ptr<Shared::IServerUsers> serverUsers,
@@ -60,7 +61,7 @@ Platform::Task<Language> GetCurrentUserLanguage(std::shared_ptr<Shared::IServerU
 
 UserLanguageService::UserLanguageService(
     std::shared_ptr<Api::Localization::ILocalization> localizationService,
-    std::shared_ptr<IDressUpLocalizationService> dressUpLocalizationService,
+    std::shared_ptr<DressUpServices::IDressUpLocalizationService> dressUpLocalizationService,
     std::shared_ptr<Client::IServerConnection> connection, std::shared_ptr<Shared::IServerUsers> serverUsers,
     std::shared_ptr<Shared::IServerInitialization> serverInitialization,
     std::shared_ptr<StarPass::IStarPassService> starPassService,

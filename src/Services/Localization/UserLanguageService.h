@@ -25,13 +25,13 @@ class UserLanguageService final : public IUserLanguageService
 public:
     using Language = Shared::Models::Common::Bidirectional::Language;
     using Inject = Platform::DI::Constructor<
-        std::shared_ptr<Api::Localization::ILocalization>, std::shared_ptr<IDressUpLocalizationService>,
+        std::shared_ptr<Api::Localization::ILocalization>, std::shared_ptr<DressUpServices::IDressUpLocalizationService>,
         std::shared_ptr<Client::IServerConnection>, std::shared_ptr<Shared::IServerUsers>,
         std::shared_ptr<Shared::IServerInitialization>, std::shared_ptr<StarPass::IStarPassService>,
         std::shared_ptr<SpecialOffers::ISpecialOfferLocalizationService>>;
 
     UserLanguageService(std::shared_ptr<Api::Localization::ILocalization> localizationService,
-                        std::shared_ptr<IDressUpLocalizationService> dressUpLocalizationService,
+                        std::shared_ptr<DressUpServices::IDressUpLocalizationService> dressUpLocalizationService,
                         std::shared_ptr<Client::IServerConnection> connection,
                         std::shared_ptr<Shared::IServerUsers> serverUsers,
                         std::shared_ptr<Shared::IServerInitialization> serverInitialization,
@@ -49,7 +49,7 @@ public:
 
 private:
     std::shared_ptr<Api::Localization::ILocalization> _localizationService;
-    std::shared_ptr<IDressUpLocalizationService> _dressUpLocalizationService;
+    std::shared_ptr<DressUpServices::IDressUpLocalizationService> _dressUpLocalizationService;
     std::shared_ptr<Client::IServerConnection> _connection;
     std::shared_ptr<Shared::IServerUsers> _serverUsers;
     std::shared_ptr<Shared::IServerInitialization> _serverInitialization;

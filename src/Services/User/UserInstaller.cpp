@@ -1,6 +1,8 @@
 #include "Services/User/UserInstaller.h"
 
 #include "Platform/DI/DiContainer.h"
+#include "Services/DressUp/ItemUpdateNotifier.h"
+#include "Services/DressUp/UserClothesService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
 #include "Services/User/FirstEnterService.h"
 #include "Services/User/SelectedChallengeService.h"
@@ -17,12 +19,12 @@ void UserInstaller::InstallBindings()
 {
     auto& container = Container();
     container.BindInterfacesTo<UserProfile>().AsSingle();
-    // IItemUpdateNotifier -> ItemUpdateNotifier: bound here by the owned-clothes services.
+    container.Bind<::Drapo::DressUpServices::IItemUpdateNotifier>().To<::Drapo::DressUpServices::ItemUpdateNotifier>().AsSingle();
     container.Bind<IUserMakeUpService>().To<UserMakeUpService>().AsSingle();
     container.Bind<IUserHairService>().To<UserHairService>().AsSingle();
     // ISaveLookService -> SaveLookService: bound here by the saved looks.
     // ISubmitLookService -> SubmitLookService: bound here by the look submission.
-    // IUserClothesService -> UserClothesService: bound here by the owned-clothes services.
+    container.Bind<::Drapo::DressUpServices::IUserClothesService>().To<::Drapo::DressUpServices::UserClothesService>().AsSingle();
     container.Bind<IUserStickersService>().To<UserStickersService>().AsSingle();
     container.Bind<IUserTattoosService>().To<UserTattoosService>().AsSingle();
     // IDressUpViewService -> DressViewService: bound here by the dress-up screen's services.

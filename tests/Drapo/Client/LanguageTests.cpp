@@ -4,6 +4,7 @@
 #include "ClientTestSupport.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Operations.h"
+#include "Platform/Rx/Subject.h"
 #include "Services/Localization/UserLanguageService.h"
 #include "Support/LocalizationStub.h"
 
@@ -48,7 +49,7 @@ private:
 };
 
 // The three receivers of the server's reply; the catalogue's relay keeps the number of categories.
-class Receivers final : public Drapo::ApplicationLayer::UserServices::IDressUpLocalizationService,
+class Receivers final : public Drapo::ApplicationLayer::DressUpServices::IDressUpLocalizationService,
                         public Drapo::ApplicationLayer::StarPass::IStarPassService,
                         public Drapo::ApplicationLayer::SpecialOffers::ISpecialOfferLocalizationService
 {
@@ -56,14 +57,20 @@ public:
     int replies = 0;
     size_t categories = 0;
 
-    void SetResponse(const Drapo::Shared::Models::Users::Responses::UpdateLanguageResponse& response) override
+    using Reply = std::shared_ptr<const Drapo::Shared::Models::Users::Responses::UpdateLanguageResponse>;
+
+    Platform::Rx::Observable<Reply> LanguageUpdated() const override { return _languageUpdated.AsObservable(); }
+    void SetResponse(Reply response) override
     {
         ++replies;
-        categories = response.Categories.size();
+        categories = response->Categories.size();
     }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     void SetResponse(const Platform::Nullable<Drapo::Shared::Models::Users::Responses::SpecialOffersResponse>&) override {}
+
+private:
+    Platform::Rx::Subject<Reply> _languageUpdated;
 };
 
 class LanguageTest : public HubrixTest

@@ -3,6 +3,7 @@
 #include "Framework/ApplicationLayer/LocalizationConstants.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/Localization/UserLanguageService.h"
 
@@ -206,16 +207,21 @@ private:
 };
 
 // The three receivers of a change's reply.
-class FakeReceivers final : public Drapo::ApplicationLayer::UserServices::IDressUpLocalizationService,
+class FakeReceivers final : public Drapo::ApplicationLayer::DressUpServices::IDressUpLocalizationService,
                             public Drapo::ApplicationLayer::StarPass::IStarPassService,
                             public Drapo::ApplicationLayer::SpecialOffers::ISpecialOfferLocalizationService
 {
 public:
     explicit FakeReceivers(Journal& journal) : _journal(journal) {}
 
-    void SetResponse(const Users::Responses::UpdateLanguageResponse& response) override
+    Platform::Rx::Observable<std::shared_ptr<const Users::Responses::UpdateLanguageResponse>>
+    LanguageUpdated() const override
     {
-        _journal.push_back("catalogue " + response.Categories.Get().front().Name.Get());
+        return _languageUpdated.AsObservable();
+    }
+    void SetResponse(std::shared_ptr<const Users::Responses::UpdateLanguageResponse> response) override
+    {
+        _journal.push_back("catalogue " + response->Categories.Get().front().Name.Get());
     }
     void SetSeasonsData(const Platform::Nullable<Rewards::Responses::StarPassDataModel>& data) override
     {
@@ -229,6 +235,7 @@ public:
 
 private:
     Journal& _journal;
+    Platform::Rx::Subject<std::shared_ptr<const Users::Responses::UpdateLanguageResponse>> _languageUpdated;
 };
 
 class UserLanguageServiceTest : public Support::LocalizationTest
