@@ -19,12 +19,22 @@ add_library(drapo_options INTERFACE)
 target_compile_options(drapo_options INTERFACE -Wall -Wextra -Wno-unused-parameter
   -Wno-missing-field-initializers -Werror=unused-result
   # GCC 12 reports false overlaps in std::string concatenation at -O2 (its bug 105329).
-  -Wno-restrict)
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(DRAPO_SANITIZE)
   target_compile_options(drapo_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(drapo_options INTERFACE -fsanitize=address,undefined
     -fno-sanitize-recover=all)
+endif()
+# The fuzz build: every library is instrumented for libFuzzer's coverage and runs under the two
+# sanitizers; only the fuzz targets link libFuzzer itself (fuzz/CMakeLists.txt).
+if(DRAPO_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DRAPO_FUZZ needs clang (the fuzz preset uses clang++-16)")
+  endif()
+  target_compile_options(drapo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(drapo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
 function(drapo_library name)

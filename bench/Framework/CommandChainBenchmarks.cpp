@@ -47,7 +47,8 @@ void BM_CommandChainOfTenSynchronousSteps(benchmark::State& state)
         for (int i = 0; i < 9; ++i)
             chain = CommandExtensions::ContinueWith<CountStep>(chain);
         completed = false;
-        chain.Subscribe(nullptr, nullptr, [&completed] { completed = true; });
+        // The chain completes inside Subscribe, which ends the subscription with it.
+        chain.Subscribe(nullptr, nullptr, [&completed] { completed = true; }).LivesAsLongAsItsSource();
         benchmark::DoNotOptimize(completed);
     }
     CommandExtensions::SetContainer(nullptr);

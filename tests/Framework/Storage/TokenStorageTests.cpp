@@ -235,7 +235,7 @@ TEST(StorageInstallerTest, BindsTheStoresAndTheKeychainRefusesEverything)
     {
         EXPECT_EQ(e.Message(), "Not an iOS platform is not supported.");
     }
-    EXPECT_THROW(IOSKeychainStorage(keychain).Save("k", "v"), Platform::NotSupportedException);
+    EXPECT_THROW(IOSKeychainStorage(keychain).Save("k", "v").Forget(), Platform::NotSupportedException);
 }
 
 // A recognisable token put through every store and log path: it never shows in a log line, an

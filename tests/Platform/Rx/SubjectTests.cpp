@@ -102,7 +102,7 @@ TEST(Subjects, DisposeDropsObserversAndRefusesLaterUse)
     EXPECT_TRUE(r.lines.empty());
     EXPECT_FALSE(subject.HasObservers());
     EXPECT_THROW(subject.OnNext(1), ObjectDisposedException);
-    EXPECT_THROW(subject.Subscribe([](int) {}), ObjectDisposedException);
+    EXPECT_THROW(subject.Subscribe([](int) {}).LivesAsLongAsItsSource(), ObjectDisposedException);
 }
 
 TEST(ReactiveProperty, NotifiesOnChangeOrWhenForced)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <deque>
 #include <future>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -34,8 +35,58 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 using ErrorCode = boost::system::error_code;
 
+// The TCP stream of a connection: Beast's, without a limit on the rate. Its rate policy is a type
+// of this file so that the TLS teardown below is found for the server's streams by argument-
+// dependent lookup: Beast declares its own twice (a friend and a definition), and clang takes
+// the two for different templates and calls them ambiguous.
+class UnlimitedRate
+{
+private:
+    friend class boost::beast::rate_policy_access;
+    std::size_t available_read_bytes() const noexcept { return std::numeric_limits<std::size_t>::max(); }
+    std::size_t available_write_bytes() const noexcept { return std::numeric_limits<std::size_t>::max(); }
+    void transfer_read_bytes(std::size_t) const noexcept {}
+    void transfer_write_bytes(std::size_t) const noexcept {}
+    void on_timer() const noexcept {}
+};
+
+using ServerTcpStream = beast::basic_stream<Tcp, asio::any_io_executor, UnlimitedRate>;
+
 template <bool Tls>
-using ServerStream = std::conditional_t<Tls, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+using ServerStream = std::conditional_t<Tls, beast::ssl_stream<ServerTcpStream>, ServerTcpStream>;
+
+// The end of a WebSocket over TLS, as Beast's own: the TLS shutdown, then the TCP teardown; the
+// shutdown's error, if any, is the outcome.
+struct ServerTlsTeardown
+{
+    beast::ssl_stream<ServerTcpStream>& stream;
+    beast::role_type role;
+    int step = 0;
+    ErrorCode shutdownError;
+
+    template <class Self> void operator()(Self& self, ErrorCode ec = {})
+    {
+        switch (step++)
+        {
+        case 0:
+            return stream.async_shutdown(std::move(self));
+        case 1:
+        {
+            shutdownError = ec;
+            using websocket::async_teardown;
+            return async_teardown(role, beast::get_lowest_layer(stream), std::move(self));
+        }
+        default:
+            self.complete(shutdownError ? shutdownError : ec);
+        }
+    }
+};
+
+template <class Handler>
+auto async_teardown(beast::role_type role, beast::ssl_stream<ServerTcpStream>& stream, Handler&& handler)
+{
+    return asio::async_compose<Handler, void(ErrorCode)>(ServerTlsTeardown{stream, role}, handler, stream);
+}
 
 // What the server keeps of each connection: a way to end it when the server stops.
 class ServerConnection

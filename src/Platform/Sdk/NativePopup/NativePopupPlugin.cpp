@@ -84,12 +84,12 @@ GameObject& Canvas()
     state.toastFade.Kill(false);
     state.backKeyHook.Dispose();
     state = State{};
-    Engine::Engine& engine = Engine::Engine::Require();
+    Platform::Engine::Engine& engine = Platform::Engine::Engine::Require();
     // The hook runs only while this engine runs and reads the plugin's own static state, which
     // outlives it.
     state.backKeyHook = engine.AddFrameHook(FramePhase::PlatformEventsDelivered, [] { OnEventsDelivered(); });
     GameObject& made = GameObject::CreateWithTransform<RectTransform>("NativePopupCanvas");
-    made.AddComponent<Engine::Canvas>().SetSortingOrder(NativePopupPlugin::SortingOrder);
+    made.AddComponent<Platform::Engine::Canvas>().SetSortingOrder(NativePopupPlugin::SortingOrder);
     Object::DontDestroyOnLoad(made);
     state.canvas = Ref<GameObject>(made);
     return made;
