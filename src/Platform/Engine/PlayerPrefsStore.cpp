@@ -42,16 +42,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The folders with an open store. Never destroyed: a store held by a static (the current store
+// of PlayerPrefs) closes while the process exits, after this file's statics would be gone.
 std::mutex& OpenFoldersMutex()
 {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex;
+    return *mutex;
 }
 
 std::set<std::string>& OpenFolders()
 {
-    static std::set<std::string> folders;
-    return folders;
+    static auto* folders = new std::set<std::string>;
+    return *folders;
 }
 
 std::string FolderKey(const std::filesystem::path& folder)

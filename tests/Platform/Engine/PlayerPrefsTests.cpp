@@ -4,6 +4,7 @@
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -313,6 +314,27 @@ TEST_F(PlayerPrefsTest, ExistingFilesWithWiderRightsAreMadePrivate)
         EXPECT_EQ(info.st_mode & 0777, 0600u) << suffix;
     }
     EXPECT_EQ(PlayerPrefs::GetInt("k"), 2);
+}
+
+// A process may end with its store still open: the store closes among the process's last
+// destructors, and every part of the store it needs is still there.
+TEST_F(PlayerPrefsTest, AProcessEndsCleanlyWithItsStoreOpen)
+{
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        Open();
+        PlayerPrefs::SetInt("level", 4);
+        std::exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the process ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    Open();
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), 4);
 }
 
 TEST_F(PlayerPrefsTest, OneStorePerFolderAndNoneBeforeOpen)
