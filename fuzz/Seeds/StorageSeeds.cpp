@@ -1,0 +1,112 @@
+// Seeds of the targets that read what the disk hands back: stored settings databases (with and
+// without their write-ahead log), stored value texts, picture cache metadata and build settings
+// files, all written by the system's own writers.
+
+#include "Framework/Core/ResourceCache/ResourceMeta.h"
+#include "Platform/Core/DateTime.h"
+#include "Platform/Core/DateTimeOffset.h"
+#include "Platform/Engine/PlayerPrefsStore.h"
+#include "Platform/Text/Json.h"
+#include "Platform/Text/JsonOptions.h"
+#include "Seeds/SeedWriter.h"
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace Fuzz::Seeds
+{
+
+namespace
+{
+
+namespace Json = Platform::Text::Json;
+
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// Layout byte 1: four bytes of the database's length, the database, then its log.
+std::string WithLog(const std::string& database, const std::string& log)
+{
+    const uint32_t length = static_cast<uint32_t>(database.size());
+    std::string seed(4, '\0');
+    std::memcpy(seed.data(), &length, 4);
+    return seed + database + log;
+}
+
+void WriteStoredSettingsSeeds(SeedWriter& out)
+{
+    using Platform::Engine::PlayerPrefsStore;
+    std::error_code ignored;
+    const auto folder = std::filesystem::temp_directory_path() / ("drapo-fuzz-seeds-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder, ignored);
+    std::filesystem::create_directories(folder);
+    const auto database = folder / PlayerPrefsStore::FileName;
+    {
+        PlayerPrefsStore store(folder);
+        store.SetInt("level", 7);
+        store.SetFloat("volume", 0.5f);
+        store.SetString("name", "Caf\xC3\xA9");
+        store.Save();
+        out.Seed("fuzz_stored_settings", "database", 0, ReadFile(database));
+        store.SetString("fuzz", "in the log");
+        store.SetInt("level", 8);
+        out.Seed("fuzz_stored_settings", "database-with-log", 1,
+                 WithLog(ReadFile(database), ReadFile(database.string() + "-wal")));
+    }
+    std::filesystem::remove_all(folder, ignored);
+    out.Seed("fuzz_stored_settings", "empty", 0, "");
+    out.Word("sqlite", std::string_view("SQLite format 3\0", 16));
+    out.Word("sqlite", "\x37\x7f\x06\x82");
+    out.Word("sqlite", "CREATE TABLE");
+}
+
+void WriteStoredValueSeeds(SeedWriter& out)
+{
+    const Platform::DateTimeOffset instant(Platform::DateTime(2024, 5, 6, 7, 8, 9), Platform::TimeSpan(2, 0, 0));
+    out.Seed("fuzz_stored_values", "date", Json::Serialize(instant));
+    out.Seed("fuzz_stored_values", "object", R"({"looks":[{"id":1,"name":"Gala"}],"count":1})");
+    out.Seed("fuzz_stored_values", "list", Json::Serialize(std::vector<std::string>{"dress-1", "shoes-2"}));
+    out.Seed("fuzz_stored_values", "null", "null");
+}
+
+void WriteCacheMetaSeeds(SeedWriter& out)
+{
+    // Bit 0 of the first byte: the file starts with a byte-order mark.
+    Framework::Core::ResourceCache::ResourceMeta meta;
+    meta.Name = "picture.png";
+    meta.Version = 3;
+    meta.LastUseDate = Platform::DateTime(2024, 5, 6, 7, 8, 9, Platform::DateTimeKind::Utc);
+    const std::string text = Json::Serialize(meta, Platform::Text::JsonOptions::AsciiOnly());
+    out.Seed("fuzz_cache_meta", "meta", 0, text);
+    out.Seed("fuzz_cache_meta", "meta-with-mark", 1, text);
+    out.Seed("fuzz_cache_meta", "meta-no-name", 1, R"({"Name":null,"Version":-1,"LastUseDate":"0001-01-01T00:00:00"})");
+}
+
+void WriteBuildSettingsSeeds(SeedWriter& out)
+{
+    out.Seed("fuzz_build_settings", "sections",
+             R"({"Analytics":{"Key":"not-a-secret","Topic":"events"},"analytics":{"key":"\u00e9"}})");
+    out.Seed("fuzz_build_settings", "empty-object", "{}");
+    out.Seed("fuzz_build_settings", "not-sections", R"({"Analytics":"text","Other":[1,2]})");
+}
+
+} // namespace
+
+void WriteStorageSeeds(SeedWriter& out)
+{
+    WriteStoredSettingsSeeds(out);
+    WriteStoredValueSeeds(out);
+    WriteCacheMetaSeeds(out);
+    WriteBuildSettingsSeeds(out);
+}
+
+} // namespace Fuzz::Seeds
