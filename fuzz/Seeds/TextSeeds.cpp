@@ -7,6 +7,7 @@
 #include "Platform/Text/IsoDateTime.h"
 #include "Seeds/SeedWriter.h"
 
+#include <fstream>
 #include <string>
 
 namespace Fuzz::Seeds
@@ -23,10 +24,38 @@ void SeedEach(SeedWriter& out, std::string_view target, std::string_view prefix,
         out.Seed(target, std::string(prefix) + "-" + std::to_string(++count), text);
 }
 
+// The first records of the built-in sheet.
+std::string BuiltInSheetHead(int records)
+{
+    std::ifstream file(DRAPO_DEFAULT_SHEET, std::ios::binary);
+    std::string head;
+    std::string line;
+    for (int i = 0; i < records && std::getline(file, line); ++i)
+        head += line + "\n";
+    return head;
+}
+
+void WriteSheetSeeds(SeedWriter& out)
+{
+    // Mode bit 0: the text is read as the cache of the last import.
+    const std::string builtIn = BuiltInSheetHead(12);
+    out.Seed("fuzz_sheets", "built-in-import", 0, builtIn);
+    out.Seed("fuzz_sheets", "built-in-cache", 1, builtIn);
+    out.Seed("fuzz_sheets", "quoting", 0,
+             "\xEF\xBB\xBFKey,English,French\r\n\"UI/Rules\",\"Line one\nline two, with a comma and a \"\"quote\"\"\",\"x\"\r\n"
+             "UI/Ok,OK\nUI/Ok,Okay,D'accord\n,skipped\n\nTime/Seconds,\"[plural_One]{value} second[plural_Plural]{value} seconds\",a\"b\n");
+    out.Seed("fuzz_sheets", "other-languages", 1, "Key,,German,English,English\nUI/Ok,leer,OK,OK,second\n");
+    for (const char* word : {"\"", "\"\"", ",", "\r\n", "\n", "Key,", "Key,English", "\xEF\xBB\xBF", "[plural_One]",
+                             "[plural_Plural]", "[plural_Few]", "{0}", "{value}", "English", "French", "Russian"})
+        out.Word("sheets", word);
+}
+
 } // namespace
 
 void WriteTextSeeds(SeedWriter& out)
 {
+    WriteSheetSeeds(out);
+
     SeedEach(out, "fuzz_rich_text", "label",
              {"Plain title", "<b>Bold</b> and <color=#FF8800>orange</color>", "<#11223344>tinted</color> <alpha=#80>half",
               "<size=120%>big</size><voffset=0.5em>up</voffset>", "coins <sprite=3> and <sprite index=2 tint=1 color=#FFFFFF>",
