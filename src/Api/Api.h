@@ -29,6 +29,9 @@
 //   Firebase/ICrashlytics          the crash reporter wrapper
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
+//   Analytics/I...                 analytics events and their sinks' filter, user properties,
+//                                  the tracking-consent step
+//   Messaging/IMessagingToken...   the push token relay (sent by messaging, heard by whoever needs it)
 //   Localization/ILocalization     texts by key in the player's language, and its change
 //   User/IUserLanguageService      the player's language on screen, on the connection and on the
 //                                  account, kept in step
@@ -55,6 +58,10 @@
 // Errors: a failed server call reaches the caller as an exception of the task; the contracts
 // here add no error types of their own.
 
+#include "Api/Analytics/AnalyticProvider.h"
+#include "Api/Analytics/IAnalyticService.h"
+#include "Api/Analytics/IAttRequest.h"
+#include "Api/Analytics/IUserPropertyService.h"
 #include "Api/ApiProvider/IApiProviderService.h"
 #include "Api/ApiProvider/IApiSettings.h"
 #include "Api/Client/IAccountProgressInformationalPopups.h"
@@ -102,6 +109,8 @@
 #include "Api/Initialization/IInitServicesCommandListener.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Localization/ILocalization.h"
+#include "Api/Messaging/IMessagingTokenProvider.h"
+#include "Api/Messaging/IMessagingTokenReceiver.h"
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
 #include "Api/Popups/NativeButton.h"
