@@ -1,0 +1,103 @@
+#include "Services/ExternalIP/ExternalIPService.h"
+
+#include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/FrameDriver.h"
+
+namespace Drapo::ApplicationLayer::ExternalIP
+{
+namespace
+{
+
+Platform::TimeSpan RealTime()
+{
+    auto* driver = Platform::FrameDriver::Current();
+    return driver ? driver->RealtimeSinceStartup() : Platform::TimeSpan();
+}
+
+Platform::Task<> FetchAndCache(std::shared_ptr<Shared::INetwork> network, std::shared_ptr<Platform::ILogger> logger,
+                               std::shared_ptr<ExternalIPService::State> state)
+{
+    Framework::Logger::LoggerExtensions::FallbackIfNull(logger.get())
+        .Log(ExternalIPService::Tag, "Get network information from server for update ip address");
+    auto reply = co_await network->GetNetworkInformation();
+    state->address = reply.IpAddress;
+}
+
+// A fetch nobody waits for: its failure is dropped.
+Platform::Task<> FetchQuietly(std::shared_ptr<Shared::INetwork> network, std::shared_ptr<Platform::ILogger> logger,
+                              std::shared_ptr<ExternalIPService::State> state)
+{
+    try
+    {
+        co_await FetchAndCache(std::move(network), std::move(logger), std::move(state));
+    }
+    catch (...)
+    {
+    }
+}
+
+} // namespace
+
+ExternalIPService::ExternalIPService(std::shared_ptr<Shared::INetwork> network,
+                                     std::shared_ptr<Client::IServerConnection> connection,
+                                     std::shared_ptr<Platform::ILogger> logger)
+    : _network(std::move(network)), _connection(std::move(connection)), _logger(std::move(logger))
+{
+}
+
+Platform::Task<> ExternalIPService::Fetch()
+{
+    if (!_connection->Connected())
+    {
+        Framework::Logger::LoggerExtensions::FallbackIfNull(_logger.get())
+            .LogError(Tag, "Method called when there is no connection to the server yet.");
+        throw Platform::InvalidOperationException(
+            "ExternalIPService: Check the correct sequence of calling methods in bootstrap, opening a connection to "
+            "the server must go before calling this method");
+    }
+    co_await FetchAndCache(_network, _logger, _state);
+    if (!_stopwatchRunning)
+        RestartStopwatch();
+}
+
+std::optional<std::string> ExternalIPService::GetExternalIPAddress()
+{
+    std::optional<std::string> address = _state->address;
+    if (!address)
+    {
+        Framework::Logger::LoggerExtensions::FallbackIfNull(_logger.get())
+            .LogWarning(Tag, "It looks like the request was earlier than the fetch, you need to check the logic in "
+                             "bootstrap and here");
+        FetchIPInBackground();
+    }
+    if (NeedToRefreshIP())
+        FetchIPInBackground();
+    return address;
+}
+
+bool ExternalIPService::NeedToRefreshIP() const
+{
+    if (!_connection->Connected())
+        return false;
+    return Elapsed() > TimeToExpired();
+}
+
+void ExternalIPService::FetchIPInBackground()
+{
+    FetchQuietly(_network, _logger, _state).Forget();
+    RestartStopwatch();
+}
+
+void ExternalIPService::RestartStopwatch()
+{
+    _stopwatchRunning = true;
+    _stopwatchStart = RealTime();
+}
+
+Platform::TimeSpan ExternalIPService::Elapsed() const
+{
+    return _stopwatchRunning ? RealTime() - _stopwatchStart : Platform::TimeSpan();
+}
+
+} // namespace Drapo::ApplicationLayer::ExternalIP
