@@ -4,6 +4,7 @@
 // feature's concrete class. Each header declares one interface in the namespace its owner gives
 // it; the implementation lives with its feature and is bound in the container.
 //
+//   Analytics/IUserAgentProvider   the device's user-agent text for analytics, when known
 //   ApiProvider/IApiProviderService  the live endpoint settings: which server, which transport
 //   Client/IServerConnection       the connection side of a transport, with its four events
 //   Client/I...                    what the hub client library needs of the application (token
@@ -38,6 +39,8 @@
 //   Progress/IProgress             a progress indicator shown while a flow waits
 //   Popups/INativePopup            the operating system's alerts and toasts (NativeButton)
 //   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
+//   Popups/IPopupService           the popup hub's blocking popup (PopupBlockerModel,
+//                                  PopupCallback)
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
 //   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
 //   Scenes/I...                    the record of loaded scenes (TypedScene), the challenges
@@ -62,6 +65,7 @@
 #include "Api/Analytics/IAnalyticService.h"
 #include "Api/Analytics/IAttRequest.h"
 #include "Api/Analytics/IUserPropertyService.h"
+#include "Api/Analytics/IUserAgentProvider.h"
 #include "Api/ApiProvider/IApiProviderService.h"
 #include "Api/ApiProvider/IApiSettings.h"
 #include "Api/Client/IAccountProgressInformationalPopups.h"
@@ -113,6 +117,7 @@
 #include "Api/Messaging/IMessagingTokenReceiver.h"
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
+#include "Api/Popups/IPopupService.h"
 #include "Api/Popups/NativeButton.h"
 #include "Api/Popups/PopupButtonDTO.h"
 #include "Api/Progress/IProgress.h"

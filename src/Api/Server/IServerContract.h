@@ -41,9 +41,36 @@
 namespace Drapo::Shared
 {
 
-// All the contracts at once: a class implementing it implements every server operation.
+namespace Detail
+{
+
+// `IServerAccount` and `IServerUsers` both declare `DeleteAccount`: two operations with one name
+// (two REST routes, one hub method). Within the aggregate each reaches its own member, so that a
+// class implementing every contract can give each its own body, or both the same one.
+class ServerAccountPart : public IServerAccount
+{
+public:
+    Platform::Task<> DeleteAccount() final { return IServerAccountDeleteAccount(); }
+
+protected:
+    virtual Platform::Task<> IServerAccountDeleteAccount() = 0;
+};
+
+class ServerUsersPart : public IServerUsers
+{
+public:
+    Platform::Task<> DeleteAccount() final { return IServerUsersDeleteAccount(); }
+
+protected:
+    virtual Platform::Task<> IServerUsersDeleteAccount() = 0;
+};
+
+} // namespace Detail
+
+// All the contracts at once: a class implementing it implements every server operation, the
+// two `DeleteAccount`s as `IServerAccountDeleteAccount` and `IServerUsersDeleteAccount`.
 // `IUploadLookImage` is a virtual base, since `IServerChallenges` extends it as well.
-class IServerContract : public IServerAccount,
+class IServerContract : public Detail::ServerAccountPart,
                         public IServerAnalytics,
                         public IServerAuthentication,
                         public IServerBalance,
@@ -61,7 +88,7 @@ class IServerContract : public IServerAccount,
                         public IServerStorage,
                         public IServerTapJoy,
                         public IServerTime,
-                        public IServerUsers,
+                        public Detail::ServerUsersPart,
                         public IServerVoting,
                         public INetwork,
                         public IServerZudaExchange,

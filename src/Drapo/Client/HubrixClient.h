@@ -12,7 +12,7 @@ namespace Drapo::Client
 {
 
 // The hub client: every server operation as a call of the hub method of its own name (both
-// `DeleteAccount`s are one member, invoking "DeleteAccount"), through the invocation routine of
+// `DeleteAccount`s invoke "DeleteAccount"), through the invocation routine of
 // HubrixBaseClient (one reconnect-and-retry after a lost connection, one `OnError` per failed
 // call), and the streamed look-image upload (ImageUploader). The hub address is "hub" resolved
 // against the base address: "/api" gives "/hub", "/api/" gives "/api/hub". Main thread only.
@@ -46,7 +46,6 @@ public:
         override;
     Platform::Task<Shared::Models::Account::Responses::SaveProgressToFirebaseResponse> SaveProgressToFirebase(
         std::optional<Shared::Models::Account::Requests::FirebaseTokenRequest> request) override;
-    Platform::Task<> DeleteAccount() override; // both IServerAccount's and IServerUsers'
     Platform::Task<Shared::Models::Account::Responses::NullableAccessTokenResponse> LoadProgressFromFirebase(
         std::optional<Shared::Models::Account::Requests::FirebaseTokenWithDeviceTypeRequest> request)
         override;
@@ -218,6 +217,9 @@ public:
 
 protected:
     Platform::Net::Url ToHubUrl(const Platform::Net::Url& baseUrl) const override;
+    // IServerAccount.DeleteAccount and IServerUsers.DeleteAccount, one hub method.
+    Platform::Task<> IServerAccountDeleteAccount() override;
+    Platform::Task<> IServerUsersDeleteAccount() override;
 
 private:
     static Platform::Task<> UploadAsync(std::shared_ptr<State> state, std::shared_ptr<IChunkSizeProvider> chunkSizeProvider,

@@ -53,7 +53,12 @@ HubrixClient::SaveProgressToFirebase(
         std::move(request), "SaveProgressToFirebase");
 }
 
-Platform::Task<> HubrixClient::DeleteAccount()
+Platform::Task<> HubrixClient::IServerAccountDeleteAccount()
+{
+    return InvokeWithoutResultAsync(std::nullopt, "DeleteAccount");
+}
+
+Platform::Task<> HubrixClient::IServerUsersDeleteAccount()
 {
     return InvokeWithoutResultAsync(std::nullopt, "DeleteAccount");
 }
