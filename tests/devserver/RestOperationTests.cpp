@@ -1,14 +1,14 @@
 // The operation table over REST: each entry at its verb and route, the request read from its
 // body or its query, the reply in the shape the REST client reads, and the route switches.
 
-#include <gtest/gtest.h>
-
 #include "OperationTable.h"
 #include "Operations.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Text/Json.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
+
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -27,8 +27,8 @@ protected:
 
     DevServer::OperationTable& Table() { return server.Server().Operations(); }
 
-    Platform::Net::HttpResponse Send(const std::string& method, const std::string& target, std::string body = {},
-                                     std::string contentType = "application/json")
+    Platform::Net::HttpResponse Send(const std::string& method, const std::string& target,
+                                     std::string body = {}, std::string contentType = "application/json")
     {
         Platform::Net::HttpRequest request;
         request.Method = method;
@@ -82,12 +82,10 @@ TEST_F(RestOperationTest, QueriesAreReadIntoTheirRequests)
     const Case cases[] = {
         {"/api/challenges/all?loadTutorial=False&deviceType=Android&deviceTypes=iOS%2C%20Android", challenges,
          R"({"LoadTutorial":false,"DeviceType":3,"DeviceTypes":3})"},
-        {"/api/challenges/viewedChallenges?take=10&skip=", viewed,
-         R"({"Skip":null,"Take":10})"},
+        {"/api/challenges/viewedChallenges?take=10&skip=", viewed, R"({"Skip":null,"Take":10})"},
         // No query: the player's own profile.
         {"/api/users/details", details, R"({"ProfileId":null})"},
-        {"/api/storage?deviceId=d%26v&key=a%20b", load,
-         R"({"DeviceId":"d&v","Key":"a b"})"},
+        {"/api/storage?deviceId=d%26v&key=a%20b", load, R"({"DeviceId":"d&v","Key":"a b"})"},
     };
     for (const auto& c : cases)
     {
@@ -97,8 +95,8 @@ TEST_F(RestOperationTest, QueriesAreReadIntoTheirRequests)
         EXPECT_EQ(*c.seen, c.request);
     }
 
-    for (std::string bad : {"/api/challenges/viewedChallenges?take=ten", "/api/challenges/all?loadTutorial=maybe",
-                            "/api/challenges/all?deviceType=Phone"})
+    for (std::string bad : {"/api/challenges/viewedChallenges?take=ten",
+                            "/api/challenges/all?loadTutorial=maybe", "/api/challenges/all?deviceType=Phone"})
     {
         SCOPED_TRACE(bad);
         EXPECT_EQ(Send("GET", bad).StatusCode, 400);
@@ -119,7 +117,8 @@ TEST_F(RestOperationTest, BodiesAreReadAndRepliesTakeTheirRestShapes)
     Models::Events::DrapoEvents events = Json::Deserialize<Models::Events::DrapoEvents>(
         R"({"BalanceUpdates":[{"From":1,"To":5,"Currency":1}]})");
     auto holiday = Record(Operations::IServerHolidayGifts::ClaimHolidayGift, events);
-    auto vote = Record(Operations::IServerVoting::Vote, Json::Deserialize<Models::Events::PostVotingEvents>("{}"));
+    auto vote =
+        Record(Operations::IServerVoting::Vote, Json::Deserialize<Models::Events::PostVotingEvents>("{}"));
     auto collect = Record(Operations::IServerAnalytics::CollectEvents);
     Models::Users::Responses::InitializationResponse initialization =
         Json::Deserialize<Models::Users::Responses::InitializationResponse>("{}");
@@ -130,9 +129,10 @@ TEST_F(RestOperationTest, BodiesAreReadAndRepliesTakeTheirRestShapes)
 
     auto viewed = Send("GET", "/api/challenges/viewedChallenges?take=1&skip=0");
     EXPECT_EQ(viewed.Body.front(), '[');
-    EXPECT_EQ(Json::Serialize(Json::Deserialize<std::vector<Models::Rewards::Responses::UserChallengeResponse>>(
-                  viewed.Body)),
-              Json::Serialize(*viewedReply.Viewed));
+    EXPECT_EQ(
+        Json::Serialize(
+            Json::Deserialize<std::vector<Models::Rewards::Responses::UserChallengeResponse>>(viewed.Body)),
+        Json::Serialize(*viewedReply.Viewed));
     EXPECT_EQ(Send("GET", "/api/System/UtcTime").Body, "\"2025-03-04T05:06:07+00:00\"");
 
     auto balances = Send("POST", "/api/HolidayGifts/ClaimHolidayGift", "{}");
@@ -152,7 +152,8 @@ TEST_F(RestOperationTest, BodiesAreReadAndRepliesTakeTheirRestShapes)
     // Plain where the hub sends a compressed value.
     auto initialized = Send("POST", "/api/Initialization", "{}");
     EXPECT_EQ(initialized.Body, Json::Serialize(initialization));
-    EXPECT_EQ(Send("POST", "/api/Rewards/dailyGift", "", "application/x-www-form-urlencoded").StatusCode, 200);
+    EXPECT_EQ(Send("POST", "/api/Rewards/dailyGift", "", "application/x-www-form-urlencoded").StatusCode,
+              200);
     EXPECT_EQ(*claim, "none");
 }
 

@@ -1,18 +1,18 @@
 #include "RestShapes.h"
 
-#include <charconv>
-#include <map>
-#include <stdexcept>
-#include <tuple>
-#include <type_traits>
-#include <vector>
-
 #include "OperationTable.h"
 #include "Operations.h"
 #include "Platform/Core/Nullable.h"
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/Json.h"
 #include "Platform/Text/PercentEncoding.h"
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 namespace DevServer
 {
@@ -98,7 +98,8 @@ template <typename M> void AppendValue(std::string& json, std::string_view membe
     }
     else
     {
-        static_assert(std::is_same_v<M, std::string>, "a query carries numbers, truth values, enumerations and texts");
+        static_assert(std::is_same_v<M, std::string>,
+                      "a query carries numbers, truth values, enumerations and texts");
         json += Json::Serialize(text);
     }
 }
@@ -160,7 +161,7 @@ std::vector<std::string> ParametersOf(std::string_view format)
 // The request of a query route, its members named by placeholder ({0}, {1}, ...).
 template <typename TRequest, typename TResult>
 std::function<std::string(std::string_view)> FromQuery(const Operation<TRequest, TResult>& operation,
-                                                        std::vector<std::string_view> members)
+                                                       std::vector<std::string_view> members)
 {
     auto parameters = ParametersOf(operation.Info.RestQuery);
     if (parameters.size() != members.size())
@@ -200,7 +201,8 @@ const std::map<const OperationInfo*, RestShape>& Shapes()
         std::map<const OperationInfo*, RestShape> s;
         auto add = [&s](const auto& operation, RestShape shape) { s[&operation.Info] = std::move(shape); };
 
-        add(O::IServerAccount::IsAccountDeleted, {FromQuery(O::IServerAccount::IsAccountDeleted, {"AccessToken"}), {}});
+        add(O::IServerAccount::IsAccountDeleted,
+            {FromQuery(O::IServerAccount::IsAccountDeleted, {"AccessToken"}), {}});
         add(O::IServerAuthentication::IsUserRegistered,
             {FromQuery(O::IServerAuthentication::IsUserRegistered, {"DeviceId"}), {}});
         add(O::IServerBalance::BuyMerchandise, {FromQuery(O::IServerBalance::BuyMerchandise, {"Id"}), {}});
@@ -209,17 +211,21 @@ const std::map<const OperationInfo*, RestShape>& Shapes()
              ReplyOf(O::IServerChallenges::GetViewedChallenges,
                      [](const Rewards::Responses::ViewedChallengesResponse& r) { return r.Viewed; })});
         add(O::IServerChallenges::GetAllChallenges,
-            {FromQuery(O::IServerChallenges::GetAllChallenges, {"LoadTutorial", "DeviceType", "DeviceTypes"}), {}});
+            {FromQuery(O::IServerChallenges::GetAllChallenges, {"LoadTutorial", "DeviceType", "DeviceTypes"}),
+             {}});
         add(O::IServerCloset::OwnClothes, {FromQuery(O::IServerCloset::OwnClothes, {"ClothesId"}), {}});
         add(O::IServerCloset::OwnHair, {FromQuery(O::IServerCloset::OwnHair, {"HairId"}), {}});
         add(O::IServerCloset::OwnMakeup, {FromQuery(O::IServerCloset::OwnMakeup, {"MakeupId"}), {}});
         add(O::IServerDailyGifts::GetDailyGift,
-            {{}, ReplyOf(O::IServerDailyGifts::GetDailyGift,
-                         [](const Rewards::Responses::DailyGiftResponse& r) { return r.Gifts; })});
+            {{},
+             ReplyOf(O::IServerDailyGifts::GetDailyGift,
+                     [](const Rewards::Responses::DailyGiftResponse& r) { return r.Gifts; })});
         add(O::IServerHolidayGifts::ClaimHolidayGift,
-            {{}, ReplyOf(O::IServerHolidayGifts::ClaimHolidayGift,
-                         [](const Events::DrapoEvents& r) { return r.BalanceUpdates; })});
-        add(O::IServerInitialization::InitializeClient, {{}, ReplyOf(O::IServerInitialization::InitializeClient, plain)});
+            {{},
+             ReplyOf(O::IServerHolidayGifts::ClaimHolidayGift,
+                     [](const Events::DrapoEvents& r) { return r.BalanceUpdates; })});
+        add(O::IServerInitialization::InitializeClient,
+            {{}, ReplyOf(O::IServerInitialization::InitializeClient, plain)});
         add(O::IServerInitialization::InitializeTutorial,
             {{}, ReplyOf(O::IServerInitialization::InitializeTutorial, plain)});
         add(O::IServerNews::GetActualPopups,
@@ -228,8 +234,11 @@ const std::map<const OperationInfo*, RestShape>& Shapes()
                      [](const Users::Responses::InformationalPopupsResponse& r) { return r.Popups; })});
         add(O::IServerStorage::Load, {FromQuery(O::IServerStorage::Load, {"DeviceId", "Key"}), {}});
         add(O::IServerTime::GetUtcTime,
-            {{}, ReplyOf(O::IServerTime::GetUtcTime, [](const Users::Responses::UtcTimeResponse& r) { return r.UtcTime; })});
-        add(O::IServerUsers::GetFullUserDetails, {FromQuery(O::IServerUsers::GetFullUserDetails, {"ProfileId"}), {}});
+            {{},
+             ReplyOf(O::IServerTime::GetUtcTime,
+                     [](const Users::Responses::UtcTimeResponse& r) { return r.UtcTime; })});
+        add(O::IServerUsers::GetFullUserDetails,
+            {FromQuery(O::IServerUsers::GetFullUserDetails, {"ProfileId"}), {}});
         add(O::IServerUsers::GetUserLooks,
             {FromQuery(O::IServerUsers::GetUserLooks, {"ProfileId", "Take", "Skip"}), {}});
         for (const OperationInfo* info : O::All)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "OperationInfo.h"
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "OperationInfo.h"
 
 namespace DevServer
 {

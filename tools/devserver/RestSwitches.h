@@ -1,11 +1,11 @@
 #pragma once
 
+#include "RestRouteTable.h"
+
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
-
-#include "RestRouteTable.h"
 
 namespace DevServer
 {
