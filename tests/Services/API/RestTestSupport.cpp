@@ -1,0 +1,63 @@
+#include "API/RestTestSupport.h"
+
+#include "Framework/Logger/LudorLoggerProvider.h"
+#include "Platform/Core/Exceptions.h"
+#include "Services/API/ChunkSizeProvider.h"
+
+namespace ServiceTests
+{
+
+TestLocator::TestLocator(std::shared_ptr<FakeReachability> reachability)
+    : _reachability(std::move(reachability)),
+      _loggerProvider(std::make_shared<Framework::Logger::LudorLoggerProvider>()),
+      _chunkSize(std::make_shared<Drapo::ApplicationLayer::API::ChunkSizeProvider>())
+{
+}
+
+std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> TestLocator::InternetReachability() const
+{
+    return _reachability;
+}
+
+std::shared_ptr<Framework::Logger::ILoggerProvider> TestLocator::LoggerProvider() const
+{
+    return _loggerProvider;
+}
+
+std::shared_ptr<Drapo::Client::IChunkSizeProvider> TestLocator::DefaultChunkSizeProvider() const
+{
+    return _chunkSize;
+}
+
+RestTest::RestTest(std::optional<std::string> route)
+{
+    provider = std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(
+        route.value_or(Origin()), logger);
+    api = std::make_shared<Drapo::ApplicationLayer::API::ApiService>(errorHandle, provider, logger,
+                                                                     reachability);
+    rest = std::make_shared<Drapo::ApplicationLayer::API::HttpClient>(api);
+}
+
+RestTest::~RestTest()
+{
+    rest.reset();
+    api.reset();
+    Support::PumpFrames(loop, 2);
+}
+
+std::string RestTest::Origin() const
+{
+    std::string base = server.BaseUrl();
+    base.pop_back();
+    return base;
+}
+
+std::string MessageOf(const std::exception_ptr& failure)
+{
+    if (!failure)
+        return "(no failure)";
+    return Platform::VisitException(failure,
+                                    [](const std::exception& e) { return Platform::ExceptionMessage(e); });
+}
+
+} // namespace ServiceTests

@@ -1,0 +1,145 @@
+#pragma once
+
+// What the REST transport's tests share: a local server in the test process, a frame loop on
+// virtual time, the request engine over fakes of the error policy and the reachability check
+// with a log of its own, the REST client over it, and the hub client for the proxy's tests.
+
+#include "API/RecordingLog.h"
+#include "Drapo/Client/Dependencies/ISharedServiceLocator.h"
+#include "OperationTable.h"
+#include "Operations.h"
+#include "Platform/Rx/Subject.h"
+#include "Server.h"
+#include "Services/API/ApiProviderService.h"
+#include "Services/API/ApiService.h"
+#include "Services/API/HttpClient.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/TestDevServer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ServiceTests
+{
+
+class FakeErrorHandle final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
+{
+public:
+    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return webError.AsObservable(); }
+    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return retry.AsObservable(); }
+    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs& e) override { handled.push_back(e); }
+    void ShowReloadPopup() override { ++popups; }
+
+    int popups = 0;
+    std::vector<Drapo::Client::ServerConnectionErrorEventArgs> handled;
+    Platform::Rx::Subject<Platform::Unit> webError;
+    Platform::Rx::Subject<Platform::Unit> retry;
+};
+
+class FakeReachability final : public Drapo::Client::Dependencies::IInternetReachability
+{
+public:
+    bool IsInternetReachable() override { return reachable; }
+    bool reachable = true;
+};
+
+// The hub client's view of the application: reachability, a logger provider, the chunk size.
+class TestLocator final : public Drapo::Client::Dependencies::ISharedServiceLocator
+{
+public:
+    explicit TestLocator(std::shared_ptr<FakeReachability> reachability);
+
+    std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> InternetReachability() const override;
+    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override;
+    std::shared_ptr<Drapo::Client::Dependencies::ITokenStorage> TokenStorage() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::IDoomsdayScreens> DoomsdayScreens() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::IFeatureFlags> FeatureFlags() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::IConnectSocialAccountProgressDialogs>
+    ConnectSocialAccountProgressDialogs() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> ApplicationReboot() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::ISocialAccounts> SocialAccounts() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::ISaveProgressErrorPopups>
+    SaveProgressErrorPopups() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::ILoadProgressErrorPopups>
+    LoadProgressErrorPopups() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::Dependencies::IAccountProgressInformationalPopups>
+    AccountProgressInformationalPopups() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override;
+
+private:
+    std::shared_ptr<FakeReachability> _reachability;
+    std::shared_ptr<Framework::Logger::ILoggerProvider> _loggerProvider;
+    std::shared_ptr<Drapo::Client::IChunkSizeProvider> _chunkSize;
+};
+
+class RestTest : public testing::Test
+{
+protected:
+    // `route`: the server route in force; the local server's address without its final slash
+    // unless a test names another.
+    explicit RestTest(std::optional<std::string> route = std::nullopt);
+    ~RestTest() override;
+
+    DevServer::OperationTable& Table() { return server.Server().Operations(); }
+    DevServer::RestSwitches& Route(const DevServer::OperationInfo& operation)
+    {
+        return Table().RouteSwitches(operation);
+    }
+    // The local server's address without its final slash ("http://127.0.0.1:<port>").
+    std::string Origin() const;
+
+    template <typename T> T Await(const Platform::Task<T>& task, int frameMs = 16)
+    {
+        return Support::Await(loop, task, frameMs);
+    }
+    template <typename T> std::exception_ptr FailureOf(const Platform::Task<T>& task, int frameMs = 16)
+    {
+        EXPECT_TRUE(Support::PumpUntil(
+            loop, [&] { return task.IsCompleted(); }, frameMs));
+        return task.Exception();
+    }
+
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server;
+    std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
+    std::shared_ptr<Platform::ILogger> logger = std::make_shared<Platform::Logger>(log);
+    std::shared_ptr<FakeErrorHandle> errorHandle = std::make_shared<FakeErrorHandle>();
+    std::shared_ptr<FakeReachability> reachability = std::make_shared<FakeReachability>();
+    std::shared_ptr<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService> provider;
+    std::shared_ptr<Drapo::ApplicationLayer::API::ApiService> api;
+    std::shared_ptr<Drapo::ApplicationLayer::API::HttpClient> rest;
+};
+
+std::string MessageOf(const std::exception_ptr& failure);
+
+} // namespace ServiceTests
