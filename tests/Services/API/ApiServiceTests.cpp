@@ -131,8 +131,9 @@ TEST_F(ApiServiceTest, ARetryingPostSendsFourTimesOneSecondApart)
     ASSERT_TRUE(Support::PumpUntil(
         loop, [&] { return route.Requests() == 1; }, 1));
     const auto started = loop.Driver().RealtimeSinceStartup();
+    // Frames of 1 ms: the sends' real latency, however loaded the machine, adds few virtual ms.
     ASSERT_TRUE(Support::PumpUntil(
-        loop, [&] { return call.IsCompleted(); }, 50));
+        loop, [&] { return call.IsCompleted(); }, 1));
     const auto waited = loop.Driver().RealtimeSinceStartup() - started;
     EXPECT_GE(waited, Platform::TimeSpan::FromMilliseconds(3000));
     EXPECT_LT(waited, Platform::TimeSpan::FromMilliseconds(4000));
