@@ -311,7 +311,7 @@ TEST_F(AccountTest, SavesLoadsAndLinksTieOneAccountToOneSignInUser)
     EXPECT_TRUE(linked(StandIns().GoogleIdToken("erin")).BadFirebaseToken);
 
     // A deletion frees the user: the load finds nothing, and load-or-create makes a new account.
-    Await(anna->DeleteAccount());
+    Await(static_cast<Drapo::Shared::IServerAccount&>(*anna).DeleteAccount());
     EXPECT_FALSE(Await(ben->LoadProgressFromFirebase(LoadWith(FirebaseToken("google.com", "anna")))).AccessToken);
     EXPECT_NE(loadOrCreate("google.com", "anna"), annaId);
 }

@@ -8,6 +8,7 @@
 #include "Services/WebErrorHandler/TrackBuildUpdatingRetryCommand.h"
 #include "Services/WebErrorHandler/WebErrorHandle.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
+#include "Support/LocalizationStub.h"
 #include "Support/Tasks/FrameLoop.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ public:
     std::vector<std::shared_ptr<PopupCallback>> callbacks;
 };
 
-class KeyLocalization final : public Drapo::Api::Localization::ILocalization
+class KeyLocalization final : public Support::LocalizationStub
 {
 public:
     Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return changed; }
