@@ -35,6 +35,8 @@ public:
         callbacks.push_back(std::make_shared<PopupCallback>());
         return callbacks.back();
     }
+    std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
+    std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
     bool listening = true;
     std::vector<PopupBlockerModel> shown;
     std::vector<std::shared_ptr<PopupCallback>> callbacks;
@@ -97,6 +99,8 @@ class FakeEvents final : public Drapo::Api::Analytics::IGameEventsService
 public:
     explicit FakeEvents(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
     void TrackWebErrorRetryClick() override { journal->push_back("web_error_retry_click"); }
+    void TrackReconnect(bool) override {}
+    void TrackSessionEnds() override {}
     std::shared_ptr<Journal> journal;
 };
 
