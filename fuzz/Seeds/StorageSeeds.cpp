@@ -91,6 +91,20 @@ void WriteCacheMetaSeeds(SeedWriter& out)
     out.Seed("fuzz_cache_meta", "meta-no-name", 1, R"({"Name":null,"Version":-1,"LastUseDate":"0001-01-01T00:00:00"})");
 }
 
+void WriteRemoteConfigSeeds(SeedWriter& out)
+{
+    // Bit 0 of the first byte: a configuration document (the packed fallback values), else the
+    // stand-in's cache file.
+    const std::string fallback = ReadFile(DRAPO_FALLBACK_CONFIG);
+    out.Seed("fuzz_remote_config", "fallback-document", 1, fallback);
+    out.Seed("fuzz_remote_config", "document-of-texts", 1,
+             R"({"fetchConfigSettings":"{\"fetchTimeout\":9}","texture_cache":"null","forceUpdate":"","rateUs":[1]})");
+    out.Seed("fuzz_remote_config", "cache", 0,
+             R"({"FetchTimeTicks":638400000000000000,"Pending":true,"Fetched":{"rateUs":"{}","forceUpdate":{"a":1}},)"
+             R"("Active":{"rateUs":"{\"x\":1}"}})");
+    out.Seed("fuzz_remote_config", "cache-empty", 0, R"({"FetchTimeTicks":0,"Pending":false,"Fetched":{},"Active":{}})");
+}
+
 void WriteBuildSettingsSeeds(SeedWriter& out)
 {
     out.Seed("fuzz_build_settings", "sections",
@@ -106,6 +120,7 @@ void WriteStorageSeeds(SeedWriter& out)
     WriteStoredSettingsSeeds(out);
     WriteStoredValueSeeds(out);
     WriteCacheMetaSeeds(out);
+    WriteRemoteConfigSeeds(out);
     WriteBuildSettingsSeeds(out);
 }
 
