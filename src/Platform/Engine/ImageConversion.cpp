@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstring>
@@ -207,6 +208,63 @@ SDL_RWops* OpenVectorStream(std::vector<uint8_t>& out)
     return context;
 }
 
+// An SDL stream that reads a picture's bytes. A read past the end fills what it asks for with
+// zeros: the PNG reader does not look at what a read returns and would go on with whatever its
+// buffer held, so a file cut short inside a chunk kept it reading forever; with zeros it meets an
+// invalid chunk and fails.
+struct ReadStream
+{
+    std::span<const uint8_t> bytes;
+    size_t position = 0;
+};
+
+ReadStream& ReadStreamOf(SDL_RWops* context)
+{
+    return *static_cast<ReadStream*>(context->hidden.unknown.data1);
+}
+
+SDL_RWops* OpenReadStream(std::span<const uint8_t> bytes)
+{
+    SDL_RWops* context = SDL_AllocRW();
+    if (context == nullptr)
+        return nullptr;
+    context->type = SDL_RWOPS_UNKNOWN;
+    context->hidden.unknown.data1 = new ReadStream{bytes};
+    context->size = [](SDL_RWops* c) -> Sint64 { return static_cast<Sint64>(ReadStreamOf(c).bytes.size()); };
+    context->seek = [](SDL_RWops* c, Sint64 offset, int whence) -> Sint64
+    {
+        auto& stream = ReadStreamOf(c);
+        const Sint64 base = whence == RW_SEEK_SET   ? 0
+                            : whence == RW_SEEK_CUR ? static_cast<Sint64>(stream.position)
+                                                    : static_cast<Sint64>(stream.bytes.size());
+        if (base + offset < 0 || base + offset > static_cast<Sint64>(stream.bytes.size()))
+            return SDL_SetError("seek outside the picture");
+        stream.position = static_cast<size_t>(base + offset);
+        return static_cast<Sint64>(stream.position);
+    };
+    context->read = [](SDL_RWops* c, void* data, size_t size, size_t count) -> size_t
+    {
+        auto& stream = ReadStreamOf(c);
+        if (size == 0 || count == 0)
+            return 0;
+        const size_t available = stream.bytes.size() - stream.position;
+        const size_t whole = std::min(count, available / size);
+        const size_t copied = std::min(available, size * count);
+        std::memcpy(data, stream.bytes.data() + stream.position, copied);
+        std::memset(static_cast<uint8_t*>(data) + copied, 0, size * count - copied);
+        stream.position += copied;
+        return whole;
+    };
+    context->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
+    context->close = [](SDL_RWops* c) -> int
+    {
+        delete static_cast<ReadStream*>(c->hidden.unknown.data1);
+        SDL_FreeRW(c);
+        return 0;
+    };
+    return context;
+}
+
 // The header, checked against the limits; FormatException when the bytes are refused.
 ImageHeader CheckedHeader(std::span<const uint8_t> bytes)
 {
@@ -241,7 +299,7 @@ DecodedImage DecodeChecked(std::span<const uint8_t> bytes, const ImageHeader& he
         header.type == ImageFileType::Png ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     const uint64_t bytesPerPixel = static_cast<uint64_t>(BytesPerPixel(format));
     InitializeCodecs();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* stream = OpenReadStream(bytes);
     if (stream == nullptr)
         throw FormatException("The picture could not be read: " + SdlError());
     SurfacePtr decoded(header.type == ImageFileType::Png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));

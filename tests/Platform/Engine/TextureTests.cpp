@@ -211,6 +211,12 @@ std::vector<uint8_t> Truncated(std::vector<uint8_t> bytes, size_t size)
     return bytes;
 }
 
+// A 16×2 PNG cut short one byte into the chunk after an oversized sRGB chunk: the decoder's reads
+// past the end once left it reading stale bytes as chunk after chunk, for ever.
+const std::vector<uint8_t> PngCutAfterAChunk = Base64Decode(
+    "iVBORw0KGgoAAAANSUhEUgAAABAAAAACCAIAAADej8umAAAASXNSR0IImWP4LGGb1LH20ncZp/Sejdf+KLplT9h2m0EuAAAAAAAAAP4lM/c94dQL"
+    "rph3+AWvUUTtouNMbGzs7GwkEEykKWdnAwC4mYkArINZVyM=");
+
 std::vector<uint8_t> Scrambled(std::vector<uint8_t> bytes, size_t from)
 {
     for (size_t i = from; i < bytes.size(); ++i)
@@ -225,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"PngCutInItsHeader", Truncated(TopRedPng, 20), "not a PNG or JPEG"},
                     BadPicture{"PngWithoutData", PngHeader(2, 2), "could not be decoded"},
                     BadPicture{"PngDamagedData", Scrambled(TopRedPng, 33), "could not be decoded"},
+                    BadPicture{"PngCutAfterAChunk", PngCutAfterAChunk, "could not be decoded"},
                     BadPicture{"JpegWithoutFrame", {0xFF, 0xD8, 0xFF, 0xD9}, "not a PNG or JPEG"},
                     // The headers alone claim the size: nothing is decoded or allocated.
                     BadPicture{"PngTooWide", PngHeader(8193, 1), "more than 8192 pixels a side"},
