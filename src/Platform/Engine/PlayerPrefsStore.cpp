@@ -276,6 +276,22 @@ std::vector<std::string> QueryTexts(sqlite3* db, const char* sql)
     return rows;
 }
 
+// The integrity check reads the file's header and schema, so a plain SQL error from it
+// ("unsupported file format") comes from what the file holds: damage, as the check's own answer.
+std::vector<std::string> CheckIntegrity(sqlite3* db)
+{
+    try
+    {
+        return QueryTexts(db, "PRAGMA integrity_check");
+    }
+    catch (const IOException& e)
+    {
+        if ((sqlite3_errcode(db) & 0xff) == SQLITE_ERROR)
+            throw DamagedDatabase(std::string("integrity check: ") + sqlite3_errmsg(db));
+        throw;
+    }
+}
+
 void Execute(sqlite3* db, const char* sql)
 {
     int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -324,7 +340,7 @@ struct PlayerPrefsStore::Impl
         // aside: what is moved aside is what was found.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-        auto check = QueryTexts(db, "PRAGMA integrity_check");
+        auto check = CheckIntegrity(db);
         if (check.size() != 1 || check[0] != "ok")
             throw DamagedDatabase("integrity check: " +
                                   (check.empty() ? std::string("no answer") : check[0]));

@@ -248,7 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::string garbage(3 * 4096, '\x5A');
                                    file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
                                }},
-                    DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }}),
+                    DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }},
+                    DamageCase{"UnknownSchemaFormat",
+                               [](const fs::path& db)
+                               {
+                                   // The header's schema format number (bytes 44-47), past any
+                                   // SQLite knows: "unsupported file format".
+                                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
+                                   file.seekp(44);
+                                   file.write("\x00\x00\x00\xFF", 4);
+                               }}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 // The log of another database beside an intact one makes the pair fail the check: the log and its
