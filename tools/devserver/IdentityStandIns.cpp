@@ -2,7 +2,11 @@
 
 #include "IdentityTokens.h"
 #include "Platform/Text/Json.h"
+#include "Platform/Text/PercentEncoding.h"
 #include "RestRouteTable.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace DevServer
 {
@@ -50,6 +54,36 @@ struct SignInRequest
     }
 };
 
+struct FirebaseTokenRequest
+{
+    std::optional<std::string> IdToken;
+    std::optional<bool> ForceRefresh;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("idToken", &FirebaseTokenRequest::IdToken),
+            Field("forceRefresh", &FirebaseTokenRequest::ForceRefresh),
+        };
+    }
+};
+
+// The names of a form-encoded body ("a=1&b=2").
+std::vector<std::string> FormNames(const std::string& body)
+{
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start <= body.size())
+    {
+        const size_t end = std::min(body.find('&', start), body.size());
+        const std::string field = body.substr(start, end - start);
+        names.push_back(Platform::Text::PercentEncoding::Unescape(field.substr(0, field.find('='))));
+        start = end + 1;
+    }
+    return names;
+}
+
 RestResponse Refused(const std::string& why)
 {
     return RestResponse::Json(R"({"error":)" + Json::Serialize(why) + "}", 400);
@@ -92,7 +126,44 @@ RestRouteTable::Route Guarded(std::function<std::string(const RestRequest&)> ans
 
 } // namespace
 
-void RegisterIdentityStandIns(RestRouteTable& routes, IdentityTokens& tokens)
+void IdentitySwitches::DropNextTokenRequests(int count)
+{
+    std::lock_guard lock(_mutex);
+    _tokenDrops = count;
+}
+
+void IdentitySwitches::FailNextRevocations(int count)
+{
+    std::lock_guard lock(_mutex);
+    _revocationFailures = count;
+}
+
+std::vector<std::string> IdentitySwitches::RevocationForms() const
+{
+    std::lock_guard lock(_mutex);
+    return _revocations;
+}
+
+bool IdentitySwitches::TakeTokenDrop()
+{
+    std::lock_guard lock(_mutex);
+    if (_tokenDrops <= 0)
+        return false;
+    --_tokenDrops;
+    return true;
+}
+
+bool IdentitySwitches::TakeRevocation(std::string form)
+{
+    std::lock_guard lock(_mutex);
+    _revocations.push_back(std::move(form));
+    if (_revocationFailures <= 0)
+        return true;
+    --_revocationFailures;
+    return false;
+}
+
+void RegisterIdentityStandIns(RestRouteTable& routes, IdentityTokens& tokens, IdentitySwitches& switches)
 {
     // NOTE: `tokens` lives in the server's context, as the route table does.
     routes.Add("POST", "/identity/google/token",
@@ -136,6 +207,35 @@ void RegisterIdentityStandIns(RestRouteTable& routes, IdentityTokens& tokens)
                               Json::Serialize(signIn.User.Id) + R"(,"providerId":)" +
                               Json::Serialize(std::string(IdentityTokens::ProviderId(signIn.User.Provider))) + "}";
                    }));
+    // NOTE: `switches` lives in the server's context too.
+    routes.Add("POST", "/identity/firebase/token",
+               [&tokens, &switches](const RestRequest& request)
+               {
+                   if (switches.TakeTokenDrop())
+                   {
+                       RestResponse dropped;
+                       dropped.NoAnswer = true;
+                       return dropped;
+                   }
+                   try
+                   {
+                       auto body = ReadBody<FirebaseTokenRequest>(request);
+                       if (!body.IdToken || !tokens.FirebaseUserOf(*body.IdToken))
+                           throw IdentityRefused("The request needs a valid \"idToken\" of this exchange.");
+                       return RestResponse::Json(R"({"idToken":)" + Json::Serialize(*body.IdToken) + "}");
+                   }
+                   catch (const IdentityRefused& e)
+                   {
+                       return Refused(e.what());
+                   }
+               });
+    routes.Add("POST", "/auth/revoke",
+               [&switches](const RestRequest& request)
+               {
+                   if (FormNames(request.Body) != std::vector<std::string>{"client_id", "client_secret", "token"})
+                       return Refused("The form needs \"client_id\", \"client_secret\" and \"token\".");
+                   return switches.TakeRevocation(request.Body) ? RestResponse::Status(200) : RestResponse::Status(500);
+               });
 }
 
 } // namespace DevServer

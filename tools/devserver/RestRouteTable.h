@@ -58,9 +58,9 @@ public:
     using Route = std::function<RestResponse(const RestRequest& request)>;
     using JsonRoute = std::function<std::string(const RestRequest& request)>;
 
-    // The stand-ins' own paths: the sign-in and token services ("/identity/") and the
-    // analytics publishing service ("/pubsub/").
-    static constexpr std::string_view OutsidePrefixes[] = {"/identity/", "/pubsub/"};
+    // The stand-ins' own paths: the sign-in and token services ("/identity/"), Sign in with
+    // Apple's token revocation ("/auth/") and the analytics publishing service ("/pubsub/").
+    static constexpr std::string_view OutsidePrefixes[] = {"/identity/", "/auth/", "/pubsub/"};
 
     // Whether a path is one the table may hold: under "/api/", "/connect/" or an outside prefix.
     static bool IsRoutePath(std::string_view path);

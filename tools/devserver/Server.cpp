@@ -461,7 +461,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
     ServeStartUpOperations(_context->operations, *_context->accounts, _context->catalogue);
-    RegisterIdentityStandIns(_context->routes, *_context->identities);
+    RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
     std::weak_ptr<ServerContext> weak = _context;
     _context->operations.RegisterHubMethods(_context->hubMethods, [weak] {
         auto context = weak.lock();
@@ -590,6 +590,11 @@ ServerClock& Server::Clock()
 UploadSwitches& Server::Uploads()
 {
     return _context->uploads;
+}
+
+IdentitySwitches& Server::Identity()
+{
+    return _context->identitySwitches;
 }
 
 AccountStore& Server::Accounts()

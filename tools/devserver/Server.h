@@ -32,6 +32,7 @@
 #include <string>
 #include <utility>
 
+#include "IdentityStandIns.h"
 #include "IdentityTokens.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Net/InputBudget.h"
@@ -131,6 +132,8 @@ public:
     // Test switch: changes one dated set of the catalogue and dates it at the server clock's now
     // (CatalogueState.h); the getters and the start-up replies serve the change from then on.
     void ChangeCatalogue(const CatalogueSetChange& change);
+    // The sign-in stand-ins' switches and Apple's recorded revocations.
+    IdentitySwitches& Identity();
     // The budget for unfinished input, with what it holds now and held at most.
     const Platform::Net::InputBudget& UnfinishedInput() const;
     // The generated pictures kept now, and their bytes.

@@ -11,6 +11,7 @@
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
+#include "IdentityStandIns.h"
 #include "IdentityTokens.h"
 #include "LookImageUpload.h"
 #include "OperationTable.h"
@@ -49,6 +50,7 @@ struct ServerContext
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<IdentityTokens> identities;
+    IdentitySwitches identitySwitches;
     std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;

@@ -3,6 +3,7 @@
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseAnalytics.h"
 #include "Api/Firebase/IFirebaseApp.h"
+#include "Api/Firebase/IFirebaseAuth.h"
 #include "Api/Firebase/IFirebaseMessaging.h"
 #include "Api/Firebase/IFirebaseRemoteConfig.h"
 
@@ -23,6 +24,9 @@ public:
     virtual std::shared_ptr<IFirebaseApp> Application() const = 0;
     virtual std::shared_ptr<ICrashlytics> Crashlytics() const = 0;
     virtual std::shared_ptr<IFirebaseRemoteConfig> RemoteConfig() const = 0;
+    // Made on the first read from the container's sign-in providers (main thread only); fails
+    // with InvalidOperationException on a locator made without a container.
+    virtual std::shared_ptr<IFirebaseAuth> Authentication() const = 0;
     virtual std::shared_ptr<IFirebaseMessaging> Messaging() const = 0;
     virtual std::shared_ptr<IFirebaseAnalytics> Analytics() const = 0;
 };

@@ -13,6 +13,8 @@ Platform::DI::DiContainer& FirebaseInstallerExtensions::BindFirebase(Platform::D
                                               { return FirebaseServiceLocator::Instance()->Application(); });
     container.Bind<ICrashlytics>().FromMethod([](Platform::DI::DiContainer&)
                                               { return FirebaseServiceLocator::Instance()->Crashlytics(); });
+    container.Bind<IFirebaseAuth>().FromMethod([](Platform::DI::DiContainer&)
+                                               { return FirebaseServiceLocator::Instance()->Authentication(); });
     container.Bind<IFirebaseMessaging>().FromMethod([](Platform::DI::DiContainer&)
                                                     { return FirebaseServiceLocator::Instance()->Messaging(); });
     container.Bind<IFirebaseRemoteConfig>().FromMethod(

@@ -6,6 +6,7 @@
 #include "Api/Authentication/IGoogleAuthentication.h"
 #include "Api/WebErrorHandler/IWebErrorHandle.h"
 #include "Framework/Device/IDeviceInformationProvider.h"
+#include "Framework/Firebase/FirebaseSettings.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Lazy.h"
 
@@ -21,7 +22,7 @@ struct FirebaseContainer
 {
     explicit FirebaseContainer(Platform::DI::DiContainer& container)
         : Facebook(container), Google(container), Apple(container), WebErrorHandle(container), Device(container),
-          Logger(container)
+          Logger(container), Settings(container)
     {
     }
 
@@ -31,6 +32,8 @@ struct FirebaseContainer
     Platform::DI::Lazy<Drapo::Api::WebErrorHandler::IWebErrorHandle> WebErrorHandle;
     Platform::DI::Lazy<::Framework::Device::IDeviceInformationProvider> Device;
     Platform::DI::Lazy<Platform::ILogger> Logger;
+    // The composition root binds the run's settings (the Apple revocation's host and secrets).
+    Platform::DI::Lazy<FirebaseSettings> Settings;
 };
 
 // The locator of the phone build: it makes the wrappers when it is made and keeps them. The
@@ -47,6 +50,7 @@ public:
     {
         return _remoteConfig;
     }
+    std::shared_ptr<Drapo::Api::Firebase::IFirebaseAuth> Authentication() const override;
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseMessaging> Messaging() const override { return _messaging; }
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseAnalytics> Analytics() const override { return _analytics; }
 
@@ -55,6 +59,8 @@ private:
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseApp> _application;
     std::shared_ptr<Drapo::Api::Firebase::ICrashlytics> _crashlytics;
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseRemoteConfig> _remoteConfig;
+    // Made on the first read (main thread only, like its users).
+    mutable std::shared_ptr<Drapo::Api::Firebase::IFirebaseAuth> _authentication;
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseMessaging> _messaging;
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseAnalytics> _analytics;
 };

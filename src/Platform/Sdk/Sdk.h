@@ -10,6 +10,8 @@
 //   Firebase/Crashlytics     the crash reporter: user id, breadcrumb log and recorded exceptions,
 //                            written to a private file of the data folder instead of a server.
 //   Firebase/FirebaseAnalytics  analytics events, user id and properties, kept for whoever checks.
+//   Firebase/FirebaseAuth    sign-in: a provider's credential exchanged at the local server for a user
+//                            with its provider data and ID token (main thread only).
 //   Firebase/FirebaseMessaging  push messaging: the token once registration is on, messages handed
 //                            in by tests, both raised on the main thread.
 //   Firebase/FirebaseRemoteConfig  remote configuration: the document fetched over HTTP when the
@@ -33,6 +35,7 @@
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
+#include "Platform/Sdk/Firebase/FirebaseAuth.h"
 #include "Platform/Sdk/Firebase/FirebaseException.h"
 #include "Platform/Sdk/Firebase/FirebaseMessaging.h"
 #include "Platform/Sdk/Firebase/FirebaseRemoteConfig.h"

@@ -7,6 +7,7 @@
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
+#include "Platform/Sdk/Firebase/FirebaseAuth.h"
 #include "Platform/Sdk/Firebase/FirebaseMessaging.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
 #include "Support/GlobalResets.h"
@@ -52,6 +53,7 @@ const GlobalReset frameworkReset{[]
                                      Platform::Sdk::Firebase::FirebaseApp::Reset();
                                      Platform::Sdk::Firebase::FirebaseAnalytics::Reset();
                                      Platform::Sdk::Firebase::FirebaseMessaging::Reset();
+                                     Platform::Sdk::Firebase::FirebaseAuth::Reset();
                                      Platform::Sdk::Haptics::Vibration::Reset();
                                  }};
 
