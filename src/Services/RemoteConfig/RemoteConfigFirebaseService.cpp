@@ -52,6 +52,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
     std::shared_ptr<Shared::IServerInitialization> serverInitialization,
     std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService> fetchConfigSettings,
     std::shared_ptr<API::ApiProvider::IApiProviderService> apiProvider,
+    std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>> forceUpdate,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,
@@ -60,6 +61,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
       _logger(std::move(logger)), _storage(std::move(storage)), _serverInitialization(std::move(serverInitialization)),
       _fetchConfigSettings(std::move(fetchConfigSettings)), _apiProvider(std::move(apiProvider))
 {
+    _parseTable.Attach(std::move(forceUpdate));
     _parseTable.Attach(std::move(textureCache));
     _parseTable.Attach(std::move(localization));
     _parseTable.Attach(std::move(accountProgress));

@@ -14,6 +14,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/DI/Injection.h"
+#include "Services/Loading/ForceUpdateService.h"
 #include "Services/Localization/LocalizationConfigModel.h"
 #include "Services/RemoteConfig/IConfigProvider.h"
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
@@ -61,6 +62,7 @@ public:
         std::shared_ptr<Platform::ILogger>, std::shared_ptr<Framework::Storage::IApplicationStorage>,
         std::shared_ptr<Shared::IServerInitialization>, std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService>,
         std::shared_ptr<API::ApiProvider::IApiProviderService>,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>>,
@@ -79,6 +81,7 @@ public:
         std::shared_ptr<Shared::IServerInitialization> serverInitialization,
         std::shared_ptr<Api::RemoteConfig::IFetchConfigSettingsService> fetchConfigSettings,
         std::shared_ptr<API::ApiProvider::IApiProviderService> apiProvider,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>> forceUpdate,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,

@@ -211,6 +211,8 @@ std::string Document(const std::string& source, int cacheDays, std::optional<int
             value = cacheHours ? R"({"CacheExpirationTime":)" + std::to_string(*cacheHours) + "}" : "{}";
         else if (name == "AccountProgress")
             value = R"({"WhenConnectNewGameToSocialProgress":")" + source + "\"}";
+        else if (name == "forceUpdate")
+            value = R"({"Header":")" + source + "\"}";
         else if (name == "localization_version")
             value = R"({"DataUrl":")" + source + "\"}";
         else if (name == "tutorial")
@@ -282,6 +284,8 @@ public:
             std::make_shared<Framework::Firebase::MobileFirebaseRemoteConfig>(), initializer, Platform::DefaultLoggerShared(),
             storage, std::make_shared<RestServerInitialization>(server.BaseUrl()),
             std::make_shared<RecordingFetchSettings>(order), apiProvider,
+            std::make_shared<RecordingConsumer<Loading::ForceUpdateRemoteConfig>>(
+                "forceUpdate", order, [](const Loading::ForceUpdateRemoteConfig& m) { return m.Header; }),
             std::make_shared<RecordingConsumer<CacheConfig>>(
                 "texture_cache", order, [](const CacheConfig& m) { return std::to_string(m.CacheDaysToClean); }),
             std::make_shared<RecordingConsumer<Framework::Localization::LocalizationConfigModel>>(
