@@ -185,6 +185,7 @@ public:
             std::make_shared<Consumer<TextureCache::CacheConfig>>("texture_cache", &_parsed),
             std::make_shared<Consumer<Framework::Localization::LocalizationConfigModel>>("localization_version",
                                                                                          &_parsed),
+            std::make_shared<Consumer<Drapo::Api::FeatureFlag::FeaturesFlagsModel>>("featureFlags", &_parsed),
             std::make_shared<Consumer<AccountProgress::AccountProgressRemoteConfig>>("AccountProgress", &_parsed),
             std::make_shared<Consumer<Tutorial::TutorialConfig>>("tutorial", &_parsed));
         for (const char* key : RemoteConfigParseTable::Keys)

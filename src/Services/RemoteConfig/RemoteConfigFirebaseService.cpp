@@ -55,6 +55,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>> forceUpdate,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
+    std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Api::FeatureFlag::FeaturesFlagsModel>> featureFlags,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,
     std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>> tutorial)
     : _remoteConfig(std::move(remoteConfig)), _firebaseInitializer(std::move(firebaseInitializer)),
@@ -64,6 +65,7 @@ RemoteConfigFirebaseService::RemoteConfigFirebaseService(
     _parseTable.Attach(std::move(forceUpdate));
     _parseTable.Attach(std::move(textureCache));
     _parseTable.Attach(std::move(localization));
+    _parseTable.Attach(std::move(featureFlags));
     _parseTable.Attach(std::move(accountProgress));
     _parseTable.Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Api::RemoteConfig::FetchConfigSettingsModel>>(
         _fetchConfigSettings));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Api/AccountProgress/AccountProgressRemoteConfig.h"
+#include "Api/FeatureFlag/FeaturesFlagsModel.h"
 #include "Api/ApiProvider/IApiProviderService.h"
 #include "Api/Firebase/IFirebaseRemoteConfig.h"
 #include "Api/Firebase/IFirebaseService.h"
@@ -65,6 +66,7 @@ public:
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>>,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Api::FeatureFlag::FeaturesFlagsModel>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>>,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>>>;
 
@@ -84,6 +86,7 @@ public:
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>> forceUpdate,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<TextureCache::CacheConfig>> textureCache,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Framework::Localization::LocalizationConfigModel>> localization,
+        std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Api::FeatureFlag::FeaturesFlagsModel>> featureFlags,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<AccountProgress::AccountProgressRemoteConfig>> accountProgress,
         std::shared_ptr<Api::RemoteConfig::IRemoteConfig<Tutorial::TutorialConfig>> tutorial);
 

@@ -211,6 +211,8 @@ std::string Document(const std::string& source, int cacheDays, std::optional<int
             value = cacheHours ? R"({"CacheExpirationTime":)" + std::to_string(*cacheHours) + "}" : "{}";
         else if (name == "AccountProgress")
             value = R"({"WhenConnectNewGameToSocialProgress":")" + source + "\"}";
+        else if (name == "featureFlags")
+            value = source == "server" ? R"({"EnableFlashSale":true})" : R"({"EnableFlashSale":false})";
         else if (name == "forceUpdate")
             value = R"({"Header":")" + source + "\"}";
         else if (name == "localization_version")
@@ -291,6 +293,9 @@ public:
             std::make_shared<RecordingConsumer<Framework::Localization::LocalizationConfigModel>>(
                 "localization_version", order,
                 [](const Framework::Localization::LocalizationConfigModel& m) { return m.DataUrl.value_or("?"); }),
+            std::make_shared<RecordingConsumer<Drapo::Api::FeatureFlag::FeaturesFlagsModel>>(
+                "featureFlags", order, [](const Drapo::Api::FeatureFlag::FeaturesFlagsModel& m)
+                { return std::string(m.EnableFlashSale ? "server" : "fallback"); }),
             std::make_shared<RecordingConsumer<AccountConfig>>(
                 "AccountProgress", order, [](const AccountConfig& m) { return m.WhenConnectNewGameToSocialProgress; }),
             std::make_shared<RecordingConsumer<Tutorial::TutorialConfig>>("tutorial", order,
