@@ -265,6 +265,30 @@ SDL_RWops* OpenReadStream(std::span<const uint8_t> bytes)
     return context;
 }
 
+// The PNG reader allocates a chunk's buffer from the length the chunk claims before it reads the
+// chunk, so a damaged file of a few bytes could ask for gigabytes. Every chunk up to the end marker
+// must fit in the bytes that follow its length and type (a missing last checksum is left to the
+// reader).
+void CheckPngChunkLengths(std::span<const uint8_t> bytes)
+{
+    size_t position = 8;
+    while (bytes.size() - position >= 8)
+    {
+        const uint32_t length = BigEndian32(bytes.data() + position);
+        const bool end = std::memcmp(bytes.data() + position + 4, "IEND", 4) == 0;
+        position += 8;
+        if (length > bytes.size() - position)
+            throw FormatException(
+                "The picture could not be decoded: a chunk claims more bytes than the file holds");
+        if (end)
+            return;
+        position += length;
+        if (bytes.size() - position < 4)
+            return;
+        position += 4;
+    }
+}
+
 // The header, checked against the limits; FormatException when the bytes are refused.
 ImageHeader CheckedHeader(std::span<const uint8_t> bytes)
 {
@@ -289,6 +313,8 @@ ImageHeader CheckedHeader(std::span<const uint8_t> bytes)
                               std::to_string(ImageConversion::MaxJpegScans));
     if (bytes.size() > static_cast<size_t>(INT_MAX))
         throw FormatException("The picture file is too large");
+    if (header->type == ImageFileType::Png)
+        CheckPngChunkLengths(bytes);
     return *header;
 }
 

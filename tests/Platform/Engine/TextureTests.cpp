@@ -12,6 +12,7 @@
 #include <future>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <thread>
 
 using namespace Platform::Engine;
@@ -217,6 +218,19 @@ const std::vector<uint8_t> PngCutAfterAChunk = Base64Decode(
     "iVBORw0KGgoAAAANSUhEUgAAABAAAAACCAIAAADej8umAAAASXNSR0IImWP4LGGb1LH20ncZp/Sejdf+KLplT9h2m0EuAAAAAAAAAP4lM/c94dQL"
     "rph3+AWvUUTtouNMbGzs7GwkEEykKWdnAwC4mYkArINZVyM=");
 
+// A picture with a text chunk right after its header that claims about a gigabyte: the reader
+// allocated what the chunk claimed before reading it.
+std::vector<uint8_t> WithChunkClaiming(std::vector<uint8_t> bytes, uint32_t length)
+{
+    std::vector<uint8_t> chunk;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        chunk.push_back(static_cast<uint8_t>(length >> shift));
+    for (char c : std::string_view("tEXtabcd"))
+        chunk.push_back(static_cast<uint8_t>(c));
+    bytes.insert(bytes.begin() + 33, chunk.begin(), chunk.end());
+    return bytes;
+}
+
 std::vector<uint8_t> Scrambled(std::vector<uint8_t> bytes, size_t from)
 {
     for (size_t i = from; i < bytes.size(); ++i)
@@ -232,6 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPicture{"PngWithoutData", PngHeader(2, 2), "could not be decoded"},
                     BadPicture{"PngDamagedData", Scrambled(TopRedPng, 33), "could not be decoded"},
                     BadPicture{"PngCutAfterAChunk", PngCutAfterAChunk, "could not be decoded"},
+                    BadPicture{"PngChunkClaimsAGigabyte", WithChunkClaiming(TopRedPng, 0x41DE0000),
+                               "claims more bytes than the file holds"},
                     BadPicture{"JpegWithoutFrame", {0xFF, 0xD8, 0xFF, 0xD9}, "not a PNG or JPEG"},
                     // The headers alone claim the size: nothing is decoded or allocated.
                     BadPicture{"PngTooWide", PngHeader(8193, 1), "more than 8192 pixels a side"},
