@@ -16,21 +16,56 @@ namespace
 // size it started at; a finishing task pushes its awaiters onto the innermost loop, which pops
 // and resumes them once the finishing coroutine has returned to it. The result is the order of
 // nested calls (first awaiter first, depth first) without their stack.
-thread_local std::vector<std::coroutine_handle<>> t_resumptions;
-thread_local int t_loops = 0;
+//
+// States whose last reference went while another state was being freed are freed by the
+// outermost free, so that a long chain of states holding each other does not recurse.
+struct ThreadStacks
+{
+    std::vector<std::coroutine_handle<>> resumptions;
+    std::vector<TaskStateBase*> doomed;
+};
 
-// States whose last reference went while another state was being freed; freed by the outermost
-// free, so that a long chain of states holding each other does not recurse.
-thread_local std::vector<TaskStateBase*> t_doomed;
+// The stacks are reached through a plain pointer and freed by their own guard, so that code
+// running after the guard (at process exit the main thread's thread-locals go before the objects
+// of static duration, whose destructors still cancel waits and finish tasks) gets fresh stacks
+// instead of freed ones.
+thread_local ThreadStacks* t_stacks = nullptr;
+thread_local bool t_stacksReleased = false;
+
+struct ThreadStacksGuard
+{
+    ~ThreadStacksGuard()
+    {
+        delete t_stacks;
+        t_stacks = nullptr;
+        t_stacksReleased = true;
+    }
+};
+thread_local ThreadStacksGuard t_stacksGuard;
+
+ThreadStacks& Stacks()
+{
+    if (t_stacks == nullptr)
+    {
+        // Touching the guard registers its destructor for this thread; once it has run, the
+        // stacks made here live until the process ends.
+        if (!t_stacksReleased)
+            static_cast<void>(&t_stacksGuard);
+        t_stacks = new ThreadStacks;
+    }
+    return *t_stacks;
+}
+
+thread_local int t_loops = 0;
 thread_local bool t_destroying = false;
 
 void RunLoopFrom(std::size_t base) noexcept
 {
     ++t_loops;
-    while (t_resumptions.size() > base)
+    while (Stacks().resumptions.size() > base)
     {
-        auto handle = t_resumptions.back();
-        t_resumptions.pop_back();
+        auto handle = Stacks().resumptions.back();
+        Stacks().resumptions.pop_back();
         handle.resume();
     }
     --t_loops;
@@ -40,7 +75,7 @@ void PushWaiters(TaskWaiter* waiter)
 {
     // The list is newest first; pushing it in that order leaves the oldest awaiter on top.
     for (; waiter != nullptr; waiter = waiter->next)
-        t_resumptions.push_back(waiter->handle);
+        Stacks().resumptions.push_back(waiter->handle);
 }
 } // namespace
 
@@ -51,8 +86,8 @@ std::exception_ptr MakeTaskCanceledException() noexcept
 
 void ResumeInline(std::coroutine_handle<> handle) noexcept
 {
-    auto base = t_resumptions.size();
-    t_resumptions.push_back(handle);
+    auto base = Stacks().resumptions.size();
+    Stacks().resumptions.push_back(handle);
     RunLoopFrom(base);
 }
 
@@ -158,7 +193,7 @@ void TaskStateBase::ResumeWaitersOnMainThread(bool fromCoroutine) noexcept
         PushWaiters(waiters);
         return;
     }
-    auto base = t_resumptions.size();
+    auto base = Stacks().resumptions.size();
     PushWaiters(waiters);
     RunLoopFrom(base);
 }
@@ -167,15 +202,15 @@ void TaskStateBase::DestroyIteratively(TaskStateBase* state) noexcept
 {
     if (t_destroying)
     {
-        t_doomed.push_back(state);
+        Stacks().doomed.push_back(state);
         return;
     }
     t_destroying = true;
     state->Destroy();
-    while (!t_doomed.empty())
+    while (!Stacks().doomed.empty())
     {
-        auto* next = t_doomed.back();
-        t_doomed.pop_back();
+        auto* next = Stacks().doomed.back();
+        Stacks().doomed.pop_back();
         next->Destroy();
     }
     t_destroying = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "Platform/Tasks/Tasks.h"
@@ -303,4 +304,26 @@ TEST_F(CancellationTest, AWaitThatEndsBeforeAPostedCancellationArrivesIgnoresIt)
     DrainPending();
     EXPECT_TRUE(ended.IsCompletedSuccessfully());
     Driver().EndOfFrame();
+}
+
+// At process exit this thread's own state goes before the objects of static duration; one of them
+// cancelling a wait in its destructor must still find a usable resumption loop.
+TEST_F(CancellationTest, AWaitCancelledByAStaticObjectAtProcessExitResumesSafely)
+{
+    struct CancelsOnDestruction
+    {
+        CancellationTokenSource source;
+        Task<> wait;
+        ~CancelsOnDestruction() { source.Cancel(); }
+    };
+    EXPECT_EXIT(
+        {
+            static CancelsOnDestruction pending;
+            pending.wait = Relay(Delay(1000, pending.source.Token()));
+            CancellationTokenSource earlier;
+            auto ended = Relay(Delay(1000, earlier.Token()));
+            earlier.Cancel();
+            std::exit(ended.IsCanceled() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
