@@ -16,8 +16,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "BenchLocator.h"
 #include "Drapo/Client/HubrixClient.h"
-#include "Framework/Logger/NullLoggerProvider.h"
 #include "LookImageUpload.h"
 #include "OperationTable.h"
 #include "Platform/Net/HubConnection.h"
@@ -30,59 +30,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace Drapo::Client;
 
-class Reachable final : public Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return true; }
-};
-
-class ChunkSize final : public IChunkSizeProvider
-{
-public:
-    int GetChunkSize() override { return 32768; }
-};
-
-// The application's view of the library: reachability, the discarding logger provider, 32 KiB
-// chunks.
-class Locator final : public Dependencies::ISharedServiceLocator
-{
-public:
-    std::shared_ptr<Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return std::make_shared<Reachable>();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return std::make_shared<Framework::Logger::NullLoggerProvider>();
-    }
-    std::shared_ptr<Dependencies::ITokenStorage> TokenStorage() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IFeatureFlags> FeatureFlags() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IApplicationReboot> ApplicationReboot() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return std::make_shared<ChunkSize>();
-    }
-};
+using Bench::Locator;
 
 struct Environment
 {

@@ -8,6 +8,7 @@
 // thread. Reported: the median time of one round trip.
 
 #include "Api/WebErrorHandler/IWebErrorHandle.h"
+#include "BenchLocator.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Logger/NullLoggerProvider.h"
 #include "Platform/Core/Logger.h"
@@ -35,12 +36,6 @@ using Clock = std::chrono::steady_clock;
 using namespace Drapo::Client;
 namespace API = Drapo::ApplicationLayer::API;
 
-class Reachable final : public Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return true; }
-};
-
 // A failure here is a broken benchmark: it ends the run rather than showing a popup.
 class NoPopups final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
 {
@@ -64,45 +59,8 @@ public:
     void LogException(const std::exception_ptr&, const Platform::ILogContext*) override {}
 };
 
-class Locator final : public Dependencies::ISharedServiceLocator
-{
-public:
-    std::shared_ptr<Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return std::make_shared<Reachable>();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return std::make_shared<Framework::Logger::NullLoggerProvider>();
-    }
-    std::shared_ptr<Dependencies::ITokenStorage> TokenStorage() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IFeatureFlags> FeatureFlags() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IApplicationReboot> ApplicationReboot() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return std::make_shared<API::ChunkSizeProvider>();
-    }
-};
+using Bench::Locator;
+using Bench::Reachable;
 
 DevServer::ServerOptions LargeCatalogue()
 {
