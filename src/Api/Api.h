@@ -21,6 +21,8 @@
 //   DressUp/I...                   owned and dirty clothes, the item lists (clothes, tattoos,
 //                                  categories, hair, make-up, stickers), the item-update bus, the
 //                                  model's picture, the language relay, the checkout look
+//   DressUp/Filters/IFiltersService  the filter panel's published result (RelationType)
+//   DressUp/Hints/IHintService     the hint cards' bus (HintMessage, HintType)
 //   StarPass/IStarPassService      the season pass's seasons data
 //   SpecialOffers/ISpecialOfferLocalizationService  the relay of the offers after a language change
 //   Screenshot/IScreenshotService  pictures from a camera or the screen
@@ -92,6 +94,11 @@
 #include "Api/CurrencyView/CurrencyViewState.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/DressUp/CheckoutLook.h"
+#include "Api/DressUp/Filters/IFiltersService.h"
+#include "Api/DressUp/Filters/RelationType.h"
+#include "Api/DressUp/Hints/HintMessage.h"
+#include "Api/DressUp/Hints/HintType.h"
+#include "Api/DressUp/Hints/IHintService.h"
 #include "Api/DressUp/IClothesTypesService.h"
 #include "Api/DressUp/IDressUpItemsService.h"
 #include "Api/DressUp/IDressUpLocalizationService.h"
