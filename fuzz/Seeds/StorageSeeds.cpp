@@ -78,6 +78,22 @@ void WriteStoredValueSeeds(SeedWriter& out)
     out.Seed("fuzz_stored_values", "null", "null");
 }
 
+// A queued analytics message as the queue stores it (the message record is the framework's, which
+// this program does not link: the text is written out here).
+void WritePubSubQueueSeeds(SeedWriter& out)
+{
+    out.Seed("fuzz_pubsub_queue", "message",
+             R"({"event_type":"bank_open","event_properties":{"level":7,"amount":5000000000,"ratio":2.5,"on":true,)"
+             R"("look":"0f8fad5b-d9cb-469f-a165-70867728950e","nothing":null,"ids":[1,2],"kinds":["a","b"]},)"
+             R"("client_upload_time":null,"client_event_time":"2024-03-05 14:07:09.123 +01:00","ip_address":"",)"
+             R"("language":"English","device_type":"Android","device_model":"Pixel","device_manufacturer":"",)"
+             R"("platform":"Android","os":"Linux","version_name":"1.0.0","session_id":1709644029123,)"
+             R"("insert_id":"0f8fad5b-d9cb-469f-a165-70867728950e","device_id":"d","idfa":"","adid":"",)"
+             R"("player_id":"p"})");
+    out.Seed("fuzz_pubsub_queue", "no-properties", R"({"event_type":"e","event_properties":null})");
+    out.Seed("fuzz_pubsub_queue", "null", "null");
+}
+
 void WriteCacheMetaSeeds(SeedWriter& out)
 {
     // Bit 0 of the first byte: the file starts with a byte-order mark.
@@ -119,6 +135,7 @@ void WriteStorageSeeds(SeedWriter& out)
 {
     WriteStoredSettingsSeeds(out);
     WriteStoredValueSeeds(out);
+    WritePubSubQueueSeeds(out);
     WriteCacheMetaSeeds(out);
     WriteRemoteConfigSeeds(out);
     WriteBuildSettingsSeeds(out);

@@ -1,6 +1,9 @@
 #include "Framework/Analytics/AnalyticsJson.h"
 
+#include "Platform/Text/Json.h"
 #include "Platform/Text/JsonWriter.h"
+
+#include <limits>
 
 namespace Framework::Analytics
 {
@@ -77,3 +80,70 @@ std::string AnalyticsJson(const Drapo::Api::Analytics::AnalyticsParameters& para
 }
 
 } // namespace Framework::Analytics
+
+void Platform::Text::JsonTraits<Drapo::Api::Analytics::AnalyticsValue, void>::Write(
+    JsonWriter& writer, const Drapo::Api::Analytics::AnalyticsValue& value)
+{
+    Framework::Analytics::WriteValue(writer, value);
+}
+
+void Platform::Text::JsonTraits<Drapo::Api::Analytics::AnalyticsValue, void>::Read(
+    JsonReader& reader, Drapo::Api::Analytics::AnalyticsValue& value)
+{
+    using Drapo::Api::Analytics::AnalyticsValue;
+    const JsonValue json = Json::Read<JsonValue>(reader);
+    switch (json.GetKind())
+    {
+    case JsonValue::Kind::Null:
+        value = AnalyticsValue();
+        return;
+    case JsonValue::Kind::Bool:
+        value = AnalyticsValue(json.AsBool());
+        return;
+    case JsonValue::Kind::Integer:
+        value = AnalyticsValue(json.AsInt64());
+        return;
+    case JsonValue::Kind::Unsigned:
+    case JsonValue::Kind::Float:
+    case JsonValue::Kind::Double:
+    case JsonValue::Kind::Decimal:
+        value = AnalyticsValue(json.AsDouble());
+        return;
+    case JsonValue::Kind::String:
+        value = AnalyticsValue(json.AsString());
+        return;
+    case JsonValue::Kind::Array:
+    {
+        const JsonArray& items = json.AsArray();
+        if (!items.empty() && items.front().GetKind() == JsonValue::Kind::String)
+        {
+            std::vector<std::string> texts;
+            texts.reserve(items.size());
+            for (const auto& item : items)
+            {
+                if (item.GetKind() != JsonValue::Kind::String)
+                    throw JsonException("an analytics array mixes texts with other values", reader.Path());
+                texts.push_back(item.AsString());
+            }
+            value = AnalyticsValue(std::move(texts));
+            return;
+        }
+        std::vector<int32_t> numbers;
+        numbers.reserve(items.size());
+        for (const auto& item : items)
+        {
+            if (item.GetKind() != JsonValue::Kind::Integer ||
+                item.AsInt64() < std::numeric_limits<int32_t>::min() ||
+                item.AsInt64() > std::numeric_limits<int32_t>::max())
+                throw JsonException("an analytics array holds something other than 32-bit integers",
+                                    reader.Path());
+            numbers.push_back(static_cast<int32_t>(item.AsInt64()));
+        }
+        value = AnalyticsValue(std::move(numbers));
+        return;
+    }
+    case JsonValue::Kind::Object:
+        break;
+    }
+    throw JsonException("an object is not an analytics value", reader.Path());
+}
