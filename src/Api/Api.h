@@ -21,6 +21,14 @@
 //   DressUp/I...                   owned and dirty clothes, the item lists (clothes, tattoos,
 //                                  categories, hair, make-up, stickers), the item-update bus, the
 //                                  model's picture, the language relay, the checkout look
+//   DressUp/IDressUpService        the look being edited with its wear, tuck and undo rules
+//                                  (ITuckService, IWearingService), the saved looks
+//                                  (ISaveLookService, SafeLookInfo), dress code and glam points,
+//                                  the submit bonuses, the exchange rates
+//   Checkout/ICheckoutService      what the current look costs and the checkout dialog's texts
+//   FlashSale/ISaleService         the flash-sale discounts (DiscountInfo)
+//   Profile/IProfileService        the profile on screen and whether it is the player's own
+//   ChallengeScreen/IChallengeCardsService  the open challenges
 //   DressUp/Filters/IFiltersService  the filter panel's published result (RelationType)
 //   DressUp/Hints/IHintService     the hint cards' bus (HintMessage, HintType)
 //   StarPass/IStarPassService      the season pass's seasons data
@@ -91,9 +99,15 @@
 #include "Api/Cache/IClothesMetadataService.h"
 #include "Api/Cache/ILooksMetadataService.h"
 #include "Api/Cache/ISkinService.h"
+#include "Api/ChallengeScreen/IChallengeCardsService.h"
+#include "Api/Checkout/CheckoutModel.h"
+#include "Api/Checkout/CheckoutResult.h"
+#include "Api/Checkout/ICheckoutService.h"
 #include "Api/CurrencyView/CurrencyViewState.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/DressUp/CheckoutLook.h"
+#include "Api/DressUp/Bonus.h"
+#include "Api/DressUp/DressCodeCounter.h"
 #include "Api/DressUp/Filters/IFiltersService.h"
 #include "Api/DressUp/Filters/RelationType.h"
 #include "Api/DressUp/Hints/HintMessage.h"
@@ -115,6 +129,18 @@
 #include "Api/DressUp/SkinToneContainer.h"
 #include "Api/DressUp/StickersRemoteModel.h"
 #include "Api/DressUp/ViewType.h"
+#include "Api/DressUp/IBonusService.h"
+#include "Api/DressUp/IDressCodeService.h"
+#include "Api/DressUp/IDressUpService.h"
+#include "Api/DressUp/IExchangeCoefficients.h"
+#include "Api/DressUp/IGlamPointsService.h"
+#include "Api/DressUp/ISaveLookService.h"
+#include "Api/DressUp/ITuckService.h"
+#include "Api/DressUp/IWearingService.h"
+#include "Api/DressUp/SafeLookInfo.h"
+#include "Api/FlashSale/DiscountInfo.h"
+#include "Api/FlashSale/ISaleService.h"
+#include "Api/Profile/IProfileService.h"
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseServiceLocator.h"
 #include "Api/Initialization/IInitServicesCommandListener.h"

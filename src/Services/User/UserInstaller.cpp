@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
+#include "Services/DressUp/SaveLookService.h"
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
 #include "Services/User/FirstEnterService.h"
@@ -22,7 +23,7 @@ void UserInstaller::InstallBindings()
     container.Bind<::Drapo::DressUpServices::IItemUpdateNotifier>().To<::Drapo::DressUpServices::ItemUpdateNotifier>().AsSingle();
     container.Bind<IUserMakeUpService>().To<UserMakeUpService>().AsSingle();
     container.Bind<IUserHairService>().To<UserHairService>().AsSingle();
-    // ISaveLookService -> SaveLookService: bound here by the saved looks.
+    container.Bind<::Drapo::DressUpServices::ISaveLookService>().To<::Drapo::DressUpServices::SaveLookService>().AsSingle();
     // ISubmitLookService -> SubmitLookService: bound here by the look submission.
     container.Bind<::Drapo::DressUpServices::IUserClothesService>().To<::Drapo::DressUpServices::UserClothesService>().AsSingle();
     container.Bind<IUserStickersService>().To<UserStickersService>().AsSingle();

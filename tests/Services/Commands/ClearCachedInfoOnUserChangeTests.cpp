@@ -30,6 +30,10 @@ namespace
 class StoredLooks final : public ISaveLookService
 {
 public:
+    // Only the deletion is looked at here.
+    void Save(int, const Network::Data::Look&) override {}
+    Platform::Rx::Observable<int> Saved() const override { return Platform::Rx::Observable<int>::Never(); }
+    std::optional<Drapo::DressUpServices::SafeLookInfo> Load(int) const override { return std::nullopt; }
     void DeleteSavedLooks() override
     {
         ++deletions;

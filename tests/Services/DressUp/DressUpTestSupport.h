@@ -4,7 +4,16 @@
 // ownership as plain id sets (clothes with their dirty set), the flash sales as a table, a
 // localization whose texts are given per key, and a dress-up service that only holds a look.
 
+#include "Api/Cache/ICacheService.h"
+#include "Api/Cache/ISkinService.h"
+#include "Api/ChallengeScreen/IChallengeCardsService.h"
 #include "Api/DressUp/IDressUpService.h"
+#include "Api/DressUp/IItemUpdateNotifier.h"
+#include "Api/DressUp/ISaveLookService.h"
+#include "Api/Profile/IProfileService.h"
+#include "Api/Tutorial/ITutorialService.h"
+#include "Api/User/IUserData.h"
+#include "Platform/Rx/BehaviorSubject.h"
 #include "Api/DressUp/IUserClothesService.h"
 #include "Api/FlashSale/ISaleService.h"
 #include "Api/User/IUserHairService.h"
@@ -45,7 +54,10 @@ template <typename T>
 std::shared_ptr<const T> Item(int id, int price = 0, Currency currency = Currency::Coin, int locationId = 0)
 {
     auto item = std::make_shared<T>();
-    item->Id = id;
+    if constexpr (std::is_same_v<T, SkinToneResponse>)
+        item->Id = static_cast<SkinTone>(id);
+    else
+        item->Id = id;
     if constexpr (requires { item->Price; })
     {
         item->Price = price;
@@ -229,6 +241,227 @@ public:
 private:
     Platform::Rx::Subject<LookPtr> _looks;
     Platform::Rx::Subject<bool> _flags;
+};
+
+// The catalogue as plain maps (every lookup of an id it lacks answers null).
+class FakeCatalogue final : public Drapo::ApplicationLayer::Cache::ICacheService
+{
+public:
+    template <typename T> using Map = std::map<int, std::shared_ptr<const T>>;
+
+    Values<CategoryModel> Categories() const override { return {}; }
+    Values<TattooCollectionModel> TattooCollections() const override { return {}; }
+    Values<TattooLocationModel> TattooLocations() const override { return {}; }
+    Values<HairGroupModel> HairGroups() const override { return {}; }
+    Values<MakeupModel> MakeUps() const override { return {}; }
+    Values<StickerModel> Stickers() const override { return {}; }
+    Values<TattooModel> TattooModels() const override { return {}; }
+    std::shared_ptr<const ClothesMap> Clothes() const override { return std::make_shared<const ClothesMap>(); }
+    Drapo::ApplicationLayer::Cache::FullSyncModel PreInitializeCache() override { return {}; }
+    Platform::Task<> Initialize(std::shared_ptr<const Drapo::Shared::Models::Users::Responses::InitializationResponse>,
+                                bool) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    std::shared_ptr<const CategoryModel> GetCategoryById(int) const override { return nullptr; }
+    std::shared_ptr<const SubCategoryModel> GetSubCategoryById(int id) const override { return Find(subCategories, id); }
+    std::shared_ptr<const ColorModel> GetColorById(int) const override { return nullptr; }
+    std::shared_ptr<const BrandModel> GetBrandById(int) const override { return nullptr; }
+    std::shared_ptr<const ShortClothesModel> GetClothesById(int id) const override { return Find(clothes, id); }
+    std::shared_ptr<const StyleModel> GetStyleById(int) const override { return nullptr; }
+    std::shared_ptr<const HairModel> GetHairById(int id) const override { return Find(hairs, id); }
+    std::shared_ptr<const MakeupModel> GetMakeUpById(int id) const override { return Find(makeUps, id); }
+    std::shared_ptr<const StickerModel> GetStickerById(int id) const override { return Find(stickers, id); }
+    std::shared_ptr<const HairGroupModel> GetHairGroupModelById(int) const override { return nullptr; }
+    std::shared_ptr<const TattooModel> GetTattooModelById(int id) const override { return Find(tattoos, id); }
+    std::shared_ptr<const TattooCollectionModel> GetTattooCollectionForTattooId(int) const override { return nullptr; }
+    std::shared_ptr<const TattooLocationModel> GetTattooLocationById(int) const override { return nullptr; }
+
+    // A sub-category whose items make those of `conflicts` leave the look.
+    void AddSubCategory(int id, std::vector<int> conflicts)
+    {
+        auto sub = std::make_shared<SubCategoryModel>();
+        sub->Id = id;
+        sub->ConflictingSubCategoryIds = std::move(conflicts);
+        subCategories[id] = sub;
+    }
+
+    Map<SubCategoryModel> subCategories;
+    Map<ShortClothesModel> clothes;
+    Map<HairModel> hairs;
+    Map<MakeupModel> makeUps;
+    Map<StickerModel> stickers;
+    Map<TattooModel> tattoos;
+
+private:
+    template <typename T> static std::shared_ptr<const T> Find(const Map<T>& map, int id)
+    {
+        const auto found = map.find(id);
+        return found == map.end() ? nullptr : found->second;
+    }
+};
+
+class FakeSkins final : public Drapo::ApplicationLayer::Cache::ISkinService
+{
+public:
+    std::vector<std::shared_ptr<const SkinToneResponse>> Skins() const override
+    {
+        std::vector<std::shared_ptr<const SkinToneResponse>> all;
+        for (const auto& [tone, skin] : skins)
+            all.push_back(skin);
+        return all;
+    }
+    std::shared_ptr<const SkinToneResponse> GetSkin(SkinTone skinTone) const override
+    {
+        const auto found = skins.find(static_cast<int>(skinTone));
+        return found == skins.end() ? nullptr : found->second;
+    }
+    void Add(int tone)
+    {
+        auto skin = std::make_shared<SkinToneResponse>();
+        skin->Id = static_cast<SkinTone>(tone);
+        skins[tone] = skin;
+    }
+
+    std::map<int, std::shared_ptr<const SkinToneResponse>> skins;
+};
+
+class FakeProfiles final : public Drapo::ApplicationLayer::Profile::IProfileService
+{
+public:
+    std::shared_ptr<const Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse> Current() const override
+    {
+        return nullptr;
+    }
+    bool IsCurrentPlayer() const override { return isCurrentPlayer; }
+
+    bool isCurrentPlayer = false;
+};
+
+class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
+{
+public:
+    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
+    {
+        return _data;
+    }
+    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
+    bool Available() const override { return available; }
+    Step OnboardingStep() const override { return Step::TutorialComplete; }
+    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
+    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
+    void CompleteStep(Step) override {}
+    bool IsStepCompleted(Step) const override { return !available; }
+    void ReloadTutorialService(std::vector<Step>) override {}
+    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
+    bool IsShowConceptPanelEnabled() const override { return false; }
+    bool IsTutorialChallengePanelEnabled() const override { return false; }
+
+    bool available = false;
+
+private:
+    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
+    Platform::Rx::Subject<Step> _steps;
+    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
+};
+
+// The open challenges as the cards service replays them; null until `Open` is called.
+class FakeChallengeCards final
+    : public Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService
+{
+public:
+    Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> OpenChallenges() const override
+    {
+        return _open.AsObservable();
+    }
+    void Open(const std::vector<int>& ids)
+    {
+        auto list = std::make_shared<ChallengeList>();
+        for (int id : ids)
+        {
+            auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+            challenge->Id = id;
+            list->push_back(challenge);
+        }
+        _open.OnNext(list);
+    }
+
+private:
+    Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _open{nullptr};
+};
+
+// The player's default dress-up only.
+class FakeUserData final : public Drapo::ApplicationLayer::UserServices::IUserData
+{
+public:
+    Platform::Rx::Observable<Platform::Unit> DataUpdated() const override { return _updated.AsObservable(); }
+    void UpdateUserData(SkinTone, int, int) override {}
+    SkinTone DefaultSkinToneId() const override { return static_cast<SkinTone>(defaultSkinTone); }
+    int DefaultHairId() const override { return defaultHair; }
+    int DefaultMakeupId() const override { return defaultMakeUp; }
+    std::optional<int> CachedProfileId() const override { return std::nullopt; }
+    void UpdateInfo(Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse) override {}
+    std::shared_ptr<const Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse> Profile() const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<Platform::Engine::Texture2D> ProfileCachedImage() const override { return nullptr; }
+    void SetProfileCachedImage(std::shared_ptr<Platform::Engine::Texture2D>) override {}
+    void UpdateName(std::optional<std::string>) override {}
+    void UpdateLook(Drapo::Shared::Models::Looks::UserLookResponse) override {}
+    void ResetProfileData() override {}
+
+    int defaultSkinTone = 2;
+    int defaultHair = 0;
+    int defaultMakeUp = 0;
+
+private:
+    Platform::Rx::Subject<Platform::Unit> _updated;
+};
+
+// Every announcement of the item-update bus as "kind id", in order.
+class RecordingNotifier final : public Drapo::DressUpServices::IItemUpdateNotifier
+{
+public:
+    Platform::Rx::Observable<int> ItemUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<int> MakeUpUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<int> HairGroupUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<int> HairColorUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<int> TattooUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<int> StickerUpdated() const override { return _ints.AsObservable(); }
+    Platform::Rx::Observable<SkinTone> SkinToneChanged() const override { return _tones.AsObservable(); }
+    void ForceUpdateItem(int item) override { Record("item", item); }
+    void ForceUpdateMakeUp(int item) override { Record("makeup", item); }
+    void ForceUpdateHairColor(int itemId) override { Record("hair", itemId); }
+    void ForceUpdateSkinTone(int skinTone) override { Record("skin", skinTone); }
+    void ForceUpdateTattoo(int itemId) override { Record("tattoo", itemId); }
+    void ForceUpdateSticker(int itemId) override { Record("sticker", itemId); }
+
+    // The announcements since the last call.
+    std::vector<std::string> Take() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+
+private:
+    void Record(const char* kind, int id) { calls.push_back(std::string(kind) + " " + std::to_string(id)); }
+
+    Platform::Rx::Subject<int> _ints;
+    Platform::Rx::Subject<SkinTone> _tones;
+};
+
+// Records the looks it is given to save, as (challenge id, clothes ids).
+class RecordingSaveLooks final : public Drapo::DressUpServices::ISaveLookService
+{
+public:
+    void Save(int challengeId, const Network::Data::Look& look) override { saves.emplace_back(challengeId, look.GetIds()); }
+    Platform::Rx::Observable<int> Saved() const override { return _saved.AsObservable(); }
+    std::optional<Drapo::DressUpServices::SafeLookInfo> Load(int) const override { return std::nullopt; }
+    void DeleteSavedLooks() override {}
+
+    std::vector<std::pair<int, std::vector<int>>> saves;
+
+private:
+    Platform::Rx::Subject<int> _saved;
 };
 
 } // namespace DressUpTests
