@@ -29,7 +29,7 @@ std::shared_ptr<Drapo::Client::IChunkSizeProvider> TestLocator::DefaultChunkSize
     return _chunkSize;
 }
 
-RestTest::RestTest(std::optional<std::string> route)
+RestTest::RestTest(std::optional<std::string> route, DevServer::ServerOptions options) : server(std::move(options))
 {
     provider = std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(
         route.value_or(Origin()), logger);

@@ -107,7 +107,8 @@ class RestTest : public testing::Test
 protected:
     // `route`: the server route in force; the local server's address without its final slash
     // unless a test names another.
-    explicit RestTest(std::optional<std::string> route = std::nullopt);
+    // `options`: the local server's (a data folder keeps its players across restarts).
+    explicit RestTest(std::optional<std::string> route = std::nullopt, DevServer::ServerOptions options = {});
     ~RestTest() override;
 
     DevServer::OperationTable& Table() { return server.Server().Operations(); }

@@ -76,6 +76,11 @@ Platform::Net::HttpResponse SignInStandIns::Exchange(const std::string& provider
     return Post("identity/firebase/signIn", body.dump());
 }
 
+std::string SignInStandIns::FirebaseTokenForGoogle(const std::string& googleIdToken)
+{
+    return Field(Exchange("google.com", googleIdToken), "idToken");
+}
+
 std::string SignInStandIns::FirebaseToken(const std::string& providerId, const std::string& identity)
 {
     if (providerId == "google.com")

@@ -35,6 +35,8 @@ public:
     // The Firebase ID token of `identity` signed in with the provider ("google.com",
     // "apple.com", "facebook.com"); throws when the exchange refuses.
     std::string FirebaseToken(const std::string& providerId, const std::string& identity);
+    // The Firebase ID token for a Google ID token a client obtained itself; throws when refused.
+    std::string FirebaseTokenForGoogle(const std::string& googleIdToken);
 
 private:
     FrameLoop& _loop;

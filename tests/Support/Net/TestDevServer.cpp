@@ -33,6 +33,13 @@ void InProcessDevServer::Restart()
     _server->Start();
 }
 
+void InProcessDevServer::RestartOnSamePort()
+{
+    _options.Port = Port();
+    Restart();
+    _options.Port = 0;
+}
+
 std::string InProcessDevServer::Url(const std::string& scheme, const std::string& host, const std::string& path) const
 {
     return scheme + "://" + host + ":" + std::to_string(Port()) + path;

@@ -28,6 +28,9 @@ public:
     // Stops the server and starts a new one with the same options (the same data folder) on a
     // free port; the tables, switches and clock start afresh.
     void Restart();
+    // The same, on the port it listens on now, as a developer restarting the local server on its
+    // fixed port would: clients keep the server's address (and what they keep under it).
+    void RestartOnSamePort();
 
     DevServer::Server& Server() { return *_server; }
     uint16_t Port() const { return _server->Port(); }
