@@ -1,0 +1,136 @@
+#pragma once
+
+// The filter views' tests: a container with the filter's services over a small catalogue, the
+// "default" pool with the dropdown and option templates, and fakes of the tutorial, the haptics
+// and the texts (a term reads as "[term]").
+
+#include "Api/Tutorial/ITutorialService.h"
+#include "Framework/Core/Builders/PresenterBuilder.h"
+#include "Framework/Core/Extensions/AsyncEvent.h"
+#include "Framework/Device/IVibrationService.h"
+#include "Framework/ViewPool/PoolService.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Instantiator.h"
+#include "Platform/Rx/Subject.h"
+#include "Services/DressUp/Filters/FiltersService.h"
+#include "Support/DressUp/FakeCatalogue.h"
+#include "Support/DressUp/FakeDressUpViewService.h"
+#include "Support/LocalizationStub.h"
+#include "Support/ViewTestSupport.h"
+
+#include <map>
+#include "Views/DressUp/Filters/FilterTemplates.h"
+
+namespace ViewTests
+{
+
+class CountingVibration final : public Framework::Device::IVibrationService
+{
+public:
+    bool Active() override { return true; }
+    void SetActive(bool) override {}
+    void LightTouch() override { ++touches; }
+    void MediumVibration() override {}
+    void NopeVibration() override {}
+    int touches = 0;
+};
+
+class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
+{
+public:
+    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
+    {
+        return _data;
+    }
+    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
+    bool Available() const override { return available; }
+    Step OnboardingStep() const override { return Step::TutorialComplete; }
+    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
+    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
+    void CompleteStep(Step) override {}
+    bool IsStepCompleted(Step) const override { return !available; }
+    void ReloadTutorialService(std::vector<Step>) override {}
+    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
+    bool IsShowConceptPanelEnabled() const override { return false; }
+    bool IsTutorialChallengePanelEnabled() const override { return false; }
+
+    bool available = false;
+
+private:
+    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
+    Platform::Rx::Subject<Step> _steps;
+    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
+};
+
+class BracketTexts final : public Support::LocalizationStub
+{
+public:
+    Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return _changed; }
+    std::string GetLocalization(const std::string& key) override
+    {
+        auto at = texts.find(key);
+        return at != texts.end() ? at->second : "[" + key + "]";
+    }
+    std::string GetLocalizationWithParams(const std::string& key,
+                                          const Platform::Text::OrderedMap<std::string, std::string>&) override
+    {
+        return GetLocalization(key);
+    }
+    std::string GetLocalizationWithDefaultParams(const std::string& key, const std::vector<std::string>&) override
+    {
+        return GetLocalization(key);
+    }
+
+    std::map<std::string, std::string> texts;
+
+private:
+    Framework::Core::Extensions::AsyncEvent<> _changed;
+};
+
+class FiltersViewTest : public ViewTest
+{
+protected:
+    using RelationType = Drapo::ApplicationLayer::DressUpServices::Filters::RelationType;
+    using ViewType = Drapo::ApplicationLayer::UserServices::ViewType;
+
+    FiltersViewTest()
+    {
+        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
+        container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::Filters::IFiltersService>().FromInstance(filters);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IDressUpViewService>().FromInstance(dressUpView);
+        container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserTattoosService>().FromInstance(tattoos);
+        container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(texts);
+        container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
+        container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
+        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
+        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
+        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown());
+        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option());
+        dressUpView->category = 5;
+    }
+
+    // The family view, made through the container under the canvas.
+    template <typename T> T& Make(const TypedTemplate<T>& original)
+    {
+        return Instantiator(container).InstantiateTemplateForComponent(original, &Root());
+    }
+
+    void Step() { loop.Step(); }
+
+    Platform::DI::DiContainer container;
+    std::shared_ptr<DressUpTests::FakeCatalogue> catalogue = std::make_shared<DressUpTests::FakeCatalogue>();
+    std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService> filters =
+        std::make_shared<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService>();
+    std::shared_ptr<DressUpTests::FakeDressUpViewService> dressUpView =
+        std::make_shared<DressUpTests::FakeDressUpViewService>();
+    std::shared_ptr<DressUpTests::FakeUserClothes> clothes = std::make_shared<DressUpTests::FakeUserClothes>();
+    std::shared_ptr<DressUpTests::FakeUserTattoos> tattoos = std::make_shared<DressUpTests::FakeUserTattoos>();
+    std::shared_ptr<BracketTexts> texts = std::make_shared<BracketTexts>();
+    std::shared_ptr<CountingVibration> vibration = std::make_shared<CountingVibration>();
+    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
+};
+
+} // namespace ViewTests
