@@ -25,8 +25,8 @@ using Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
 
 struct Catalogue
 {
-    std::shared_ptr<DressUpTests::FakeCatalogue> catalogue = std::make_shared<DressUpTests::FakeCatalogue>();
-    std::shared_ptr<DressUpTests::FakeUserClothes> clothes = std::make_shared<DressUpTests::FakeUserClothes>();
+    std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
+    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
     std::vector<ShortClothesModel> all;
 };
 
@@ -38,7 +38,7 @@ const Catalogue& Fixture()
         const auto generated = DevServer::CatalogueFixtures::Generate(20000);
         made.all = generated.Clothes.Clothes;
         for (const auto& item : made.all)
-            DressUpTests::FakeCatalogue::Put(made.catalogue->clothes, item);
+            DressUpFakes::FakeCatalogue::Put(made.catalogue->clothes, item);
         // Every seventh item was worn in a submitted look.
         for (std::size_t i = 0; i < made.all.size(); i += 7)
             made.clothes->dirty.insert(made.all[i].Id);

@@ -12,7 +12,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace DressUpTests
+namespace DressUpFakes
 {
 
 class FakeCatalogue final : public Drapo::ApplicationLayer::Cache::ICacheService
@@ -212,4 +212,4 @@ public:
     std::set<int> owned;
 };
 
-} // namespace DressUpTests
+} // namespace DressUpFakes

@@ -3,7 +3,7 @@
 #include "Api/DressUp/IDressUpViewService.h"
 #include "Platform/Rx/Subject.h"
 
-namespace DressUpTests
+namespace DressUpFakes
 {
 
 // The dress-up screen's state as a test sets it: `ChangeViewType` records and raises.
@@ -42,4 +42,4 @@ private:
     Platform::Rx::Subject<ViewType> _viewTypeChanged;
 };
 
-} // namespace DressUpTests
+} // namespace DressUpFakes

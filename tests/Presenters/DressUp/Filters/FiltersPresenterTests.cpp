@@ -19,7 +19,7 @@ using Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService;
 using Drapo::ApplicationLayer::DressUpServices::Filters::IFiltersService;
 using Drapo::ApplicationLayer::DressUpServices::Filters::RelationType;
 using Drapo::ApplicationLayer::UserServices::ViewType;
-using DressUpTests::FakeCatalogue;
+using DressUpFakes::FakeCatalogue;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -90,9 +90,9 @@ protected:
     ~ClothesFiltersPresenterTest() override { published.Dispose(); }
 
     std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
-    std::shared_ptr<DressUpTests::FakeUserClothes> clothes = std::make_shared<DressUpTests::FakeUserClothes>();
-    std::shared_ptr<DressUpTests::FakeDressUpViewService> dressUpView =
-        std::make_shared<DressUpTests::FakeDressUpViewService>();
+    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
+    std::shared_ptr<DressUpFakes::FakeDressUpViewService> dressUpView =
+        std::make_shared<DressUpFakes::FakeDressUpViewService>();
     std::shared_ptr<FiltersService> filters = std::make_shared<FiltersService>();
     RecordingView<IClothesFiltersView> view;
     ClothesFiltersPresenter presenter{&view, catalogue, filters, dressUpView, clothes};
@@ -199,7 +199,7 @@ TEST(StickerAndTattooFiltersPresenterTest, OptionRecordsOfTheirFacets)
 {
     auto catalogue = std::make_shared<FakeCatalogue>();
     auto filters = std::make_shared<FiltersService>();
-    auto dressUpView = std::make_shared<DressUpTests::FakeDressUpViewService>();
+    auto dressUpView = std::make_shared<DressUpFakes::FakeDressUpViewService>();
     StickerModel sticker;
     sticker.Id = 1;
     sticker.Subject = "<b>Stars";
@@ -223,7 +223,7 @@ TEST(StickerAndTattooFiltersPresenterTest, OptionRecordsOfTheirFacets)
     EXPECT_EQ(filters->CategoryId(), IFiltersService::StickersCategory);
     EXPECT_THAT(filters->FoundedItems(), ElementsAre(1));
 
-    auto owned = std::make_shared<DressUpTests::FakeUserTattoos>();
+    auto owned = std::make_shared<DressUpFakes::FakeUserTattoos>();
     for (int id : {7, 8})
     {
         TattooModel tattoo;

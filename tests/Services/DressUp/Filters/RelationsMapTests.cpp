@@ -13,9 +13,9 @@
 
 using namespace Drapo::ApplicationLayer::DressUpServices::Filters;
 using namespace Drapo::Shared::Models::Dressup::Bidirectional;
-using DressUpTests::FakeCatalogue;
-using DressUpTests::FakeUserClothes;
-using DressUpTests::FakeUserTattoos;
+using DressUpFakes::FakeCatalogue;
+using DressUpFakes::FakeUserClothes;
+using DressUpFakes::FakeUserTattoos;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;

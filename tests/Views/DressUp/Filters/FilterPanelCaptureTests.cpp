@@ -38,7 +38,7 @@ protected:
 
 TEST_F(FilterPanelCaptureTest, TheClothesPanelWithTheColourDropdownExpanded)
 {
-    using Catalogue = DressUpTests::FakeCatalogue;
+    using Catalogue = DressUpFakes::FakeCatalogue;
     for (int id = 1; id <= 14; ++id)
     {
         ShortClothesModel item;

@@ -120,13 +120,13 @@ protected:
     void Step() { loop.Step(); }
 
     Platform::DI::DiContainer container;
-    std::shared_ptr<DressUpTests::FakeCatalogue> catalogue = std::make_shared<DressUpTests::FakeCatalogue>();
+    std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
     std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService> filters =
         std::make_shared<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService>();
-    std::shared_ptr<DressUpTests::FakeDressUpViewService> dressUpView =
-        std::make_shared<DressUpTests::FakeDressUpViewService>();
-    std::shared_ptr<DressUpTests::FakeUserClothes> clothes = std::make_shared<DressUpTests::FakeUserClothes>();
-    std::shared_ptr<DressUpTests::FakeUserTattoos> tattoos = std::make_shared<DressUpTests::FakeUserTattoos>();
+    std::shared_ptr<DressUpFakes::FakeDressUpViewService> dressUpView =
+        std::make_shared<DressUpFakes::FakeDressUpViewService>();
+    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
+    std::shared_ptr<DressUpFakes::FakeUserTattoos> tattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
     std::shared_ptr<BracketTexts> texts = std::make_shared<BracketTexts>();
     std::shared_ptr<CountingVibration> vibration = std::make_shared<CountingVibration>();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();

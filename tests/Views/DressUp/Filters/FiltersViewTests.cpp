@@ -42,7 +42,7 @@ class ClothesFiltersViewTest : public FiltersViewTest
 protected:
     ClothesFiltersViewTest()
     {
-        using Catalogue = DressUpTests::FakeCatalogue;
+        using Catalogue = DressUpFakes::FakeCatalogue;
         Catalogue::Put(catalogue->clothes, Clothes(1, 5, 11, 21, 31));
         Catalogue::Put(catalogue->clothes, Clothes(2, 5, 12, 22, 31));
         Catalogue::Put(catalogue->clothes, Clothes(3, 5, 11, 23, 32));
