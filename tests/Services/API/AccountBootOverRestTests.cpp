@@ -49,9 +49,9 @@ protected:
         for (const auto& secret : secrets)
         {
             for (const auto& line : accounts->log->lines)
-                EXPECT_FALSE(Support::ContainsMarker(line, secret)) << line;
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
             for (const auto& line : transportLines)
-                EXPECT_FALSE(Support::ContainsMarker(line, secret)) << line;
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
         proxy.reset();
         hub.reset();

@@ -97,7 +97,7 @@ protected:
             lines.push_back(line);
         for (const auto& secret : secrets)
             for (const auto& line : lines)
-                EXPECT_FALSE(Support::ContainsMarker(line, secret)) << line;
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 
     // The client launched on `phone`, connected and signed in by the boot; the flows' fakes
