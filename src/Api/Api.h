@@ -60,7 +60,12 @@
 //                                  the reload after a long time away
 //   Support/I...                   customer support and the feedback mail (ContactPlace)
 //   WebErrorHandler/IWebErrorHandle  the policy for failed server operations, the offline popup
-//   Analytics/IGameEventsService   the game's analytics events
+//   Analytics/IGameEventsService   the game's analytics events (GameEventPlaces: their places),
+//                                  the tutorial's (ITutorialEventsService and its view tracker),
+//                                  their basic parameters and the player's properties
+//   Messaging/IMessagingService    the notification permission
+//   Rewards/IStreaksService        the player's streaks (StreakOpenPlace)
+//   StarPass, Bank, RateUs         the current season, FreeOfferType, RateUsPlacementType
 //   Rewards/IExtraRewardsFlowService, DailyBonus/IDailyBonusScheduler  their focus hooks
 //
 // Threads: the player-data, server, storage, localization, popup, remote-configuration and clock
@@ -73,7 +78,12 @@
 
 #include "Api/Analytics/AnalyticProvider.h"
 #include "Api/Analytics/IAnalyticService.h"
+#include "Api/Analytics/GameEventPlaces.h"
 #include "Api/Analytics/IAttRequest.h"
+#include "Api/Analytics/IEventParametersService.h"
+#include "Api/Analytics/IGamePropertyService.h"
+#include "Api/Analytics/ITutorialEventsService.h"
+#include "Api/Analytics/ITutorialProgressEventTracker.h"
 #include "Api/Analytics/IUserPropertyService.h"
 #include "Api/Analytics/IUserAgentProvider.h"
 #include "Api/ApiProvider/IApiProviderService.h"
@@ -146,6 +156,7 @@
 #include "Api/Initialization/IInitServicesCommandListener.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Localization/ILocalization.h"
+#include "Api/Messaging/IMessagingService.h"
 #include "Api/Messaging/IMessagingTokenProvider.h"
 #include "Api/Messaging/IMessagingTokenReceiver.h"
 #include "Api/Popups/IInGamePopupService.h"
@@ -184,6 +195,9 @@
 #include "Api/Loading/ILoadingErrorFlowService.h"
 #include "Api/Loading/ILoadingService.h"
 #include "Api/Rewards/IExtraRewardsFlowService.h"
+#include "Api/Rewards/IStreaksService.h"
+#include "Api/Bank/FreeOfferType.h"
+#include "Api/RateUs/RateUsPlacementType.h"
 #include "Api/Scenes/ICanvasService.h"
 #include "Api/Scenes/IDialogServiceProvider.h"
 #include "Api/Scenes/ISceneService.h"

@@ -1,6 +1,7 @@
 #include "Server.h"
 
 #include "AccountOperations.h"
+#include "AnalyticsOperations.h"
 #include "CatalogueMethods.h"
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
@@ -461,6 +462,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
     ServeStartUpOperations(_context->operations, *_context->accounts, _context->catalogue);
+    ServeAnalyticsOperations(_context->operations, _context->analytics);
     RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
     std::weak_ptr<ServerContext> weak = _context;
     _context->operations.RegisterHubMethods(_context->hubMethods, [weak] {
@@ -595,6 +597,11 @@ UploadSwitches& Server::Uploads()
 IdentitySwitches& Server::Identity()
 {
     return _context->identitySwitches;
+}
+
+CollectedEvents& Server::Analytics()
+{
+    return _context->analytics;
 }
 
 AccountStore& Server::Accounts()

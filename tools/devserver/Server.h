@@ -17,7 +17,7 @@
 // Every operation of the server contracts has an entry in the operation table
 // (OperationTable.h), which answers it over the hub and over REST at its route; the operations
 // served so far are the stateless ones, the catalogue, the accounts with their profiles, the
-// device storage and the start-up replies; the others answer that the local server does not
+// device storage, the start-up replies and the analytics events; the others answer that the local server does not
 // serve them yet. Methods and routes are added to the tables before or after Start (the tables
 // lock); a method runs on the server's thread. The players live in one database (AccountStore.h)
 // in the data folder, or in memory without one; the sign-in stand-ins (IdentityStandIns.h) issue
@@ -52,6 +52,7 @@ class OperationTable;
 class ServerClock;
 class UploadSwitches;
 class AccountStore;
+class CollectedEvents;
 struct CatalogueFixtures;
 struct CatalogueSetChange;
 struct ServerContext;
@@ -134,6 +135,8 @@ public:
     void ChangeCatalogue(const CatalogueSetChange& change);
     // The sign-in stand-ins' switches and Apple's recorded revocations.
     IdentitySwitches& Identity();
+    // The analytics events each player sent ("CollectEvents").
+    CollectedEvents& Analytics();
     // The budget for unfinished input, with what it holds now and held at most.
     const Platform::Net::InputBudget& UnfinishedInput() const;
     // The generated pictures kept now, and their bytes.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "AccountStore.h"
+#include "AnalyticsOperations.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
 #include "FaultSwitches.h"
@@ -51,6 +52,7 @@ struct ServerContext
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<IdentityTokens> identities;
     IdentitySwitches identitySwitches;
+    CollectedEvents analytics;
     std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;

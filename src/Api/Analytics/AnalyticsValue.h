@@ -27,6 +27,7 @@ namespace Drapo::Api::Analytics
 //   GUID                  lower-case, hyphenated
 //   arrays                compact JSON ("[1,2,3]", "[\"a\",\"b\"]"), never a type name
 //   nullable integer      its digits, or null when it has no value
+//   nullable integers     compact JSON with null for an element without a value ("[2,null]")
 // Immutable value type.
 class AnalyticsValue
 {
@@ -45,6 +46,7 @@ public:
         Int32Array,
         TextArray,
         NullableInt32,
+        NullableInt32Array,
     };
 
     // An enumeration's number with its member name.
@@ -67,6 +69,10 @@ public:
     AnalyticsValue(const Platform::Guid& value) : _kind(Kind::Guid), _value(value) {}
     AnalyticsValue(std::vector<int32_t> values) : _kind(Kind::Int32Array), _value(std::move(values)) {}
     AnalyticsValue(std::vector<std::string> values) : _kind(Kind::TextArray), _value(std::move(values)) {}
+    AnalyticsValue(std::vector<std::optional<int32_t>> values)
+        : _kind(Kind::NullableInt32Array), _value(std::move(values))
+    {
+    }
     AnalyticsValue(std::optional<int32_t> value) : _kind(Kind::NullableInt32)
     {
         if (value)
@@ -95,6 +101,10 @@ public:
     const Platform::Guid& AsGuid() const { return std::get<Platform::Guid>(_value); }
     const std::vector<int32_t>& AsInt32Array() const { return std::get<std::vector<int32_t>>(_value); }
     const std::vector<std::string>& AsTextArray() const { return std::get<std::vector<std::string>>(_value); }
+    const std::vector<std::optional<int32_t>>& AsNullableInt32Array() const
+    {
+        return std::get<std::vector<std::optional<int32_t>>>(_value);
+    }
 
     std::string ToText() const
     {
@@ -123,6 +133,8 @@ public:
             return Platform::Text::Json::Serialize(AsInt32Array());
         case Kind::TextArray:
             return Platform::Text::Json::Serialize(AsTextArray());
+        case Kind::NullableInt32Array:
+            return Platform::Text::Json::Serialize(AsNullableInt32Array());
         }
         return {};
     }
@@ -132,7 +144,7 @@ public:
 private:
     Kind _kind = Kind::Null;
     std::variant<std::monostate, int64_t, double, bool, std::string, EnumValue, Platform::Guid, std::vector<int32_t>,
-                 std::vector<std::string>>
+                 std::vector<std::string>, std::vector<std::optional<int32_t>>>
         _value;
     // The float as given (the double above is its widened value).
     float _float = 0;

@@ -4,6 +4,8 @@
 #include "Platform/Core/Nullable.h"
 #include "Platform/Tasks/Task.h"
 
+#include <memory>
+
 namespace Drapo::ApplicationLayer::StarPass
 {
 
@@ -12,6 +14,9 @@ class IStarPassService
 {
 public:
     virtual ~IStarPassService() = default;
+
+    // The season running now; null when there is none.
+    virtual std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const = 0;
 
     // Takes new seasons data (after a language change, in the new language): cancels the season
     // timer, takes the current season from the data and, when there is one, checks for a season

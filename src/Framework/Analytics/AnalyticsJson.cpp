@@ -57,6 +57,17 @@ void WriteValue(Platform::Text::JsonWriter& writer, const AnalyticsValue& value)
             writer.String(item);
         writer.EndArray();
         return;
+    case AnalyticsValue::Kind::NullableInt32Array:
+        writer.BeginArray();
+        for (const auto& item : value.AsNullableInt32Array())
+        {
+            if (item)
+                writer.Int64(*item);
+            else
+                writer.Null();
+        }
+        writer.EndArray();
+        return;
     case AnalyticsValue::Kind::Null:
         break;
     }

@@ -65,6 +65,7 @@ public:
         ++replies;
         categories = response->Categories.size();
     }
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     void SetResponse(const Platform::Nullable<Drapo::Shared::Models::Users::Responses::SpecialOffersResponse>&) override {}

@@ -213,12 +213,14 @@ TEST_F(AnalyticsDispatcherTest, EverySinkGetsTheSameMapThenOneLineNamesTheEventW
     map.Add("outfit", AnalyticsValue("red dress"));
     map.Add("score", AnalyticsValue(1.5));
     map.Add("none", AnalyticsValue());
+    map.Add("amounts", AnalyticsValue(std::vector<std::optional<int32_t>>{2, std::nullopt}));
     composite->LogEvent("level_up", &map, FilteringType::None, {});
     EXPECT_EQ(pubSub->lastMap, &map);
     EXPECT_EQ(appsFlyer->lastMap, &map);
     EXPECT_EQ(firebase->lastMap, &map);
     EXPECT_THAT(Lines(), ElementsAre("Log: CompositeAnalytics: [drapo] sendEvent level_up with properties "
-                                     "{\"level\":3,\"outfit\":\"red dress\",\"score\":1.5,\"none\":null}"));
+                                     "{\"level\":3,\"outfit\":\"red dress\",\"score\":1.5,\"none\":null,"
+                                     "\"amounts\":[2,null]}"));
 
     // A null map still reaches every sink, without a line.
     journal.clear();

@@ -100,6 +100,7 @@ TEST(FirebaseAnalyticsWrapperTest, ConvertsEachParameterByItsKindInItsOrder)
     // The text forms the sinks that send texts use.
     EXPECT_EQ(AnalyticsValue(0.1f).ToText(), "0.1") << "a float's own shortest digits, not its double's";
     EXPECT_EQ(AnalyticsValue(false).ToText(), "False");
+    EXPECT_EQ(AnalyticsValue(std::vector<std::optional<int32_t>>{2, std::nullopt}).ToText(), "[2,null]");
     EXPECT_EQ(AnalyticsValue(static_cast<Prize>(9)).ToText(), "9");
     EXPECT_EQ(AnalyticsValue(std::optional<int32_t>()).ToText(), "");
 }

@@ -1,6 +1,7 @@
 // The life cycle against fakes: the listeners' fan-out from the engine's events, the focus flow
 // with its reconnect, and the reload after a long time away.
 
+#include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
@@ -157,6 +158,7 @@ class SeasonPass final : public Step, public Drapo::ApplicationLayer::StarPass::
 {
 public:
     explicit SeasonPass(Journal& journal) : Step(journal, "season pass") {}
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool hasFocus) override
     {
@@ -270,11 +272,10 @@ private:
     Platform::Rx::Subject<Platform::Unit> _never;
 };
 
-class Events final : public Drapo::Api::Analytics::IGameEventsService
+class Events final : public Drapo::Tests::GameEventsStub
 {
 public:
     explicit Events(Journal& journal) : _journal(journal) {}
-    void TrackWebErrorRetryClick() override {}
     void TrackReconnect(bool isActive) override
     {
         _journal.push_back(isActive ? "debug_reconnect_is_active" : "debug_reconnect_is_ended");

@@ -223,6 +223,7 @@ public:
     {
         _journal.push_back("catalogue " + response->Categories.Get().front().Name.Get());
     }
+    std::shared_ptr<const Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Rewards::Responses::StarPassDataModel>& data) override
     {
         _journal.push_back(data.IsNull() ? "season pass null" : "season pass");

@@ -3,6 +3,7 @@
 
 #include "API/RecordingLog.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
+#include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
 #include "Services/WebErrorHandler/TrackBuildUpdatingRetryCommand.h"
@@ -94,13 +95,11 @@ public:
     std::shared_ptr<Journal> journal;
 };
 
-class FakeEvents final : public Drapo::Api::Analytics::IGameEventsService
+class FakeEvents final : public Drapo::Tests::GameEventsStub
 {
 public:
     explicit FakeEvents(std::shared_ptr<Journal> journal) : journal(std::move(journal)) {}
     void TrackWebErrorRetryClick() override { journal->push_back("web_error_retry_click"); }
-    void TrackReconnect(bool) override {}
-    void TrackSessionEnds() override {}
     std::shared_ptr<Journal> journal;
 };
 
