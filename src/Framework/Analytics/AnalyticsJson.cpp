@@ -139,18 +139,36 @@ void Platform::Text::JsonTraits<Drapo::Api::Analytics::AnalyticsValue, void>::Re
             value = AnalyticsValue(std::move(texts));
             return;
         }
-        std::vector<int32_t> numbers;
+        // Integers, where a null element makes it an array of nullable integers (the sticker
+        // amounts).
+        std::vector<std::optional<int32_t>> numbers;
         numbers.reserve(items.size());
+        bool withNull = false;
         for (const auto& item : items)
         {
+            if (item.IsNull())
+            {
+                withNull = true;
+                numbers.emplace_back();
+                continue;
+            }
             if (item.GetKind() != JsonValue::Kind::Integer ||
                 item.AsInt64() < std::numeric_limits<int32_t>::min() ||
                 item.AsInt64() > std::numeric_limits<int32_t>::max())
                 throw JsonException("an analytics array holds something other than 32-bit integers",
                                     reader.Path());
-            numbers.push_back(static_cast<int32_t>(item.AsInt64()));
+            numbers.emplace_back(static_cast<int32_t>(item.AsInt64()));
         }
-        value = AnalyticsValue(std::move(numbers));
+        if (withNull)
+        {
+            value = AnalyticsValue(std::move(numbers));
+            return;
+        }
+        std::vector<int32_t> plain;
+        plain.reserve(numbers.size());
+        for (const auto& number : numbers)
+            plain.push_back(*number);
+        value = AnalyticsValue(std::move(plain));
         return;
     }
     case JsonValue::Kind::Object:

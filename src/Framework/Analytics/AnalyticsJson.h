@@ -16,7 +16,8 @@ std::string AnalyticsJson(const Drapo::Api::Analytics::AnalyticsParameters& para
 
 // A parameter value in the JSON layer, written as `AnalyticsJson` writes it. Reading gives back a
 // value that writes the same text: null, a boolean, a 64-bit integer, a double (any other
-// number), a text, or an array of 32-bit integers or of texts (an empty array reads as integers).
+// number), a text, or an array of 32-bit integers (of nullable ones when an element is null) or
+// of texts (an empty array reads as integers).
 // Any other JSON (an object, a mixed array) is not a parameter value and fails the read.
 template <> struct Platform::Text::JsonTraits<Drapo::Api::Analytics::AnalyticsValue, void>
 {

@@ -82,6 +82,7 @@ TEST_F(GooglePubSubMessageQueueTest, TheStoredFormIsTheEighteenMembersInOrderWit
     message.event_properties->Set("nothing", nullptr);
     message.event_properties->Set("ids", std::vector<int32_t>{1, 2});
     message.event_properties->Set("kinds", std::vector<std::string>{"a", "b"});
+    message.event_properties->Set("amounts", std::vector<std::optional<int32_t>>{3, std::nullopt});
     message.session_id = -62135596800000;
 
     const std::string json = Platform::Text::Json::Serialize(message);
@@ -89,7 +90,7 @@ TEST_F(GooglePubSubMessageQueueTest, TheStoredFormIsTheEighteenMembersInOrderWit
         json,
         R"({"event_type":"bank_open","event_properties":{"name":"bank_open","level":7,"amount":5000000000,)"
         R"("ratio":2.5,"on":true,"place":2,"look":"0f8fad5b-d9cb-469f-a165-70867728950e","nothing":null,)"
-        R"("ids":[1,2],"kinds":["a","b"]},"client_upload_time":null,"client_event_time":"","ip_address":"",)"
+        R"("ids":[1,2],"kinds":["a","b"],"amounts":[3,null]},"client_upload_time":null,"client_event_time":"","ip_address":"",)"
         R"("language":"","device_type":"","device_model":"","device_manufacturer":"","platform":"","os":"",)"
         R"("version_name":"","session_id":-62135596800000,"insert_id":"","device_id":"","idfa":"","adid":"",)"
         R"("player_id":""})");
