@@ -9,10 +9,22 @@
 #include "Api/User/ISessionService.h"
 #include "Api/User/IUserData.h"
 #include "Api/User/IUserProfile.h"
+#include "Api/Analytics/IAttRequest.h"
+#include "Api/Analytics/IUserAgentProvider.h"
+#include "Api/Messaging/IMessagingService.h"
+#include "Api/Rewards/IStreaksService.h"
+#include "Api/Scenes/ISceneService.h"
+#include "Api/Server/IServerAnalytics.h"
+#include "Api/StarPass/IStarPassService.h"
+#include "Api/Tutorial/ITutorialService.h"
+#include "Api/User/ISelectedChallengeService.h"
+#include "Framework/Core/Extensions/AsyncEvent.h"
+#include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/Rx/Subject.h"
 
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 #include <string>
@@ -231,6 +243,134 @@ public:
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
+};
+
+class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
+{
+public:
+    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
+    {
+        return _data;
+    }
+    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
+    bool Available() const override { return available; }
+    Step OnboardingStep() const override { return step; }
+    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
+    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
+    void CompleteStep(Step completed) override { this->completed.insert(completed); }
+    bool IsStepCompleted(Step asked) const override { return completed.contains(asked); }
+    void ReloadTutorialService(std::vector<Step>) override {}
+    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
+    bool IsShowConceptPanelEnabled() const override { return false; }
+    bool IsTutorialChallengePanelEnabled() const override { return false; }
+
+    bool available = true;
+    Step step = Step::GameConceptShow;
+    std::set<Step> completed;
+
+private:
+    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
+    Platform::Rx::Subject<Step> _steps;
+    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
+};
+
+class FakeDevice final : public Framework::Device::IDeviceInformationProvider
+{
+public:
+    Framework::Device::DeviceInformation DeviceInformation() override { return {id, {}, {}}; }
+    std::string id = "device-7";
+};
+
+class FakeMessaging final : public Drapo::Api::Messaging::IMessagingService
+{
+public:
+    bool GetPermission() override { return permission; }
+    bool permission = true;
+};
+
+class FakeAtt final : public Drapo::Api::Analytics::IAttRequest
+{
+public:
+    Drapo::Api::Analytics::TrackingStatus GetStatus() override
+    {
+        return Drapo::Api::Analytics::TrackingStatus::PlatformNotSupport;
+    }
+    Platform::Task<> TryRequestAtt() override { return Platform::Task<>::CompletedTask(); }
+};
+
+class FakeSelectedChallenge final : public Drapo::ApplicationLayer::UserServices::ISelectedChallengeService
+{
+public:
+    using Challenge = std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>;
+    Challenge SelectedChallenge() const override { return challenge; }
+    void SetSelectedChallenge(Challenge selected) override { challenge = std::move(selected); }
+    Challenge challenge;
+};
+
+class FakeScenes final : public Drapo::ApplicationLayer::Scenes::ISceneService
+{
+public:
+    using TypedScene = Drapo::ApplicationLayer::Scenes::TypedScene;
+    Platform::Rx::Observable<TypedScene> OnSceneFocusChange() override { return _changes.AsObservable(); }
+    TypedScene CurrentScene() const override { return scene; }
+    void Load(TypedScene loaded) override { scene = loaded; }
+    void Unload(TypedScene) override { scene = TypedScene::Root; }
+    void ClearAll() override { scene = TypedScene::Root; }
+    TypedScene scene = TypedScene::Root;
+
+private:
+    Platform::Rx::Subject<TypedScene> _changes;
+};
+
+class FakeStreaks final : public Drapo::Api::Rewards::IStreaksService
+{
+public:
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel> LocalUserStreak() const override
+    {
+        return streak;
+    }
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel> streak;
+};
+
+class FakeUserAgent final : public Drapo::Api::Analytics::IUserAgentProvider
+{
+public:
+    bool TryGet(std::string& userAgent) override
+    {
+        userAgent = text.value_or("");
+        return text.has_value();
+    }
+    std::optional<std::string> text;
+};
+
+class FakeStarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassService
+{
+public:
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override
+    {
+        return season;
+    }
+    void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
+    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> season;
+};
+
+// The server's analytics side: counts the collect calls.
+class CountingServerAnalytics final : public Drapo::Shared::IServerAnalytics
+{
+public:
+    Platform::Task<> CollectEvents(std::optional<Drapo::Shared::Models::Users::Requests::CollectEventsRequest>) override
+    {
+        ++collects;
+        return Platform::Task<>::CompletedTask();
+    }
+    Platform::Task<Drapo::Shared::Models::Users::Responses::InstallationDataAnalyticsCollectResponse>
+    CollectInstallationId(
+        std::optional<Drapo::Shared::Models::Users::Requests::InstallationDataAnalyticsCollectRequest>) override
+    {
+        co_return Drapo::Shared::Models::Users::Responses::InstallationDataAnalyticsCollectResponse{};
+    }
+    int collects = 0;
 };
 
 // "key:Kind" for every entry, in order: the shape of a map.

@@ -11,6 +11,7 @@
 #include "Services/Analytics/CustomAnalytic.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace AnalyticsTests
 {
@@ -71,8 +72,11 @@ TEST_F(CustomAnalyticTest, EachEventIsOneRequestWithItsNameTimeAndData)
     ASSERT_TRUE(PumpUntilCollected(2));
 
     EXPECT_EQ(Route(DevServer::Operations::IServerAnalytics::CollectEvents.Info).Requests(), 2);
+    // Two requests in flight at once may arrive in either order.
     auto events = Collected();
     ASSERT_EQ(events.size(), 2u);
+    if (*events[0].Name != "first_event")
+        std::swap(events[0], events[1]);
     EXPECT_EQ(*events[0].Name, "first_event");
     EXPECT_EQ(*events[1].Name, "second_event");
     ASSERT_TRUE(events[0].Time.has_value());
@@ -99,8 +103,8 @@ TEST_F(CustomAnalyticTest, TheFilterAndDefaultEventsDecideWhatIsSent)
 
     auto events = Collected();
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(*events[0].Name, "others_excluded");
-    EXPECT_EQ(*events[1].Name, "included");
+    std::set<std::string> names = {*events[0].Name, *events[1].Name};
+    EXPECT_EQ(names, (std::set<std::string>{"others_excluded", "included"}));
     EXPECT_EQ(sink.Provider(), AnalyticProvider::CustomAnalytic);
     EXPECT_TRUE(sink.Initialize().IsCompleted());
 }
