@@ -73,7 +73,9 @@ Platform::Task<> Send(std::shared_ptr<Shared::IServerAnalytics> server,
 
 } // namespace
 
-CustomAnalytic::CustomAnalytic(std::shared_ptr<Shared::IServerAnalytics> server) : _server(std::move(server)) {}
+CustomAnalytic::CustomAnalytic(std::shared_ptr<Shared::IServerAnalytics> server) : _server(std::move(server))
+{
+}
 
 Platform::Task<> CustomAnalytic::Initialize()
 {
@@ -90,7 +92,8 @@ Platform::Text::JsonObject CustomAnalytic::ToData(const Api::Analytics::Analytic
 
 void CustomAnalytic::LogDefaultEventInternal(const Api::Analytics::IDefaultEventModel&) {}
 
-void CustomAnalytic::LogEventInternal(const std::string& eventName, const Api::Analytics::AnalyticsParameters* eventData)
+void CustomAnalytic::LogEventInternal(const std::string& eventName,
+                                      const Api::Analytics::AnalyticsParameters* eventData)
 {
     Shared::Models::Users::Requests::AnalyticsEventModel event;
     event.Name = eventName;

@@ -32,7 +32,8 @@ public:
 
 protected:
     void LogDefaultEventInternal(const Api::Analytics::IDefaultEventModel& model) override;
-    void LogEventInternal(const std::string& eventName, const Api::Analytics::AnalyticsParameters* eventData) override;
+    void LogEventInternal(const std::string& eventName,
+                          const Api::Analytics::AnalyticsParameters* eventData) override;
 
 private:
     std::shared_ptr<Shared::IServerAnalytics> _server;

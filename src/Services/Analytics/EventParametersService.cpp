@@ -9,8 +9,8 @@ EventParametersService::EventParametersService(std::shared_ptr<::Framework::Wall
                                                std::shared_ptr<UserServices::IUserProfile> userProfile,
                                                std::shared_ptr<UserServices::ISessionService> sessionService,
                                                std::shared_ptr<UserServices::IUserData> userData)
-    : _wallet(std::move(wallet)), _userProfile(std::move(userProfile)), _sessionService(std::move(sessionService)),
-      _userData(std::move(userData))
+    : _wallet(std::move(wallet)), _userProfile(std::move(userProfile)),
+      _sessionService(std::move(sessionService)), _userData(std::move(userData))
 {
 }
 
@@ -20,8 +20,9 @@ Api::Analytics::AnalyticsParameters EventParametersService::GetBasicParameters()
     parameters.Set("user_level", static_cast<int32_t>(_userProfile->Level()));
     // Unlike the game's sets, the tutorial's sends no profile as null rather than 0.
     auto profile = _userData->Profile();
-    parameters.Set("profile_id", profile ? Api::Analytics::AnalyticsValue(static_cast<int32_t>(profile->ProfileId()))
-                                         : Api::Analytics::AnalyticsValue(nullptr));
+    parameters.Set("profile_id",
+                   profile ? Api::Analytics::AnalyticsValue(static_cast<int32_t>(profile->ProfileId()))
+                           : Api::Analytics::AnalyticsValue(nullptr));
     parameters.Set("closet_value", static_cast<int32_t>(_userProfile->ClosetValue()));
     parameters.Set("current_diamonds_balance", _wallet->GetAmountOf(Currency::Diamond));
     parameters.Set("current_keys_balance", _wallet->GetAmountOf(Currency::Key));

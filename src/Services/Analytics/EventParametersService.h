@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Api/Analytics/IEventParametersService.h"
+#include "Api/User/ISessionService.h"
 #include "Api/User/IUserData.h"
 #include "Api/User/IUserProfile.h"
-#include "Api/User/ISessionService.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/DI/Injection.h"
 
@@ -17,10 +17,9 @@ class EventParametersService final : public Api::Analytics::IEventParametersServ
 {
 public:
     using Interfaces = Platform::DI::Interfaces<Api::Analytics::IEventParametersService>;
-    using Inject = Platform::DI::Constructor<std::shared_ptr<::Framework::Wallet::IWallet>,
-                                             std::shared_ptr<UserServices::IUserProfile>,
-                                             std::shared_ptr<UserServices::ISessionService>,
-                                             std::shared_ptr<UserServices::IUserData>>;
+    using Inject = Platform::DI::Constructor<
+        std::shared_ptr<::Framework::Wallet::IWallet>, std::shared_ptr<UserServices::IUserProfile>,
+        std::shared_ptr<UserServices::ISessionService>, std::shared_ptr<UserServices::IUserData>>;
 
     EventParametersService(std::shared_ptr<::Framework::Wallet::IWallet> wallet,
                            std::shared_ptr<UserServices::IUserProfile> userProfile,

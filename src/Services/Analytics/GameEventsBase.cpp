@@ -30,8 +30,9 @@ GameEventsBase::EventItemGroup& GroupOf(std::vector<GameEventsBase::EventItemGro
 
 } // namespace
 
-GameEventsBase::GameEventsBase(std::shared_ptr<Api::Analytics::IEventParametersService> eventParametersService,
-                               std::shared_ptr<Cache::ICacheService> cacheService)
+GameEventsBase::GameEventsBase(
+    std::shared_ptr<Api::Analytics::IEventParametersService> eventParametersService,
+    std::shared_ptr<Cache::ICacheService> cacheService)
     : _eventParametersService(std::move(eventParametersService)), _cacheService(std::move(cacheService))
 {
 }
@@ -86,7 +87,8 @@ GameEventsBase::Pointers(const Platform::Nullable<std::vector<RewardModel>>& rew
     return pointers;
 }
 
-void GameEventsBase::SetCurrencyRewards(AnalyticsParameters& parameters, const std::vector<const RewardModel*>& rewards)
+void GameEventsBase::SetCurrencyRewards(AnalyticsParameters& parameters,
+                                        const std::vector<const RewardModel*>& rewards)
 {
     for (const RewardModel* reward : rewards)
     {
@@ -140,7 +142,8 @@ void GameEventsBase::AddRewardParams(AnalyticsParameters& basicParameters,
                 GroupOf(groups, EventItemTypes::Clothes).Items.push_back(ToItem(*item));
         if (reward->StickerId && reward->StickerAmount)
             if (auto item = _cacheService->GetStickerById(*reward->StickerId))
-                GroupOf(groups, EventItemTypes::Sticker).Items.push_back(ToItem(*item, reward->StickerAmount));
+                GroupOf(groups, EventItemTypes::Sticker)
+                    .Items.push_back(ToItem(*item, reward->StickerAmount));
         if (reward->MakeupId)
             if (auto item = _cacheService->GetMakeUpById(*reward->MakeupId))
                 GroupOf(groups, EventItemTypes::Makeup).Items.push_back(ToItem(*item));

@@ -77,11 +77,13 @@ public:
     // and then the arrays of their items per kind, in the order of each kind's first item:
     // "<kind>_id", "<kind>_price", "<kind>_currency", and "sticker_amount" for stickers. A
     // reward can feed several of them. Null rewards add nothing.
-    void AddRewardParams(AnalyticsParameters& basicParameters, const std::vector<const RewardModel*>& rewards) const;
+    void AddRewardParams(AnalyticsParameters& basicParameters,
+                         const std::vector<const RewardModel*>& rewards) const;
     void AddRewardParams(AnalyticsParameters& basicParameters,
                          const Platform::Nullable<std::vector<RewardModel>>& rewards) const;
     // The currency amounts alone.
-    static void SetCurrencyRewards(AnalyticsParameters& parameters, const std::vector<const RewardModel*>& rewards);
+    static void SetCurrencyRewards(AnalyticsParameters& parameters,
+                                   const std::vector<const RewardModel*>& rewards);
 
     // Sets the three arrays of each group (no amounts).
     static void SetItemArrays(AnalyticsParameters& parameters, const std::vector<EventItemGroup>& groups,
@@ -97,7 +99,8 @@ protected:
     // The tutorial's basic parameters (the game's events build their own set under this name).
     AnalyticsParameters GetBasicParameters() const;
 
-    static std::vector<const RewardModel*> Pointers(const Platform::Nullable<std::vector<RewardModel>>& rewards);
+    static std::vector<const RewardModel*>
+    Pointers(const Platform::Nullable<std::vector<RewardModel>>& rewards);
 
 private:
     std::shared_ptr<Api::Analytics::IEventParametersService> _eventParametersService;

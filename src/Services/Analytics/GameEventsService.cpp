@@ -33,8 +33,7 @@ std::string Lower(std::string text)
     return text;
 }
 
-template <typename E>
-std::string LowerName(E value)
+template <typename E> std::string LowerName(E value)
 {
     return Lower(Platform::Text::EnumToString(value));
 }
@@ -62,16 +61,20 @@ double RoundToOneDecimal(double value)
 } // namespace
 
 GameEventsService::GameEventsService(
-    std::shared_ptr<Api::Analytics::IAnalyticService> analyticService, std::shared_ptr<::Framework::Wallet::IWallet> wallet,
-    std::shared_ptr<UserServices::IUserProfile> userProfile, std::shared_ptr<UserServices::IUserData> userData,
+    std::shared_ptr<Api::Analytics::IAnalyticService> analyticService,
+    std::shared_ptr<::Framework::Wallet::IWallet> wallet,
+    std::shared_ptr<UserServices::IUserProfile> userProfile,
+    std::shared_ptr<UserServices::IUserData> userData,
     std::shared_ptr<UserServices::ISessionService> sessionService,
     std::shared_ptr<Api::Analytics::IGamePropertyService> userPropertyService,
     std::shared_ptr<::Framework::Device::IDeviceInformationProvider> deviceInformationProvider,
     std::shared_ptr<Api::Messaging::IMessagingService> messagingService,
     std::shared_ptr<Api::Analytics::IAttRequest> attRequest,
     std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallengeService,
-    std::shared_ptr<Scenes::ISceneService> sceneService, std::shared_ptr<Api::Rewards::IStreaksService> streaksService,
-    std::shared_ptr<CustomAnalytic> customAnalytic, std::shared_ptr<::Drapo::DressUpServices::IDressUpService> dressUpService,
+    std::shared_ptr<Scenes::ISceneService> sceneService,
+    std::shared_ptr<Api::Rewards::IStreaksService> streaksService,
+    std::shared_ptr<CustomAnalytic> customAnalytic,
+    std::shared_ptr<::Drapo::DressUpServices::IDressUpService> dressUpService,
     std::shared_ptr<::Drapo::DressUpServices::IUserClothesService> userClothesService,
     std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService,
     std::shared_ptr<Api::Analytics::IUserAgentProvider> userAgentProvider,
@@ -79,15 +82,16 @@ GameEventsService::GameEventsService(
     std::shared_ptr<Api::Analytics::IEventParametersService> eventParametersService,
     std::shared_ptr<Cache::ICacheService> cacheService)
     : GameEventsBase(std::move(eventParametersService), std::move(cacheService)),
-      _analyticService(std::move(analyticService)), _wallet(std::move(wallet)), _userProfile(std::move(userProfile)),
-      _userData(std::move(userData)), _sessionService(std::move(sessionService)),
-      _userPropertyService(std::move(userPropertyService)),
-      _deviceInformationProvider(std::move(deviceInformationProvider)), _messagingService(std::move(messagingService)),
-      _attRequest(std::move(attRequest)), _selectedChallengeService(std::move(selectedChallengeService)),
-      _sceneService(std::move(sceneService)), _streaksService(std::move(streaksService)),
-      _customAnalytic(std::move(customAnalytic)), _dressUpService(std::move(dressUpService)),
-      _userClothesService(std::move(userClothesService)), _tutorialService(std::move(tutorialService)),
-      _userAgentProvider(std::move(userAgentProvider)), _starPassService(std::move(starPassService))
+      _analyticService(std::move(analyticService)), _wallet(std::move(wallet)),
+      _userProfile(std::move(userProfile)), _userData(std::move(userData)),
+      _sessionService(std::move(sessionService)), _userPropertyService(std::move(userPropertyService)),
+      _deviceInformationProvider(std::move(deviceInformationProvider)),
+      _messagingService(std::move(messagingService)), _attRequest(std::move(attRequest)),
+      _selectedChallengeService(std::move(selectedChallengeService)), _sceneService(std::move(sceneService)),
+      _streaksService(std::move(streaksService)), _customAnalytic(std::move(customAnalytic)),
+      _dressUpService(std::move(dressUpService)), _userClothesService(std::move(userClothesService)),
+      _tutorialService(std::move(tutorialService)), _userAgentProvider(std::move(userAgentProvider)),
+      _starPassService(std::move(starPassService))
 {
 }
 
@@ -141,8 +145,8 @@ GameEventsService::AnalyticsParameters GameEventsService::GetStrippedBasicParame
 }
 
 GameEventsService::AnalyticsParameters
-GameEventsService::GetBootProgressParameters(std::optional<int64_t> stageTime, int profileLevel, bool tutorialActive,
-                                             OnboardingSteps step) const
+GameEventsService::GetBootProgressParameters(std::optional<int64_t> stageTime, int profileLevel,
+                                             bool tutorialActive, OnboardingSteps step) const
 {
     AnalyticsParameters parameters;
     parameters.Set("session_number", static_cast<int32_t>(_sessionService->SessionNumber()));
@@ -169,8 +173,8 @@ void GameEventsService::AddOpenChallenges(AnalyticsParameters& basicParameters) 
         SetChallengeId(challenge->Id, basicParameters);
 }
 
-void GameEventsService::SetStarPassCurrencyRewards(AnalyticsParameters& parameters,
-                                                   const List<StarPassSeasonLevelRewardModel>& starPassRewards) const
+void GameEventsService::SetStarPassCurrencyRewards(
+    AnalyticsParameters& parameters, const List<StarPassSeasonLevelRewardModel>& starPassRewards) const
 {
     std::vector<const RewardModel*> rewards;
     if (!starPassRewards.IsNull())
@@ -182,7 +186,8 @@ void GameEventsService::SetStarPassCurrencyRewards(AnalyticsParameters& paramete
 
 bool GameEventsService::IsLaunchFirstTime()
 {
-    return !Platform::Engine::PlayerPrefs::HasKey(::Framework::Storage::LocalStorageKeys::Ints::FirstLaunchAppeared);
+    return !Platform::Engine::PlayerPrefs::HasKey(
+        ::Framework::Storage::LocalStorageKeys::Ints::FirstLaunchAppeared);
 }
 
 void GameEventsService::Send(const std::string& eventName, const AnalyticsParameters& parameters, Sinks sinks)
@@ -190,7 +195,8 @@ void GameEventsService::Send(const std::string& eventName, const AnalyticsParame
     if (sinks == Sinks::All)
         _analyticService->LogEvent(eventName, &parameters, FilteringType::None, {});
     else
-        _analyticService->LogEvent(eventName, &parameters, FilteringType::ExcludeServices, {AnalyticProvider::AppsFlyer});
+        _analyticService->LogEvent(eventName, &parameters, FilteringType::ExcludeServices,
+                                   {AnalyticProvider::AppsFlyer});
 }
 
 void GameEventsService::SendBasic(const std::string& eventName, Sinks sinks, AnalyticsParameters own)
@@ -209,8 +215,9 @@ void GameEventsService::SendStripped(const std::string& eventName, Sinks sinks, 
     Send(eventName, parameters, sinks);
 }
 
-GameEventsService::AnalyticsParameters GameEventsService::TransactionParameters(
-    int challengeId, const AnalyticsParameters* additionalParams, int diamonds, int coins) const
+GameEventsService::AnalyticsParameters
+GameEventsService::TransactionParameters(int challengeId, const AnalyticsParameters* additionalParams,
+                                         int diamonds, int coins) const
 {
     AnalyticsParameters parameters = GetBasicParameters();
     SetChallengeId(challengeId, parameters);
@@ -228,7 +235,8 @@ GameEventsService::ExchangeParameters(const Shared::Models::Balance::Merchandise
     AnalyticsParameters parameters = GetBasicParameters();
     AddOpenChallenges(parameters);
     parameters.Set(SpendCurrencyFormat(model.Currency), static_cast<int32_t>(model.Price));
-    parameters.Set(GetCurrencyFormat(model.MerchandiseCurrency), static_cast<int32_t>(model.MerchandiseAmount));
+    parameters.Set(GetCurrencyFormat(model.MerchandiseCurrency),
+                   static_cast<int32_t>(model.MerchandiseAmount));
     return parameters;
 }
 
@@ -240,15 +248,17 @@ void GameEventsService::TrackInitStart()
     {
         // NOTE: the mark goes to the engine's store before the event, so that a failing sink
         // cannot make the next call count as a first launch again.
-        Platform::Engine::PlayerPrefs::SetInt(::Framework::Storage::LocalStorageKeys::Ints::FirstLaunchAppeared, 1);
+        Platform::Engine::PlayerPrefs::SetInt(
+            ::Framework::Storage::LocalStorageKeys::Ints::FirstLaunchAppeared, 1);
         AnalyticsParameters first;
         first.Set("session_number", int32_t{1});
         Send("launch_first_time", first, Sinks::All);
         if (Platform::Engine::Application::Platform() == Platform::Engine::RuntimePlatform::IPhonePlayer)
         {
             AnalyticsParameters att;
-            att.Set("status", _attRequest->GetStatus() == Api::Analytics::TrackingStatus::Authorized ? "success"
-                                                                                                    : "decline");
+            att.Set("status", _attRequest->GetStatus() == Api::Analytics::TrackingStatus::Authorized
+                                  ? "success"
+                                  : "decline");
             Send("att_pop_up_result", att, Sinks::AllButAttribution);
         }
     }
@@ -270,7 +280,8 @@ void GameEventsService::TrackLaunch()
                                           FilteringType::None, {});
 }
 
-void GameEventsService::TrackBootError(BootErrorType errorType, Platform::Engine::NetworkReachability networkReachability,
+void GameEventsService::TrackBootError(BootErrorType errorType,
+                                       Platform::Engine::NetworkReachability networkReachability,
                                        bool isInternetReachable, const std::string& bootStepName,
                                        const std::string& errorMessage)
 {
@@ -304,10 +315,12 @@ void GameEventsService::TrackLoginClick(LoginPlace place, const std::string& pro
 
 void GameEventsService::TrackLoginScreenContinueAsGuest(LoginPlace loginPlace, const std::string& provider)
 {
-    SendBasic("login_click", Sinks::All, {{"place", LoginPlaceText(loginPlace)}, {"auth_provider", provider}});
+    SendBasic("login_click", Sinks::All,
+              {{"place", LoginPlaceText(loginPlace)}, {"auth_provider", provider}});
 }
 
-void GameEventsService::TrackLoginScreenContinueAsGuestOnBoot(LoginPlace loginPlace, const std::string& provider)
+void GameEventsService::TrackLoginScreenContinueAsGuestOnBoot(LoginPlace loginPlace,
+                                                              const std::string& provider)
 {
     SendStripped("login_screen_new_game_start_click", Sinks::All,
                  {{"place", LoginPlaceText(loginPlace)}, {"auth_provider", provider}});
@@ -324,9 +337,11 @@ void GameEventsService::TrackSessionEnds()
 }
 
 void GameEventsService::TrackLoadingBootSteps(const std::string& eventName, int64_t executionMilliseconds,
-                                              int profileLevel, bool tutorialActive, OnboardingSteps onboardingStep)
+                                              int profileLevel, bool tutorialActive,
+                                              OnboardingSteps onboardingStep)
 {
-    Send(eventName, GetBootProgressParameters(executionMilliseconds, profileLevel, tutorialActive, onboardingStep),
+    Send(eventName,
+         GetBootProgressParameters(executionMilliseconds, profileLevel, tutorialActive, onboardingStep),
          Sinks::AllButAttribution);
 }
 
@@ -371,7 +386,8 @@ void GameEventsService::TrackUploadingImageLook(int milliseconds, int imageSize,
 
 void GameEventsService::TrackReconnect(bool isActive)
 {
-    SendStripped(isActive ? "debug_reconnect_is_active" : "debug_reconnect_is_ended", Sinks::AllButAttribution);
+    SendStripped(isActive ? "debug_reconnect_is_active" : "debug_reconnect_is_ended",
+                 Sinks::AllButAttribution);
 }
 
 void GameEventsService::TrackReload()
@@ -390,12 +406,14 @@ void GameEventsService::TrackChallengeStart(int challengeId)
 
 void GameEventsService::TrackCardChallengeClick(int challengeId)
 {
-    SendBasic("card_challenge_click", Sinks::AllButAttribution, {{"challenge_id", static_cast<int32_t>(challengeId)}});
+    SendBasic("card_challenge_click", Sinks::AllButAttribution,
+              {{"challenge_id", static_cast<int32_t>(challengeId)}});
 }
 
 void GameEventsService::DressCode(int challengeId)
 {
-    SendBasic("dress_code_click", Sinks::AllButAttribution, {{"challenge_id", static_cast<int32_t>(challengeId)}});
+    SendBasic("dress_code_click", Sinks::AllButAttribution,
+              {{"challenge_id", static_cast<int32_t>(challengeId)}});
 }
 
 void GameEventsService::WrongDressCode(int challengeId)
@@ -404,7 +422,8 @@ void GameEventsService::WrongDressCode(int challengeId)
               {{"challenge_id", static_cast<int32_t>(challengeId)}});
 }
 
-void GameEventsService::TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams,
+void GameEventsService::TrackBoughtChallengeClothes(int challengeId,
+                                                    const AnalyticsParameters* additionalParams,
                                                     int totalDiamonds, int totalCoins)
 {
     auto parameters = TransactionParameters(challengeId, additionalParams, totalDiamonds, totalCoins);
@@ -412,7 +431,8 @@ void GameEventsService::TrackBoughtChallengeClothes(int challengeId, const Analy
     Send(profile ? "profile_buy_clothes" : "challenge_buy_clothes", parameters, Sinks::AllButAttribution);
 }
 
-void GameEventsService::TrackRenewChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams,
+void GameEventsService::TrackRenewChallengeClothes(int challengeId,
+                                                   const AnalyticsParameters* additionalParams,
                                                    int priceInDiamonds, int priceInCoins)
 {
     auto parameters = TransactionParameters(challengeId, additionalParams, priceInDiamonds, priceInCoins);
@@ -472,14 +492,15 @@ void GameEventsService::TrackDriveTrafficToShop(std::optional<int> challengeId, 
     Send("shop_link_click", parameters, Sinks::AllButAttribution);
 }
 
-void GameEventsService::TrackVotingResultCollect(const Shared::Models::Rewards::Responses::UserChallengeResponse& model,
-                                                 const List<RewardModel>& rewards)
+void GameEventsService::TrackVotingResultCollect(
+    const Shared::Models::Rewards::Responses::UserChallengeResponse& model, const List<RewardModel>& rewards)
 {
     AnalyticsParameters parameters = GetBasicParameters();
     // A reply without its challenge leaves the id out.
     if (!model.Challenge().IsNull())
         SetChallengeId(model.Challenge()->Id, parameters);
-    parameters.Set("voting_score", model.Result() ? AnalyticsValue(model.Result()->Stars) : AnalyticsValue(nullptr));
+    parameters.Set("voting_score",
+                   model.Result() ? AnalyticsValue(model.Result()->Stars) : AnalyticsValue(nullptr));
     AddRewardParams(parameters, rewards);
     Send("voting_bonus_collect", parameters, Sinks::AllButAttribution);
 }
@@ -560,18 +581,21 @@ void GameEventsService::TrackGetFreeDiamonds(Api::Bank::FreeOfferType freeOfferT
 void GameEventsService::TrackGetFreeCoins(Api::Bank::FreeOfferType freeOfferType, int coinsAmount)
 {
     const std::string type = LowerName(freeOfferType);
-    SendBasic("free_coins_get_click", Sinks::All,
-              {{"reward_" + type, type}, {GetCurrencyFormat(Currency::Coin), static_cast<int32_t>(coinsAmount)}});
+    SendBasic(
+        "free_coins_get_click", Sinks::All,
+        {{"reward_" + type, type}, {GetCurrencyFormat(Currency::Coin), static_cast<int32_t>(coinsAmount)}});
 }
 
 void GameEventsService::TrackWatchVideo(const std::string& partner, const std::string& place)
 {
-    SendBasic("watch_video_click", Sinks::AllButAttribution, {{"partner_" + partner, partner}, {"place", place}});
+    SendBasic("watch_video_click", Sinks::AllButAttribution,
+              {{"partner_" + partner, partner}, {"place", place}});
 }
 
 void GameEventsService::TrackEndAdsVideo(const std::string& partner, const std::string& place)
 {
-    SendBasic("watch_video_finish", Sinks::AllButAttribution, {{"partner_" + partner, partner}, {"place", place}});
+    SendBasic("watch_video_finish", Sinks::AllButAttribution,
+              {{"partner_" + partner, partner}, {"place", place}});
 }
 
 void GameEventsService::TrackFlashSaleClick()
@@ -603,7 +627,8 @@ void GameEventsService::TrackOpenVotingMainClick()
 
 void GameEventsService::TrackVotingStartClick(int challengeId)
 {
-    SendBasic("voting_start_click", Sinks::AllButAttribution, {{"challenge_id", static_cast<int32_t>(challengeId)}});
+    SendBasic("voting_start_click", Sinks::AllButAttribution,
+              {{"challenge_id", static_cast<int32_t>(challengeId)}});
 }
 
 void GameEventsService::TrackCloseVotingClick(int voteCount)
@@ -617,7 +642,8 @@ void GameEventsService::TrackVotingGetReward(int challengeId, const RewardModel*
     SetChallengeId(challengeId, parameters);
     parameters.Set("counter", static_cast<int32_t>(voteCount));
     if (rewardModel != nullptr && rewardModel->Currency)
-        parameters.Set(GetCurrencyFormat(*rewardModel->Currency), std::optional<int32_t>(rewardModel->CurrencyAmount));
+        parameters.Set(GetCurrencyFormat(*rewardModel->Currency),
+                       std::optional<int32_t>(rewardModel->CurrencyAmount));
     Send("voting_get_prize_double_boost", parameters, Sinks::AllButAttribution);
 }
 
@@ -633,7 +659,8 @@ void GameEventsService::TrackBrokenStreakOpen(int streakNumber, Api::Rewards::St
                {"from", Platform::Text::EnumToString(streakOpenPlace)}});
 }
 
-void GameEventsService::TrackGetStreakReward(const Shared::Models::Events::DrapoEvents& events, int challengeId)
+void GameEventsService::TrackGetStreakReward(const Shared::Models::Events::DrapoEvents& events,
+                                             int challengeId)
 {
     if (!events.BalanceUpdates.HasValue())
         return;
@@ -659,14 +686,16 @@ void GameEventsService::TrackStarPassSeasonOverPopUp()
     SendBasic("starpass_season_over_pop_up_open", Sinks::AllButAttribution);
 }
 
-void GameEventsService::TrackStarPassSeasonOverGetReward(const List<StarPassSeasonLevelRewardModel>& rewardModels)
+void GameEventsService::TrackStarPassSeasonOverGetReward(
+    const List<StarPassSeasonLevelRewardModel>& rewardModels)
 {
     AnalyticsParameters parameters = GetBasicParameters();
     SetStarPassCurrencyRewards(parameters, rewardModels);
     Send("starpass_season_over_get_reward", parameters, Sinks::AllButAttribution);
 }
 
-void GameEventsService::TrackStarPassRewardCollectClick(const List<StarPassSeasonLevelRewardModel>& rewardModels)
+void GameEventsService::TrackStarPassRewardCollectClick(
+    const List<StarPassSeasonLevelRewardModel>& rewardModels)
 {
     AnalyticsParameters parameters = GetBasicParameters();
     std::vector<const RewardModel*> rewards;

@@ -52,8 +52,9 @@ public:
     // The level whose level-up is reported a second time under its own name.
     static constexpr int ForceTrackedLevel = 6;
 
-    using Interfaces = Platform::DI::Interfaces<Api::Analytics::IGameEventsService, Api::LifeCycle::IAppFocusListener,
-                                                Platform::DI::IInitializable>;
+    using Interfaces =
+        Platform::DI::Interfaces<Api::Analytics::IGameEventsService, Api::LifeCycle::IAppFocusListener,
+                                 Platform::DI::IInitializable>;
     using Inject = Platform::DI::Constructor<
         std::shared_ptr<Api::Analytics::IAnalyticService>, std::shared_ptr<::Framework::Wallet::IWallet>,
         std::shared_ptr<UserServices::IUserProfile>, std::shared_ptr<UserServices::IUserData>,
@@ -62,31 +63,33 @@ public:
         std::shared_ptr<Api::Messaging::IMessagingService>, std::shared_ptr<Api::Analytics::IAttRequest>,
         std::shared_ptr<UserServices::ISelectedChallengeService>, std::shared_ptr<Scenes::ISceneService>,
         std::shared_ptr<Api::Rewards::IStreaksService>, std::shared_ptr<CustomAnalytic>,
-        std::shared_ptr<::Drapo::DressUpServices::IDressUpService>, std::shared_ptr<::Drapo::DressUpServices::IUserClothesService>,
-        std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService>, std::shared_ptr<Api::Analytics::IUserAgentProvider>,
-        std::shared_ptr<StarPass::IStarPassService>, std::shared_ptr<Api::Analytics::IEventParametersService>,
-        std::shared_ptr<Cache::ICacheService>>;
+        std::shared_ptr<::Drapo::DressUpServices::IDressUpService>,
+        std::shared_ptr<::Drapo::DressUpServices::IUserClothesService>,
+        std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService>,
+        std::shared_ptr<Api::Analytics::IUserAgentProvider>, std::shared_ptr<StarPass::IStarPassService>,
+        std::shared_ptr<Api::Analytics::IEventParametersService>, std::shared_ptr<Cache::ICacheService>>;
 
-    GameEventsService(std::shared_ptr<Api::Analytics::IAnalyticService> analyticService,
-                      std::shared_ptr<::Framework::Wallet::IWallet> wallet,
-                      std::shared_ptr<UserServices::IUserProfile> userProfile,
-                      std::shared_ptr<UserServices::IUserData> userData,
-                      std::shared_ptr<UserServices::ISessionService> sessionService,
-                      std::shared_ptr<Api::Analytics::IGamePropertyService> userPropertyService,
-                      std::shared_ptr<::Framework::Device::IDeviceInformationProvider> deviceInformationProvider,
-                      std::shared_ptr<Api::Messaging::IMessagingService> messagingService,
-                      std::shared_ptr<Api::Analytics::IAttRequest> attRequest,
-                      std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallengeService,
-                      std::shared_ptr<Scenes::ISceneService> sceneService,
-                      std::shared_ptr<Api::Rewards::IStreaksService> streaksService,
-                      std::shared_ptr<CustomAnalytic> customAnalytic,
-                      std::shared_ptr<::Drapo::DressUpServices::IDressUpService> dressUpService,
-                      std::shared_ptr<::Drapo::DressUpServices::IUserClothesService> userClothesService,
-                      std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService,
-                      std::shared_ptr<Api::Analytics::IUserAgentProvider> userAgentProvider,
-                      std::shared_ptr<StarPass::IStarPassService> starPassService,
-                      std::shared_ptr<Api::Analytics::IEventParametersService> eventParametersService,
-                      std::shared_ptr<Cache::ICacheService> cacheService);
+    GameEventsService(
+        std::shared_ptr<Api::Analytics::IAnalyticService> analyticService,
+        std::shared_ptr<::Framework::Wallet::IWallet> wallet,
+        std::shared_ptr<UserServices::IUserProfile> userProfile,
+        std::shared_ptr<UserServices::IUserData> userData,
+        std::shared_ptr<UserServices::ISessionService> sessionService,
+        std::shared_ptr<Api::Analytics::IGamePropertyService> userPropertyService,
+        std::shared_ptr<::Framework::Device::IDeviceInformationProvider> deviceInformationProvider,
+        std::shared_ptr<Api::Messaging::IMessagingService> messagingService,
+        std::shared_ptr<Api::Analytics::IAttRequest> attRequest,
+        std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallengeService,
+        std::shared_ptr<Scenes::ISceneService> sceneService,
+        std::shared_ptr<Api::Rewards::IStreaksService> streaksService,
+        std::shared_ptr<CustomAnalytic> customAnalytic,
+        std::shared_ptr<::Drapo::DressUpServices::IDressUpService> dressUpService,
+        std::shared_ptr<::Drapo::DressUpServices::IUserClothesService> userClothesService,
+        std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService,
+        std::shared_ptr<Api::Analytics::IUserAgentProvider> userAgentProvider,
+        std::shared_ptr<StarPass::IStarPassService> starPassService,
+        std::shared_ptr<Api::Analytics::IEventParametersService> eventParametersService,
+        std::shared_ptr<Cache::ICacheService> cacheService);
 
     // Starts the server sink, not awaited.
     void Initialize() override;
@@ -98,9 +101,10 @@ public:
     static void SetChallengeId(int challengeId, AnalyticsParameters& basicParameters);
     // "challenge_id" of the selected challenge, when one is selected (-2 stands for none).
     void AddOpenChallenges(AnalyticsParameters& basicParameters) const;
-    void SetStarPassCurrencyRewards(
-        AnalyticsParameters& parameters,
-        const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>& starPassRewards) const;
+    void
+    SetStarPassCurrencyRewards(AnalyticsParameters& parameters,
+                               const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>&
+                                   starPassRewards) const;
     // True while the first-launch mark is absent.
     static bool IsLaunchFirstTime();
 
@@ -110,10 +114,10 @@ public:
                         bool isInternetReachable, const std::string& bootStepName,
                         const std::string& errorMessage) override;
     void TrackChallengeStart(int challengeId) override;
-    void TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int totalDiamonds,
-                                     int totalCoins) override;
-    void TrackRenewChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int priceInDiamonds,
-                                    int priceInCoins) override;
+    void TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams,
+                                     int totalDiamonds, int totalCoins) override;
+    void TrackRenewChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams,
+                                    int priceInDiamonds, int priceInCoins) override;
     void TrackSubmitChallenge(int challengeId, int userStreak, const List<int>& usedStickerIds) override;
     void TrackLoginScreenOpen(LoginPlace loginPlace) override;
     void TrackOpenShop() override;
@@ -123,8 +127,8 @@ public:
     void TrackShopExchange(const Shared::Models::Balance::MerchandiseModel& model) override;
     void TrackShare(const std::string& shareType, std::optional<int> challengeId) override;
     void TrackDailyBonusReceived(const Shared::Models::Rewards::Responses::GiftResponse& model) override;
-    void TrackGetFreeDiamonds(Api::Bank::FreeOfferType freeOfferType, int diamondAmount, const std::string& placement,
-                              const std::string& partner) override;
+    void TrackGetFreeDiamonds(Api::Bank::FreeOfferType freeOfferType, int diamondAmount,
+                              const std::string& placement, const std::string& partner) override;
     void TrackGetFreeCoins(Api::Bank::FreeOfferType freeOfferType, int coinsAmount) override;
     void TrackVotingResultCollect(const Shared::Models::Rewards::Responses::UserChallengeResponse& model,
                                   const List<RewardModel>& rewards) override;
@@ -148,15 +152,18 @@ public:
     void TrackBrokenStreakOpen(int streakNumber, Api::Rewards::StreakOpenPlace streakOpenPlace) override;
     void TrackGetStreakReward(const Shared::Models::Events::DrapoEvents& events, int challengeId) override;
     void TrackSocialOpen(const std::string& eventName) override;
-    void TrackLevelUp(int level, const List<Shared::Models::Rewards::Responses::UserRewardModel>& rewards) override;
+    void TrackLevelUp(int level,
+                      const List<Shared::Models::Rewards::Responses::UserRewardModel>& rewards) override;
     void TrackOpenProfile(ProfileEnterFrom from) override;
     void RegisterOnCustomAttributionData() override;
     void TrackStarPassSeasonStartClick() override;
     void TrackStarPassSeasonOverPopUp() override;
     void TrackStarPassSeasonOverGetReward(
-        const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>& rewardModels) override;
+        const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>& rewardModels)
+        override;
     void TrackStarPassRewardCollectClick(
-        const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>& rewardModels) override;
+        const List<Shared::Models::Rewards::Responses::StarPassSeasonLevelRewardModel>& rewardModels)
+        override;
     void TrackCardChallengeClick(int challengeId) override;
     void TrackOpenSpecialOfferPopUp(PurchasePlace place, const List<RewardModel>& rewardModels) override;
     void TrackSupportButtonClick(Api::Support::ContactPlace contactPlace) override;
@@ -194,9 +201,9 @@ private:
     // The game's basic set with the given keys set after it, sent.
     void SendBasic(const std::string& eventName, Sinks sinks, AnalyticsParameters own = {});
     void SendStripped(const std::string& eventName, Sinks sinks, AnalyticsParameters own = {});
-    AnalyticsParameters GetBootProgressParameters(std::optional<int64_t> stageTime, int profileLevel,
-                                                  bool tutorialActive,
-                                                  Shared::Models::Users::Bidirectional::OnboardingSteps step) const;
+    AnalyticsParameters
+    GetBootProgressParameters(std::optional<int64_t> stageTime, int profileLevel, bool tutorialActive,
+                              Shared::Models::Users::Bidirectional::OnboardingSteps step) const;
     AnalyticsParameters TransactionParameters(int challengeId, const AnalyticsParameters* additionalParams,
                                               int diamonds, int coins) const;
     AnalyticsParameters ExchangeParameters(const Shared::Models::Balance::MerchandiseModel& model) const;

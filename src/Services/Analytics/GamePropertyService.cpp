@@ -5,7 +5,8 @@
 namespace Drapo::ApplicationLayer::Analytics
 {
 
-GamePropertyService::GamePropertyService(std::shared_ptr<Api::Analytics::IUserPropertyService> userPropertyService)
+GamePropertyService::GamePropertyService(
+    std::shared_ptr<Api::Analytics::IUserPropertyService> userPropertyService)
     : _userPropertyService(std::move(userPropertyService))
 {
 }
@@ -17,7 +18,8 @@ void GamePropertyService::DeviceId(const std::string& id)
 
 void GamePropertyService::AdvertisingId(const std::string& id)
 {
-    const bool android = Platform::Engine::Application::Platform() == Platform::Engine::RuntimePlatform::Android;
+    const bool android =
+        Platform::Engine::Application::Platform() == Platform::Engine::RuntimePlatform::Android;
     _userPropertyService->Set(android ? "GAID" : "AID", id);
 }
 

@@ -4,13 +4,10 @@
 // each fake holds plain fields the test sets, the dispatcher records every event it is given.
 
 #include "Api/Analytics/IAnalyticService.h"
-#include "Api/Analytics/IUserPropertyService.h"
-#include "Api/Cache/ICacheService.h"
-#include "Api/User/ISessionService.h"
-#include "Api/User/IUserData.h"
-#include "Api/User/IUserProfile.h"
 #include "Api/Analytics/IAttRequest.h"
 #include "Api/Analytics/IUserAgentProvider.h"
+#include "Api/Analytics/IUserPropertyService.h"
+#include "Api/Cache/ICacheService.h"
 #include "Api/Messaging/IMessagingService.h"
 #include "Api/Rewards/IStreaksService.h"
 #include "Api/Scenes/ISceneService.h"
@@ -18,15 +15,18 @@
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/Tutorial/ITutorialService.h"
 #include "Api/User/ISelectedChallengeService.h"
+#include "Api/User/ISessionService.h"
+#include "Api/User/IUserData.h"
+#include "Api/User/IUserProfile.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/Rx/Subject.h"
 
 #include <map>
-#include <set>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -127,16 +127,13 @@ public:
 class FakeCache final : public Drapo::ApplicationLayer::Cache::ICacheService
 {
 public:
-    template <typename T>
-    using Ptr = std::shared_ptr<const T>;
-    template <typename T>
-    static Ptr<T> Find(const std::map<int, Ptr<T>>& items, int id)
+    template <typename T> using Ptr = std::shared_ptr<const T>;
+    template <typename T> static Ptr<T> Find(const std::map<int, Ptr<T>>& items, int id)
     {
         auto it = items.find(id);
         return it == items.end() ? nullptr : it->second;
     }
-    template <typename T>
-    static void Put(std::map<int, Ptr<T>>& items, int id, int price, Currency currency)
+    template <typename T> static void Put(std::map<int, Ptr<T>>& items, int id, int price, Currency currency)
     {
         auto item = std::make_shared<T>();
         item->Id = id;
@@ -152,10 +149,14 @@ public:
     Values<Bidirectional::MakeupModel> MakeUps() const override { return {}; }
     Values<Bidirectional::StickerModel> Stickers() const override { return {}; }
     Values<Bidirectional::TattooModel> TattooModels() const override { return {}; }
-    std::shared_ptr<const ClothesMap> Clothes() const override { return std::make_shared<const ClothesMap>(); }
+    std::shared_ptr<const ClothesMap> Clothes() const override
+    {
+        return std::make_shared<const ClothesMap>();
+    }
     Drapo::ApplicationLayer::Cache::FullSyncModel PreInitializeCache() override { return {}; }
-    Platform::Task<> Initialize(std::shared_ptr<const Drapo::Shared::Models::Users::Responses::InitializationResponse>,
-                                bool) override
+    Platform::Task<>
+    Initialize(std::shared_ptr<const Drapo::Shared::Models::Users::Responses::InitializationResponse>,
+               bool) override
     {
         co_return;
     }
@@ -170,7 +171,10 @@ public:
     Ptr<Bidirectional::StickerModel> GetStickerById(int id) const override { return Find(stickers, id); }
     Ptr<Bidirectional::HairGroupModel> GetHairGroupModelById(int) const override { return nullptr; }
     Ptr<Bidirectional::TattooModel> GetTattooModelById(int id) const override { return Find(tattoos, id); }
-    Ptr<Bidirectional::TattooCollectionModel> GetTattooCollectionForTattooId(int) const override { return nullptr; }
+    Ptr<Bidirectional::TattooCollectionModel> GetTattooCollectionForTattooId(int) const override
+    {
+        return nullptr;
+    }
     Ptr<Bidirectional::TattooLocationModel> GetTattooLocationById(int) const override { return nullptr; }
 
     std::map<int, Ptr<Bidirectional::ShortClothesModel>> clothes;
@@ -195,8 +199,8 @@ class RecordingAnalytics final : public Drapo::Api::Analytics::IAnalyticService
 {
 public:
     Platform::Task<> Initialize() override { co_return; }
-    void LogEvent(const std::string& eventName, const AnalyticsParameters* eventData, FilteringType sendingFilter,
-                  const std::vector<AnalyticProvider>& statServices) override
+    void LogEvent(const std::string& eventName, const AnalyticsParameters* eventData,
+                  FilteringType sendingFilter, const std::vector<AnalyticProvider>& statServices) override
     {
         SentEvent event{eventName, std::nullopt, sendingFilter, statServices};
         if (eventData != nullptr)
@@ -248,7 +252,8 @@ public:
 class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
 {
 public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
+    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>&
+    GetTutorialData() const override
     {
         return _data;
     }
@@ -325,7 +330,8 @@ private:
 class FakeStreaks final : public Drapo::Api::Rewards::IStreaksService
 {
 public:
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel> LocalUserStreak() const override
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel>
+    LocalUserStreak() const override
     {
         return streak;
     }
@@ -346,11 +352,15 @@ public:
 class FakeStarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassService
 {
 public:
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override
+    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>
+    CurrentSeasonModel() const override
     {
         return season;
     }
-    void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
+    void SetSeasonsData(
+        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override
+    {
+    }
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> season;
 };
@@ -359,14 +369,16 @@ public:
 class CountingServerAnalytics final : public Drapo::Shared::IServerAnalytics
 {
 public:
-    Platform::Task<> CollectEvents(std::optional<Drapo::Shared::Models::Users::Requests::CollectEventsRequest>) override
+    Platform::Task<>
+    CollectEvents(std::optional<Drapo::Shared::Models::Users::Requests::CollectEventsRequest>) override
     {
         ++collects;
         return Platform::Task<>::CompletedTask();
     }
     Platform::Task<Drapo::Shared::Models::Users::Responses::InstallationDataAnalyticsCollectResponse>
     CollectInstallationId(
-        std::optional<Drapo::Shared::Models::Users::Requests::InstallationDataAnalyticsCollectRequest>) override
+        std::optional<Drapo::Shared::Models::Users::Requests::InstallationDataAnalyticsCollectRequest>)
+        override
     {
         co_return Drapo::Shared::Models::Users::Responses::InstallationDataAnalyticsCollectResponse{};
     }
@@ -376,8 +388,8 @@ public:
 // "key:Kind" for every entry, in order: the shape of a map.
 inline std::string Shape(const AnalyticsParameters& parameters)
 {
-    static const char* const kinds[] = {"null",   "int",   "long", "float",  "double", "bool",
-                                        "text",   "enum",  "guid", "ints",   "texts",  "int?", "ints?"};
+    static const char* const kinds[] = {"null", "int",  "long", "float", "double", "bool", "text",
+                                        "enum", "guid", "ints", "texts", "int?",   "ints?"};
     std::string shape;
     for (const auto& [key, value] : parameters)
     {

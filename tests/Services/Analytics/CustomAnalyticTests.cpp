@@ -45,7 +45,8 @@ protected:
 
     bool PumpUntilCollected(size_t count)
     {
-        return Support::PumpUntil(loop, [&] { return Collected().size() >= count; }, 16);
+        return Support::PumpUntil(
+            loop, [&] { return Collected().size() >= count; }, 16);
     }
 
     int player = 0;
@@ -59,7 +60,8 @@ TEST_F(CustomAnalyticTest, EachEventIsOneRequestWithItsNameTimeAndData)
     first.Set("level", 7);
     first.Set("stage_time", int64_t{5'000'000'000});
     first.Set("starpass_value", 12.2);
-    first.Set("tutorial_state", Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialSubmitLook);
+    first.Set("tutorial_state",
+              Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialSubmitLook);
     first.Set("clothes_id", std::vector<int32_t>{1, 2});
     first.Set("clothes_currency", std::vector<std::string>{"coin"});
     first.Set("sticker_amount", std::vector<std::optional<int32_t>>{3, std::nullopt});
@@ -93,11 +95,15 @@ TEST_F(CustomAnalyticTest, EachEventIsOneRequestWithItsNameTimeAndData)
 TEST_F(CustomAnalyticTest, TheFilterAndDefaultEventsDecideWhatIsSent)
 {
     AnalyticsParameters parameters;
-    sink.LogEvent("excluded", &parameters, FilteringType::ExcludeServices, {AnalyticProvider::CustomAnalytic});
+    sink.LogEvent("excluded", &parameters, FilteringType::ExcludeServices,
+                  {AnalyticProvider::CustomAnalytic});
     sink.LogEvent("not_included", &parameters, FilteringType::IncludeServices, {AnalyticProvider::Firebase});
-    sink.LogDefaultEvent(Framework::Analytics::DefaultEvents::Model::OpenApplicationModel(), FilteringType::None, {});
-    sink.LogEvent("others_excluded", &parameters, FilteringType::ExcludeServices, {AnalyticProvider::AppsFlyer});
-    sink.LogEvent("included", &parameters, FilteringType::IncludeServices, {AnalyticProvider::CustomAnalytic});
+    sink.LogDefaultEvent(Framework::Analytics::DefaultEvents::Model::OpenApplicationModel(),
+                         FilteringType::None, {});
+    sink.LogEvent("others_excluded", &parameters, FilteringType::ExcludeServices,
+                  {AnalyticProvider::AppsFlyer});
+    sink.LogEvent("included", &parameters, FilteringType::IncludeServices,
+                  {AnalyticProvider::CustomAnalytic});
     ASSERT_TRUE(PumpUntilCollected(2));
     Support::PumpFrames(loop, 5);
 
@@ -116,7 +122,8 @@ TEST_F(CustomAnalyticTest, AFailedCallIsLostWithoutReachingTheCaller)
     Route(DevServer::Operations::IServerAnalytics::CollectEvents.Info).AnswerNext(500, 1, "collect refused");
     AnalyticsParameters parameters;
     EXPECT_NO_THROW(sink.LogEvent("lost", &parameters, FilteringType::None, {}));
-    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return unobserved == 1; }, 16));
+    EXPECT_TRUE(Support::PumpUntil(
+        loop, [&] { return unobserved == 1; }, 16));
 
     sink.LogEvent("kept", &parameters, FilteringType::None, {});
     ASSERT_TRUE(PumpUntilCollected(1));

@@ -79,14 +79,15 @@ TEST_F(EventParametersTest, TheTutorialSetReadsThePlayerAtTheCallWithANullProfil
     profile->level = 3;
     profile->closetValue = 120;
     session->sessionNumber = 4;
-    wallet->amounts = {{Currency::Diamond, 10}, {Currency::Key, 2}, {Currency::Coin, 500},
+    wallet->amounts = {{Currency::Diamond, 10},   {Currency::Key, 2},     {Currency::Coin, 500},
                        {Currency::IronSource, 7}, {Currency::Tapjoy, 99}, {Currency::ZUDA, 98}};
     userData->cachedProfileId = 77;
 
     auto withoutProfile = parametersService->GetBasicParameters();
-    EXPECT_EQ(Shape(withoutProfile), "user_level:int profile_id:null closet_value:int current_diamonds_balance:int "
-                                     "current_keys_balance:int current_coins_balance:int "
-                                     "current_ironsource_balance:int session_number:int");
+    EXPECT_EQ(Shape(withoutProfile),
+              "user_level:int profile_id:null closet_value:int current_diamonds_balance:int "
+              "current_keys_balance:int current_coins_balance:int "
+              "current_ironsource_balance:int session_number:int");
     EXPECT_EQ(withoutProfile.At("user_level"), AnalyticsValue(3));
     EXPECT_EQ(withoutProfile.At("closet_value"), AnalyticsValue(120));
     EXPECT_EQ(withoutProfile.At("current_diamonds_balance"), AnalyticsValue(10));
@@ -105,8 +106,12 @@ TEST_F(EventParametersTest, TheTutorialSetReadsThePlayerAtTheCallWithANullProfil
 TEST_F(EventParametersTest, CurrencyKeysUseTheLowerCaseCurrencyName)
 {
     const std::pair<Currency, const char*> names[] = {
-        {Currency::Diamond, "diamond"}, {Currency::Coin, "coin"},           {Currency::Key, "key"},
-        {Currency::Tapjoy, "tapjoy"},   {Currency::IronSource, "ironsource"}, {Currency::ZUDA, "zuda"},
+        {Currency::Diamond, "diamond"},
+        {Currency::Coin, "coin"},
+        {Currency::Key, "key"},
+        {Currency::Tapjoy, "tapjoy"},
+        {Currency::IronSource, "ironsource"},
+        {Currency::ZUDA, "zuda"},
         {Currency::TapResearch, "tapresearch"},
     };
     for (const auto& [currency, name] : names)
@@ -120,7 +125,8 @@ TEST_F(EventParametersTest, CurrencyKeysUseTheLowerCaseCurrencyName)
 TEST_F(EventParametersTest, CurrenciesAreSummedBeforeTheItemArrays)
 {
     auto parameters = Rewards(std::vector<RewardModel>{Coins(50), Clothes(12), Coins(20)});
-    EXPECT_EQ(Shape(parameters), "get_coin_currency:int clothes_id:ints clothes_price:ints clothes_currency:texts");
+    EXPECT_EQ(Shape(parameters),
+              "get_coin_currency:int clothes_id:ints clothes_price:ints clothes_currency:texts");
     EXPECT_EQ(parameters.At("get_coin_currency"), AnalyticsValue(70));
     EXPECT_EQ(parameters.At("clothes_id"), AnalyticsValue(std::vector<int32_t>{12}));
     EXPECT_EQ(parameters.At("clothes_price"), AnalyticsValue(std::vector<int32_t>{30}));
@@ -152,8 +158,7 @@ TEST_F(EventParametersTest, ItemKindsKeepTheOrderOfTheirFirstItem)
               "tattoo_id:ints tattoo_price:ints tattoo_currency:texts");
     EXPECT_EQ(parameters.At("get_diamond_currency"), AnalyticsValue(105));
     EXPECT_EQ(parameters.At("sticker_id"), AnalyticsValue(std::vector<int32_t>{5, 5}));
-    EXPECT_EQ(parameters.At("sticker_amount"),
-              AnalyticsValue(std::vector<std::optional<int32_t>>{3, 2}));
+    EXPECT_EQ(parameters.At("sticker_amount"), AnalyticsValue(std::vector<std::optional<int32_t>>{3, 2}));
     EXPECT_EQ(parameters.At("sticker_currency"), AnalyticsValue(std::vector<std::string>{"key", "key"}));
     EXPECT_EQ(parameters.At("clothes_id"), AnalyticsValue(std::vector<int32_t>{13, 12}));
     EXPECT_EQ(parameters.At("clothes_price"), AnalyticsValue(std::vector<int32_t>{40, 30}));

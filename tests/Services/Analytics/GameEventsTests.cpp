@@ -7,16 +7,16 @@
 #include "DressUp/DressUpTestSupport.h"
 #include "Framework/Analytics/DefaultEvents/DefaultEventModels.h"
 #include "Framework/Storage/LocalStorageKeys.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Engine/WallClock.h"
-#include "Platform/Core/Exceptions.h"
-#include "Platform/DI/DiContainer.h"
 #include "Services/Analytics/AnalyticsEventsInstaller.h"
 #include "Services/Analytics/EventParametersService.h"
-#include "Services/Analytics/Tutorial/TutorialEventsService.h"
 #include "Services/Analytics/GameEventsService.h"
 #include "Services/Analytics/GamePropertyService.h"
+#include "Services/Analytics/Tutorial/TutorialEventsService.h"
 #include "Support/TempFolder.h"
 
 #include <functional>
@@ -112,31 +112,33 @@ protected:
     std::shared_ptr<FakeStreaks> streaks = std::make_shared<FakeStreaks>();
     std::shared_ptr<CountingServerAnalytics> server = std::make_shared<CountingServerAnalytics>();
     std::shared_ptr<DressUpTests::LookHolder> dressUp = std::make_shared<DressUpTests::LookHolder>();
-    std::shared_ptr<DressUpTests::FakeUserClothes> clothes = std::make_shared<DressUpTests::FakeUserClothes>();
+    std::shared_ptr<DressUpTests::FakeUserClothes> clothes =
+        std::make_shared<DressUpTests::FakeUserClothes>();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     std::shared_ptr<FakeUserAgent> userAgent = std::make_shared<FakeUserAgent>();
     std::shared_ptr<FakeStarPass> starPass = std::make_shared<FakeStarPass>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();
-    GameEventsService events{analytics,
-                             wallet,
-                             profile,
-                             userData,
-                             session,
-                             std::make_shared<Analytics::GamePropertyService>(properties),
-                             device,
-                             messaging,
-                             std::make_shared<FakeAtt>(),
-                             selected,
-                             scenes,
-                             streaks,
-                             std::make_shared<Analytics::CustomAnalytic>(server),
-                             dressUp,
-                             clothes,
-                             tutorial,
-                             userAgent,
-                             starPass,
-                             std::make_shared<Analytics::EventParametersService>(wallet, profile, session, userData),
-                             cache};
+    GameEventsService events{
+        analytics,
+        wallet,
+        profile,
+        userData,
+        session,
+        std::make_shared<Analytics::GamePropertyService>(properties),
+        device,
+        messaging,
+        std::make_shared<FakeAtt>(),
+        selected,
+        scenes,
+        streaks,
+        std::make_shared<Analytics::CustomAnalytic>(server),
+        dressUp,
+        clothes,
+        tutorial,
+        userAgent,
+        starPass,
+        std::make_shared<Analytics::EventParametersService>(wallet, profile, session, userData),
+        cache};
 };
 
 struct Expected
@@ -178,19 +180,21 @@ TEST_F(GameEventsTest, EveryOperationSendsItsEventsWithTheirKeysKindsAndSinks)
     Responses::UserChallengeResponse voted(Responses::ChallengeModel{}, Responses::UserChallengeResultModel{},
                                            std::nullopt);
     Responses::GiftResponse daily(rewards, Responses::GiftType::Daily, std::nullopt);
-    Responses::GiftResponse boosted(std::vector<RewardModel>{Coins(1)}, Responses::GiftType::DailyWithSubscription,
-                                    std::nullopt);
+    Responses::GiftResponse boosted(std::vector<RewardModel>{Coins(1)},
+                                    Responses::GiftType::DailyWithSubscription, std::nullopt);
     Drapo::Shared::Models::Balance::MerchandiseModel exchange;
     exchange.Currency = Currency::Diamond;
     exchange.MerchandiseCurrency = Currency::Coin;
     Drapo::Shared::Models::Events::DrapoEvents streakEvents;
-    streakEvents.BalanceUpdates = std::vector<Drapo::Shared::Models::Events::BalanceUpdateEvent>{{1, 4, Currency::Key}};
+    streakEvents.BalanceUpdates =
+        std::vector<Drapo::Shared::Models::Events::BalanceUpdateEvent>{{1, 4, Currency::Key}};
     std::vector<Responses::UserRewardModel> levelRewards(1);
     levelRewards[0].Reward = Coins(2);
     std::vector<Responses::StarPassSeasonLevelRewardModel> levelModels(1);
     levelModels[0].Reward = ClothesReward(12);
     RewardModel doubled = Coins(9);
-    const std::string rewardKeys = "get_coin_currency:int clothes_id:ints clothes_price:ints clothes_currency:texts";
+    const std::string rewardKeys =
+        "get_coin_currency:int clothes_id:ints clothes_price:ints clothes_currency:texts";
 
     const Row rows[] = {
         {"TrackInitStart", [](auto& e) { e.TrackInitStart(); }, {{"build_init_start", B, All}}},
@@ -391,15 +395,17 @@ TEST_F(GameEventsTest, TheBasicSetsReadWhatIsThereAndZeroWhatIsNot)
     EXPECT_EQ(Last().At("season_id"), AnalyticsValue(0));
     EXPECT_FALSE(Last().ContainsKey("user_agent_header"));
     events.TrackReload();
-    EXPECT_EQ(Last(), (AnalyticsParameters{{"session_number", 5}, {"profile_id", 0}, {"cache_profile_id", 0}}));
+    EXPECT_EQ(Last(),
+              (AnalyticsParameters{{"session_number", 5}, {"profile_id", 0}, {"cache_profile_id", 0}}));
 
     LoadProfile();
     userData->cachedProfileId = 41;
     userAgent->text = "Drapo/1.0";
     profile->level = 9;
     profile->closetValue = 350;
-    wallet->amounts = {{Currency::Diamond, 1}, {Currency::Key, 2},  {Currency::Coin, 3},       {Currency::IronSource, 4},
-                       {Currency::Tapjoy, 5},  {Currency::ZUDA, 6}, {Currency::TapResearch, 7}};
+    wallet->amounts = {{Currency::Diamond, 1},    {Currency::Key, 2},    {Currency::Coin, 3},
+                       {Currency::IronSource, 4}, {Currency::Tapjoy, 5}, {Currency::ZUDA, 6},
+                       {Currency::TapResearch, 7}};
     auto season = std::make_shared<Responses::StarPassSeasonModel>();
     season->Id = 8;
     season->ClaimedUserStars = 12.25;
@@ -422,7 +428,8 @@ TEST_F(GameEventsTest, TheBasicSetsReadWhatIsThereAndZeroWhatIsNot)
     events.TrackSessionEnds();
     EXPECT_EQ(Last().At("starpass_value"), AnalyticsValue(12.8));
     events.TrackReload();
-    EXPECT_EQ(Last(), (AnalyticsParameters{{"session_number", 5}, {"profile_id", 42}, {"cache_profile_id", 41}}));
+    EXPECT_EQ(Last(),
+              (AnalyticsParameters{{"session_number", 5}, {"profile_id", 42}, {"cache_profile_id", 41}}));
 }
 
 // The mark is stored before "launch_first_time", which goes before "build_init_start"; a second
@@ -450,13 +457,27 @@ TEST_F(GameEventsTest, TheFirstLaunchIsMarkedBeforeItsEventAndSentOnce)
         std::vector<AnalyticsParameters> maps;
     };
     auto checking = std::make_shared<MarkCheckingAnalytics>();
-    GameEventsService first{checking, wallet, profile, userData, session,
-                            std::make_shared<Analytics::GamePropertyService>(properties), device, messaging,
-                            std::make_shared<FakeAtt>(), selected, scenes, streaks,
-                            std::make_shared<Analytics::CustomAnalytic>(server), dressUp, clothes, tutorial, userAgent,
-                            starPass,
-                            std::make_shared<Analytics::EventParametersService>(wallet, profile, session, userData),
-                            cache};
+    GameEventsService first{
+        checking,
+        wallet,
+        profile,
+        userData,
+        session,
+        std::make_shared<Analytics::GamePropertyService>(properties),
+        device,
+        messaging,
+        std::make_shared<FakeAtt>(),
+        selected,
+        scenes,
+        streaks,
+        std::make_shared<Analytics::CustomAnalytic>(server),
+        dressUp,
+        clothes,
+        tutorial,
+        userAgent,
+        starPass,
+        std::make_shared<Analytics::EventParametersService>(wallet, profile, session, userData),
+        cache};
     session->sessionNumber = 1;
     profile->level = 2;
     tutorial->step = Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialCardSelect;
@@ -465,14 +486,13 @@ TEST_F(GameEventsTest, TheFirstLaunchIsMarkedBeforeItsEventAndSentOnce)
     EXPECT_TRUE(checking->markedBefore);
     EXPECT_EQ(checking->sent, (std::vector<std::string>{"launch_first_time", "build_init_start"}));
     EXPECT_EQ(checking->maps[0], (AnalyticsParameters{{"session_number", 1}}));
-    EXPECT_EQ(checking->maps[1],
-              (AnalyticsParameters{{"session_number", 1},
-                                   {"profile_id", 0},
-                                   {"cache_profile_id", 0},
-                                   {"profile_level", 2},
-                                   {"tutorial_active", true},
-                                   {"tutorial_state", tutorial->step},
-                                   {"player_id", "device-7"}}));
+    EXPECT_EQ(checking->maps[1], (AnalyticsParameters{{"session_number", 1},
+                                                      {"profile_id", 0},
+                                                      {"cache_profile_id", 0},
+                                                      {"profile_level", 2},
+                                                      {"tutorial_active", true},
+                                                      {"tutorial_state", tutorial->step},
+                                                      {"player_id", "device-7"}}));
 
     first.TrackInitStart();
     EXPECT_EQ(checking->sent,
@@ -486,7 +506,8 @@ TEST_F(GameEventsTest, ALaunchSendsTheRetentionEventOnlyStrictlyInsideItsWindow)
     using Framework::Analytics::DefaultEvents::Model::FirstDayRetention;
     using Framework::Analytics::DefaultEvents::Model::OpenApplicationModel;
     const Platform::DateTime now = Platform::Engine::WallClock::Now();
-    const std::pair<double, bool> cases[] = {{23.0, false}, {23.5, true}, {47.9, true}, {48.0, false}, {1.0, false}};
+    const std::pair<double, bool> cases[] = {
+        {23.0, false}, {23.5, true}, {47.9, true}, {48.0, false}, {1.0, false}};
     for (const auto& [hours, sent] : cases)
     {
         SCOPED_TRACE(hours);
@@ -501,7 +522,8 @@ TEST_F(GameEventsTest, ALaunchSendsTheRetentionEventOnlyStrictlyInsideItsWindow)
     }
     messaging->permission = false;
     events.TrackLaunch();
-    EXPECT_EQ(properties->calls.back(), (RecordingProperties::Call{"Set", "push_notification_enabled", false}));
+    EXPECT_EQ(properties->calls.back(),
+              (RecordingProperties::Call{"Set", "push_notification_enabled", false}));
     EXPECT_EQ(properties->calls.size(), 6u);
 }
 
@@ -537,23 +559,25 @@ TEST_F(GameEventsTest, ASubmittedLookCountsItsCleanClothesAndStickersButNotTatto
     clothes->dirty = {13};
 
     events.TrackSubmitChallenge(4, 3, std::vector<int>{5, 999, 6});
-    EXPECT_EQ(Last(), [&] {
-        auto expected = events.GetBasicParameters();
-        expected.Set("challenge_id", 4);
-        expected.Set("streak_number", 3);
-        expected.Set("clothes_id", std::vector<int32_t>{12});
-        expected.Set("clothes_price", std::vector<int32_t>{30});
-        expected.Set("clothes_currency", std::vector<std::string>{"diamond"});
-        expected.Set("sticker_id", std::vector<int32_t>{5, 6});
-        expected.Set("sticker_price", std::vector<int32_t>{7, 3});
-        expected.Set("sticker_currency", std::vector<std::string>{"key", "coin"});
-        expected.Set("tattoo_id", std::vector<int32_t>{4});
-        expected.Set("tattoo_price", std::vector<int32_t>{100});
-        expected.Set("tattoo_currency", std::vector<std::string>{"diamond"});
-        expected.Set("glam_point_sum", std::vector<int32_t>{40});
-        expected.Set("glam_point_currency", std::vector<std::string>{"diamond", "key", "coin"});
-        return expected;
-    }());
+    EXPECT_EQ(Last(),
+              [&]
+              {
+                  auto expected = events.GetBasicParameters();
+                  expected.Set("challenge_id", 4);
+                  expected.Set("streak_number", 3);
+                  expected.Set("clothes_id", std::vector<int32_t>{12});
+                  expected.Set("clothes_price", std::vector<int32_t>{30});
+                  expected.Set("clothes_currency", std::vector<std::string>{"diamond"});
+                  expected.Set("sticker_id", std::vector<int32_t>{5, 6});
+                  expected.Set("sticker_price", std::vector<int32_t>{7, 3});
+                  expected.Set("sticker_currency", std::vector<std::string>{"key", "coin"});
+                  expected.Set("tattoo_id", std::vector<int32_t>{4});
+                  expected.Set("tattoo_price", std::vector<int32_t>{100});
+                  expected.Set("tattoo_currency", std::vector<std::string>{"diamond"});
+                  expected.Set("glam_point_sum", std::vector<int32_t>{40});
+                  expected.Set("glam_point_currency", std::vector<std::string>{"diamond", "key", "coin"});
+                  return expected;
+              }());
 
     clothes->dirty = {12, 13};
     events.TrackSubmitChallenge(4, 3, std::vector<int>{5});
@@ -617,7 +641,8 @@ TEST_F(GameEventsTest, DataTheServerLeftOutNeverFailsTheEvent)
     result.Stars = 4.5;
     Responses::ChallengeModel challenge;
     challenge.Id = 9;
-    events.TrackVotingResultCollect(Responses::UserChallengeResponse(challenge, result, std::nullopt), std::nullopt);
+    events.TrackVotingResultCollect(Responses::UserChallengeResponse(challenge, result, std::nullopt),
+                                    std::nullopt);
     EXPECT_EQ(Last().At("challenge_id"), AnalyticsValue(9));
     EXPECT_EQ(Last().At("voting_score"), AnalyticsValue(4.5));
 
@@ -654,8 +679,9 @@ TEST_F(GameEventsTest, DataTheServerLeftOutNeverFailsTheEvent)
 TEST_F(GameEventsTest, SentTextsAreTheMembersNamesAsTheBackEndsKnowThem)
 {
     using namespace Analytics;
-    events.TrackBootError(BootErrorType::NetworkError, Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork,
-                          true, "step", "message");
+    events.TrackBootError(BootErrorType::NetworkError,
+                          Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork, true, "step",
+                          "message");
     EXPECT_EQ(Last().At("type"), AnalyticsValue("NetworkError"));
     EXPECT_EQ(Last().At("reachability"), AnalyticsValue("ReachableViaLocalAreaNetwork"));
     EXPECT_EQ(Last().At("is_internet_reachable"), AnalyticsValue("True"));
@@ -716,7 +742,8 @@ TEST_F(GameEventsTest, TheInstallerBindsEachServiceOnceWithItsContracts)
     EXPECT_EQ(gameEvents, container.Resolve<Drapo::Api::Analytics::IGameEventsService>());
     auto focus = container.ResolveAll<Drapo::Api::LifeCycle::IAppFocusListener>();
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(dynamic_cast<GameEventsService*>(focus[0].get()), dynamic_cast<GameEventsService*>(gameEvents.get()));
+    EXPECT_EQ(dynamic_cast<GameEventsService*>(focus[0].get()),
+              dynamic_cast<GameEventsService*>(gameEvents.get()));
     EXPECT_EQ(container.Resolve<Analytics::CustomAnalytic>(), container.Resolve<Analytics::CustomAnalytic>());
     auto tutorialEvents = container.Resolve<Drapo::Api::Analytics::ITutorialEventsService>();
     EXPECT_NE(dynamic_cast<Analytics::Tutorial::TutorialEventsService*>(tutorialEvents.get()), nullptr);

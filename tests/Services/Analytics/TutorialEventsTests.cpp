@@ -60,7 +60,8 @@ protected:
     std::shared_ptr<FakeUserData> userData = std::make_shared<FakeUserData>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();
     TutorialEventsService events{tutorial, analytics,
-                                 std::make_shared<EventParametersService>(wallet, profile, session, userData), cache};
+                                 std::make_shared<EventParametersService>(wallet, profile, session, userData),
+                                 cache};
 };
 
 struct Row
@@ -75,7 +76,8 @@ const std::vector<Row>& Rows()
 {
     static const ChallengeRequirementModel shoes = Requirement(7);
     static const ChallengeRequirementModel dresses = Requirement(1);
-    static const std::vector<RewardModel> rewards = [] {
+    static const std::vector<RewardModel> rewards = []
+    {
         RewardModel coins;
         coins.Currency = Currency::Coin;
         coins.CurrencyAmount = 5;
@@ -84,57 +86,89 @@ const std::vector<Row>& Rows()
         return std::vector<RewardModel>{coins, clothes};
     }();
     static const std::vector<Row> rows = {
-        {"TrackMainScreenOpen", [](auto& e) { e.TrackMainScreenOpen(true); }, {{"main_screen_open", "is_enabled:bool"}}, true},
-        {"TrackMainScreenTutorialChallengeClick", [](auto& e) { e.TrackMainScreenTutorialChallengeClick(false); },
+        {"TrackMainScreenOpen",
+         [](auto& e) { e.TrackMainScreenOpen(true); },
+         {{"main_screen_open", "is_enabled:bool"}},
+         true},
+        {"TrackMainScreenTutorialChallengeClick",
+         [](auto& e) { e.TrackMainScreenTutorialChallengeClick(false); },
          {{"main_screen_tutorial_challenge_click", "is_enabled:bool"}}},
-        {"TrackTutorialChallengeReqOpen", [](auto& e) { e.TrackTutorialChallengeReqOpen(); },
+        {"TrackTutorialChallengeReqOpen",
+         [](auto& e) { e.TrackTutorialChallengeReqOpen(); },
          {{"tutorial_challenge_req_open", ""}}},
-        {"TrackTutorialDressUpScreenOpen", [](auto& e) { e.TrackTutorialDressUpScreenOpen(); },
+        {"TrackTutorialDressUpScreenOpen",
+         [](auto& e) { e.TrackTutorialDressUpScreenOpen(); },
          {{"tutorial_dress_up_screen_open", ""}}},
-        {"TrackTutorialChooseHairClick", [](auto& e) { e.TrackTutorialChooseHairClick(); },
+        {"TrackTutorialChooseHairClick",
+         [](auto& e) { e.TrackTutorialChooseHairClick(); },
          {{"tutorial_choose_hair_click", ""}}},
-        {"TrackDressCodeCategoryClick", [](auto& e) { e.TrackDressCodeCategoryClick(&shoes); },
+        {"TrackDressCodeCategoryClick",
+         [](auto& e) { e.TrackDressCodeCategoryClick(&shoes); },
          {{"tutorial_choose_shoes_click", ""}}},
-        {"TrackDressCodeCategoryOpen shoes", [](auto& e) { e.TrackDressCodeCategoryOpen(&shoes); },
+        {"TrackDressCodeCategoryOpen shoes",
+         [](auto& e) { e.TrackDressCodeCategoryOpen(&shoes); },
          {{"tutorial_shoes_list_open", ""}}},
-        {"TrackDressCodeCategoryOpen dresses", [](auto& e) { e.TrackDressCodeCategoryOpen(&dresses); },
+        {"TrackDressCodeCategoryOpen dresses",
+         [](auto& e) { e.TrackDressCodeCategoryOpen(&dresses); },
          {{"tutorial_dresses_list_open", ""}}},
-        {"TrackTutorialLookClickOk", [](auto& e) { e.TrackTutorialLookClickOk(); }, {{"tutorial_look_click_OK", ""}}},
-        {"TrackTutorialLookCompletedScreenOpen", [](auto& e) { e.TrackTutorialLookCompletedScreenOpen(); },
+        {"TrackTutorialLookClickOk",
+         [](auto& e) { e.TrackTutorialLookClickOk(); },
+         {{"tutorial_look_click_OK", ""}}},
+        {"TrackTutorialLookCompletedScreenOpen",
+         [](auto& e) { e.TrackTutorialLookCompletedScreenOpen(); },
          {{"tutorial_look_completed_screen_open", ""}}},
-        {"TrackTutorialLookCompletedScreenClickOk", [](auto& e) { e.TrackTutorialLookCompletedScreenClickOk(); },
+        {"TrackTutorialLookCompletedScreenClickOk",
+         [](auto& e) { e.TrackTutorialLookCompletedScreenClickOk(); },
          {{"tutorial_look_completed_screen_click_OK", ""}}},
-        {"TrackTutorialRewardScreenOpen", [](auto& e) { e.TrackTutorialRewardScreenOpen(); },
+        {"TrackTutorialRewardScreenOpen",
+         [](auto& e) { e.TrackTutorialRewardScreenOpen(); },
          {{"tutorial_reward_screen_open", ""}}},
-        {"TrackTutorialRewardScreenClickCollect", [](auto& e) { e.TrackTutorialRewardScreenClickCollect(); },
+        {"TrackTutorialRewardScreenClickCollect",
+         [](auto& e) { e.TrackTutorialRewardScreenClickCollect(); },
          {{"tutorial_reward_screen_click_collect", ""}}},
-        {"TrackTutorialVotingResultsScreenOpen", [](auto& e) { e.TrackTutorialVotingResultsScreenOpen(); },
+        {"TrackTutorialVotingResultsScreenOpen",
+         [](auto& e) { e.TrackTutorialVotingResultsScreenOpen(); },
          {{"tutorial_voting_results_screen_open", ""}}},
-        {"TrackTutorialVotingResultsPlaceOpen", [](auto& e) { e.TrackTutorialVotingResultsPlaceOpen(); },
+        {"TrackTutorialVotingResultsPlaceOpen",
+         [](auto& e) { e.TrackTutorialVotingResultsPlaceOpen(); },
          {{"tutorial_voting_results_place_open", ""}}},
-        {"TrackTutorialVotingResultsRewardOpen", [](auto& e) { e.TrackTutorialVotingResultsRewardOpen(); },
+        {"TrackTutorialVotingResultsRewardOpen",
+         [](auto& e) { e.TrackTutorialVotingResultsRewardOpen(); },
          {{"tutorial_voting_results_reward_open", ""}}},
-        {"TrackVotingResultsRewardCollect", [](auto& e) { e.TrackVotingResultsRewardCollect(rewards); },
+        {"TrackVotingResultsRewardCollect",
+         [](auto& e) { e.TrackVotingResultsRewardCollect(rewards); },
          {{"voting_results_reward_collect",
            "get_coin_currency:int clothes_id:ints clothes_price:ints clothes_currency:texts"}}},
-        {"TrackTutorialVotingResultsClose", [](auto& e) { e.TrackTutorialVotingResultsClose(); },
+        {"TrackTutorialVotingResultsClose",
+         [](auto& e) { e.TrackTutorialVotingResultsClose(); },
          {{"tutorial_voting_results_close", ""}}},
         {"TrackLevelUpCollect", [](auto& e) { e.TrackLevelUpCollect(); }, {{"level_up_collect", ""}}, true},
-        {"TrackTutorialStartButtonClick", [](auto& e) { e.TrackTutorialStartButtonClick(true); },
+        {"TrackTutorialStartButtonClick",
+         [](auto& e) { e.TrackTutorialStartButtonClick(true); },
          {{"tutorial_start_click", "is_enabled:bool"}}},
-        {"TrackTutorialCardChallengeOpen", [](auto& e) { e.TrackTutorialCardChallengeOpen(true); },
+        {"TrackTutorialCardChallengeOpen",
+         [](auto& e) { e.TrackTutorialCardChallengeOpen(true); },
          {{"tutorial_card_challenge_open", "is_enabled:bool"}}},
-        {"TrackTutorialClothesReminderClick", [](auto& e) { e.TrackTutorialClothesReminderClick(); },
+        {"TrackTutorialClothesReminderClick",
+         [](auto& e) { e.TrackTutorialClothesReminderClick(); },
          {{"tutorial_dresscode_clothes_reminder_click", ""}}},
-        {"TrackTutorialLookReadyOk", [](auto& e) { e.TrackTutorialLookReadyOk(); }, {{"tutorial_look_ready_OK", ""}}},
-        {"TrackTutorialResultsReadyScreenOpen", [](auto& e) { e.TrackTutorialResultsReadyScreenOpen(); },
+        {"TrackTutorialLookReadyOk",
+         [](auto& e) { e.TrackTutorialLookReadyOk(); },
+         {{"tutorial_look_ready_OK", ""}}},
+        {"TrackTutorialResultsReadyScreenOpen",
+         [](auto& e) { e.TrackTutorialResultsReadyScreenOpen(); },
          {{"tutorial_results_ready_screen_open", ""}}},
-        {"TrackCategoryClick", [](auto& e) { e.TrackCategoryClick(7); },
+        {"TrackCategoryClick",
+         [](auto& e) { e.TrackCategoryClick(7); },
          {{"tutorial_choose_shoes_click", ""}, {"tutorial_shoes_list_open", ""}}},
-        {"TrackTutorialHairListOpen", [](auto& e) { e.TrackTutorialHairListOpen(); }, {{"tutorial_hair_list_open", ""}}},
-        {"TrackTutorialChooseHairScreenOpen", [](auto& e) { e.TrackTutorialChooseHairScreenOpen(); },
+        {"TrackTutorialHairListOpen",
+         [](auto& e) { e.TrackTutorialHairListOpen(); },
+         {{"tutorial_hair_list_open", ""}}},
+        {"TrackTutorialChooseHairScreenOpen",
+         [](auto& e) { e.TrackTutorialChooseHairScreenOpen(); },
          {{"tutorial_choose_hair_screen_open", ""}}},
-        {"TrackTutorialChooseShoesScreenOpen", [](auto& e) { e.TrackTutorialChooseShoesScreenOpen(); },
+        {"TrackTutorialChooseShoesScreenOpen",
+         [](auto& e) { e.TrackTutorialChooseShoesScreenOpen(); },
          {{"tutorial_choose_shoes_screen_open", ""}}},
     };
     return rows;
@@ -183,8 +217,8 @@ TEST_F(TutorialEventsTest, TheCategoryOperationsSendOnlyForShoesAndDresses)
     const ChallengeRequirementModel noCategory = Requirement(std::nullopt);
     const ChallengeRequirementModel dresses = Requirement(1);
     const ChallengeRequirementModel hair = Requirement(3);
-    for (const ChallengeRequirementModel* model : {static_cast<const ChallengeRequirementModel*>(nullptr), &noFilter,
-                                                   &noCategory, &hair})
+    for (const ChallengeRequirementModel* model :
+         {static_cast<const ChallengeRequirementModel*>(nullptr), &noFilter, &noCategory, &hair})
     {
         events.TrackDressCodeCategoryClick(model);
         events.TrackDressCodeCategoryOpen(model);
@@ -263,7 +297,8 @@ TEST(TutorialProgressEventTrackerTest, ViewChangesRequestTheHairAndShoesEventsWi
         {ViewType::HairGroup, {}, {"hair click", "hair list"}},
         {ViewType::CategorySelect, {Step::TutorialHairCategorySelect}, {"hair screen"}},
         {ViewType::CategorySelect, {Step::TutorialHairCategorySelect}, {}},
-        {ViewType::CategorySelect, {Step::TutorialHairCategorySelect, Step::TutorialShoesCategorySelect},
+        {ViewType::CategorySelect,
+         {Step::TutorialHairCategorySelect, Step::TutorialShoesCategorySelect},
          {"shoes screen"}},
         {ViewType::CategorySelect, {Step::TutorialShoesCategorySelect}, {}},
         {ViewType::DressUp, {}, {}},

@@ -75,12 +75,14 @@ void TutorialEventsService::Record(const std::string& eventName, const Analytics
         for (const auto& [key, value] : *additionalParams)
             parameters.TryAdd(key, value);
     if (filtered)
-        _analyticService->LogEvent(eventName, &parameters, FilteringType::ExcludeServices, {AnalyticProvider::AppsFlyer});
+        _analyticService->LogEvent(eventName, &parameters, FilteringType::ExcludeServices,
+                                   {AnalyticProvider::AppsFlyer});
     else
         _analyticService->LogEvent(eventName, &parameters, FilteringType::None, {});
 }
 
-void TutorialEventsService::RecordEvent(const std::string& eventName, const AnalyticsParameters* additionalParams)
+void TutorialEventsService::RecordEvent(const std::string& eventName,
+                                        const AnalyticsParameters* additionalParams)
 {
     Record(eventName, additionalParams, true);
 }
@@ -175,7 +177,8 @@ void TutorialEventsService::TrackTutorialVotingResultsRewardOpen()
     RecordEvent(TutorialVotingResultsRewardOpen);
 }
 
-void TutorialEventsService::TrackVotingResultsRewardCollect(const Platform::Nullable<std::vector<RewardModel>>& rewards)
+void TutorialEventsService::TrackVotingResultsRewardCollect(
+    const Platform::Nullable<std::vector<RewardModel>>& rewards)
 {
     AnalyticsParameters own;
     AddRewardParams(own, rewards);

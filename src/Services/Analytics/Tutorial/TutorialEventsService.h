@@ -36,8 +36,10 @@ public:
     void TrackTutorialChallengeReqOpen() override;
     void TrackTutorialDressUpScreenOpen() override;
     void TrackTutorialChooseHairClick() override;
-    void TrackDressCodeCategoryClick(const Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override;
-    void TrackDressCodeCategoryOpen(const Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override;
+    void TrackDressCodeCategoryClick(
+        const Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override;
+    void TrackDressCodeCategoryOpen(
+        const Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override;
     void TrackTutorialLookClickOk() override;
     void TrackTutorialLookCompletedScreenOpen() override;
     void TrackTutorialLookCompletedScreenClickOk() override;
@@ -46,7 +48,8 @@ public:
     void TrackTutorialVotingResultsScreenOpen() override;
     void TrackTutorialVotingResultsPlaceOpen() override;
     void TrackTutorialVotingResultsRewardOpen() override;
-    void TrackVotingResultsRewardCollect(const Platform::Nullable<std::vector<RewardModel>>& rewards) override;
+    void
+    TrackVotingResultsRewardCollect(const Platform::Nullable<std::vector<RewardModel>>& rewards) override;
     void TrackTutorialVotingResultsClose() override;
     void TrackLevelUpCollect() override;
     void TrackTutorialStartButtonClick(bool isDialogScreenEnabled) override;

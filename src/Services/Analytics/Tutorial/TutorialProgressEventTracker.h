@@ -20,8 +20,9 @@ public:
     using Inject = Platform::DI::Constructor<std::shared_ptr<Api::Analytics::ITutorialEventsService>,
                                              std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService>>;
 
-    TutorialProgressEventTracker(std::shared_ptr<Api::Analytics::ITutorialEventsService> tutorialEventsService,
-                                 std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService);
+    TutorialProgressEventTracker(
+        std::shared_ptr<Api::Analytics::ITutorialEventsService> tutorialEventsService,
+        std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService);
 
     void TutorialDressUpViewChanged(UserServices::ViewType viewType) override;
 
