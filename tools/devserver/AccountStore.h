@@ -122,6 +122,10 @@ public:
 
         void AddTokenFailureReport(const TokenFailureReport& report);
 
+        // The database itself, for the stores that keep their own tables in it (each makes them
+        // with CREATE TABLE IF NOT EXISTS); only inside this transaction.
+        SqliteDatabase& Database() { return *_store._database; }
+
     private:
         friend class AccountStore;
         explicit Transaction(AccountStore& store) : _store(store) {}

@@ -3,6 +3,7 @@
 #include "AccountOperations.h"
 #include "AnalyticsOperations.h"
 #include "CatalogueMethods.h"
+#include "EconomyOperations.h"
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
 #include "HubSession.h"
@@ -454,6 +455,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         CreatePrivateFolder(dataDir);
     _context->key = std::make_unique<ServerKey>(dataDir);
     _context->accounts = std::make_unique<AccountStore>(dataDir, *_context->key, _context->logger);
+    _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->identities =
         std::make_unique<IdentityTokens>(*_context->key, _context->clock, _context->options.Identity);
     _context->operations.UseAccounts(*_context->accounts);
@@ -461,7 +463,10 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeStatelessOperations(_context->operations, _context->clock);
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
-    ServeStartUpOperations(_context->operations, *_context->accounts, _context->catalogue);
+    ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
+                           _context->clock);
+    ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
+                           _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
     RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
     std::weak_ptr<ServerContext> weak = _context;
@@ -607,6 +612,11 @@ CollectedEvents& Server::Analytics()
 AccountStore& Server::Accounts()
 {
     return *_context->accounts;
+}
+
+PlayerLedger& Server::Ledger()
+{
+    return *_context->ledger;
 }
 
 std::shared_ptr<const CatalogueFixtures> Server::Catalogue() const

@@ -53,6 +53,7 @@ class ServerClock;
 class UploadSwitches;
 class AccountStore;
 class CollectedEvents;
+class PlayerLedger;
 struct CatalogueFixtures;
 struct CatalogueSetChange;
 struct ServerContext;
@@ -128,6 +129,9 @@ public:
     UploadSwitches& Uploads();
     // The players, their tokens, identities, profiles and stored texts.
     AccountStore& Accounts();
+    // The players' game state (balances, owned items, closet value, level, pending rewards), with
+    // its test switches.
+    PlayerLedger& Ledger();
     // The catalogue that the catalogue getters serve now.
     std::shared_ptr<const CatalogueFixtures> Catalogue() const;
     // Test switch: changes one dated set of the catalogue and dates it at the server clock's now

@@ -16,6 +16,7 @@
 #include "IdentityTokens.h"
 #include "LookImageUpload.h"
 #include "OperationTable.h"
+#include "PlayerLedger.h"
 #include "PictureSwitches.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
@@ -50,6 +51,7 @@ struct ServerContext
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
+    std::unique_ptr<PlayerLedger> ledger;
     std::unique_ptr<IdentityTokens> identities;
     IdentitySwitches identitySwitches;
     CollectedEvents analytics;

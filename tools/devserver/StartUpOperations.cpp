@@ -3,6 +3,9 @@
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
+#include "EconomyOperations.h"
+#include "PlayerLedger.h"
+#include "ServerClock.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "OperationRequests.h"
 #include "OperationTable.h"
@@ -40,38 +43,59 @@ std::optional<Platform::DateTimeOffset> SavedAt(const std::optional<Synchronizat
     return ((*data).*set)->RefreshDate();
 }
 
-Balance::BalanceModel FixtureBalance(int player)
+// The calling player with its game state.
+struct PlayerWithState
 {
-    Balance::BalanceModel balance;
-    balance.ProfileId = player;
-    balance.Diamonds = 20;
-    balance.Coins = 500;
-    balance.Keys = 3;
-    return balance;
-}
+    StoredAccount account;
+    LedgerState state;
 
-StoredAccount RequirePlayerAccount(const OperationCall& call, Transaction& transaction)
+    Users::Responses::FullUserDetailsResponse Profile() const
+    {
+        Users::Responses::FullUserDetailsResponse profile = ProfileOf(account);
+        profile.Level = state.Level;
+        profile.WardrobeCost = state.ClosetValue;
+        return profile;
+    }
+};
+
+PlayerWithState RequirePlayerAccount(const OperationCall& call, Transaction& transaction, PlayerLedger& ledger,
+                                     const CatalogueFixtures& catalogue, Platform::DateTimeOffset now)
 {
     int player = transaction.RequirePlayer(call.AccessToken(), call.Operation().Name);
-    return *transaction.FindAccount(player);
+    return {*transaction.FindAccount(player), ledger.Open(transaction, player, catalogue, now).State()};
+}
+
+// The owned items and pending rewards of a state, into either start-up reply.
+template <typename TReply> void FillOwned(TReply& reply, const PlayerWithState& player)
+{
+    reply.Balance = player.state.ToBalanceModel(player.account.Id);
+    reply.OwnedClothesIds = player.state.Clothes;
+    reply.OwnedHairIds = player.state.Hair;
+    reply.OwnedMakeupIds = player.state.Makeups;
+    reply.OwnedTattooIds = player.state.Tattoos;
+    reply.OwnedStickerIds = player.state.Stickers;
+    reply.NonClaimedLevelRewards = player.state.PendingRewards;
+    reply.ExchangeRates = ExchangeRates();
+    reply.FullUserDetails = player.Profile();
 }
 
 } // namespace
 
-void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
-                            std::shared_ptr<const CatalogueState> catalogue)
+void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock)
 {
     namespace Init = Operations::IServerInitialization;
     // NOTE: `accounts` lives in the server's context, as the table does.
 
     operations.Serve(
         Init::InitializeClient,
-        [&accounts, catalogue](OperationCall& call, const auto& request)
+        [&accounts, &ledger, catalogue, &clock](OperationCall& call, const auto& request)
         {
             const auto& start = RequireRequest(call, request);
             const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
             const CatalogueFixtures& c = *state;
-            StoredAccount account = accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
+            PlayerWithState player = accounts.Run([&](Transaction& t)
+                                                  { return RequirePlayerAccount(call, t, ledger, c, clock.UtcNow()); });
 
             Users::Responses::InitializationResponse reply;
             const auto& sync = start.SynchronizationData;
@@ -99,20 +123,19 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
             reply.Brands = c.Brands;
             reply.TattooCollections = c.TattooCollections;
             reply.TattooLocations = c.TattooLocations;
-            reply.Balance = FixtureBalance(account.Id);
-            reply.FullUserDetails = ProfileOf(account);
+            FillOwned(reply, player);
             reply.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
             return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
         });
 
     operations.Serve(Init::InitializeTutorial,
-                     [&accounts, catalogue](OperationCall& call, const auto& request)
+                     [&accounts, &ledger, catalogue, &clock](OperationCall& call, const auto& request)
                      {
                          RequireRequest(call, request);
                          const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
                          const CatalogueFixtures& c = *state;
-                         StoredAccount account =
-                             accounts.Run([&](Transaction& t) { return RequirePlayerAccount(call, t); });
+                         PlayerWithState player = accounts.Run(
+                             [&](Transaction& t) { return RequirePlayerAccount(call, t, ledger, c, clock.UtcNow()); });
 
                          Users::Responses::ClientServicesDataModel services;
                          services.Categories = c.Categories.Items;
@@ -122,8 +145,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts,
                          services.TattooLocations = c.TattooLocations;
                          services.Brands = c.Brands;
                          services.Levels = c.Levels.Items;
-                         services.Balance = FixtureBalance(account.Id);
-                         services.FullUserDetails = ProfileOf(account);
+                         FillOwned(services, player);
                          services.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
 
                          Users::Responses::ContentItemsData content;

@@ -1,0 +1,290 @@
+// The players' ledger on the local server over the hub: a new player's fixture state in the
+// start-up reply, purchases, renewals, exchanges and claims answered with exactly what they
+// changed, refusals that change nothing, a repeated correlation identifier applied once, and the
+// state kept across a restart on the same data folder.
+
+#include <gtest/gtest.h>
+
+#include "CatalogueFixtures.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "Drapo/Shared/Models/Events/DrapoEvents.h"
+#include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
+#include "Operations.h"
+#include "PlayerLedger.h"
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Net/HubException.h"
+#include "Platform/Text/Json.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
+
+namespace
+{
+
+namespace Json = Platform::Text::Json;
+namespace Ops = DevServer::Operations;
+using namespace Drapo::Shared::Models;
+using Balance::Currency;
+using Events::DrapoEvents;
+
+struct IdClaim
+{
+    int Id = 0;
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{Field("Id", &IdClaim::Id)};
+    }
+};
+
+class EconomyTest : public testing::Test
+{
+protected:
+    EconomyTest()
+    {
+        SignIn();
+        catalogue = server->Server().Catalogue();
+    }
+
+    DevServer::ServerOptions Options()
+    {
+        DevServer::ServerOptions options;
+        options.DataDir = folder.Path();
+        return options;
+    }
+
+    void Connect(std::optional<std::string> token)
+    {
+        Platform::Net::HubConnectionOptions options;
+        options.Url = server->HubUrl();
+        options.AccessTokenProvider = [token] { return token; };
+        hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
+        Support::Await(loop, hub->StartAsync());
+    }
+
+    void SignIn()
+    {
+        Connect(std::nullopt);
+        const std::string reply = Support::Await(
+            loop, hub->InvokeAsync("CreateNewAccount", std::optional<std::string>(R"({"DeviceType":3,"DeviceTypes":2})")))
+                                      .value();
+        token = Json::Deserialize<Account::Responses::AccountAccessTokenResponse>(reply).AccessToken;
+        Connect(token);
+        auto start = StartUp();
+        player = start.FullUserDetails->ProfileId();
+    }
+
+    Users::Responses::InitializationResponse StartUp()
+    {
+        const std::string json =
+            Support::Await(loop, hub->InvokeAsync("InitializeClient", std::optional<std::string>("{}"))).value();
+        return *Json::Deserialize<Compressed<Users::Responses::InitializationResponse>>(json).Value();
+    }
+
+    // The events of an accepted call; fails the test on a refusal.
+    DrapoEvents Call(const DevServer::OperationInfo& operation, const std::optional<std::string>& request)
+    {
+        return Json::Deserialize<DrapoEvents>(
+            Support::Await(loop, hub->InvokeAsync(std::string(operation.HubMethod), request)).value());
+    }
+
+    // The server's refusal text of a call that must be refused.
+    std::string Refusal(const DevServer::OperationInfo& operation, const std::optional<std::string>& request)
+    {
+        try
+        {
+            Support::Await(loop, hub->InvokeAsync(std::string(operation.HubMethod), request));
+        }
+        catch (const Platform::Net::HubException& e)
+        {
+            return std::string(e.Message());
+        }
+        ADD_FAILURE() << operation.Name << " was accepted";
+        return {};
+    }
+
+    DevServer::LedgerState State()
+    {
+        return server->Server().Ledger().Read(player, *server->Server().Catalogue(),
+                                              Platform::DateTimeOffset::UnixEpoch());
+    }
+
+    // A clothes item of that currency the player does not own, with its price.
+    const Dressup::Bidirectional::ShortClothesModel& UnownedClothes(Currency currency, int skip = 0)
+    {
+        catalogue = server->Server().Catalogue();
+        const auto owned = State().Clothes;
+        for (const auto& item : catalogue->Clothes.Clothes.Get())
+            if (item.Currency == currency &&
+                std::none_of(owned.begin(), owned.end(), [&](const auto& o) { return o.ClothesId == item.Id; }) &&
+                skip-- == 0)
+                return item;
+        throw std::runtime_error("no such clothes");
+    }
+
+    Support::TempFolder folder;
+    Support::FrameLoop loop;
+    std::optional<Support::InProcessDevServer> server{std::in_place, Options()};
+    std::unique_ptr<Platform::Net::HubConnection> hub;
+    std::shared_ptr<const DevServer::CatalogueFixtures> catalogue;
+    std::optional<std::string> token;
+    int player = 0;
+};
+
+std::string ClothesRequest(int id, const std::string& correlation = "")
+{
+    return R"({"ClothesId":)" + std::to_string(id) +
+           (correlation.empty() ? "" : R"(,"CorrelationId":")" + correlation + "\"") + "}";
+}
+
+TEST_F(EconomyTest, ANewPlayerStartsFromTheFixtureAndTheStartUpReplyCarriesIt)
+{
+    auto start = StartUp();
+    const auto state = State();
+    EXPECT_EQ(start.Balance.Get().Coins, 500);
+    EXPECT_EQ(start.Balance.Get().Diamonds, 20);
+    EXPECT_EQ(start.Balance.Get().Keys, 3);
+    ASSERT_EQ(start.OwnedClothesIds.Get().size(), 2u);
+    EXPECT_FALSE(start.OwnedClothesIds.Get()[0].IsWorn);
+    EXPECT_TRUE(start.OwnedClothesIds.Get()[1].IsWorn);
+    EXPECT_EQ(start.OwnedHairIds.Get().size(), 1u);
+    EXPECT_EQ(start.FullUserDetails->Level, 1);
+    EXPECT_EQ(start.FullUserDetails->WardrobeCost, state.ClosetValue);
+    EXPECT_FALSE(start.ExchangeRates.Get().empty());
+    EXPECT_TRUE(start.NonClaimedLevelRewards.Get().empty());
+}
+
+TEST_F(EconomyTest, APurchaseAnswersWhatItChangedAndARepeatedCorrelationAppliesOnce)
+{
+    const auto& item = UnownedClothes(Currency::Coin);
+    const auto before = State();
+    const std::string correlation = "5b0f4bb5-6d1c-4b2e-9a7e-0d2d4b6a1c01";
+    const DrapoEvents events = Call(Ops::IServerCloset::OwnClothes.Info, ClothesRequest(item.Id, correlation));
+    ASSERT_EQ(events.BalanceUpdates->size(), 1u);
+    EXPECT_EQ((*events.BalanceUpdates)[0].Currency, Currency::Coin);
+    EXPECT_EQ((*events.BalanceUpdates)[0].From, before.Balance(Currency::Coin));
+    EXPECT_EQ((*events.BalanceUpdates)[0].To, before.Balance(Currency::Coin) - item.Price);
+    EXPECT_EQ(events.AddedClothesIds, std::vector<int>{item.Id});
+    ASSERT_TRUE(events.WardrobeCostUpdates);
+    EXPECT_EQ(events.WardrobeCostUpdates->From(), before.ClosetValue);
+    EXPECT_EQ(events.WardrobeCostUpdates->To(), before.ClosetValue + item.Price);
+
+    const DrapoEvents again = Call(Ops::IServerCloset::OwnClothes.Info, ClothesRequest(item.Id, correlation));
+    EXPECT_EQ(Json::Serialize(again), Json::Serialize(events));
+    const auto after = State();
+    EXPECT_EQ(after.Balance(Currency::Coin), before.Balance(Currency::Coin) - item.Price);
+    EXPECT_EQ(after.ClosetValue, before.ClosetValue + item.Price);
+    EXPECT_EQ(after.Clothes.size(), before.Clothes.size() + 1);
+
+    // Owned now: a new purchase of it is refused.
+    EXPECT_NE(Refusal(Ops::IServerCloset::OwnClothes.Info, ClothesRequest(item.Id)).find("already owns"),
+              std::string::npos);
+}
+
+TEST_F(EconomyTest, RefusedRequestsChangeNothing)
+{
+    const auto before = State();
+    const auto& item = UnownedClothes(Currency::Diamond);
+    server->Server().Ledger().SetBalance(player, Currency::Diamond, item.Price - 1, *catalogue,
+                                         Platform::DateTimeOffset::UnixEpoch());
+    const std::string hairId = std::to_string(before.Hair.front());
+    const std::vector<std::pair<const DevServer::OperationInfo*, std::optional<std::string>>> refused{
+        {&Ops::IServerCloset::OwnClothes.Info, ClothesRequest(item.Id)},          // unaffordable
+        {&Ops::IServerCloset::OwnClothes.Info, ClothesRequest(212)},              // a hair colour's id
+        {&Ops::IServerCloset::OwnClothes.Info, R"({"ClothesId":"a"})"},           // not its record
+        {&Ops::IServerCloset::OwnClothes.Info, std::nullopt},                     // no request
+        {&Ops::IServerCloset::OwnHair.Info, R"({"HairId":)" + hairId + "}"},      // owned already
+        {&Ops::IServerCloset::RenewClothes.Info,
+         R"({"ClothesIds":[)" + std::to_string(before.Clothes[0].ClothesId) + "]}"}, // not worn
+        {&Ops::IServerCloset::OwnTattoos.Info, R"({"TattooIds":[911,911]})"},     // twice
+        {&Ops::IServerCloset::OwnDressup.Info, R"({"ClothesIds":[)" + std::to_string(UnownedClothes(Currency::Coin).Id) +
+                                                   R"(],"TattooIds":[999999]})"}, // one unknown: nothing bought
+        {&Ops::IServerRewards::ClaimLevelRewards.Info, R"({"LevelRewardIds":[1]})"}, // not pending
+        {&Ops::IServerBalance::ExchangeCurrency.Info, R"({"ExchangeModels":[{"ExchangeRateId":1,"PurchasedAmount":100000}]})"},
+    };
+    const auto expected = State();
+    for (const auto& [operation, request] : refused)
+    {
+        SCOPED_TRACE(std::string(operation->Name) + " " + request.value_or("(none)"));
+        EXPECT_FALSE(Refusal(*operation, request).empty());
+    }
+    const auto after = State();
+    EXPECT_EQ(after.Balances, expected.Balances);
+    EXPECT_EQ(after.ClosetValue, expected.ClosetValue);
+    EXPECT_EQ(after.Clothes.size(), expected.Clothes.size());
+    EXPECT_EQ(after.Tattoos.size(), expected.Tattoos.size());
+}
+
+TEST_F(EconomyTest, ALevelCrossedGrantsItsRewardsOnceAndTheStateSurvivesARestart)
+{
+    // Coins enough for a few items, so the closet value crosses the next threshold.
+    catalogue = server->Server().Catalogue();
+    server->Server().Ledger().SetBalance(player, Currency::Coin, 100000, *catalogue, Platform::DateTimeOffset::UnixEpoch());
+    std::vector<Rewards::Responses::LevelUpdateEvent> levels;
+    for (int i = 0; levels.empty() && i < 10; ++i)
+    {
+        const DrapoEvents events = Call(Ops::IServerCloset::OwnClothes.Info, ClothesRequest(UnownedClothes(Currency::Coin).Id));
+        levels = *events.LevelUpdates;
+    }
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].From, 1);
+    EXPECT_EQ(levels[0].To, 2);
+    const auto rewards = levels[0].UserRewardModels.Get();
+    ASSERT_FALSE(rewards.empty());
+    EXPECT_EQ(State().Level, 2);
+    EXPECT_EQ(State().PendingRewards.size(), rewards.size());
+
+    // The next start-up reply lists them as not claimed, also after a restart.
+    server->Restart();
+    Connect(token);
+    auto start = StartUp();
+    EXPECT_EQ(start.FullUserDetails->Level, 2);
+    ASSERT_EQ(start.NonClaimedLevelRewards.Get().size(), rewards.size());
+    EXPECT_EQ(start.NonClaimedLevelRewards.Get()[0].Id, rewards[0].Id);
+    const int coins = State().Balance(Currency::Coin);
+
+    std::string ids;
+    for (const auto& reward : rewards)
+        ids += (ids.empty() ? "" : ",") + std::to_string(reward.Id);
+    const DrapoEvents claim = Call(Ops::IServerRewards::ClaimLevelRewards.Info, R"({"LevelRewardIds":[)" + ids + "]}");
+    ASSERT_EQ(claim.BalanceUpdates->size(), 1u);
+    EXPECT_EQ((*claim.BalanceUpdates)[0].To, coins + *rewards[0].Reward.Get().CurrencyAmount);
+    EXPECT_FALSE(Refusal(Ops::IServerRewards::ClaimLevelRewards.Info, R"({"LevelRewardIds":[)" + ids + "]}").empty());
+    EXPECT_TRUE(State().PendingRewards.empty());
+    EXPECT_EQ(State().Balance(Currency::Coin), coins + *rewards[0].Reward.Get().CurrencyAmount);
+}
+
+TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
+{
+    auto state = State();
+    const int worn = state.Clothes[1].ClothesId;
+    const DrapoEvents renewal = Call(Ops::IServerCloset::RenewClothes.Info, R"({"ClothesIds":[)" + std::to_string(worn) + "]}");
+    ASSERT_EQ(renewal.WornStatusEvents->size(), 1u);
+    EXPECT_EQ((*renewal.WornStatusEvents)[0].ClothesId(), worn);
+    EXPECT_TRUE((*renewal.WornStatusEvents)[0].From());
+    EXPECT_FALSE((*renewal.WornStatusEvents)[0].To());
+    EXPECT_FALSE(renewal.WardrobeCostUpdates) << "a renewal buys nothing new";
+    EXPECT_FALSE(State().Clothes[1].IsWorn);
+
+    state = State();
+    const DrapoEvents exchange = Call(Ops::IServerBalance::ExchangeCurrency.Info,
+                                      R"({"ExchangeModels":[{"ExchangeRateId":1,"PurchasedAmount":5},)"
+                                      R"({"ExchangeRateId":2,"PurchasedAmount":1}]})");
+    const auto after = State();
+    EXPECT_EQ(after.Balance(Currency::Diamond), state.Balance(Currency::Diamond) - 5 - 2);
+    EXPECT_EQ(after.Balance(Currency::Coin), state.Balance(Currency::Coin) + 5);
+    EXPECT_EQ(after.Balance(Currency::Key), state.Balance(Currency::Key) + 1);
+    ASSERT_EQ(exchange.BalanceUpdates->size(), 3u);
+    for (const auto& update : *exchange.BalanceUpdates)
+        EXPECT_EQ(update.To, after.Balance(update.Currency));
+
+    const DrapoEvents none = Call(Ops::IServerIronSource::ExchangeIronSourceRewards.Info, std::nullopt);
+    EXPECT_TRUE(none.BalanceUpdates->empty()) << "no credit, nothing to turn into diamonds";
+    server->Server().Ledger().SetBalance(player, Currency::IronSource, 4, *catalogue, Platform::DateTimeOffset::UnixEpoch());
+    const DrapoEvents video = Call(Ops::IServerIronSource::ExchangeIronSourceRewards.Info, std::nullopt);
+    EXPECT_EQ(State().Balance(Currency::IronSource), 0);
+    EXPECT_EQ(State().Balance(Currency::Diamond), after.Balance(Currency::Diamond) + 4);
+    ASSERT_EQ(video.BalanceUpdates->size(), 2u);
+}
+
+} // namespace

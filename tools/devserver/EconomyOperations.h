@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
+
+namespace DevServer
+{
+
+class AccountStore;
+class CatalogueState;
+class OperationTable;
+class PlayerLedger;
+class ServerClock;
+
+// The operations that spend, earn and claim: buying single items and whole looks, renewing worn
+// clothes, exchanging currencies, claiming level rewards and turning the rewarded-video credit
+// into diamonds. Prices, rates, thresholds and rewards are the server's own (the catalogue and
+// `ExchangeRates`), never the request's. Each operation is one transaction of the ledger
+// (PlayerLedger.h): an unaffordable, unknown or unowned item, or an item of another kind, is
+// refused with a server error and changes nothing; an accepted one answers a `DrapoEvents` of
+// exactly what it changed (balances from and to, the closet value, the items added, the levels
+// its closet value crossed with their rewards, now pending, the worn marks cleared).
+void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock);
+
+// The server's exchange rates, as the start-up replies carry them.
+const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();
+
+} // namespace DevServer
