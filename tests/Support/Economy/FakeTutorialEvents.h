@@ -1,0 +1,44 @@
+#pragma once
+
+// The tutorial's analytics events as the economy's tests need them: nothing sent, the level-up
+// collections counted. Header only.
+
+#include "Api/Analytics/ITutorialEventsService.h"
+
+namespace Support
+{
+
+class FakeTutorialEvents final : public Drapo::Api::Analytics::ITutorialEventsService
+{
+public:
+    void TrackMainScreenOpen(bool) override {}
+    void TrackMainScreenTutorialChallengeClick(bool) override {}
+    void TrackTutorialChallengeReqOpen() override {}
+    void TrackTutorialDressUpScreenOpen() override {}
+    void TrackTutorialChooseHairClick() override {}
+    void TrackDressCodeCategoryClick(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}
+    void TrackDressCodeCategoryOpen(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}
+    void TrackTutorialLookClickOk() override {}
+    void TrackTutorialLookCompletedScreenOpen() override {}
+    void TrackTutorialLookCompletedScreenClickOk() override {}
+    void TrackTutorialRewardScreenOpen() override {}
+    void TrackTutorialRewardScreenClickCollect() override {}
+    void TrackTutorialVotingResultsScreenOpen() override {}
+    void TrackTutorialVotingResultsPlaceOpen() override {}
+    void TrackTutorialVotingResultsRewardOpen() override {}
+    void TrackVotingResultsRewardCollect(const Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>>&) override {}
+    void TrackTutorialVotingResultsClose() override {}
+    void TrackLevelUpCollect() override { ++levelUpCollects; }
+    void TrackTutorialStartButtonClick(bool) override {}
+    void TrackTutorialCardChallengeOpen(bool) override {}
+    void TrackTutorialClothesReminderClick() override {}
+    void TrackTutorialLookReadyOk() override {}
+    void TrackTutorialResultsReadyScreenOpen() override {}
+    void TrackCategoryClick(int) override {}
+    void TrackTutorialHairListOpen() override {}
+    void TrackTutorialChooseHairScreenOpen() override {}
+    void TrackTutorialChooseShoesScreenOpen() override {}
+    int levelUpCollects = 0;
+};
+
+} // namespace Support
