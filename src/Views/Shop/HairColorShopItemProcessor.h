@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Api/Server/IServerCloset.h"
+#include "Presenters/Shop/HairColorShopItem.h"
+#include "Views/Shop/DrapoShopItemProcessor.h"
+#include "Platform/DI/Injection.h"
+
+#include <memory>
+
+namespace Drapo::PresentationLayer::Views::Shop
+{
+
+class HairColorShopItemProcessor final : public DrapoShopItemProcessor<Presenters::Shop::HairColorShopItem>
+{
+public:
+    using Inject = Platform::DI::Constructor<std::shared_ptr<::Framework::Core::Commands::CommandExecutor>,
+                                             std::shared_ptr<Platform::ILogger>, std::shared_ptr<Shared::IServerCloset>>;
+
+    HairColorShopItemProcessor(std::shared_ptr<::Framework::Core::Commands::CommandExecutor> commandExecutor,
+        std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<Shared::IServerCloset> serverCloset);
+
+protected:
+    Platform::Task<bool> ProcessInternal(std::shared_ptr<const Presenters::Shop::HairColorShopItem> item) override;
+
+private:
+    std::shared_ptr<Shared::IServerCloset> _serverCloset;
+};
+
+} // namespace Drapo::PresentationLayer::Views::Shop
