@@ -287,4 +287,17 @@ TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
     ASSERT_EQ(video.BalanceUpdates->size(), 2u);
 }
 
+TEST_F(EconomyTest, ALookBuysOnlyWhatThePlayerLacks)
+{
+    const auto before = State();
+    const auto& item = UnownedClothes(Currency::Coin);
+    const std::string look = R"({"ClothesIds":[)" + std::to_string(before.Clothes[0].ClothesId) + "," +
+                             std::to_string(item.Id) + R"(],"HairId":)" + std::to_string(before.Hair.front()) + "}";
+    const DrapoEvents events = Call(Ops::IServerCloset::OwnDressup.Info, look);
+    EXPECT_EQ(events.AddedClothesIds, std::vector<int>{item.Id});
+    EXPECT_FALSE(events.AddedHairIds) << "owned already: neither bought nor charged";
+    EXPECT_EQ(State().Balance(Currency::Coin), before.Balance(Currency::Coin) - item.Price);
+    EXPECT_FALSE(Refusal(Ops::IServerCloset::OwnDressup.Info, "{}").empty()) << "nothing to buy";
+}
+
 } // namespace

@@ -204,44 +204,61 @@ std::string Item(const char* kind, int id)
     return std::string(kind) + " " + std::to_string(id);
 }
 
-void BuyClothes(const OperationCall& call, Delta& delta, int id)
+// What a purchase does with an item the player owns already: a single purchase is refused, a
+// whole look buys only what it lacks.
+enum class Owned
+{
+    Refuse,
+    Skip,
+};
+
+void BuyClothes(const OperationCall& call, Delta& delta, int id, Owned owned = Owned::Refuse)
 {
     const auto* clothes = FindById(delta.Catalogue().Clothes.Clothes.Get(), id);
     if (!clothes)
         throw HubError("The clothes item " + std::to_string(id) + " of " + Name(call) + " does not exist.");
     if (delta.Book().ClothesWorn(id))
+    {
+        if (owned == Owned::Skip)
+            return;
         throw HubError("The player already owns the clothes item " + std::to_string(id) + ".");
+    }
     delta.Spend(clothes->Currency, clothes->Price, Item("the clothes item", id));
     delta.AddClothes(id);
     delta.AddClosetValue(clothes->Price);
 }
 
 template <typename T>
-void BuyOnce(const OperationCall& call, Delta& delta, const T* item, LedgerItemKind kind, const char* what, int id)
+void BuyOnce(const OperationCall& call, Delta& delta, const T* item, LedgerItemKind kind, const char* what, int id,
+             Owned owned)
 {
     if (!item)
         throw HubError("The " + std::string(what) + " " + std::to_string(id) + " of " + Name(call) +
                        " does not exist.");
     if (delta.Book().ItemCount(kind, id) > 0)
+    {
+        if (owned == Owned::Skip)
+            return;
         throw HubError("The player already owns the " + std::string(what) + " " + std::to_string(id) + ".");
+    }
     delta.Spend(item->Currency, item->Price, Item(what, id));
     delta.AddItem(kind, id);
     delta.AddClosetValue(item->Price);
 }
 
-void BuyHair(const OperationCall& call, Delta& delta, int id)
+void BuyHair(const OperationCall& call, Delta& delta, int id, Owned owned = Owned::Refuse)
 {
-    BuyOnce(call, delta, FindHair(delta.Catalogue(), id), LedgerItemKind::Hair, "hair colour", id);
+    BuyOnce(call, delta, FindHair(delta.Catalogue(), id), LedgerItemKind::Hair, "hair colour", id, owned);
 }
 
-void BuyMakeup(const OperationCall& call, Delta& delta, int id)
+void BuyMakeup(const OperationCall& call, Delta& delta, int id, Owned owned = Owned::Refuse)
 {
-    BuyOnce(call, delta, FindById(delta.Catalogue().Makeups.Items.Get(), id), LedgerItemKind::Makeup, "make-up", id);
+    BuyOnce(call, delta, FindById(delta.Catalogue().Makeups.Items.Get(), id), LedgerItemKind::Makeup, "make-up", id, owned);
 }
 
-void BuyTattoo(const OperationCall& call, Delta& delta, int id)
+void BuyTattoo(const OperationCall& call, Delta& delta, int id, Owned owned = Owned::Refuse)
 {
-    BuyOnce(call, delta, FindTattoo(delta.Catalogue(), id), LedgerItemKind::Tattoo, "tattoo", id);
+    BuyOnce(call, delta, FindTattoo(delta.Catalogue(), id), LedgerItemKind::Tattoo, "tattoo", id, owned);
 }
 
 // A sticker may be bought again: each purchase adds one copy.
@@ -379,15 +396,15 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                     [&](Delta& delta)
                                     {
                                         for (int id : clothes)
-                                            BuyClothes(call, delta, id);
+                                            BuyClothes(call, delta, id, Owned::Skip);
                                         if (look.HairId)
-                                            BuyHair(call, delta, *look.HairId);
+                                            BuyHair(call, delta, *look.HairId, Owned::Skip);
                                         if (look.MakeupId)
-                                            BuyMakeup(call, delta, *look.MakeupId);
+                                            BuyMakeup(call, delta, *look.MakeupId, Owned::Skip);
                                         for (int id : stickers)
                                             BuySticker(call, delta, id);
                                         for (int id : tattoos)
-                                            BuyTattoo(call, delta, id);
+                                            BuyTattoo(call, delta, id, Owned::Skip);
                                     });
                      });
     // A renewal costs the item's price again and makes it fresh; the closet value stays.

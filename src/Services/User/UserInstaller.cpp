@@ -4,6 +4,8 @@
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/DressUp/SaveLookService.h"
 #include "Services/DressUp/UserClothesService.h"
+#include "Services/Levels/LevelProgressionConfig.h"
+#include "Services/Levels/LevelUpService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
 #include "Services/User/FirstEnterService.h"
 #include "Services/User/SelectedChallengeService.h"
@@ -31,8 +33,8 @@ void UserInstaller::InstallBindings()
     // IDressUpViewService -> DressViewService: bound here by the dress-up screen's services.
     container.Bind<ISelectedChallengeService>().To<SelectedChallengeService>().AsSingle();
     container.BindInterfacesTo<ChallengeEnvironmentService>().AsSingle();
-    // ILevelProgressionConfig -> LevelProgressionConfig, ILevelUpService -> LevelUpService: bound
-    // here by the levels.
+    container.Bind<Levels::ILevelProgressionConfig>().To<Levels::LevelProgressionConfig>().AsSingle();
+    container.Bind<Levels::ILevelUpService>().To<Levels::LevelUpService>().AsSingle();
     // IChallengeResultsService -> ChallengeResultsService, IChallengeResultsListener ->
     // ChallengeResultsListener: bound here by the challenge results.
     container.Bind<IFirstEnterService>().To<FirstEnterService>().AsCached();
