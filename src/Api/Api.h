@@ -26,6 +26,11 @@
 //                                  (ISaveLookService, SafeLookInfo), dress code and glam points,
 //                                  the submit bonuses, the exchange rates
 //   Checkout/ICheckoutService      what the current look costs and the checkout dialog's texts
+//   Checkout/ICheckoutIAPService   the diamond packs a checkout offers (CheckoutIAPModel)
+//   Bank/IIapService               the store's products (IapModel, IapProduct); the packs
+//                                  (BankPurchaseModel, DiscountModel); IStorePurchaseService,
+//                                  a pack bought in the store (PurchaseResponse)
+//   Routing/IRouter                the screen transitions; ICheckoutRouter, paying for a look
 //   FlashSale/ISaleService         the flash-sale discounts (DiscountInfo)
 //   Profile/IProfileService        the profile on screen and whether it is the player's own
 //   ChallengeScreen/IChallengeCardsService  the open challenges
@@ -112,7 +117,12 @@
 #include "Api/ChallengeScreen/IChallengeCardsService.h"
 #include "Api/Checkout/CheckoutModel.h"
 #include "Api/Checkout/CheckoutResult.h"
+#include "Api/Checkout/ICheckoutIAPService.h"
 #include "Api/Checkout/ICheckoutService.h"
+#include "Api/Bank/BankPurchaseModel.h"
+#include "Api/Bank/IIapService.h"
+#include "Api/Bank/IStorePurchaseService.h"
+#include "Api/Routing/IRouter.h"
 #include "Api/CurrencyView/CurrencyViewState.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/DressUp/CheckoutLook.h"

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/Text/JsonRecord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Drapo::ApplicationLayer::Bank
+{
+
+// A product of the phone's store, as the store lists it.
+struct IapProduct final
+{
+    std::string Name;
+};
+
+// A badge put on a diamond pack.
+struct DiscountModel final
+{
+    std::string LocalizationKey;
+    int PercentNumber = 0;
+    std::string Color;
+    bool Active = false;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("LocalizationKey", &DiscountModel::LocalizationKey),
+            Field("PercentNumber", &DiscountModel::PercentNumber),
+            Field("Color", &DiscountModel::Color),
+            Field("Active", &DiscountModel::Active),
+        };
+    }
+};
+
+// A diamond pack sold in the store: its store product name, the diamonds it gives, and how the
+// pack card shows it. `Product` is the store's record, none until it is looked up.
+struct BankPurchaseModel final
+{
+    std::string ProductName;
+    int Amount = 0;
+    std::string ViewId;
+    bool IsMostPopular = false;
+    std::optional<DiscountModel> Discount;
+    std::shared_ptr<const IapProduct> Product;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("ProductName", &BankPurchaseModel::ProductName),
+            Field("Amount", &BankPurchaseModel::Amount),
+            Field("ViewId", &BankPurchaseModel::ViewId),
+            Field("IsMostPopular", &BankPurchaseModel::IsMostPopular),
+            Field("Discount", &BankPurchaseModel::Discount),
+        };
+    }
+};
+
+} // namespace Drapo::ApplicationLayer::Bank
