@@ -46,7 +46,7 @@
 //   Firebase/IFirebaseServiceLocator  the owner of the outside services' wrappers, which reaches
 //                                  code the container does not build (the logger)
 //   Analytics/I...                 analytics events and their sinks' filter, user properties,
-//                                  the tracking-consent step
+//                                  the tracking-consent step, the profile id for attribution
 //   Messaging/IMessagingToken...   the push token relay (sent by messaging, heard by whoever needs it)
 //   Localization/ILocalization     texts by key in the player's language, and its change
 //   User/IUserLanguageService      the player's language on screen, on the connection and on the
@@ -84,6 +84,7 @@
 #include "Api/Analytics/AnalyticProvider.h"
 #include "Api/Analytics/IAnalyticService.h"
 #include "Api/Analytics/GameEventPlaces.h"
+#include "Api/Analytics/IAppsFlyerAnalyticBridge.h"
 #include "Api/Analytics/IAttRequest.h"
 #include "Api/Analytics/IEventParametersService.h"
 #include "Api/Analytics/IGamePropertyService.h"

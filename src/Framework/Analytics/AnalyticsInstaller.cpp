@@ -1,6 +1,10 @@
 #include "Framework/Analytics/AnalyticsInstaller.h"
 
 #include "Framework/Analytics/AppTacking.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerDefaultEvents.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerMobileAnalytics.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/AppsFlyerConversionConfig.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/MobileCollectLudorAnalytics.h"
 #include "Framework/Analytics/CompositeAnalytics.h"
 #include "Framework/Analytics/FirebaseAnalyticService.h"
 #include "Platform/DI/DiContainer.h"
@@ -11,15 +15,23 @@ namespace Framework::Analytics
 AnalyticsInstaller::AnalyticsInstaller(
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseAnalytics> firebaseAnalytics,
     std::shared_ptr<Drapo::Api::Firebase::IFirebaseServicesInitializer> firebaseServicesInitializer,
-    std::shared_ptr<Platform::ILogger> logger)
+    std::shared_ptr<Platform::ILogger> logger,
+    std::shared_ptr<Drapo::Api::Messaging::IMessagingTokenReceiver> messagingTokenReceiver,
+    std::shared_ptr<Drapo::Api::Analytics::IAppsFlyerAnalyticBridge> appsFlyerAnalyticBridge,
+    std::shared_ptr<AppsFlyerAnalytics::AppsFlyerSettings> appsFlyerSettings)
     : _firebaseAnalytics(std::move(firebaseAnalytics)),
-      _firebaseServicesInitializer(std::move(firebaseServicesInitializer)), _logger(std::move(logger))
+      _firebaseServicesInitializer(std::move(firebaseServicesInitializer)), _logger(std::move(logger)),
+      _messagingTokenReceiver(std::move(messagingTokenReceiver)),
+      _appsFlyerAnalyticBridge(std::move(appsFlyerAnalyticBridge)),
+      _appsFlyerSettings(std::move(appsFlyerSettings))
 {
 }
 
 void AnalyticsInstaller::InstallBindings()
 {
-    auto firebase = std::make_shared<FirebaseAnalyticService>(_firebaseAnalytics, _firebaseServicesInitializer, _logger);
+    auto firebase =
+        std::make_shared<FirebaseAnalyticService>(_firebaseAnalytics, _firebaseServicesInitializer, _logger);
+    auto appsFlyer = BindAppsFlyer();
 
     Container().Bind<Drapo::Api::Analytics::IAttRequest>().To<AppTacking>().AsSingle();
 
@@ -27,16 +39,39 @@ void AnalyticsInstaller::InstallBindings()
     Container()
         .BindInterfacesTo<CompositeAnalytics>()
         .FromMethod(
-            [logger, firebase]()
+            [logger, appsFlyer, firebase]()
             {
                 auto composite = std::make_shared<CompositeAnalytics>(logger);
                 // The publish-subscribe sink goes first once it exists.
-                composite->RegisterPlatform(std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(firebase))
-                    .RegisterPlatform(std::static_pointer_cast<Drapo::Api::Analytics::IUserPropertyService>(firebase));
+                composite
+                    ->RegisterPlatform(
+                        std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(appsFlyer))
+                    .RegisterPlatform(
+                        std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(firebase))
+                    .RegisterPlatform(
+                        std::static_pointer_cast<Drapo::Api::Analytics::IUserPropertyService>(firebase));
                 return composite;
             })
         .AsSingle()
         .NonLazy();
+}
+
+std::shared_ptr<AppsFlyerAnalytics::AppsFlyerMobileAnalytics> AnalyticsInstaller::BindAppsFlyer()
+{
+    using namespace AppsFlyerAnalytics;
+    using namespace AppsFlyerAnalytics::CollectLudorAnalytics;
+    auto appsFlyer = std::make_shared<AppsFlyerMobileAnalytics>(
+        std::make_shared<AppsFlyerDefaultEvents>(), _messagingTokenReceiver, _logger,
+        _appsFlyerAnalyticBridge, _appsFlyerSettings ? *_appsFlyerSettings : AppsFlyerSettings{});
+    // The component lives on its kept scene object; the handle keeps the sink that made it.
+    Container().Bind<IAttributionCallbacks>().FromMethod(
+        [appsFlyer]()
+        { return std::shared_ptr<IAttributionCallbacks>(appsFlyer, &appsFlyer->AttributionCallbacks()); });
+    Container().Bind<IAppsFlyerAnalyticService>().FromInstance(
+        std::static_pointer_cast<IAppsFlyerAnalyticService>(appsFlyer));
+    Container().Bind<IAppsFlyerConversionConfig>().To<AppsFlyerConversionConfig>().AsSingle();
+    Container().Bind<ICollectLudorAnalytics>().To<MobileCollectLudorAnalytics>().AsSingle();
+    return appsFlyer;
 }
 
 } // namespace Framework::Analytics

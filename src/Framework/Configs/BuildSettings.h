@@ -23,6 +23,9 @@
 //   "SignInWithApple"  token revocation at sign-out: "RevokeTokenHost" (host[:port] of the
 //                      secure revocation address), "ClientId", "ClientSecret"; without all three
 //                      the revocation is skipped.
+//   "AppsFlyer"        the attribution service's keys (Framework/Analytics/AppsFlyerAnalytics/
+//                      AppsFlyerSettings.h): "DevKey" and "AppID"; without both the attribution
+//                      sink is off.
 //   "Store"            the application's store page, opened by the update notices
 //                      (Services/Loading/Maintenance.h): "PageUrl" (an https address); without
 //                      it the notices' button only logs.

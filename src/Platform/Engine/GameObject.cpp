@@ -49,18 +49,23 @@ GameObject::~GameObject() = default;
 namespace
 {
 
-GameObject* FindTagged(GameObject& object, std::string_view tag)
+template <typename Match> GameObject* FindActive(GameObject& object, const Match& match)
 {
     if (!object.ActiveInHierarchy())
         return nullptr;
-    if (object.CompareTag(tag))
+    if (match(object))
         return &object;
     for (std::size_t i = 0; i < object.GetTransform().ChildCount(); ++i)
     {
-        if (GameObject* found = FindTagged(object.GetTransform().GetChild(i).GetGameObject(), tag))
+        if (GameObject* found = FindActive(object.GetTransform().GetChild(i).GetGameObject(), match))
             return found;
     }
     return nullptr;
+}
+
+GameObject* FindTagged(GameObject& object, std::string_view tag)
+{
+    return FindActive(object, [tag](const GameObject& candidate) { return candidate.CompareTag(tag); });
 }
 
 } // namespace
@@ -72,6 +77,23 @@ GameObject* GameObject::FindWithTag(std::string_view tag)
         for (GameObject* root : scene->GetRootGameObjects())
         {
             if (GameObject* found = FindTagged(*root, tag))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view name)
+{
+    const auto named = [name](const GameObject& candidate) { return candidate._name == name; };
+    SceneManager& scenes = Engine::Require().Scenes();
+    std::vector<Scene*> searched = scenes.LoadedScenes();
+    searched.push_back(&scenes.DontDestroyOnLoadScene());
+    for (Scene* scene : searched)
+    {
+        for (GameObject* root : scene->GetRootGameObjects())
+        {
+            if (GameObject* found = FindActive(*root, named))
                 return found;
         }
     }

@@ -61,6 +61,9 @@ public:
     // The first object active in the hierarchy with `tag`, in the loaded scenes (the root scene
     // first) depth first, or null. Needs a running engine.
     static GameObject* FindWithTag(std::string_view tag);
+    // The first object active in the hierarchy named `name`, in the same order, then among the
+    // objects kept across scene loads, or null. Needs a running engine.
+    static GameObject* Find(std::string_view name);
     int Layer() const { return _layer; }
     // ArgumentOutOfRangeException outside 0 to 31.
     void SetLayer(int layer);

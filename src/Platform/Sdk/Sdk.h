@@ -16,6 +16,9 @@
 //                            in by tests, both raised on the main thread.
 //   Firebase/FirebaseRemoteConfig  remote configuration: the document fetched over HTTP when the
 //                            cache is older than asked, activation, values kept in a private file.
+//   AppsFlyer/AppsFlyer      the attribution SDK: records what the client hands it, and answers the
+//                            conversion-data request through the named scene object's callbacks a
+//                            frame later, as a test sets the answer (main thread only).
 //   Haptics/Vibration        the haptics plugin: the pop, peek and nope patterns (this machine
 //                            has no vibrator; the patterns played are kept for whoever asks).
 //   NativePopup/NativePopupPlugin  the system alert and toast plugin, drawn over the game as a
@@ -32,6 +35,7 @@
 // localization package's import, which refuses a text that is not a sheet: an SDK that cannot
 // record drops the record, as a real one would.
 
+#include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"

@@ -1,5 +1,11 @@
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Analytics/AppTacking.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/IAppsFlyerConversionConfig.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/ICollectLudorAnalytics.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/IAttributionCallbacks.h"
+#include "Framework/Messaging/MessagingTokenService.h"
+#include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
+#include "Support/Engine/EngineLoop.h"
 #include "Framework/Analytics/CompositeAnalytics.h"
 #include "Framework/Analytics/FirebaseAnalyticService.h"
 #include "Platform/Core/Exceptions.h"
@@ -136,6 +142,14 @@ public:
     }
 
     std::vector<std::shared_ptr<Drapo::Api::Firebase::IFirebaseService>> services;
+};
+
+// A profile bridge that never raises an id.
+class SilentBridge final : public Drapo::Api::Analytics::IAppsFlyerAnalyticBridge
+{
+public:
+    void SetAppsFlyerCustomerUserId() override {}
+    Platform::Disposable ProfileIdReceived(ProfileIdHandler) override { return {}; }
 };
 
 class AnalyticsDispatcherTest : public testing::Test
@@ -353,8 +367,10 @@ TEST(AppTackingTest, AnswersNotSupportedOnThisPlatformAndCompletesAtOnce)
     EXPECT_EQ(Framework::Analytics::AppTacking::RequestTracking(nullptr), TrackingStatus::PlatformNotSupport);
 }
 
-TEST(AnalyticsInstallerTest, BindsOneDispatcherForEventsPropertiesAndDisposalOverTheOutsideServicesSink)
+TEST(AnalyticsInstallerTest, BindsOneDispatcherOverTheAttributionAndOutsideServicesSinksWithTheConversionSwitch)
 {
+    Support::DataFolder data;
+    Support::EngineLoop loop;
     auto sdk = std::make_shared<RecordingFirebaseAnalytics>();
     auto initializer = std::make_shared<HeldInitializer>();
     Platform::DI::DiContainer container;
@@ -362,6 +378,13 @@ TEST(AnalyticsInstallerTest, BindsOneDispatcherForEventsPropertiesAndDisposalOve
     container.Bind<Drapo::Api::Firebase::IFirebaseServicesInitializer>().FromInstance(initializer);
     container.Bind<Platform::ILogger>().FromInstance(
         std::make_shared<Platform::Logger>(std::make_shared<Support::RecordingHandler>()));
+    container.Bind<Drapo::Api::Messaging::IMessagingTokenReceiver>().FromInstance(
+        std::make_shared<Framework::Messaging::MessagingTokenService>());
+    container.Bind<Drapo::Api::Analytics::IAppsFlyerAnalyticBridge>().FromInstance(
+        std::make_shared<SilentBridge>());
+    container.Bind<Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>().FromInstance(
+        std::make_shared<Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>(
+            Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings{"dev-key", "app-id"}));
     container.Install<Framework::Analytics::AnalyticsInstaller>();
     container.Start();
 
@@ -370,8 +393,17 @@ TEST(AnalyticsInstallerTest, BindsOneDispatcherForEventsPropertiesAndDisposalOve
     ASSERT_TRUE(events && properties);
     EXPECT_EQ(dynamic_cast<CompositeAnalytics*>(events.get()), dynamic_cast<CompositeAnalytics*>(properties.get()));
     EXPECT_EQ(container.Resolve<Drapo::Api::Analytics::IAttRequest>()->GetStatus(), TrackingStatus::PlatformNotSupport);
+    EXPECT_EQ(container.Resolve<Framework::Analytics::AppsFlyerAnalytics::IAttributionCallbacks>()->ObjectName(),
+              "AF_Conversion");
+    EXPECT_EQ(container.Resolve<Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::IAppsFlyerConversionConfig>()
+                  ->RemoteConfigKey(),
+              "AppsFlyerConversionConfig");
+    auto collect =
+        container.Resolve<Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::ICollectLudorAnalytics>();
+    ASSERT_TRUE(collect);
 
     ASSERT_TRUE(events->Initialize().IsCompletedSuccessfully());
+    EXPECT_EQ(Platform::Sdk::AppsFlyer::AppsFlyer::Records().StartCount, 1) << "the attribution sink started";
     ASSERT_EQ(initializer->services.size(), 1u) << "the outside services' sink registered with the start-up";
     initializer->InstallAll();
     const AnalyticsParameters map{{"k", AnalyticsValue(1)}};
@@ -379,6 +411,11 @@ TEST(AnalyticsInstallerTest, BindsOneDispatcherForEventsPropertiesAndDisposalOve
     properties->Set("vip", AnalyticsValue(false));
     EXPECT_THAT(sdk->calls, ElementsAre("collection on", "property sign_up_method=Google", "event ev (1)",
                                         "property vip=False"));
+    ASSERT_EQ(Platform::Sdk::AppsFlyer::AppsFlyer::Records().Events.size(), 1u);
+    auto answer = collect->ShouldCollectLudorAnalyticsAsync();
+    loop.Step();
+    ASSERT_TRUE(answer.IsCompletedSuccessfully());
+    EXPECT_FALSE(answer.Result()) << "the organic install of the stand-in";
     container.Dispose();
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
@@ -55,6 +56,7 @@ const GlobalReset frameworkReset{[]
                                      Platform::Sdk::Firebase::FirebaseMessaging::Reset();
                                      Platform::Sdk::Firebase::FirebaseAuth::Reset();
                                      Platform::Sdk::Haptics::Vibration::Reset();
+                                     Platform::Sdk::AppsFlyer::AppsFlyer::Reset();
                                  }};
 
 std::string Describe(const std::exception_ptr& exception)

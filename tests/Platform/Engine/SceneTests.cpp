@@ -250,6 +250,20 @@ TEST_F(SceneTest, OnlyTheRootSceneLoadsByIndex)
     EXPECT_THROW(loop.Scenes().StartInStartUpScene("Root", {}), Platform::InvalidOperationException);
 }
 
+TEST_F(SceneTest, ObjectsAreFoundByNameAlsoWhenKeptAcrossSceneLoads)
+{
+    GameObject& holder = GameObject::Create("Holder");
+    GameObject& target = GameObject::Create("Target", &holder.GetTransform());
+    GameObject& kept = GameObject::Create("Kept");
+    Object::DontDestroyOnLoad(kept);
+
+    EXPECT_EQ(GameObject::Find("Target"), &target) << "children are searched";
+    EXPECT_EQ(GameObject::Find("Kept"), &kept) << "an object kept across scene loads is found";
+    EXPECT_EQ(GameObject::Find("Nobody"), nullptr);
+    holder.SetActive(false);
+    EXPECT_EQ(GameObject::Find("Target"), nullptr) << "inactive objects are not found";
+}
+
 TEST_F(SceneTest, TaggedObjectsAndTheMainCamera)
 {
     EXPECT_EQ(Camera::Main(), nullptr);

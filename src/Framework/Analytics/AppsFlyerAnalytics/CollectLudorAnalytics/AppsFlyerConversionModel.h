@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Text/JsonRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics
+{
+
+// The remote setting "AppsFlyerConversionConfig": the media sources whose web-to-app installs
+// carry the engine-analytics data.
+struct AppsFlyerConversionModel
+{
+    std::vector<std::string> MediaSources;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{Field("MediaSources", &AppsFlyerConversionModel::MediaSources)};
+    }
+};
+
+} // namespace Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics
