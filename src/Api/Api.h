@@ -48,6 +48,7 @@
 //   Analytics/I...                 analytics events and their sinks' filter, user properties,
 //                                  the tracking-consent step, the profile id for attribution
 //   Messaging/IMessagingToken...   the push token relay (sent by messaging, heard by whoever needs it)
+//   Messaging/IMessagingService    push messages and reminders, with the run's message history
 //   Localization/ILocalization     texts by key in the player's language, and its change
 //   User/IUserLanguageService      the player's language on screen, on the connection and on the
 //                                  account, kept in step
@@ -68,7 +69,6 @@
 //   Analytics/IGameEventsService   the game's analytics events (GameEventPlaces: their places),
 //                                  the tutorial's (ITutorialEventsService and its view tracker),
 //                                  their basic parameters and the player's properties
-//   Messaging/IMessagingService    the notification permission
 //   Rewards/IStreaksService        the player's streaks (StreakOpenPlace)
 //   StarPass, Bank, RateUs         the current season, FreeOfferType, RateUsPlacementType
 //   Rewards/IExtraRewardsFlowService, DailyBonus/IDailyBonusScheduler  their focus hooks
@@ -167,6 +167,7 @@
 #include "Api/Initialization/IInitServicesCommandListener.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Localization/ILocalization.h"
+#include "Api/Messaging/IMessagingHistory.h"
 #include "Api/Messaging/IMessagingService.h"
 #include "Api/Messaging/IMessagingTokenProvider.h"
 #include "Api/Messaging/IMessagingTokenReceiver.h"

@@ -22,7 +22,8 @@ struct MessagingTokenService::Subscription final : Platform::IDisposable
         {
             auto& list = subscribers->list;
             list.erase(std::remove_if(list.begin(), list.end(),
-                                      [this](const std::shared_ptr<Subscription>& s) { return s.get() == this; }),
+                                      [this](const std::shared_ptr<Subscription>& s)
+                                      { return s.get() == this; }),
                        list.end());
         }
     }
@@ -44,7 +45,8 @@ namespace
 
 bool IsNullOrWhiteSpace(const std::optional<std::string>& text)
 {
-    return !text || std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    return !text ||
+           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 } // namespace

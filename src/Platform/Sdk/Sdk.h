@@ -19,6 +19,12 @@
 //   AppsFlyer/AppsFlyer      the attribution SDK: records what the client hands it, and answers the
 //                            conversion-data request through the named scene object's callbacks a
 //                            frame later, as a test sets the answer (main thread only).
+//   Notifications/NotificationCenter  the local-notification package: channels, scheduled
+//                            notifications and cancellations recorded (nothing fires here), and
+//                            the notification that opened the application, as a test sets it.
+//   Android/AndroidBridge    the engine's bridge to the Android runtime: current activity, the
+//                            notification switch (with a failure switch), the settings page
+//                            intents started, the device maker.
 //   Haptics/Vibration        the haptics plugin: the pop, peek and nope patterns (this machine
 //                            has no vibrator; the patterns played are kept for whoever asks).
 //   NativePopup/NativePopupPlugin  the system alert and toast plugin, drawn over the game as a
@@ -35,6 +41,7 @@
 // localization package's import, which refuses a text that is not a sheet: an SDK that cannot
 // record drops the record, as a real one would.
 
+#include "Platform/Sdk/Android/AndroidBridge.h"
 #include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
@@ -46,3 +53,4 @@
 #include "Platform/Sdk/Haptics/Vibration.h"
 #include "Platform/Sdk/Localization/LocalizationManager.h"
 #include "Platform/Sdk/NativePopup/NativePopupPlugin.h"
+#include "Platform/Sdk/Notifications/NotificationCenter.h"

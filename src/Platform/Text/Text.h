@@ -11,7 +11,8 @@
 //   Formatting               the runtime's composite format (Formatter.h) over numbers
 //                            (NumberFormatter.h) and dates (DateTimeFormatter.h), under the
 //                            invariant or the current culture (CultureInfo.h).
-//   Small texts              wire dates and durations (IsoDateTime.h), round-trip numbers
+//   Small texts              wire dates and durations (IsoDateTime.h), the invariant general
+//                            date form read back (DateTimeParser.h), round-trip numbers
 //                            (NumberText.h), camel case (CamelCase.h), invariant lower case
 //                            (TextCase.h), versions (Version.h).
 //   Addresses                the one reader of URI references (UriReference.h) behind URIs (Uri.h)
@@ -30,6 +31,7 @@
 #include "Platform/Text/CamelCase.h"
 #include "Platform/Text/CultureInfo.h"
 #include "Platform/Text/DateTimeFormatter.h"
+#include "Platform/Text/DateTimeParser.h"
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/Formatter.h"
 #include "Platform/Text/Forward.h"

@@ -1,9 +1,11 @@
 #include "Support/FrameworkTestSupport.h"
 
 #include "Framework/Firebase/FirebaseServiceLocator.h"
+#include "Framework/Messaging/BaseFirebaseMessaging.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Sdk/Android/AndroidBridge.h"
 #include "Platform/Sdk/AppsFlyer/AppsFlyer.h"
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Firebase/FirebaseAnalytics.h"
@@ -11,6 +13,7 @@
 #include "Platform/Sdk/Firebase/FirebaseAuth.h"
 #include "Platform/Sdk/Firebase/FirebaseMessaging.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
+#include "Platform/Sdk/Notifications/NotificationCenter.h"
 #include "Support/GlobalResets.h"
 
 #include <cstdlib>
@@ -57,6 +60,9 @@ const GlobalReset frameworkReset{[]
                                      Platform::Sdk::Firebase::FirebaseAuth::Reset();
                                      Platform::Sdk::Haptics::Vibration::Reset();
                                      Platform::Sdk::AppsFlyer::AppsFlyer::Reset();
+                                     Platform::Sdk::Notifications::NotificationCenter::Reset();
+                                     Platform::Sdk::Android::AndroidRuntime::Reset();
+                                     Framework::Messaging::BaseFirebaseMessaging::ResetProcessState();
                                  }};
 
 std::string Describe(const std::exception_ptr& exception)

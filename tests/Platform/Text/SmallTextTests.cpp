@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Text/DateTimeFormatter.h"
+#include "Platform/Text/DateTimeParser.h"
+#include "Platform/Text/CultureInfo.h"
 #include "Platform/Text/EnumTraits.h"
 #include "Platform/Text/PercentEncoding.h"
 #include "Platform/Text/TextCase.h"
@@ -160,3 +163,18 @@ TEST(Uris, PercentEncodeAndBuildQueries)
 }
 
 } // namespace
+
+TEST(InvariantDateParseTest, ReadsTheInvariantGeneralFormAndRefusesAnythingElse)
+{
+    const DateTime expected(2030, 3, 5, 18, 30, 7);
+    EXPECT_EQ(ParseInvariantGeneralDateTime("03/05/2030 18:30:07"), expected);
+    EXPECT_EQ(ParseInvariantGeneralDateTime(" 3/5/2030 18:30:07 "), expected) << "short parts and outer blanks";
+    EXPECT_EQ(ParseInvariantGeneralDateTime("03/05/2030 18:30"), DateTime(2030, 3, 5, 18, 30, 0));
+    EXPECT_EQ(ParseInvariantGeneralDateTime(FormatDateTime(expected, "G", CultureInfo::InvariantCulture())), expected)
+        << "what the invariant general format writes reads back";
+    EXPECT_EQ(ParseInvariantGeneralDateTime("02/29/2028 00:00:00").Kind(), DateTimeKind::Unspecified);
+    for (const char* bad : {"", "2030-03-05 18:30:07", "05.03.2030 18:30:07", "13/05/2030 10:00:00",
+                            "02/30/2030 10:00:00", "03/05/30 10:00:00", "03/05/2030 24:00:00", "03/05/2030 10:00:00 PM",
+                            "03/05/2030"})
+        EXPECT_THROW(ParseInvariantGeneralDateTime(bad), FormatException) << bad;
+}

@@ -289,7 +289,11 @@ public:
 class FakeMessaging final : public Drapo::Api::Messaging::IMessagingService
 {
 public:
+    Platform::Task<> Initialize(bool) override { return Platform::Task<>::CompletedTask(); }
+    void ScheduleNotification(const Drapo::Api::Messaging::LocalNotificationData&, Platform::DateTime, bool) override {}
     bool GetPermission() override { return permission; }
+    void RequestPermission() override {}
+    Platform::Disposable OnMessageReceive(MessageHandler) override { return {}; }
     bool permission = true;
 };
 

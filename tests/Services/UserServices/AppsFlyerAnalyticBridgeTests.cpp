@@ -1,6 +1,8 @@
 // The profile id handed to the attribution service.
+#include "Platform/DI/DiContainer.h"
 #include "Services/User/UserProfile.h"
 #include "Services/UserServices/AppsFlyerAnalyticBridge.h"
+#include "Services/UserServices/UserServicesInstallerExtensions.h"
 #include "User/UserTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -45,6 +47,17 @@ TEST_F(AppsFlyerAnalyticBridgeTest, RaisesTheLoadedProfilesIdAsDecimalTextAndNot
     bridge.SetAppsFlyerCustomerUserId();
     EXPECT_EQ(heard.size(), 1u) << "without handlers the id is only kept";
     EXPECT_EQ(bridge.ProfileId(), "42");
+}
+
+TEST_F(AppsFlyerAnalyticBridgeTest, TheExtensionBindsOneBridgeForTheRun)
+{
+    Platform::DI::DiContainer container;
+    container.Bind<Drapo::ApplicationLayer::UserServices::IUserData>().FromInstance(profile);
+    Drapo::ApplicationLayer::UserServices::UserServicesInstallerExtensions::BindAppsFlyerAnalyticBridge(
+        container);
+    auto first = container.Resolve<Drapo::Api::Analytics::IAppsFlyerAnalyticBridge>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first, container.Resolve<Drapo::Api::Analytics::IAppsFlyerAnalyticBridge>());
 }
 
 } // namespace
