@@ -11,17 +11,25 @@
 namespace Drapo::ApplicationLayer::Routing
 {
 
-// The screen transitions a screen asks for.
+// The screen transitions a screen asks for. Each runs its steps by itself and reports its own
+// failures; callers do not catch. Main thread only.
 class IRouter
 {
 public:
     virtual ~IRouter() = default;
 
-    // Opens the voting screen over the dress-up screen, which stays loaded under it.
-    virtual void OpenVotingScreenFromDressup() = 0;
+    // Leaves the dress-up screen for the home screen; completes when the home screen shows.
+    virtual Platform::Task<> ExitToMenu() = 0;
+    // Shows the selected challenge's full-description card over the dress-up screen, which stays
+    // loaded under it.
+    virtual void ExitToDescription() = 0;
     // Shows the currency gains of a granted purchase and applies its events after the player has
     // seen them; completes at once without a reply or its events.
     virtual Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Bank::PurchaseResponse> response) = 0;
+    virtual void CloseVotingScreen() = 0;
+    // Opens the voting screen over the dress-up screen, which stays loaded under it.
+    virtual void OpenVotingScreenFromDressup() = 0;
+    virtual void CloseStarPassScreen() = 0;
 };
 
 // Paying for a look. The progress is a dialog's spinner (dialogs live for the run); the

@@ -56,6 +56,10 @@ class FakeRouters final : public Drapo::ApplicationLayer::Routing::IRouter,
 {
 public:
     void OpenVotingScreenFromDressup() override { calls.push_back("voting"); }
+    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
+    void ExitToDescription() override {}
+    void CloseVotingScreen() override {}
+    void CloseStarPassScreen() override {}
     Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse>) override
     {
         calls.push_back("rewards");

@@ -1,0 +1,76 @@
+#include "CompositionRoot/PoolsInstaller.h"
+
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Instantiator.h"
+#include "Views/DressUp/Filters/FilterTemplates.h"
+
+#include <string_view>
+
+namespace Drapo::CompositionRoot
+{
+
+namespace
+{
+
+using ApplicationLayer::ViewPool::IPoolService;
+
+template <typename TView>
+void Register(IPoolService& pools, const Platform::Engine::TypedTemplate<TView>& view,
+              std::string_view id = IPoolService::DefaultPoolId)
+{
+    if (view)
+        pools.Bind(view, id);
+}
+
+} // namespace
+
+void PoolsInstaller::SetRootSceneTemplates()
+{
+    filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
+    filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
+}
+
+void PoolsInstaller::InstallBindings()
+{
+    _poolService = std::make_shared<PresentationLayer::Views::ViewPool::PoolService>(
+        Platform::Engine::Instantiator(Container()));
+    Container().Bind<IPoolService>().FromInstance(_poolService).NonLazy();
+
+    IPoolService& pools = *_poolService;
+    // NOTE: the order below is the order of the registrations. A view that is not built yet keeps
+    // its place as a comment (field, view type, pool when not "default"); its own work registers
+    // it there.
+    //
+    // Single views:
+    //   floatNotificationValueCloseView FloatNotificationValueCloseView, completeLookCard
+    //   CompleteLookCardView, dividingLine DividingLine, lookView LookView, giftView GiftView,
+    //   challengeGiftView ChallengeGiftView, giftViewWithPath GiftViewWithPath, fullCardGiftView
+    //   GiftView in FullCardPoolId, floatPopup FloatPopup, blockerPopup BlockerPopup,
+    //   gameProcessingPopup GameProcessingPopup, challengeOverNotificationPopup
+    //   ChallengeOverNotificationPopup, checkoutItem CheckoutItem, storyProgressView
+    //   StoryProgressView, challengeCard CardChallengeView, languageToggleElement
+    //   LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
+    //   bottomSelectorItemView BottomSelectorItemView, settingsAccountProgressButton
+    //   AccountProgressButtonView.
+    // Model items: categoryMask CategoryMask, girlCategoryItem GirlCategoryItem, girlStickerItem
+    //   GirlStickerItem, girlTattooItem GirlTattooItem.
+    // Bank: bankPurchaseItem BankPurchaseItem, checkoutPurchaseItem BankPurchaseItem in
+    //   CheckoutIapPoolId, specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
+    //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward, baseRewardCard
+    //   BaseRewardCard, exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
+    // Upcoming challenges: upcomingChallengeCard UpcomingChallengeCard.
+    // Level thresholds: levelThresholdReward LevelThresholdReward.
+    // Dress-up: dressCodeItem DressCodeItemView, clothesItemView ClothesItemView, makeUpItem
+    //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem, stickerItem StickerItem,
+    //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.
+    // Information pages: infoPage InfoPageView. Social pages: socialView SocialView.
+    // Cross-promotion: promoView CrossPromoIcon. Bottom menu: bottomMenuItem BottomMenuItemView.
+    // Streaks: baseStreakPoint StreakPoint, streakRewardPoint StreakRewardPoint.
+    // Filter drop-down:
+    Register(pools, filterDropdown);
+    Register(pools, filterDropdownOption);
+    // Season pass: starPassReward StarPassReward, starPassLevelView StarPassLevelView,
+    //   seasonChangeReward SeasonChangeReward.
+}
+
+} // namespace Drapo::CompositionRoot

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Framework/ViewPool/PoolService.h"
+#include "Platform/DI/Installer.h"
+#include "Platform/Engine/Template.h"
+#include "Views/DressUp/Filters/FilterDropdown.h"
+#include "Views/DressUp/Filters/FilterDropdownOption.h"
+
+#include <memory>
+
+namespace Drapo::CompositionRoot
+{
+
+// The root scene's view pools: installing it makes the one pool service of the run over the
+// container's instantiator, binds it as `IPoolService` (eager) and registers every pooled view's
+// template in its pool, in a fixed order. Pools are keyed by id ("" and "default" are the same
+// pool); a pool keeps one template per view type, so a second template of a type needs a pool of
+// its own ("FullCard", "CheckoutIAP").
+//
+// The templates are scene data, set on the fields before the root scene's container is built;
+// `SetRootSceneTemplates` sets the ones the game has. A field left unset is not registered.
+// Needs a running engine (the pool service makes its hidden root object). Main thread only.
+class PoolsInstaller final : public Platform::DI::Installer
+{
+public:
+    static constexpr const char* FullCardPoolId = "FullCard";
+    static constexpr const char* CheckoutIapPoolId = "CheckoutIAP";
+
+    // Fills the fields with the game's own templates.
+    void SetRootSceneTemplates();
+
+    // The pool service made by the last install; null before.
+    const std::shared_ptr<PresentationLayer::Views::ViewPool::PoolService>& PoolService() const
+    {
+        return _poolService;
+    }
+
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
+        filterDropdownOption;
+
+protected:
+    void InstallBindings() override;
+
+private:
+    std::shared_ptr<PresentationLayer::Views::ViewPool::PoolService> _poolService;
+};
+
+} // namespace Drapo::CompositionRoot
