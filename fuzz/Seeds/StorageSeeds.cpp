@@ -92,6 +92,11 @@ void WritePubSubQueueSeeds(SeedWriter& out)
              R"("player_id":"p"})");
     out.Seed("fuzz_pubsub_queue", "no-properties", R"({"event_type":"e","event_properties":null})");
     out.Seed("fuzz_pubsub_queue", "null", "null");
+    // The token endpoint's replies; the first byte picks the status (0: 200, 3: 400).
+    out.Seed("fuzz_token_reply", "token", 0, R"({"access_token":"ya29.seed","expires_in":3599,"token_type":"Bearer"})");
+    out.Seed("fuzz_token_reply", "no-token", 0, R"({"token_type":"Bearer","expires_in":3599})");
+    out.Seed("fuzz_token_reply", "invalid-grant", 3, R"({"error":"invalid_grant","error_description":"bad"})");
+    out.Seed("fuzz_token_reply", "html", 3, "<html><body>Bad Gateway</body></html>");
 }
 
 void WriteCacheMetaSeeds(SeedWriter& out)

@@ -117,6 +117,8 @@ public:
             return ServeSheet(request, std::move(respond));
         if ((request.Method == "GET" || request.Method == "HEAD") && request.Path == "/remote-config")
             return ServeRemoteConfig(request, std::move(respond));
+        if (request.Path == PubSubStandIn::TokenPath || request.Path.starts_with(PubSubStandIn::PublishPrefix))
+            return ServePubSub(request, std::move(respond));
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
         bool noAnswer = false;
@@ -215,6 +217,25 @@ private:
         if (RestRouteTable::IsRoutePath(path))
             return ServeRest(request, delay, noAnswer);
         return NotFound();
+    }
+
+    // The analytics publishing stand-in; the log line names the verb, the path and the status.
+    void ServePubSub(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto answer = [context = _context, method = request.Method, path = request.Path,
+                       respond = std::move(respond)](HttpServerResponse response)
+        {
+            Answered(*context, method, path, response.DropConnection ? 0 : response.StatusCode);
+            respond(std::move(response));
+        };
+        if (request.Path == PubSubStandIn::TokenPath)
+        {
+            if (request.Method != "POST")
+                return answer(Answer(405, "application/json; charset=utf-8", R"({"error":"invalid_request"})"));
+            return _context->pubSub.ServeToken(request, _context->BaseUrl() + "pubsub/token", _context->clock,
+                                               std::move(answer));
+        }
+        _context->pubSub.ServePublish(request, _context->clock, std::move(answer));
     }
 
     // The remote-configuration document, unless a switch fails the fetch (500) or holds it: a
@@ -530,6 +551,7 @@ void Server::Stop()
     // NOTE: the picture thread ends first: the answers it makes go to the server's loop.
     _runner->handler->Stop();
     _context->sheets.DropHeld();
+    _context->pubSub.DropHeld();
     _runner->http->Stop();
     _context->thread = nullptr;
 }
@@ -577,6 +599,21 @@ FaultSwitches& Server::Faults()
 SheetSwitches& Server::Sheets()
 {
     return _context->sheets;
+}
+
+PubSubStandIn& Server::PubSub()
+{
+    return _context->pubSub;
+}
+
+std::string Server::PubSubEndpoint() const
+{
+    return "127.0.0.1:" + std::to_string(Port());
+}
+
+std::string Server::PubSubTokenUrl() const
+{
+    return _context->BaseUrl() + "pubsub/token";
 }
 
 PictureSwitches& Server::Pictures()

@@ -48,6 +48,7 @@ class RemoteConfigDocument;
 class FaultSwitches;
 class PictureSwitches;
 class SheetSwitches;
+class PubSubStandIn;
 class OperationTable;
 class ServerClock;
 class UploadSwitches;
@@ -122,6 +123,14 @@ public:
     PictureSwitches& Pictures();
     // Faults and request counts of the sheets at "/localization/<name>".
     SheetSwitches& Sheets();
+    // The analytics publishing service's stand-in (PubSubStandIn.h): its switches, service
+    // accounts and the batches it accepted.
+    PubSubStandIn& PubSub();
+    // "127.0.0.1:<port>": the publishing service's endpoint (the client publishes to "https://"
+    // + endpoint, so a test serves it over TLS).
+    std::string PubSubEndpoint() const;
+    // The stand-in's token endpoint, the `token_uri` of the credentials it takes.
+    std::string PubSubTokenUrl() const;
     // Every operation of the server contracts, with its handler and its switches.
     OperationTable& Operations();
     ServerClock& Clock();

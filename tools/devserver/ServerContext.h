@@ -18,6 +18,7 @@
 #include "OperationTable.h"
 #include "PlayerLedger.h"
 #include "PictureSwitches.h"
+#include "PubSubStandIn.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
 #include "Server.h"
@@ -48,6 +49,7 @@ struct ServerContext
     FaultSwitches faults;
     PictureSwitches pictures;
     SheetSwitches sheets;
+    PubSubStandIn pubSub;
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;

@@ -2,8 +2,12 @@
 
 #include "Api/Client/IAccessTokenParser.h"
 #include "Api/Client/IAccountProgress.h"
+#include "Api/Client/IGoogleEventPublisher.h"
+#include "Api/Client/IGoogleTokenFactory.h"
 #include "Drapo/Client/AccessTokenParser.h"
 #include "Drapo/Client/AccountProgress.h"
+#include "Drapo/Client/Implementations/GoogleEventPublisher.h"
+#include "Drapo/Client/Implementations/GoogleTokenFactory.h"
 #include "Drapo/Shared/Extensions/DIExtensions.h"
 
 namespace Drapo::Client
@@ -20,22 +24,23 @@ struct DIExtensions
         return Shared::Extensions::DIExtensions::Register<TInterface, TImplementation>(container, action);
     }
 
-    // The services of one instance per container. None yet: the analytics event publisher joins
-    // with its own service.
+    // The services of one instance per container: the analytics event publisher.
     template <typename TContainer, typename TRegistration>
-    static TContainer& RegisterSingletonClientServices(TContainer& container, TRegistration&&)
+    static TContainer& RegisterSingletonClientServices(TContainer& container, TRegistration&& registration)
     {
-        return container;
+        return Register<IGoogleEventPublisher, Implementations::GoogleEventPublisher>(container,
+                                                                                      registration);
     }
 
     // The services of a new instance per request, in this order: the shared models' services,
-    // the account flows, the access token's reader.
+    // the account flows, the access token's reader, the analytics service account's token maker.
     template <typename TContainer, typename TRegistration>
     static TContainer& RegisterTransientClientServices(TContainer& container, TRegistration&& registration)
     {
         Shared::Extensions::DIExtensions::RegisterTransientSharedServices(container, registration);
         Register<IAccountProgress, AccountProgress>(container, registration);
-        return Register<IAccessTokenParser, AccessTokenParser>(container, registration);
+        Register<IAccessTokenParser, AccessTokenParser>(container, registration);
+        return Register<IGoogleTokenFactory, Implementations::GoogleTokenFactory>(container, registration);
     }
 };
 

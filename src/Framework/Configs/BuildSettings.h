@@ -26,6 +26,12 @@
 //   "AppsFlyer"        the attribution service's keys (Framework/Analytics/AppsFlyerAnalytics/
 //                      AppsFlyerSettings.h): "DevKey" and "AppID"; without both the attribution
 //                      sink is off.
+//   "GooglePubSub"     the analytics events' topic (Framework/Analytics/GooglePubSub/
+//                      GooglePubSubSettingsReader.h): "Endpoint" (host:port), "ProjectId",
+//                      "TopicId", "CredentialsFile" (the path of the service account's JSON key
+//                      file, itself outside the repository and readable by its owner only),
+//                      "Scope" (the publishing-only scope unless set), "DefaultProjectId",
+//                      "DevelopmentTopicId"; without the first four the sink is off.
 //   "Store"            the application's store page, opened by the update notices
 //                      (Services/Loading/Maintenance.h): "PageUrl" (an https address); without
 //                      it the notices' button only logs.

@@ -33,6 +33,8 @@ struct HttpServerResponse
     int StatusCode = 200;
     HttpHeaders Headers;
     std::string Body;
+    // Closes the connection instead of answering (a server that went away mid-request).
+    bool DropConnection = false;
 };
 
 // One accepted WebSocket, seen from the server. Thread-safe; text frames are written in the

@@ -339,7 +339,7 @@ TEST(AccessTokenParser, ReadsTheProfileIdInAnyLetterCaseAndFailsWithoutQuotingTh
     EXPECT_ANY_THROW((void)AccessTokenParser().GetProfileId(token("not json")));
 }
 
-TEST(ClientDIExtensions, TheTransientServicesComeAfterTheSharedOnesInOrderAndTheCallsChain)
+TEST(ClientDIExtensions, ThePublisherThenTheTransientServicesAfterTheSharedOnesInOrderAndTheCallsChain)
 {
     struct Container
     {
@@ -356,9 +356,11 @@ TEST(ClientDIExtensions, TheTransientServicesComeAfterTheSharedOnesInOrderAndThe
         DIExtensions::RegisterSingletonClientServices(container, bind), bind);
     EXPECT_EQ(&chained, &container);
     EXPECT_EQ(container.bound,
-              (std::vector<std::string>{typeid(Drapo::Shared::Services::Implementations::HashValidator).name(),
+              (std::vector<std::string>{typeid(Implementations::GoogleEventPublisher).name(),
+                                        typeid(Drapo::Shared::Services::Implementations::HashValidator).name(),
                                         typeid(Drapo::Shared::Services::Implementations::LooksValidatorFactory).name(),
-                                        typeid(AccountProgress).name(), typeid(AccessTokenParser).name()}));
+                                        typeid(AccountProgress).name(), typeid(AccessTokenParser).name(),
+                                        typeid(Implementations::GoogleTokenFactory).name()}));
 }
 
 } // namespace

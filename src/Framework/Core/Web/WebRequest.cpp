@@ -2,6 +2,7 @@
 
 #include "Framework/Core/Web/WebRequestException.h"
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Text/PercentEncoding.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
 
@@ -105,6 +106,7 @@ Platform::Task<WebRequest::Response> Exchange(WebRequest::Request request,
     http.FollowRedirects = false;
     Platform::Net::HttpClientOptions options;
     options.MaxResponseBodySize = request.MaxResponseBytes;
+    options.Tls = std::move(request.Tls);
     // The client lives in this frame until the reply (or the failure) is in.
     Platform::Net::HttpClient client(std::move(options));
     std::exception_ptr failure;
@@ -142,6 +144,20 @@ Platform::Task<WebRequest::Response> WebRequest::Send(Request request,
                                                       Platform::CancellationToken cancellationToken)
 {
     return Exchange(std::move(request), std::move(cancellationToken));
+}
+
+std::string WebRequest::EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields)
+{
+    std::string body;
+    for (const auto& [name, value] : fields)
+    {
+        if (!body.empty())
+            body += '&';
+        body += Platform::Text::PercentEncoding::EscapeDataString(name);
+        body += '=';
+        body += Platform::Text::PercentEncoding::EscapeDataString(value);
+    }
+    return body;
 }
 
 bool WebRequest::IsFileAddress(const std::string& address)

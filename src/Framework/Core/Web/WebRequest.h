@@ -2,12 +2,15 @@
 
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Net/HttpHeaders.h"
+#include "Platform/Net/TlsSettings.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Framework::Core::Web
 {
@@ -40,6 +43,8 @@ public:
         std::string Body;
         Platform::TimeSpan Timeout = Platform::TimeSpan::FromSeconds(60);
         size_t MaxResponseBytes = 256 * 1024 * 1024;
+        // Certificates trusted beyond the system's (a test's local server).
+        Platform::Net::TlsSettings Tls;
     };
 
     struct Response
@@ -57,6 +62,10 @@ public:
                                            Platform::CancellationToken cancellationToken = {});
 
     static Platform::Task<Response> Send(Request request, Platform::CancellationToken cancellationToken = {});
+
+    // A form body (application/x-www-form-urlencoded): each name and value percent-encoded,
+    // "name=value" pairs joined by "&" in the given order.
+    static std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
 
     // Whether the address is read from the disk, and the file it names.
     static bool IsFileAddress(const std::string& address);

@@ -456,6 +456,8 @@ private:
         auto self = std::exchange(_awaitingAnswer, nullptr);
         if (_finished)
             return;
+        if (response.DropConnection)
+            return Shutdown();
         _response.emplace(static_cast<http::status>(response.StatusCode), _version);
         for (const auto& [name, value] : response.Headers)
         {
