@@ -23,6 +23,8 @@ public:
     virtual std::shared_ptr<PopupCallback> Show(PopupModel model) = 0;
     // The blocking game-processing popup (update and maintenance notices), the same way.
     virtual std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel model) = 0;
+    // Tells every popup view to drop what it shows (the reboot's clean-up).
+    virtual void Reset() = 0;
 };
 
 } // namespace Drapo::Api::Popups

@@ -48,6 +48,7 @@ public:
     }
     std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
     std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
+    void Reset() override {}
     std::vector<std::string> shown;
 };
 

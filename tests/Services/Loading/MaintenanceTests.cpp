@@ -51,6 +51,7 @@ public:
                            (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " yellow" : " black"));
         return Next();
     }
+    void Reset() override {}
     std::shared_ptr<PopupCallback> last;
 
 private:

@@ -38,6 +38,7 @@ public:
     }
     std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
     std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
+    void Reset() override {}
     bool listening = true;
     std::vector<PopupBlockerModel> shown;
     std::vector<std::shared_ptr<PopupCallback>> callbacks;
