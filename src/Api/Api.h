@@ -16,6 +16,8 @@
 //                                  with ISkinService, the stored sets (ICachedData), the saving
 //                                  switches and the dress-up and look metadata
 //   Initialization/I...Listener    the services that take the start-up reply
+//   Initialization/IInitializationApiService  the start-up request and its installation, with
+//                                  the reply in force (IInitializationData)
 //   CurrencyView/ICurrencyViewService  how the currency bar shows itself (CurrencyViewState)
 //   DressUp/IDressUpViewService    the dress-up screen's view type and active category
 //   DressUp/I...                   owned and dirty clothes, the item lists (clothes, tattoos,
@@ -165,6 +167,8 @@
 #include "Api/Firebase/ICrashlytics.h"
 #include "Api/Firebase/IFirebaseServiceLocator.h"
 #include "Api/Initialization/IInitServicesCommandListener.h"
+#include "Api/Initialization/IInitializationApiService.h"
+#include "Api/Initialization/IInitializationData.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Localization/ILocalization.h"
 #include "Api/Messaging/IMessagingHistory.h"
