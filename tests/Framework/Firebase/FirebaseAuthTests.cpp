@@ -271,11 +271,15 @@ TEST_F(FirebaseAuthTest, SignOutFromEverywhereLeavesTheLinkedProvidersOnly)
                              "Error: Failed to revoke Apple token during sign out from everywhere"),
                   c.revocationFails ? 1 : 0);
         if (c.revocations > 0)
+        {
             EXPECT_EQ(switches.RevocationForms().back(), "client_id=drapo.client&client_secret=" +
                                                              *settings->AppleClientSecret +
                                                              "&token=" + apple->authorizationCode);
+        }
         if (!c.withAppleSettings)
+        {
             EXPECT_EQ(lines.size(), 1u) << "one line says the revocation is skipped";
+        }
         EXPECT_FALSE(Quoted(*settings->AppleClientSecret));
         EXPECT_FALSE(Quoted(apple->authorizationCode));
     }

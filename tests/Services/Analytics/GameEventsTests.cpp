@@ -518,7 +518,9 @@ TEST_F(GameEventsTest, ALaunchSendsTheRetentionEventOnlyStrictlyInsideItsWindow)
         EXPECT_EQ(*analytics->sent[0].defaultModel, typeid(OpenApplicationModel));
         EXPECT_EQ(analytics->sent[1].name, "launch_start");
         if (sent)
+        {
             EXPECT_EQ(*analytics->sent[2].defaultModel, typeid(FirstDayRetention));
+        }
     }
     messaging->permission = false;
     events.TrackLaunch();

@@ -93,7 +93,9 @@ TEST_F(LoadingErrorFlowTest, TheEveryNthFailureSettingMovesTheDateOnEveryRead)
         service->SaveData();
         EXPECT_EQ(Stored().savedTime, "05/03/2026 10:03:00") << "every read moves the date to now";
         if (c.after == 1)
+        {
             EXPECT_EQ(Stored().showedCount, 0);
+        }
     }
 }
 

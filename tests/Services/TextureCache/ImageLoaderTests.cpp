@@ -249,7 +249,9 @@ TEST_F(ImageLoaderTest, AFailedLoadReleasesItsSlotOnceStartsTheNextQueuedAndShow
         ASSERT_TRUE(Pump([&] { return !reports.errors.empty(); }));
         ASSERT_EQ(reports.errors.size(), 1u);
         if (!c.expectedError.empty())
+        {
             EXPECT_EQ(reports.errors[0], c.expectedError);
+        }
         EXPECT_TRUE(Logged(Content(name) + " " + reports.errors[0]));
         // The slot was released before the error was reported, to the first queued loader only.
         EXPECT_EQ(runningAtError, 0);

@@ -155,7 +155,9 @@ TEST_F(SwatchTest, ColoursTheSingleOrTheMultiBlockFromTheCodes)
         EXPECT_EQ(option.singleBlock.Block.Get()->ActiveSelf(), c.single);
         EXPECT_EQ(option.multiBlock.Block.Get()->ActiveSelf(), c.multi);
         if (c.single)
+        {
             EXPECT_EQ(option.singleBlock.Images[0].Get()->Color(), c.first);
+        }
         if (c.multi)
         {
             EXPECT_EQ(option.multiBlock.Images[0].Get()->Color(), c.first);
