@@ -1,0 +1,81 @@
+#pragma once
+
+// Small builders for the templates that screens make in code: a child rectangle, stretched or
+// placed at a fixed size, painted, or carrying a text. Each returns what it made so that a
+// template reads top to bottom.
+
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Label.h"
+#include "Platform/Engine/UI/RectTransform.h"
+
+namespace Drapo::PresentationLayer::Views::Common::TemplateParts
+{
+
+inline Platform::Engine::RectTransform& RectOf(Platform::Engine::GameObject& object)
+{
+    return static_cast<Platform::Engine::RectTransform&>(object.GetTransform());
+}
+
+inline Platform::Engine::RectTransform& Child(const char* name, Platform::Engine::Transform& parent)
+{
+    return RectOf(Platform::Engine::GameObject::CreateWithTransform<Platform::Engine::RectTransform>(name, &parent));
+}
+
+inline Platform::Engine::RectTransform& Stretch(Platform::Engine::RectTransform& rect)
+{
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+// A rectangle at a fixed size, anchored and pivoted at `anchor` (0..1 on both axes).
+inline Platform::Engine::RectTransform& Place(Platform::Engine::RectTransform& rect, Platform::Engine::Vector2 anchor,
+                                              Platform::Engine::Vector2 size, Platform::Engine::Vector2 position)
+{
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetPivot(anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+inline Platform::Engine::Image& Fill(Platform::Engine::RectTransform& rect, Platform::Engine::Color color,
+                                     bool catchesTaps = false)
+{
+    auto& image = rect.GetGameObject().AddComponent<Platform::Engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(catchesTaps);
+    return image;
+}
+
+inline Platform::Engine::Label& Text(Platform::Engine::RectTransform& rect, float size,
+                                     Platform::Engine::Color color = Platform::Engine::Color::White(),
+                                     Platform::Engine::TextAnchor alignment = Platform::Engine::TextAnchor::MiddleCenter)
+{
+    auto& label = rect.GetGameObject().AddComponent<Platform::Engine::Label>();
+    label.SetFontSize(size);
+    label.SetAlignment(alignment);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A painted button with a caption; returns the button (its caption is its first child's label).
+inline Platform::Engine::Button& CaptionedButton(const char* name, Platform::Engine::Transform& parent,
+                                                 Platform::Engine::Vector2 anchor, Platform::Engine::Vector2 size,
+                                                 Platform::Engine::Vector2 position, const char* caption,
+                                                 Platform::Engine::Color color, float fontSize = 44.0f)
+{
+    Platform::Engine::RectTransform& rect = Place(Child(name, parent), anchor, size, position);
+    Fill(rect, color, true);
+    auto& button = rect.GetGameObject().AddComponent<Platform::Engine::Button>();
+    Text(Stretch(Child("Caption", rect)), fontSize).SetText(caption);
+    return button;
+}
+
+} // namespace Drapo::PresentationLayer::Views::Common::TemplateParts

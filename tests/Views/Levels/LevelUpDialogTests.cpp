@@ -1,0 +1,171 @@
+#include "LevelViewTestSupport.h"
+#include "Views/Levels/LevelDialogTemplates.h"
+#include "Views/Levels/LevelUpGiftsGridView.h"
+
+namespace ViewTests
+{
+namespace
+{
+
+using namespace Drapo::PresentationLayer::Views::Levels;
+using Drapo::PresentationLayer::Views::Bank::RewardCard::BaseRewardCard;
+using Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel;
+using Sources::Drapo::Gifts::GiftDialogModel;
+
+GiftDialogModel LevelModel(int level, const std::vector<RewardModel>& rewards)
+{
+    GiftDialogModel model;
+    model.Level = level;
+    for (const auto& reward : rewards)
+        model.Gifts.emplace_back(reward, -1.0);
+    return model;
+}
+
+class LevelUpDialogTest : public LevelViewTest
+{
+protected:
+    LevelUpDialog& dialog = Make(LevelDialogTemplates::LevelUp());
+
+    void ShowLevel7()
+    {
+        loop.Step();
+        auto shown = dialog.Show(LevelModel(7, {Coins(250), MakeUp(3), Clothes(11), Diamonds(5)}));
+        ASSERT_GT(SecondsUntil(shown), 0.0) << "the level's show tweens play first";
+    }
+
+    RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
+};
+
+TEST_F(LevelUpDialogTest, ShowingPutsTheLevelTheGiftsInKindOrderAndTheSparkles)
+{
+    ShowLevel7();
+    EXPECT_TRUE(dialog.IsShowing());
+    EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog.levelLabel->Text(), "7");
+    const auto& cards = dialog.gridView->Active();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_TRUE(cards[0]->Reward()->ClothesId) << "clothes first";
+    EXPECT_EQ(cards[1]->currencyAmount->Text(), "250");
+    EXPECT_EQ(cards[2]->currencyAmount->Text(), "5");
+    EXPECT_TRUE(cards[3]->Reward()->MakeupId) << "make-up last";
+    EXPECT_TRUE(dialog.particleSystems[0]->IsEmitting());
+    EXPECT_TRUE(levelUps->removed.empty());
+}
+
+TEST_F(LevelUpDialogTest, TheLevelLeavesTheQueueExactlyWhenTheOneSecondFadeEnds)
+{
+    ShowLevel7();
+    auto closed = dialog.WaitForClosed();
+    double removedAt = -1.0;
+    levelUps->onRemoved = [&] { removedAt = Now(); };
+
+    const double start = Now();
+    dialog.Hide();
+    EXPECT_FALSE(dialog.particleSystems[0]->IsEmitting()) << "the sparkles stop as the fade starts";
+    EXPECT_FALSE(dialog.particleSystems[0]->subEmitters[0]->IsEmitting()) << "children included";
+    loop.RunUntil([&] { return Now() - start >= 0.98; }, 200, 10);
+    EXPECT_TRUE(levelUps->removed.empty()) << "not before the fade has ended";
+    EXPECT_TRUE(dialog.IsShowing());
+
+    ASSERT_TRUE(loop.RunUntil([&] { return closed.IsCompleted(); }, 10, 10));
+    EXPECT_NEAR(removedAt - start, 1.0, 0.011);
+    EXPECT_EQ(levelUps->removed, std::vector<int>{7});
+    EXPECT_FALSE(dialog.IsShowing());
+    EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+
+    dialog.Hide();
+    loop.Frames(120, 10);
+    EXPECT_EQ(levelUps->removed, std::vector<int>{7}) << "a hide while hidden removes nothing";
+}
+
+TEST_F(LevelUpDialogTest, EitherButtonCollectsOnceWithALightTouchAndTheDialogCanShowAgain)
+{
+    ShowLevel7();
+    auto collected = dialog.WaitForCollect();
+    EXPECT_FALSE(collected.IsCompleted());
+
+    Tap(Rect(*dialog.collectButton.Get()));
+    EXPECT_EQ(touches->touches, 1);
+    EXPECT_FALSE(dialog.closeButton->Interactable()) << "the close button is off while collecting";
+    Tap(Rect(*dialog.collectButton.Get()));
+    dialog.TryHide();
+    EXPECT_EQ(touches->touches, 1) << "a second collect does nothing";
+    ASSERT_TRUE(loop.RunUntil([&] { return !levelUps->removed.empty(); }, 300, 10));
+    EXPECT_TRUE(collected.IsCompletedSuccessfully());
+    loop.Frames(150, 10);
+    EXPECT_EQ(levelUps->removed, std::vector<int>{7});
+
+    auto again = dialog.Show(LevelModel(8, {Coins(10)}));
+    ASSERT_GT(SecondsUntil(again), 0.0);
+    EXPECT_TRUE(dialog.closeButton->Interactable());
+    EXPECT_FLOAT_EQ(dialog.canvasGroup->Alpha(), 1.0f);
+    EXPECT_EQ(dialog.gridView->Active().size(), 1u);
+    Tap(Rect(*dialog.closeButton.Get()));
+    ASSERT_TRUE(loop.RunUntil([&] { return levelUps->removed.size() == 2; }, 300, 10));
+    EXPECT_EQ(levelUps->removed.back(), 8) << "the close button collects too";
+    EXPECT_EQ(touches->touches, 2);
+}
+
+TEST_F(LevelUpDialogTest, GiftsAreOrderedByKindKeepingTheirOrderWithinAKind)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<RewardModel> gifts;
+        std::vector<GiftsOrder> expected;
+        std::vector<int> amounts; // of the currency gifts, in the expected order
+    };
+    const std::vector<Case> cases = {
+        {"the mixed level", {Coins(1), MakeUp(2), Clothes(3), Hair(4), Coins(5)},
+         {GiftsOrder::Undefined, GiftsOrder::Currency, GiftsOrder::Currency, GiftsOrder::Hair, GiftsOrder::Makeup},
+         {1, 5}},
+        {"stickers count as clothes, tattoos sit between currencies and hair",
+         {Hair(1), Tattoo(2), Sticker(3, 2), Diamonds(4), Clothes(5)},
+         {GiftsOrder::Undefined, GiftsOrder::Undefined, GiftsOrder::Currency, GiftsOrder::Tattoo, GiftsOrder::Hair},
+         {4}},
+        {"nothing", {}, {}, {}},
+    };
+    auto& grid = GameObject::CreateWithTransform<RectTransform>("Grid", &Root()).AddComponent<LevelUpGiftsGridView>();
+    for (const auto& test : cases)
+    {
+        std::vector<GiftViewModel> gifts;
+        for (const auto& reward : test.gifts)
+            gifts.emplace_back(reward, -1.0);
+        const auto ordered = grid.GetOrderedGifts(gifts);
+        std::vector<GiftsOrder> kinds;
+        std::vector<int> amounts;
+        for (const auto& gift : ordered)
+        {
+            kinds.push_back(LevelUpGiftsGridView::KindOf(gift.Reward));
+            if (gift.Reward.CurrencyAmount)
+                amounts.push_back(*gift.Reward.CurrencyAmount);
+        }
+        EXPECT_EQ(kinds, test.expected) << test.name;
+        EXPECT_EQ(amounts, test.amounts) << test.name;
+    }
+    std::vector<GiftViewModel> stickers{{Sticker(3, 2), -1.0}, {Clothes(5), -1.0}};
+    EXPECT_TRUE(grid.GetOrderedGifts(stickers)[0].Reward.StickerId) << "the first clothes-like gift stays first";
+}
+
+TEST_F(LevelUpDialogTest, TheDialogAsThePlayerSeesItAtLevelSevenWithFourGifts)
+{
+    ShowLevel7();
+    loop.Frames(30, 16);
+    auto frame = Capture("level-up-dialog");
+    const auto& cards = dialog.gridView->Active();
+    ASSERT_EQ(cards.size(), 4u);
+    EXPECT_TRUE(Near(At(*frame, *cards[0]->image.Get()), BaseRewardCard::KindColor(Clothes(1)).ToColor32()));
+    EXPECT_TRUE(Near(At(*frame, *cards[1]->image.Get()), BaseRewardCard::KindColor(Coins(1)).ToColor32()));
+    EXPECT_TRUE(Near(At(*frame, *cards[2]->image.Get()), BaseRewardCard::KindColor(Diamonds(1)).ToColor32()));
+    EXPECT_TRUE(Near(At(*frame, *cards[3]->image.Get()), BaseRewardCard::KindColor(MakeUp(1)).ToColor32()));
+    const Color32 accent = Color{0.86f, 0.25f, 0.52f, 1.0f}.ToColor32();
+    EXPECT_TRUE(Near(At(*frame, *dialog.levelLabel.Get(), -120.0f * 0.4f), accent)) << "the level badge";
+    EXPECT_TRUE(Near(At(*frame, *dialog.collectButton.Get(), -100.0f), accent)) << "the collect button";
+    // The backdrop covers the screen between the elements.
+    EXPECT_TRUE(Near(At(*frame, *dialog.gridView.Get(), 0.0f, 0.0f),
+                     Color{0.16f * 0.92f, 0.07f * 0.92f, 0.2f * 0.92f, 1.0f}.ToColor32(), 12))
+        << "between the cards";
+}
+
+} // namespace
+} // namespace ViewTests

@@ -1,0 +1,164 @@
+#pragma once
+
+// The level dialogs' tests: a container with the presenter builder, a recording level-up queue and
+// haptics, views made through it under the canvas, reward builders, and a headless frame capture
+// (DRAPO_CAPTURE_DIR=<folder> also writes each captured frame as a PNG file).
+
+#include "Api/Levels/ILevelUpService.h"
+#include "Framework/Core/Builders/PresenterBuilder.h"
+#include "Framework/Device/IVibrationService.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Instantiator.h"
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Support/ViewTestSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ViewTests
+{
+
+using Drapo::Shared::Models::Balance::Currency;
+using Drapo::Shared::Models::Rewards::Responses::RewardModel;
+
+class RecordingLevelUps final : public Drapo::ApplicationLayer::Levels::ILevelUpService
+{
+public:
+    bool SuppressAutoLevelUp() const override { return false; }
+    void SetSuppressAutoLevelUp(bool) override {}
+    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelUp() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange>::Never();
+    }
+    void TryAutoLevelUp() override {}
+    void TryShowLevelUp() override {}
+    void RemoveClaimedReward(int level) override
+    {
+        removed.push_back(level);
+        if (onRemoved)
+            onRemoved();
+    }
+    void AddNewLevel(int, Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>>)
+        override
+    {
+    }
+
+    std::vector<int> removed;
+    std::function<void()> onRemoved;
+};
+
+class CountingTouches final : public Framework::Device::IVibrationService
+{
+public:
+    bool Active() override { return true; }
+    void SetActive(bool) override {}
+    void LightTouch() override { ++touches; }
+    void MediumVibration() override {}
+    void NopeVibration() override {}
+    int touches = 0;
+};
+
+inline RewardModel Coins(int amount)
+{
+    RewardModel reward;
+    reward.Currency = Currency::Coin;
+    reward.CurrencyAmount = amount;
+    return reward;
+}
+inline RewardModel Diamonds(int amount)
+{
+    RewardModel reward;
+    reward.Currency = Currency::Diamond;
+    reward.CurrencyAmount = amount;
+    return reward;
+}
+inline RewardModel Clothes(int id)
+{
+    RewardModel reward;
+    reward.ClothesId = id;
+    return reward;
+}
+inline RewardModel MakeUp(int id)
+{
+    RewardModel reward;
+    reward.MakeupId = id;
+    return reward;
+}
+inline RewardModel Hair(int id)
+{
+    RewardModel reward;
+    reward.HairId = id;
+    return reward;
+}
+inline RewardModel Tattoo(int id)
+{
+    RewardModel reward;
+    reward.TattooId = id;
+    return reward;
+}
+inline RewardModel Sticker(int id, int amount)
+{
+    RewardModel reward;
+    reward.StickerId = id;
+    reward.StickerAmount = amount;
+    return reward;
+}
+
+inline testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 8)
+{
+    auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
+        return testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
+                                           << ") is not (" << int(expected.r) << ", " << int(expected.g) << ", "
+                                           << int(expected.b) << ")";
+    return testing::AssertionSuccess();
+}
+
+class LevelViewTest : public ViewTest
+{
+protected:
+    LevelViewTest()
+    {
+        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
+        container.Bind<Drapo::ApplicationLayer::Levels::ILevelUpService>().FromInstance(levelUps);
+        container.Bind<Framework::Device::IVibrationService>().FromInstance(touches);
+    }
+    ~LevelViewTest() override { renderer.reset(); }
+
+    template <typename T> T& Make(const TypedTemplate<T>& original)
+    {
+        return Instantiator(container).InstantiateTemplateForComponent(original, &Root());
+    }
+
+    // The frame as drawn now; also written as `<name>.png` under DRAPO_CAPTURE_DIR when set.
+    std::shared_ptr<Texture2D> Capture(const std::string& name)
+    {
+        loop.Step();
+        auto frame = renderer->CaptureFrame();
+        if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
+        {
+            const auto png = frame->EncodeToPNG();
+            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        }
+        return frame;
+    }
+
+    // The colour at the centre of an element, moved by (dx, dy) pixels.
+    static Color32 At(const Texture2D& frame, const Component& element, float dx = 0.0f, float dy = 0.0f)
+    {
+        const Vector2 centre = ScreenCentre(static_cast<const RectTransform&>(element.GetTransform()));
+        return frame.GetPixel(static_cast<int>(centre.x + dx), static_cast<int>(centre.y + dy));
+    }
+
+    Platform::DI::DiContainer container;
+    std::shared_ptr<RecordingLevelUps> levelUps = std::make_shared<RecordingLevelUps>();
+    std::shared_ptr<CountingTouches> touches = std::make_shared<CountingTouches>();
+    std::unique_ptr<FrameRenderer> renderer = std::make_unique<FrameRenderer>(loop.Engine());
+};
+
+} // namespace ViewTests
