@@ -3,6 +3,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Views/Common/TemplateParts.h"
+#include "Platform/Engine/Texture2D.h"
+#include "Platform/Engine/UI/Slider.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 #include "Views/Common/Tweeners/ScaleTweener.h"
 #include "Views/Levels/LevelUpGiftsGridView.h"
@@ -119,6 +121,155 @@ TypedTemplate<LevelUpDialog> LevelDialogTemplates::LevelUp()
             dialog.hideLevel = Ref<TweenGroup>(hideLevel);
             dialog.collectButton = Ref<Button>(collect);
             dialog.particleSystems = {Ref<ParticleEffect>(burst)};
+        }));
+}
+
+Sprite LevelDialogTemplates::ClosetIcon()
+{
+    // A white hanger: a hook over a triangle, drawn in a 32-pixel square.
+    constexpr int Size = 32;
+    auto texture = std::make_shared<Texture2D>(Size, Size);
+    std::vector<Color32> pixels(Size * Size, Color32{255, 255, 255, 0});
+    auto put = [&](int x, int y) { pixels[static_cast<std::size_t>(y * Size + x)] = {255, 255, 255, 255}; };
+    for (int y = 4; y < 16; ++y)
+    {
+        const int half = (16 - y) * 14 / 12;
+        for (int x = 16 - half; x <= 16 + half && x < Size; ++x)
+            if (y < 7 || x <= 16 - half + 2 || x >= 16 + half - 2)
+                put(x, y);
+    }
+    for (int y = 16; y < 26; ++y)
+        for (int x = 15; x <= 17; ++x)
+            put(x, y);
+    for (int x = 15; x <= 21; ++x)
+        for (int y = 25; y <= 27; ++y)
+            put(x, y);
+    texture->SetPixels32(pixels);
+    return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(Size), static_cast<float>(Size)}, {0.5f, 0.5f});
+}
+
+TypedTemplate<LevelThresholdReward> LevelDialogTemplates::ThresholdReward()
+{
+    return TypedTemplate<LevelThresholdReward>(Template::WithTransform<RectTransform>(
+        "LevelThresholdReward",
+        [](GameObject& root)
+        {
+            RectTransform& rect = RectOf(root);
+            rect.SetSizeDelta({120.0f, 130.0f});
+            auto& card = Bank::RewardCard::BaseRewardCard::Build(rect, {120.0f, 130.0f});
+            auto& reward = root.AddComponent<LevelThresholdReward>();
+            reward.rewardCard = Ref<Bank::RewardCard::BaseRewardCard>(card);
+        }));
+}
+
+namespace
+{
+
+Label& ValueLabel(RectTransform& rect, float size, Color color, TextAnchor alignment)
+{
+    Label& label = Text(rect, size, color, alignment);
+    label.SetSpriteSheet({LevelDialogTemplates::ClosetIcon()});
+    return label;
+}
+
+LevelThresholdView& ThresholdSlot(RectTransform& parent, int index)
+{
+    RectTransform& rect = Place(Child("Threshold", parent), {0.5f, 1.0f}, {960.0f, 380.0f},
+                                {0.0f, -300.0f - 420.0f * static_cast<float>(index)});
+    Fill(rect, {1.0f, 1.0f, 1.0f, 1.0f});
+    auto& view = rect.GetGameObject().AddComponent<LevelThresholdView>();
+
+    RectTransform& badge = Place(Child("LevelBadge", rect), {0.0f, 1.0f}, {150.0f, 150.0f}, {30.0f, -30.0f});
+    Fill(badge, Accent);
+    Label& level = Text(Stretch(Child("Level", badge)), 80.0f);
+
+    RectTransform& bar = Place(Child("Slider", rect), {0.0f, 1.0f}, {720.0f, 40.0f}, {210.0f, -85.0f});
+    Fill(bar, {0.92f, 0.86f, 0.9f, 1.0f});
+    RectTransform& area = Stretch(Child("FillArea", bar));
+    RectTransform& fill = Child("Fill", area);
+    fill.SetAnchorMin({0.0f, 0.0f});
+    fill.SetAnchorMax({0.0f, 1.0f});
+    fill.SetSizeDelta({0.0f, 0.0f});
+    Fill(fill, Accent);
+    auto& slider = bar.GetGameObject().AddComponent<Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(&fill);
+
+    Label& current = ValueLabel(Place(Child("CurrentValue", rect), {0.0f, 1.0f}, {360.0f, 60.0f}, {210.0f, -130.0f}),
+                                44.0f, Ink, TextAnchor::MiddleLeft);
+    Label& wardrobe = ValueLabel(Place(Child("WardrobeValue", rect), {1.0f, 1.0f}, {360.0f, 60.0f}, {-30.0f, -130.0f}),
+                                 44.0f, Ink, TextAnchor::MiddleRight);
+
+    RectTransform& fan = Place(Child("Rewards", rect), {0.0f, 0.0f}, {900.0f, 180.0f}, {30.0f, 15.0f});
+    RectTransform& start = Place(Child("InitPos", fan), {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    start.SetLocalPosition({80.0f, 90.0f, 0.0f});
+    auto& spawner = fan.GetGameObject().AddComponent<RewardsSpawn::RewardsSpawner>();
+    spawner.rewardsParent = Ref<Transform>(fan);
+    spawner.initPos = Ref<Transform>(start);
+    spawner.offsetX = 150.0f;
+    spawner.offsetYForEven = 30.0f;
+
+    view.slider = Ref<Slider>(slider);
+    view.level = Ref<Label>(level);
+    view.currentValue = Ref<Label>(current);
+    view.wardrobeValue = Ref<Label>(wardrobe);
+    view.rewardsSpawner = Ref<RewardsSpawn::RewardsSpawner>(spawner);
+    return view;
+}
+
+} // namespace
+
+TypedTemplate<LevelThresholdDialog> LevelDialogTemplates::LevelThreshold()
+{
+    return TypedTemplate<LevelThresholdDialog>(Template::WithTransform<RectTransform>(
+        "LevelThresholdDialog",
+        [](GameObject& root)
+        {
+            RectTransform& rect = Stretch(RectOf(root));
+            Fill(rect, {0.0f, 0.0f, 0.0f, 0.6f}, true);
+            RectTransform& panel = Place(Child("Panel", rect), {0.5f, 0.5f}, {1020.0f, 1700.0f}, {0.0f, 0.0f});
+            Fill(panel, {0.98f, 0.9f, 0.94f, 1.0f}, true);
+            Text(Place(Child("Title", panel), {0.5f, 1.0f}, {700.0f, 90.0f}, {-90.0f, -80.0f}), 64.0f, Ink)
+                .SetText("Your level");
+            RectTransform& levelBadge = Place(Child("CurrentLevel", panel), {0.5f, 1.0f}, {140.0f, 140.0f}, {250.0f, -55.0f});
+            Fill(levelBadge, Accent);
+            Label& currentLevel = Text(Stretch(Child("Level", levelBadge)), 76.0f);
+
+            auto& dialog = root.AddComponent<LevelThresholdDialog>();
+            for (int index = 0; index < ThresholdSlots; ++index)
+                dialog.thresholds.emplace_back(ThresholdSlot(panel, index));
+
+            RectTransform& more = Place(Child("ToBeContinue", panel), {0.5f, 0.0f}, {900.0f, 80.0f}, {0.0f, 60.0f});
+            Text(more, 44.0f, Ink).SetText("More levels to come...");
+            Label& closetValue =
+                ValueLabel(Place(Child("ClosetValue", panel), {0.5f, 0.5f}, {900.0f, 160.0f}, {0.0f, 0.0f}), 110.0f,
+                           Accent, TextAnchor::MiddleCenter);
+
+            Button& close = CaptionedButton("CloseButton", panel, {1.0f, 1.0f}, {110.0f, 110.0f}, {-20.0f, -20.0f},
+                                            "X", Accent, 56.0f);
+
+            dialog.currentLevelLabel = Ref<Label>(currentLevel);
+            dialog.closetValueLabel = Ref<Label>(closetValue);
+            dialog.toBeContinue = Ref<GameObject>(more.GetGameObject());
+            dialog.closeButton = Ref<Button>(close);
+        }));
+}
+
+TypedTemplate<BulkLevelupDialog> LevelDialogTemplates::BulkLevelup()
+{
+    return TypedTemplate<BulkLevelupDialog>(Template::WithTransform<RectTransform>(
+        "BulkLevelupDialog",
+        [](GameObject& root)
+        {
+            RectTransform& rect = Stretch(RectOf(root));
+            Fill(rect, Backdrop, true);
+            RectTransform& badge = Place(Child("Badge", rect), {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, 120.0f});
+            Fill(badge, Accent);
+            badge.SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+            Text(Place(Child("Message", rect), {0.5f, 0.5f}, {1000.0f, 200.0f}, {0.0f, -160.0f}), 64.0f, Gold)
+                .SetText("Collecting your level rewards...");
+            auto& dialog = root.AddComponent<BulkLevelupDialog>();
+            dialog.ignoreNavigation = true;
         }));
 }
 

@@ -1,0 +1,114 @@
+#include "Framework/ViewPool/PoolService.h"
+#include "LevelViewTestSupport.h"
+#include "Services/Analytics/GameEventsStub.h"
+#include "Support/Levels/LevelFakes.h"
+#include "Views/Levels/LevelDialogTemplates.h"
+
+namespace ViewTests
+{
+namespace
+{
+
+using namespace Drapo::PresentationLayer::Views::Levels;
+using Drapo::PresentationLayer::Views::Bank::RewardCard::BaseRewardCard;
+using Support::Levels::FakeLevelTable;
+using Support::Levels::FakeProfile;
+using Support::Levels::FakeRewardConverter;
+
+class CountingOpenings final : public Drapo::Tests::GameEventsStub
+{
+public:
+    void TrackOpenLevelProgress() override { ++openings; }
+    int openings = 0;
+};
+
+class LevelThresholdDialogTest : public LevelViewTest
+{
+protected:
+    LevelThresholdDialogTest()
+    {
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
+        container.Bind<Drapo::ApplicationLayer::Levels::ILevelProgressionConfig>().FromInstance(table);
+        container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<Drapo::ApplicationLayer::Cache::IRewardConverterService>().FromInstance(converter);
+        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
+        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
+        pools->Bind(LevelDialogTemplates::ThresholdReward());
+        table->levels = {{3, {100, {Coins(20)}}}, {4, {250, {Coins(50), Clothes(7), MakeUp(2)}}}, {5, {400, {Diamonds(3)}}}};
+        profile->level = 3;
+        profile->closetValue = 175;
+    }
+
+    LevelThresholdView& Slot(int index) { return *dialog.thresholds[static_cast<std::size_t>(index)].Get(); }
+    RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
+
+    std::shared_ptr<FakeProfile> profile = std::make_shared<FakeProfile>();
+    std::shared_ptr<FakeLevelTable> table = std::make_shared<FakeLevelTable>();
+    std::shared_ptr<CountingOpenings> events = std::make_shared<CountingOpenings>();
+    std::shared_ptr<FakeRewardConverter> converter = std::make_shared<FakeRewardConverter>();
+    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
+    LevelThresholdDialog& dialog = Make(LevelDialogTemplates::LevelThreshold());
+};
+
+TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHalfTheBar)
+{
+    loop.Step();
+    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+    EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog.currentLevelLabel->Text(), "3");
+    LevelThresholdView& next = Slot(0);
+    EXPECT_TRUE(next.GetGameObject().ActiveSelf());
+    EXPECT_EQ(next.level->Text(), "4");
+    EXPECT_EQ(next.wardrobeValue->Text(), "<sprite=0 tint=1>250");
+    EXPECT_EQ(next.currentValue->Text(), "<sprite=0 tint=1>175");
+    EXPECT_FLOAT_EQ(next.slider->Value(), 0.5f);
+    const auto& fan = next.rewardsSpawner->ActiveItems();
+    ASSERT_EQ(fan.size(), 3u);
+    EXPECT_TRUE(fan[0]->rewardCard->Reward()->MakeupId) << "make-up first";
+    EXPECT_EQ(Slot(1).level->Text(), "5");
+    EXPECT_FLOAT_EQ(Slot(1).slider->Value(), 0.0f) << "no progress below the range";
+    EXPECT_FALSE(Slot(2).GetGameObject().ActiveSelf()) << "past the table's last level";
+    EXPECT_FALSE(dialog.closetValueLabel->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(dialog.toBeContinue->ActiveSelf());
+    EXPECT_EQ(events->openings, 1);
+
+    auto frame = Capture("level-threshold-dialog");
+    const Color32 accent = Color{0.86f, 0.25f, 0.52f, 1.0f}.ToColor32();
+    RectTransform& bar = Rect(*next.slider.Get());
+    const float barWidth = bar.GetWorldCorners()[2].x - bar.GetWorldCorners()[0].x;
+    EXPECT_TRUE(Near(At(*frame, bar, -barWidth * 0.25f), accent)) << "the bar's first half filled";
+    EXPECT_TRUE(Near(At(*frame, bar, barWidth * 0.25f), Color{0.92f, 0.86f, 0.9f, 1.0f}.ToColor32()))
+        << "its second half empty";
+    EXPECT_TRUE(Near(At(*frame, *next.level.Get(), -50.0f * 0.4f, 50.0f * 0.4f), accent)) << "the level badge";
+    EXPECT_TRUE(Near(At(*frame, *fan[0]->rewardCard->image.Get()), BaseRewardCard::KindColor(MakeUp(1)).ToColor32()))
+        << "the first card of the fan";
+
+    dialog.Hide();
+    EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+    profile->closetValue = 325;
+    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+    EXPECT_EQ(Slot(0).currentValue->Text(), "<sprite=0 tint=1>325") << "each show fills afresh";
+    EXPECT_FLOAT_EQ(Slot(1).slider->Value(), 0.5f);
+    EXPECT_EQ(Slot(0).rewardsSpawner->ActiveItems().size(), 3u) << "the fan replaced, not added to";
+    EXPECT_EQ(events->openings, 2);
+}
+
+TEST_F(LevelThresholdDialogTest, AtTheTopLevelOnlyTheFinalClosetValueShows)
+{
+    profile->level = 5;
+    profile->closetValue = 12345;
+    loop.Step();
+    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+    for (int index = 0; index < LevelDialogTemplates::ThresholdSlots; ++index)
+        EXPECT_FALSE(Slot(index).GetGameObject().ActiveSelf()) << index;
+    EXPECT_TRUE(dialog.closetValueLabel->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog.closetValueLabel->Text(), "<sprite=0 tint=1>12,345");
+    EXPECT_FALSE(dialog.toBeContinue->ActiveSelf());
+
+    auto frame = Capture("level-threshold-dialog-top");
+    Tap(Rect(*dialog.closeButton.Get()));
+    EXPECT_FALSE(dialog.IsShowing());
+}
+
+} // namespace
+} // namespace ViewTests
