@@ -3,6 +3,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
+#include "Views/Levels/LevelDialogTemplates.h"
 
 #include <string_view>
 
@@ -28,6 +29,7 @@ void PoolsInstaller::SetRootSceneTemplates()
 {
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
+    levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
 }
 
 void PoolsInstaller::InstallBindings()
@@ -59,7 +61,8 @@ void PoolsInstaller::InstallBindings()
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward, baseRewardCard
     //   BaseRewardCard, exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
     // Upcoming challenges: upcomingChallengeCard UpcomingChallengeCard.
-    // Level thresholds: levelThresholdReward LevelThresholdReward.
+    // Level thresholds:
+    Register(pools, levelThresholdReward);
     // Dress-up: dressCodeItem DressCodeItemView, clothesItemView ClothesItemView, makeUpItem
     //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem, stickerItem StickerItem,
     //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.

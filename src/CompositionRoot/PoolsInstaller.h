@@ -5,6 +5,7 @@
 #include "Platform/Engine/Template.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
+#include "Views/Levels/LevelThresholdReward.h"
 
 #include <memory>
 
@@ -38,6 +39,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
 
 protected:
     void InstallBindings() override;

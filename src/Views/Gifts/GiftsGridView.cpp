@@ -8,7 +8,7 @@
 namespace Drapo::PresentationLayer::Views::Gifts
 {
 
-using Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel;
+using ::Drapo::Api::Rewards::GiftViewModel;
 
 GiftsGridView& GiftsGridView::ShowAnimations(bool showAnimations, bool useDelay)
 {

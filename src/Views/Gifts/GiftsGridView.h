@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Api/Gifts/GiftViewModel.h"
+#include "Api/Rewards/GiftDialogModel.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Transform.h"
@@ -27,13 +27,13 @@ public:
 
     GiftsGridView& ShowAnimations(bool showAnimations, bool useDelay);
     // Completes when every gift is placed.
-    Platform::Task<> Show(const std::vector<Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel>& gifts);
+    Platform::Task<> Show(const std::vector<::Drapo::Api::Rewards::GiftViewModel>& gifts);
     void Clear();
     Platform::Task<> CollectRewards();
 
     // The order in which the grid lays the gifts out.
-    virtual std::vector<Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel>
-    GetOrderedGifts(const std::vector<Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel>& gifts) const;
+    virtual std::vector<::Drapo::Api::Rewards::GiftViewModel>
+    GetOrderedGifts(const std::vector<::Drapo::Api::Rewards::GiftViewModel>& gifts) const;
 
     // The cards placed, in placement order.
     const std::vector<Platform::Engine::Ref<Bank::RewardCard::BaseRewardCard>>& Active() const { return _active; }

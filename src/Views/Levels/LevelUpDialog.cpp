@@ -6,7 +6,7 @@ namespace Drapo::PresentationLayer::Views::Levels
 {
 
 using Platform::Engine::Ref;
-using Sources::Drapo::Gifts::GiftDialogModel;
+using ::Drapo::Api::Rewards::GiftDialogModel;
 
 void LevelUpDialog::Construct(std::shared_ptr<ApplicationLayer::Levels::ILevelUpService> levelUpService,
                               std::shared_ptr<Framework::Device::IVibrationService> vibrationService)

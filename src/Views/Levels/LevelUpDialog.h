@@ -41,7 +41,7 @@ public:
 
     // Completes when the gifts are laid out, the level's show tweens have played and the
     // sparkles started.
-    Platform::Task<> Show(Sources::Drapo::Gifts::GiftDialogModel model) override;
+    Platform::Task<> Show(::Drapo::Api::Rewards::GiftDialogModel model) override;
     void Hide() override;
     void TryHide();
 
@@ -51,7 +51,7 @@ protected:
 
 private:
     static Platform::Task<> ShowSequence(Platform::Engine::Ref<LevelUpDialog> self,
-                                         Sources::Drapo::Gifts::GiftDialogModel model);
+                                         ::Drapo::Api::Rewards::GiftDialogModel model);
     static Platform::Task<> HideAll(Platform::Engine::Ref<LevelUpDialog> self);
 
     std::shared_ptr<ApplicationLayer::Levels::ILevelUpService> _levelUpService;

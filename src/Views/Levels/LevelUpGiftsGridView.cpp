@@ -5,7 +5,7 @@
 namespace Drapo::PresentationLayer::Views::Levels
 {
 
-using Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel;
+using ::Drapo::Api::Rewards::GiftViewModel;
 
 GiftsOrder LevelUpGiftsGridView::KindOf(const Shared::Models::Rewards::Responses::RewardModel& reward)
 {

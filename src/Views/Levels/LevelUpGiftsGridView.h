@@ -23,8 +23,8 @@ public:
     // Make-up before hair before currency before tattoo; anything else is Undefined.
     static GiftsOrder KindOf(const Shared::Models::Rewards::Responses::RewardModel& reward);
 
-    std::vector<Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel>
-    GetOrderedGifts(const std::vector<Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel>& gifts) const override;
+    std::vector<::Drapo::Api::Rewards::GiftViewModel>
+    GetOrderedGifts(const std::vector<::Drapo::Api::Rewards::GiftViewModel>& gifts) const override;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Levels

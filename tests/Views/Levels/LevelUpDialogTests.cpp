@@ -9,15 +9,15 @@ namespace
 
 using namespace Drapo::PresentationLayer::Views::Levels;
 using Drapo::PresentationLayer::Views::Bank::RewardCard::BaseRewardCard;
-using Sources::Drapo::ApplicationLayer::Gifts::GiftViewModel;
-using Sources::Drapo::Gifts::GiftDialogModel;
+using ::Drapo::Api::Rewards::GiftViewModel;
+using ::Drapo::Api::Rewards::GiftDialogModel;
 
 GiftDialogModel LevelModel(int level, const std::vector<RewardModel>& rewards)
 {
     GiftDialogModel model;
     model.Level = level;
     for (const auto& reward : rewards)
-        model.Gifts.emplace_back(reward, -1.0);
+        model.Gifts.push_back({reward, -1});
     return model;
 }
 
@@ -130,7 +130,7 @@ TEST_F(LevelUpDialogTest, GiftsAreOrderedByKindKeepingTheirOrderWithinAKind)
     {
         std::vector<GiftViewModel> gifts;
         for (const auto& reward : test.gifts)
-            gifts.emplace_back(reward, -1.0);
+            gifts.push_back({reward, -1});
         const auto ordered = grid.GetOrderedGifts(gifts);
         std::vector<GiftsOrder> kinds;
         std::vector<int> amounts;
@@ -143,7 +143,7 @@ TEST_F(LevelUpDialogTest, GiftsAreOrderedByKindKeepingTheirOrderWithinAKind)
         EXPECT_EQ(kinds, test.expected) << test.name;
         EXPECT_EQ(amounts, test.amounts) << test.name;
     }
-    std::vector<GiftViewModel> stickers{{Sticker(3, 2), -1.0}, {Clothes(5), -1.0}};
+    std::vector<GiftViewModel> stickers{{Sticker(3, 2), -1}, {Clothes(5), -1}};
     EXPECT_TRUE(grid.GetOrderedGifts(stickers)[0].Reward.StickerId) << "the first clothes-like gift stays first";
 }
 

@@ -8,7 +8,7 @@ namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 
 using Platform::Engine::CanvasGroup;
 using Platform::Engine::Ref;
-using Sources::Drapo::Gifts::GiftDialogModel;
+using ::Drapo::Api::Rewards::GiftDialogModel;
 
 Platform::Task<> GiftDialog::Show(GiftDialogModel target)
 {
@@ -20,7 +20,7 @@ Platform::Task<> GiftDialog::Show(GiftDialogModel target)
     if (auto* grid = gridView.Get())
         grid->ShowAnimations(true, true).Show(target.Gifts).Forget();
     if (auto* graphic = background.Get(); graphic != nullptr && target.Color)
-        graphic->SetColor({target.Color->r, target.Color->g, target.Color->b, target.Color->a});
+        graphic->SetColor(*target.Color);
     if (auto* header = headerDescription.Get())
         header->SetText(target.Header);
     if (auto* body = bodyDescription.Get())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Api/Gifts/GiftDialogModel.h"
+#include "Api/Rewards/GiftDialogModel.h"
 #include "Framework/Dialogs/BaseTargetDialog.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Tweens/Tweener.h"
@@ -22,9 +22,9 @@ namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 // (`AnimationFinished`: the object is deactivated, then the base hide raises `Close` and ends
 // `WaitForClosed`). A hide while hidden or already hiding does nothing. `background`,
 // `headerDescription` and `bodyDescription` may be left unset by the template. Main thread only.
-class GiftDialog : public Framework::Dialogs::BaseTargetDialog<Sources::Drapo::Gifts::GiftDialogModel>
+class GiftDialog : public Framework::Dialogs::BaseTargetDialog<::Drapo::Api::Rewards::GiftDialogModel>
 {
-    using Base = Framework::Dialogs::BaseTargetDialog<Sources::Drapo::Gifts::GiftDialogModel>;
+    using Base = Framework::Dialogs::BaseTargetDialog<::Drapo::Api::Rewards::GiftDialogModel>;
 
 public:
     static constexpr float FadeSeconds = 1.0f;
@@ -37,7 +37,7 @@ public:
 
     void Hide() override;
     // Completes as soon as the dialog is on screen.
-    Platform::Task<> Show(Sources::Drapo::Gifts::GiftDialogModel target) override;
+    Platform::Task<> Show(::Drapo::Api::Rewards::GiftDialogModel target) override;
     // Ends when the player starts collecting; at once when no show is pending.
     Platform::Task<> WaitForCollect();
 
