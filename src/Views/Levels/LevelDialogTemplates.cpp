@@ -80,7 +80,7 @@ TypedTemplate<LevelUpDialog> LevelDialogTemplates::LevelUp()
             RectTransform& badge = Place(Child("LevelBadge", rect), {0.5f, 1.0f}, {360.0f, 360.0f}, {0.0f, -440.0f});
             Fill(badge, Accent);
             Label& level = Text(Stretch(Child("Level", badge)), 180.0f);
-            ParticleEffect& burst = Sparkles("Burst", badge, {0.0f, 0.0f});
+            ParticleEffect& burst = Sparkles("Burst", badge, {0.0f, -215.0f});
             std::vector<Ref<ParticleEffect>> ring;
             const Vector2 around[] = {{-230.0f, 150.0f}, {230.0f, 150.0f}, {-230.0f, -150.0f}, {230.0f, -150.0f}};
             for (const Vector2& at : around)

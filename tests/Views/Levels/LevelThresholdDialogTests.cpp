@@ -37,9 +37,10 @@ protected:
         table->levels = {{3, {100, {Coins(20)}}}, {4, {250, {Coins(50), Clothes(7), MakeUp(2)}}}, {5, {400, {Diamonds(3)}}}};
         profile->level = 3;
         profile->closetValue = 175;
+        dialogObject = &Make(LevelDialogTemplates::LevelThreshold());
     }
 
-    LevelThresholdView& Slot(int index) { return *dialog.thresholds[static_cast<std::size_t>(index)].Get(); }
+    LevelThresholdView& Slot(int index) { return *dialog().thresholds[static_cast<std::size_t>(index)].Get(); }
     RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
 
     std::shared_ptr<FakeProfile> profile = std::make_shared<FakeProfile>();
@@ -47,15 +48,16 @@ protected:
     std::shared_ptr<CountingOpenings> events = std::make_shared<CountingOpenings>();
     std::shared_ptr<FakeRewardConverter> converter = std::make_shared<FakeRewardConverter>();
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
-    LevelThresholdDialog& dialog = Make(LevelDialogTemplates::LevelThreshold());
+    LevelThresholdDialog* dialogObject = nullptr;
+    LevelThresholdDialog& dialog() { return *dialogObject; }
 };
 
 TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHalfTheBar)
 {
     loop.Step();
-    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
-    EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
-    EXPECT_EQ(dialog.currentLevelLabel->Text(), "3");
+    ASSERT_TRUE(dialog().Show().IsCompletedSuccessfully());
+    EXPECT_TRUE(dialog().GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog().currentLevelLabel->Text(), "3");
     LevelThresholdView& next = Slot(0);
     EXPECT_TRUE(next.GetGameObject().ActiveSelf());
     EXPECT_EQ(next.level->Text(), "4");
@@ -68,8 +70,8 @@ TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHal
     EXPECT_EQ(Slot(1).level->Text(), "5");
     EXPECT_FLOAT_EQ(Slot(1).slider->Value(), 0.0f) << "no progress below the range";
     EXPECT_FALSE(Slot(2).GetGameObject().ActiveSelf()) << "past the table's last level";
-    EXPECT_FALSE(dialog.closetValueLabel->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(dialog.toBeContinue->ActiveSelf());
+    EXPECT_FALSE(dialog().closetValueLabel->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(dialog().toBeContinue->ActiveSelf());
     EXPECT_EQ(events->openings, 1);
 
     auto frame = Capture("level-threshold-dialog");
@@ -83,10 +85,10 @@ TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHal
     EXPECT_TRUE(Near(At(*frame, *fan[0]->rewardCard->image.Get()), BaseRewardCard::KindColor(MakeUp(1)).ToColor32()))
         << "the first card of the fan";
 
-    dialog.Hide();
-    EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
+    dialog().Hide();
+    EXPECT_FALSE(dialog().GetGameObject().ActiveSelf());
     profile->closetValue = 325;
-    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+    ASSERT_TRUE(dialog().Show().IsCompletedSuccessfully());
     EXPECT_EQ(Slot(0).currentValue->Text(), "<sprite=0 tint=1>325") << "each show fills afresh";
     EXPECT_FLOAT_EQ(Slot(1).slider->Value(), 0.5f);
     EXPECT_EQ(Slot(0).rewardsSpawner->ActiveItems().size(), 3u) << "the fan replaced, not added to";
@@ -98,16 +100,16 @@ TEST_F(LevelThresholdDialogTest, AtTheTopLevelOnlyTheFinalClosetValueShows)
     profile->level = 5;
     profile->closetValue = 12345;
     loop.Step();
-    ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+    ASSERT_TRUE(dialog().Show().IsCompletedSuccessfully());
     for (int index = 0; index < LevelDialogTemplates::ThresholdSlots; ++index)
         EXPECT_FALSE(Slot(index).GetGameObject().ActiveSelf()) << index;
-    EXPECT_TRUE(dialog.closetValueLabel->GetGameObject().ActiveSelf());
-    EXPECT_EQ(dialog.closetValueLabel->Text(), "<sprite=0 tint=1>12,345");
-    EXPECT_FALSE(dialog.toBeContinue->ActiveSelf());
+    EXPECT_TRUE(dialog().closetValueLabel->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog().closetValueLabel->Text(), "<sprite=0 tint=1>12,345");
+    EXPECT_FALSE(dialog().toBeContinue->ActiveSelf());
 
     auto frame = Capture("level-threshold-dialog-top");
-    Tap(Rect(*dialog.closeButton.Get()));
-    EXPECT_FALSE(dialog.IsShowing());
+    Tap(Rect(*dialog().closeButton.Get()));
+    EXPECT_FALSE(dialog().IsShowing());
 }
 
 } // namespace
