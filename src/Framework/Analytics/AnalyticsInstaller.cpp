@@ -7,6 +7,8 @@
 #include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/MobileCollectLudorAnalytics.h"
 #include "Framework/Analytics/CompositeAnalytics.h"
 #include "Framework/Analytics/FirebaseAnalyticService.h"
+#include "Framework/Analytics/GooglePubSub/GooglePubSubAnalytics.h"
+#include "Framework/Analytics/GooglePubSub/GooglePubSubMessageQueue.h"
 #include "Platform/DI/DiContainer.h"
 
 namespace Framework::Analytics
@@ -34,17 +36,23 @@ void AnalyticsInstaller::InstallBindings()
     auto appsFlyer = BindAppsFlyer();
 
     Container().Bind<Drapo::Api::Analytics::IAttRequest>().To<AppTacking>().AsSingle();
+    Container()
+        .Bind<GooglePubSub::IGooglePubSubMessageQueue>()
+        .To<GooglePubSub::GooglePubSubMessageQueue>()
+        .AsSingle();
+    Container().Bind<GooglePubSub::GooglePubSubAnalytics>().AsSingle();
 
     auto logger = _logger;
     Container()
         .BindInterfacesTo<CompositeAnalytics>()
         .FromMethod(
-            [logger, appsFlyer, firebase]()
+            [logger, appsFlyer, firebase](Platform::DI::DiContainer& container)
             {
                 auto composite = std::make_shared<CompositeAnalytics>(logger);
-                // The publish-subscribe sink goes first once it exists.
                 composite
-                    ->RegisterPlatform(
+                    ->RegisterPlatform(std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(
+                        container.Resolve<GooglePubSub::GooglePubSubAnalytics>()))
+                    .RegisterPlatform(
                         std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(appsFlyer))
                     .RegisterPlatform(
                         std::static_pointer_cast<Drapo::Api::Analytics::IAnalyticService>(firebase))

@@ -21,11 +21,12 @@ class AppsFlyerMobileAnalytics;
 
 // The production analytics: the consent step (IAttRequest to AppTacking) and the dispatcher,
 // bound to all its contracts as one object made when the container starts, over its sinks in
-// this order: the publish-subscribe sink (its slot stays empty until that sink exists), the
-// attribution sink, then the outside services' sink, which is also the only property service.
-// The sinks are made here. The attribution sink is also bound as the conversion-data query, its
-// callback component as IAttributionCallbacks (made at the first resolve or at the sink's
-// start), with the conversion switch over it and the remote media-source list it reads.
+// this order: the publish-subscribe sink (bound as a single instance with its persistent queue),
+// the attribution sink, then the outside services' sink, which is also the only property service.
+// The attribution and outside services' sinks are made here. The attribution sink is also bound as
+// the conversion-data query, its callback component as IAttributionCallbacks (made at the first
+// resolve or at the sink's start), with the conversion switch over it and the remote media-source
+// list it reads.
 class AnalyticsInstaller final : public Platform::DI::Installer
 {
 public:

@@ -1,4 +1,5 @@
 #include "Framework/Analytics/AnalyticsInstaller.h"
+#include "Analytics/GooglePubSub/PubSubSinkStandIns.h"
 #include "Framework/Analytics/AppTacking.h"
 #include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/IAppsFlyerConversionConfig.h"
 #include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/ICollectLudorAnalytics.h"
@@ -385,6 +386,7 @@ TEST(AnalyticsInstallerTest, BindsOneDispatcherOverTheAttributionAndOutsideServi
     container.Bind<Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>().FromInstance(
         std::make_shared<Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>(
             Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings{"dev-key", "app-id"}));
+    Support::BindPubSubSinkStandIns(container);
     container.Install<Framework::Analytics::AnalyticsInstaller>();
     container.Start();
 
