@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
 #include "Platform/Rx/Observable.h"
+#include "Platform/Tasks/Task.h"
 
 #include <memory>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService
 {
 
-// The challenge lists of the challenge screen. Only the open challenges are declared here so
+// The challenge lists of the challenge screen. Only what its users call is declared here so
 // far; the rest of the service comes with the challenge screen.
 class IChallengeCardsService
 {
@@ -22,6 +23,11 @@ public:
     // list), then every later one. The list object is the service's own and may be changed in
     // place and given again.
     virtual Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> OpenChallenges() const = 0;
+    // Takes a challenge the player has finished out of the open ones.
+    virtual void RemoveFinishedChallenge(
+        std::shared_ptr<const Shared::Models::Rewards::Responses::ChallengeModel> challenge) = 0;
+    // Fetches the lists again; failures are the service's to report.
+    virtual Platform::Task<> Fetch() = 0;
 };
 
 } // namespace Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService

@@ -385,6 +385,19 @@ public:
         }
         _open.OnNext(list);
     }
+    void RemoveFinishedChallenge(
+        std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel> challenge) override
+    {
+        removed.push_back(challenge ? challenge->Id : -1);
+    }
+    Platform::Task<> Fetch() override
+    {
+        ++fetches;
+        return Platform::Task<>::CompletedTask();
+    }
+
+    std::vector<int> removed;
+    int fetches = 0;
 
 private:
     Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _open{nullptr};

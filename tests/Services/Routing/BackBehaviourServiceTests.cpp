@@ -51,6 +51,16 @@ public:
     {
         return Platform::Task<>::CompletedTask();
     }
+    void ExitToMenuOnChallengeOver() override {}
+    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
+    void GoToSubmitScreen() override {}
+    Platform::Task<> TryShowPurchaseOfferRewards(
+        std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
+    void OpenVotingScreen() override {}
 
 private:
     Calls& _calls;
@@ -64,6 +74,9 @@ public:
     {
         _calls.push_back(std::string("CloseProfileScreen ") + (showHistory ? "true" : "false"));
     }
+    void GoToProfile(int) override {}
+    void UpdateName(Drapo::ApplicationLayer::IProgress*, std::string) override {}
+    void SaveProfile(Drapo::ApplicationLayer::IProgress*) override {}
 
 private:
     Calls& _calls;
