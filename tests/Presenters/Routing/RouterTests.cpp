@@ -1,0 +1,572 @@
+// The router's transitions through fakes of the screens they drive: the step order of a
+// submission, paying for a look, the exchange the wallet cannot pay, the gifts of granted events,
+// the profile transition and the level rewards, and every failing chain giving the screen back.
+
+#include "DressUp/DressUpTestSupport.h"
+#include "Api/CurrencyView/ICurrencyViewService.h"
+#include "Api/Levels/ILevelUpService.h"
+#include "Api/Server/IServerRewards.h"
+#include "Framework/Core/Builders/PresenterBuilder.h"
+#include "Framework/Wallet/Wallet.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Presenters/Routing/Router.h"
+#include "Services/DressUp/ItemUpdateNotifier.h"
+#include "Services/DressUp/UserClothesService.h"
+#include "Services/Scenes/ISceneLoader.h"
+#include "Services/User/SelectedChallengeService.h"
+#include "Services/User/UserHairService.h"
+#include "Services/User/UserMakeUpService.h"
+#include "Services/User/UserStickersService.h"
+#include "Services/User/UserTattoosService.h"
+#include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/EngineLoop.h"
+#include "Analytics/GameEventsStub.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace DressUpTests;
+using Drapo::ApplicationLayer::IProgress;
+using Drapo::ApplicationLayer::Routing::Router;
+using Drapo::Shared::Models::Balance::Currency;
+using Drapo::Shared::Models::Events::DrapoEvents;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace
+{
+
+using Log = std::vector<std::string>;
+
+std::string Text(const Support::LogCapture& logs)
+{
+    std::string text;
+    for (const auto& line : logs.Lines())
+        text += line.text + "\n";
+    return text;
+}
+namespace Api = Drapo::Api;
+namespace App = Drapo::ApplicationLayer;
+
+// Every dialog, screen and server step, written in order into one log. A step named in `fail`
+// throws when it is reached.
+class Screen final : public App::Routing::IScreenDialogs,
+                     public App::ChallengeScreen::IChallengeDialogs,
+                     public App::Checkout::ICheckoutDialogs,
+                     public Api::Rewards::IRewardDialogs,
+                     public App::Levels::ILevelDialogs,
+                     public App::Profile::IProfileOperations,
+                     public App::Profile::IProfileSavingService,
+                     public Api::Navigation::IScreenNavigation,
+                     public Api::Navigation::INavigationService,
+                     public Api::SpecialOffers::IChallengeSubmitOffer,
+                     public Api::RateUs::IRateUsService,
+                     public App::Bank::IAdvertisingService,
+                     public App::Bank::IRewardDialogService,
+                     public App::ChallengeScreen::ISubmitLookService,
+                     public App::ChallengeScreen::IChallengeCardsContext,
+                     public Drapo::Shared::IServerIronSource,
+                     public App::Levels::ILevelUpService,
+                     public App::CurrencyView::ICurrencyViewService,
+                     public App::Scenes::ISceneService,
+                     public App::Scenes::ISceneLoader,
+                     public Drapo::Shared::IServerRewards,
+                     public Framework::Shop::IShop,
+                     public App::DressUpServices::IExchangeCoefficients,
+                     public App::UserServices::IUserProfile,
+                     public IProgress
+{
+public:
+    Platform::Task<> Step(std::string step)
+    {
+        log.push_back(step);
+        if (std::find(fail.begin(), fail.end(), step) != fail.end())
+            throw Platform::InvalidOperationException(step + " refused");
+        return Platform::Task<>::CompletedTask();
+    }
+    // A step that completes when the test says so.
+    Platform::Task<> Pending(std::string step, Platform::TaskCompletionSource<>& source)
+    {
+        log.push_back(step);
+        return source.Task();
+    }
+
+    Platform::Task<> ShowBlocker() override { return Step("show blocker"); }
+    Platform::Task<> HideBlocker() override { return Step("hide blocker"); }
+    Platform::Task<> ShowWaitingLoader() override { return Step("show loader"); }
+    Platform::Task<> HideWaitingLoader() override { return Step("hide loader"); }
+
+    Platform::Task<> ShowFullDescriptionCard(ChallengePtr) override { return Step("show card"); }
+    Platform::Task<> HideFullDescriptionCard() override { return Step("hide card"); }
+    Platform::Task<> ShowSubmitDialog(ChallengePtr) override { return Step("show submit"); }
+    void StartSubmitDialogAnimation() override { log.push_back("submit animation"); }
+    Platform::Task<> WaitSubmitDialogClose() override { return Step("wait submit"); }
+    Platform::Task<std::shared_ptr<App::ChallengeScreen::IResultsDialog>> GetCompletedLooksDialog() override
+    {
+        co_return nullptr;
+    }
+    Platform::Task<std::shared_ptr<App::ChallengeScreen::IChallengeResultDialog>> GetChallengeResultDialog() override
+    {
+        co_return nullptr;
+    }
+    Platform::Task<> ShowCompletedLooksDialog() override { return Step("show completed looks"); }
+    Platform::Task<> ShowChallengeResultDialog(std::shared_ptr<const App::ChallengeScreen::ChallengeResultDialogModel>) override
+    {
+        return Step("show result");
+    }
+    Platform::Task<> HideCompletedLooksDialog() override { return Step("hide completed looks"); }
+    Platform::Task<> HideChallengeResultDialog() override { return Step("hide result"); }
+    Platform::Task<> HideIncreasedVotingLookDialog() override { return Step("hide increased voting"); }
+
+    Platform::Task<> ShowCheckoutDialog(App::Checkout::CheckoutModel) override { return Step("show checkout"); }
+    Platform::Task<> HideCheckoutDialog() override { return Step("hide checkout"); }
+    Platform::Task<> WaitCheckoutDialogClose() override { return Step("wait checkout"); }
+
+    Platform::Task<> ShowGiftDialog(Api::Rewards::GiftDialogModel model) override
+    {
+        gifts = model.Gifts;
+        return Step("show gifts");
+    }
+    Platform::Task<> WaitGiftDialogClose() override { return Pending("wait gifts", giftsClosed); }
+    Platform::Task<> WaitForCollect() override { return Step("collect"); }
+    Platform::Task<> ShowStreaksDialog(Api::Rewards::StreaksDialogModel) override
+    {
+        return Pending("show streaks", streaksShown);
+    }
+    Platform::Task<> WaitStreaksDialogClose() override { return Step("wait streaks"); }
+    void UpdateLocalUserStreak(std::optional<Drapo::Shared::Models::Rewards::Responses::UserStreakModel>) override
+    {
+        log.push_back("streak kept");
+    }
+
+    Platform::Task<> ShowLevelUpDialog(Api::Rewards::GiftDialogModel model) override
+    {
+        gifts = model.Gifts;
+        return Step("show level up " + std::to_string(model.Level));
+    }
+    Platform::Task<> WaitLevelUpDialogClose() override { return Pending("wait level up", levelUpClosed); }
+
+    Platform::Task<> LoadUserProfile() override { return Step("load own profile"); }
+    Platform::Task<ProfilePtr> LoadUserProfileById(int id) override
+    {
+        Platform::Task<> step = Step("load profile " + std::to_string(id));
+        co_await step;
+        co_return std::make_shared<Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse>(id, false);
+    }
+    void SetUserProfile(ProfilePtr) override { log.push_back("set profile"); }
+    Drapo::DressUpServices::IDressUpService::LookPtr CreateProfileLook() override
+    {
+        return std::make_shared<Network::Data::Look>();
+    }
+    void PopProfile() override { log.push_back("pop profile"); }
+    Platform::Task<> UpdateUserName(std::string name) override { return Step("send name " + name); }
+    Platform::Task<> SaveProfileLook() override { return Step("save profile look"); }
+    void SetSaveState(bool) override { log.push_back("saved"); }
+
+    void ToVoting() override { log.push_back("to voting"); }
+    void CloseVoting() override {}
+    void CloseStarPass() override {}
+    void ConfirmChange(Api::Navigation::NavigationState state) override
+    {
+        log.push_back("menu " + std::to_string(static_cast<int>(state)));
+    }
+    Platform::Task<> ShowOfferAfterChallengeSubmit() override { return Step("offer"); }
+    Platform::Task<> ShowRateUsOnSubmit() override { return Step("rate us"); }
+    Platform::Task<> ShowRateUsOnLevelUp() override { return Step("rate us"); }
+
+    int GetCurrency() const override { return videoCredit; }
+    Api::Rewards::GiftDialogModel GetAdsGiftDialogModel(const Drapo::Shared::Models::Events::BalanceUpdateList&) const override
+    {
+        return {};
+    }
+    Platform::Task<DrapoEvents> ExchangeIronSourceRewards() override
+    {
+        Platform::Task<> step = Step("video exchange");
+        co_await step;
+        co_return videoEvents;
+    }
+
+    Platform::Task<Drapo::Shared::Models::Events::SubmitChallengeLookEvents> SubmitLook() override
+    {
+        Platform::Task<> step = Step("submit look");
+        co_await step;
+        co_return reply;
+    }
+    ICardView* FindActiveCard(int) const override { return nullptr; }
+
+    bool SuppressAutoLevelUp() const override { return suppressed; }
+    void SetSuppressAutoLevelUp(bool value) override
+    {
+        suppressed = value;
+        log.push_back(value ? "suppress level up" : "allow level up");
+    }
+    Platform::Rx::Observable<App::UserServices::LevelChange> LevelUp() const override
+    {
+        return Platform::Rx::Observable<App::UserServices::LevelChange>::Never();
+    }
+    void TryAutoLevelUp() override {}
+    void TryShowLevelUp() override { log.push_back("held level up"); }
+    void RemoveClaimedReward(int) override {}
+    void AddNewLevel(int, Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>>) override {}
+
+    Platform::Rx::Observable<App::CurrencyView::CurrencyViewState> StateChanged() const override
+    {
+        return Platform::Rx::Observable<App::CurrencyView::CurrencyViewState>::Never();
+    }
+    void StateUpdate(App::CurrencyView::CurrencyViewState) override {}
+
+    Platform::Rx::Observable<App::Scenes::TypedScene> OnSceneFocusChange() override
+    {
+        return Platform::Rx::Observable<App::Scenes::TypedScene>::Never();
+    }
+    App::Scenes::TypedScene CurrentScene() const override { return current; }
+    void Load(App::Scenes::TypedScene scene) override { current = scene; }
+    void Unload(App::Scenes::TypedScene scene) override
+    {
+        log.push_back("unloaded " + App::Scenes::TypedSceneName(scene));
+        current = App::Scenes::TypedScene::Root;
+    }
+    void ClearAll() override {}
+    Platform::Task<> LoadSceneAsync(std::string name, Platform::Engine::LoadSceneMode) override
+    {
+        return Step("load " + name);
+    }
+
+    Platform::Task<DrapoEvents> ClaimChallengeRewards(std::optional<Drapo::Shared::Models::Rewards::Requests::ClaimChallengeRewardsRequest>) override
+    {
+        co_return DrapoEvents();
+    }
+    Platform::Task<DrapoEvents> ClaimLevelRewards(std::optional<Drapo::Shared::Models::Rewards::Requests::ClaimLevelRewardsRequest>) override
+    {
+        Platform::Task<> step = Step("claim");
+        co_await step;
+        co_return DrapoEvents();
+    }
+    Platform::Task<DrapoEvents> ClaimUserStarPassRewards(std::optional<Drapo::Shared::Models::Rewards::Requests::ClaimStarPassRewardsRequest>) override
+    {
+        co_return DrapoEvents();
+    }
+    Platform::Task<DrapoEvents> ClaimStreakReward(std::optional<Drapo::Shared::Models::Rewards::Requests::ClaimStreakRewardRequest>) override
+    {
+        co_return DrapoEvents();
+    }
+
+    Platform::Task<bool> TryBuy(std::shared_ptr<const Framework::Shop::ShopItem>) override
+    {
+        log.push_back("shop buys");
+        co_return true;
+    }
+
+    int GetExchangeCoefficient(Currency, Currency) const override { return 1; }
+    Drapo::Shared::Models::Balance::ExchangeRequest ToExchange(const App::DressUpServices::CheckoutLook&) const override
+    {
+        return {};
+    }
+    Drapo::Shared::Models::Balance::ExchangeRequest CoinsFromDiamonds(int) const override { return {}; }
+    Platform::Text::OrderedMap<Currency, int32_t>
+    GetRequiredCurrenciesFromRequest(const Drapo::Shared::Models::Balance::ExchangeRequest&) const override
+    {
+        Platform::Text::OrderedMap<Currency, int32_t> required;
+        required[Currency::Diamond] = 10;
+        return required;
+    }
+
+    Platform::Rx::Observable<App::UserServices::ClosetValueChange> CurrentClosetValueChanged() const override
+    {
+        return Platform::Rx::Observable<App::UserServices::ClosetValueChange>::Never();
+    }
+    Platform::Rx::Observable<App::UserServices::LevelChange> LevelChanged() const override
+    {
+        return Platform::Rx::Observable<App::UserServices::LevelChange>::Never();
+    }
+    int ClosetValue() const override { return 0; }
+    int Level() const override { return 1; }
+    void AddClosetValue(int) override {}
+    void SetClosetValue(int, int, bool) override {}
+    void IncreaseLevel(const Drapo::Shared::Models::Rewards::Responses::LevelUpdateEvent&) override {}
+
+    void ShowProgress(float) override { log.push_back("spinner on"); }
+    void HideProgress() override { log.push_back("spinner off"); }
+
+    Log log;
+    std::vector<std::string> fail;
+    std::vector<Api::Rewards::GiftViewModel> gifts;
+    bool suppressed = false;
+    int videoCredit = 0;
+    DrapoEvents videoEvents;
+    Drapo::Shared::Models::Events::SubmitChallengeLookEvents reply;
+    App::Scenes::TypedScene current = App::Scenes::TypedScene::DressUp;
+    Platform::TaskCompletionSource<> giftsClosed;
+    Platform::TaskCompletionSource<> streaksShown;
+    Platform::TaskCompletionSource<> levelUpClosed;
+};
+
+class RouterTest : public Support::EngineLoopTest
+{
+protected:
+    RouterTest()
+    {
+        loop.Scenes().RegisterScene("DressUp", {});
+        loop.Scenes().RegisterScene("Profile", {});
+        Platform::Task<> dressUp = loop.Scenes().LoadSceneAsync("DressUp");
+        RunUntil([&dressUp] { return dressUp.IsCompleted(); });
+
+        auto selected = std::make_shared<App::UserServices::SelectedChallengeService>();
+        auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+        challenge->Id = 7;
+        selected->SetSelectedChallenge(challenge);
+        this->selected = selected;
+        auto clothes = std::make_shared<Drapo::DressUpServices::UserClothesService>(selected, tutorial);
+        container.Bind<Framework::Wallet::IWallet>().FromInstance(wallet);
+        container.Bind<App::UserServices::IUserProfile>().FromInstance(screen);
+        container.Bind<App::UserServices::IUserHairService>().FromInstance(
+            std::make_shared<App::UserServices::UserHairService>(selected, screen));
+        container.Bind<App::UserServices::IUserMakeUpService>().FromInstance(
+            std::make_shared<App::UserServices::UserMakeUpService>());
+        container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
+        container.Bind<Drapo::DressUpServices::IItemUpdateNotifier>().FromInstance(
+            std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>());
+        container.Bind<App::Cache::ICacheService>().FromInstance(std::make_shared<FakeCatalogue>());
+        container.Bind<App::UserServices::IUserStickersService>().FromInstance(
+            std::make_shared<App::UserServices::UserStickersService>());
+        container.Bind<App::UserServices::IUserTattoosService>().FromInstance(
+            std::make_shared<App::UserServices::UserTattoosService>(selected));
+        container.Bind<App::Levels::ILevelUpService>().FromInstance(screen);
+        container.Bind<App::Tutorial::ITutorialService>().FromInstance(tutorial);
+        container.Bind<App::CurrencyView::ICurrencyViewService>().FromInstance(screen);
+        container.Bind<App::Scenes::ISceneService>().FromInstance(screen);
+        container.Bind<App::Scenes::ISceneLoader>().FromInstance(screen);
+        container.Bind<Drapo::Shared::IServerRewards>().FromInstance(screen);
+        container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(std::make_shared<LookHolder>());
+        executor = std::make_shared<Framework::Core::Commands::CommandExecutor>(container);
+
+        router = std::make_shared<Router>(
+            container, executor, std::make_shared<Drapo::Tests::GameEventsStub>(), selected, cards, screen,
+            Platform::DefaultLoggerShared(), nullptr, screen, screen, screen, wallet, tutorial, nullptr, screen, screen,
+            screen, profiles, screen, screen, screen, screen, nullptr, screen, screen, screen, screen, screen, screen,
+            screen, screen);
+    }
+
+    // The steps logged from `first` on.
+    Log From(const std::string& first) const
+    {
+        auto at = std::find(screen->log.begin(), screen->log.end(), first);
+        return Log(at, screen->log.end());
+    }
+
+    Platform::DI::DiContainer container;
+    std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
+    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<FakeProfiles> profiles = std::make_shared<FakeProfiles>();
+    std::shared_ptr<FakeChallengeCards> cards = std::make_shared<FakeChallengeCards>();
+    std::shared_ptr<App::UserServices::ISelectedChallengeService> selected;
+    std::shared_ptr<Framework::Core::Commands::CommandExecutor> executor;
+    std::shared_ptr<Router> router;
+};
+
+TEST_F(RouterTest, ASubmissionWalksHomeThroughItsStepsInOrder)
+{
+    Drapo::Shared::Models::Rewards::Responses::UserStreakModel streak;
+    screen->reply.UserStreak = streak;
+    router->Submit(screen.get());
+    loop.Frames(5);
+    EXPECT_THAT(From("spinner on"),
+                ElementsAre("spinner on", "show blocker", "suppress level up", "submit look", "unloaded DressUp",
+                            "spinner off", "wait checkout", "hide blocker", "submit animation", "wait submit",
+                            "hide card", "streak kept", "wait gifts"));
+    screen->giftsClosed.TrySetResult();
+    EXPECT_THAT(From("wait gifts"),
+                ElementsAre("wait gifts", "show streaks", "wait streaks", "offer", "held level up", "allow level up",
+                            "rate us"))
+        << "the streak dialog is shown without waiting, then waited for; the held level-up only after the offer";
+    EXPECT_FALSE(screen->suppressed);
+    EXPECT_THAT(cards->removed, ElementsAre(7));
+    EXPECT_EQ(cards->fetches, 1);
+    EXPECT_EQ(selected->SelectedChallenge(), nullptr);
+}
+
+TEST_F(RouterTest, AFailingSubmissionGivesTheScreenBackAndLetsLevelUpsShowAgain)
+{
+    Support::LogCapture logs;
+    screen->fail = {"submit look"};
+    router->Submit(screen.get());
+    loop.Frames(2);
+    EXPECT_THAT(From("submit look"), ElementsAre("submit look", "spinner off", "allow level up", "hide blocker",
+                                                 "hide loader"));
+    EXPECT_FALSE(screen->suppressed);
+    EXPECT_THAT(Text(logs), HasSubstr("Submit failed"));
+    EXPECT_THAT(cards->removed, testing::IsEmpty());
+}
+
+TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
+{
+    router->Exchange(screen.get(), App::DressUpServices::CheckoutLook{});
+    loop.Frames(2);
+    ASSERT_FALSE(screen->log.empty());
+    EXPECT_EQ(screen->log[0], "spinner on") << "straight to the spending: no exchange and no blocker before it";
+    EXPECT_THAT(Log(screen->log.begin(), screen->log.begin() + 3), ElementsAre("spinner on", "show blocker", "hide blocker"))
+        << "a look with nothing to buy or renew sends nothing, then the spending hides its blocker";
+    EXPECT_THAT(From("spinner on"), testing::Contains("submit look")) << "then the look is submitted";
+}
+
+TEST_F(RouterTest, SpendingOnTheProfileScreenSavesTheProfileInsteadOfSubmitting)
+{
+    screen->current = App::Scenes::TypedScene::Profile;
+    router->Spend(screen.get(), App::DressUpServices::CheckoutLook{});
+    loop.Frames(2);
+    EXPECT_THAT(screen->log, testing::Contains("save profile look"));
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("submit look")));
+    EXPECT_THAT(From("save profile look"), ElementsAre("save profile look", "hide blocker", "held level up",
+                                                       "spinner off", "saved"));
+}
+
+TEST_F(RouterTest, GiftsOfGrantedEvents)
+{
+    DrapoEvents events;
+    Drapo::Shared::Models::Events::BalanceUpdateEvent coins;
+    coins.Currency = Currency::Coin;
+    coins.From = 10;
+    coins.To = 60;
+    Drapo::Shared::Models::Events::BalanceUpdateEvent lost;
+    lost.Currency = Currency::Diamond;
+    lost.From = 9;
+    lost.To = 9;
+    events.BalanceUpdates = std::vector{coins, lost};
+    events.AddedClothesIds = std::vector{31};
+    events.AddedStickers = std::vector{Drapo::Shared::Models::Events::ItemAmount(41, 3)};
+
+    const auto currency = Router::GetGiftViewModel(events, true);
+    ASSERT_EQ(currency.size(), 1u) << "a balance whose To is not above From is no gift";
+    EXPECT_EQ(currency[0].Reward.CurrencyAmount, 50);
+    EXPECT_EQ(currency[0].Stars, -1);
+    const auto all = Router::GetGiftViewModel(events, false);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[1].Reward.ClothesId, 31);
+    EXPECT_EQ(all[2].Reward.StickerId, 41);
+    EXPECT_EQ(all[2].Reward.StickerAmount, 3);
+}
+
+TEST_F(RouterTest, GrantedClothesAloneShowOnlyInTheOfferRewards)
+{
+    auto response = std::make_shared<App::Bank::PurchaseResponse>();
+    DrapoEvents events;
+    events.AddedClothesIds = std::vector{31};
+    response->Events = events;
+    auto plain = router->TryShowPurchaseRewards(response);
+    EXPECT_TRUE(plain.IsCompleted());
+    EXPECT_THAT(screen->log, testing::IsEmpty()) << "no currency gain: nothing shown, nothing applied";
+    auto none = router->TryShowPurchaseRewards(nullptr);
+    EXPECT_TRUE(none.IsCompleted());
+
+    auto offer = router->TryShowPurchaseOfferRewards(response);
+    EXPECT_THAT(screen->log, ElementsAre("show gifts", "wait gifts"));
+    screen->giftsClosed.TrySetResult();
+    EXPECT_TRUE(offer.IsCompleted());
+}
+
+TEST_F(RouterTest, NoVideoCreditDoesNothingAndADeltaWithoutDiamondsStillCollects)
+{
+    auto none = router->AdvertisingExchange("app_start", "ironsource");
+    EXPECT_TRUE(none.IsCompleted());
+    EXPECT_THAT(screen->log, testing::IsEmpty());
+
+    screen->videoCredit = 1;
+    auto done = router->AdvertisingExchange("app_start", "ironsource");
+    EXPECT_TRUE(done.IsCompleted());
+    EXPECT_THAT(screen->log, ElementsAre("show blocker", "video exchange", "hide blocker", "show gifts", "collect"));
+}
+
+TEST_F(RouterTest, AFailingVideoExchangeFailsItsTaskWithTheBlockerHidden)
+{
+    screen->videoCredit = 1;
+    screen->fail = {"video exchange"};
+    auto failed = router->AdvertisingExchange("app_start", "ironsource");
+    ASSERT_TRUE(failed.IsCompleted());
+    EXPECT_TRUE(failed.IsFaulted());
+    EXPECT_THAT(screen->log, ElementsAre("show blocker", "video exchange", "hide blocker"));
+}
+
+TEST_F(RouterTest, AProfileThatFailsToLoadLeavesNothingUp)
+{
+    Support::LogCapture logs;
+    screen->fail = {"load profile 5"};
+    router->GoToProfile(5);
+    loop.Frames(2);
+    EXPECT_THAT(From("load profile 5"), ElementsAre("load profile 5", "hide loader", "hide blocker"));
+    EXPECT_THAT(Text(logs), HasSubstr("Transition to profile failed"));
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("menu 6")));
+}
+
+TEST_F(RouterTest, AnOwnProfileOpensAndClosesHome)
+{
+    router->GoToProfile(5);
+    RunUntil([this] { return !From("menu 6").empty(); });
+    EXPECT_THAT(From("load profile 5"), ElementsAre("load profile 5", "set profile", "load Profile", "menu 6",
+                                                    "hide loader", "hide blocker"));
+    screen->log.clear();
+    profiles->isCurrentPlayer = true;
+    router->CloseProfileScreen(true);
+    loop.Frames(40);
+    EXPECT_EQ(screen->log.front(), "menu 1");
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("show result")));
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("show completed looks")));
+    EXPECT_EQ(screen->log.back(), "hide loader");
+}
+
+TEST_F(RouterTest, TheNameIsSentEvenWhenTheBlockerFails)
+{
+    Support::LogCapture logs;
+    screen->fail = {"show blocker"};
+    router->UpdateName(screen.get(), "Ann");
+    loop.Frames(1);
+    EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "send name Ann", "spinner off",
+                                         "hide blocker", "hide loader"));
+    EXPECT_THAT(Text(logs), HasSubstr("UpdateName failed"));
+}
+
+TEST_F(RouterTest, ALevelRewardIsClaimedAfterTheDialogShowsAndAppliedAfterItCloses)
+{
+    Drapo::Shared::Models::Rewards::Responses::UserRewardModel reward;
+    reward.Id = 3;
+    Drapo::Shared::Models::Rewards::Responses::RewardModel coins;
+    coins.Currency = Currency::Coin;
+    coins.CurrencyAmount = 100;
+    reward.Reward = coins;
+    router->ClaimLevelReward(7, {reward});
+    loop.Frames(1);
+    EXPECT_THAT(screen->log, ElementsAre("show level up 7", "show blocker", "claim", "hide blocker", "wait level up"));
+    ASSERT_EQ(screen->gifts.size(), 1u);
+    EXPECT_EQ(screen->gifts[0].Stars, -1);
+    screen->levelUpClosed.TrySetResult();
+    EXPECT_EQ(screen->log.back(), "rate us") << "the events are applied, then the rating request";
+}
+
+TEST_F(RouterTest, ExitToMenuWhileShuttingDownOnlyWarns)
+{
+    Support::LogCapture logs;
+    container.Dispose();
+    auto exit = router->ExitToMenu();
+    EXPECT_TRUE(exit.IsCompleted());
+    EXPECT_THAT(screen->log, testing::IsEmpty());
+    EXPECT_THAT(Text(logs), HasSubstr("Suppressed scene unload shutdown issue!"));
+}
+
+TEST_F(RouterTest, ADisposedChainEndsWhereItStandsAndTheNextOperationWorks)
+{
+    router->ClaimLevelReward(7, {});
+    router->Dispose();
+    screen->levelUpClosed.TrySetResult();
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("rate us")));
+    screen->log.clear();
+    router->UpdateName(screen.get(), "Ann");
+    loop.Frames(1);
+    EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "send name Ann", "hide blocker", "spinner off"));
+}
+
+} // namespace
