@@ -5,6 +5,7 @@
 #include "DressUp/DressUpTestSupport.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/Levels/ILevelUpService.h"
+#include "Api/Server/IServerCloset.h"
 #include "Api/Server/IServerRewards.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Wallet/Wallet.h"
@@ -21,6 +22,7 @@
 #include "Services/User/UserTattoosService.h"
 #include "Support/Engine/EngineTestSupport.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/DressUp/FakeDressUpViewService.h"
 #include "Analytics/GameEventsStub.h"
 
 #include <gmock/gmock.h>
@@ -76,6 +78,7 @@ class Screen final : public App::Routing::IScreenDialogs,
                      public App::Scenes::ISceneService,
                      public App::Scenes::ISceneLoader,
                      public Drapo::Shared::IServerRewards,
+                     public Drapo::Shared::IServerCloset,
                      public Framework::Shop::IShop,
                      public App::DressUpServices::IExchangeCoefficients,
                      public App::UserServices::IUserProfile,
@@ -256,6 +259,41 @@ public:
         co_return DrapoEvents();
     }
 
+    // Nothing the looks of these tests lack is bought or renewed: a request is a fault.
+    Platform::Task<DrapoEvents> Refuse(std::string what)
+    {
+        log.push_back(what);
+        throw Platform::InvalidOperationException(what + " not expected");
+    }
+    Platform::Task<DrapoEvents> OwnDressup(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnDressupRequest>) override
+    {
+        return Refuse("own dressup");
+    }
+    Platform::Task<DrapoEvents> OwnClothes(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnClothesRequest>) override
+    {
+        return Refuse("own clothes");
+    }
+    Platform::Task<DrapoEvents> OwnHair(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnHairRequest>) override
+    {
+        return Refuse("own hair");
+    }
+    Platform::Task<DrapoEvents> OwnMakeup(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnMakeupRequest>) override
+    {
+        return Refuse("own makeup");
+    }
+    Platform::Task<DrapoEvents> OwnTattoos(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnTattooRequest>) override
+    {
+        return Refuse("own tattoos");
+    }
+    Platform::Task<DrapoEvents> OwnSticker(std::optional<Drapo::Shared::Models::Dressup::Requests::OwnStickerRequest>) override
+    {
+        return Refuse("own sticker");
+    }
+    Platform::Task<DrapoEvents> RenewClothes(std::optional<Drapo::Shared::Models::Dressup::Requests::RenewClothesRequest>) override
+    {
+        return Refuse("renew clothes");
+    }
+
     Platform::Task<bool> TryBuy(std::shared_ptr<const Framework::Shop::ShopItem>) override
     {
         log.push_back("shop buys");
@@ -342,13 +380,14 @@ protected:
         container.Bind<App::Scenes::ISceneService>().FromInstance(screen);
         container.Bind<App::Scenes::ISceneLoader>().FromInstance(screen);
         container.Bind<Drapo::Shared::IServerRewards>().FromInstance(screen);
+        container.Bind<Drapo::Shared::IServerCloset>().FromInstance(screen);
         container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(std::make_shared<LookHolder>());
         executor = std::make_shared<Framework::Core::Commands::CommandExecutor>(container);
 
         router = std::make_shared<Router>(
             container, executor, std::make_shared<Drapo::Tests::GameEventsStub>(), selected, cards, screen,
             Platform::DefaultLoggerShared(), nullptr, screen, screen, screen, wallet, tutorial, nullptr, screen, screen,
-            screen, profiles, screen, screen, screen, screen, nullptr, screen, screen, screen, screen, screen, screen,
+            screen, profiles, screen, screen, screen, screen, std::make_shared<DressUpFakes::FakeDressUpViewService>(), screen, screen, screen, screen, screen, screen,
             screen, screen);
     }
 
@@ -413,6 +452,7 @@ TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
     EXPECT_THAT(Log(screen->log.begin(), screen->log.begin() + 3), ElementsAre("spinner on", "show blocker", "hide blocker"))
         << "a look with nothing to buy or renew sends nothing, then the spending hides its blocker";
     EXPECT_THAT(From("spinner on"), testing::Contains("submit look")) << "then the look is submitted";
+    screen->giftsClosed.TrySetResult(); // lets the submission end with the test
 }
 
 TEST_F(RouterTest, SpendingOnTheProfileScreenSavesTheProfileInsteadOfSubmitting)
