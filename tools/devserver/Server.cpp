@@ -485,7 +485,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
     ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
-                           _context->clock);
+                           _context->clock, _context->startUp);
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
                            _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
@@ -649,6 +649,11 @@ CollectedEvents& Server::Analytics()
 AccountStore& Server::Accounts()
 {
     return *_context->accounts;
+}
+
+StartUpSwitches& Server::StartUp()
+{
+    return _context->startUp;
 }
 
 PlayerLedger& Server::Ledger()

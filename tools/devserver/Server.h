@@ -48,6 +48,7 @@ class RemoteConfigDocument;
 class FaultSwitches;
 class PictureSwitches;
 class SheetSwitches;
+class StartUpSwitches;
 class PubSubStandIn;
 class OperationTable;
 class ServerClock;
@@ -141,6 +142,8 @@ public:
     // The players' game state (balances, owned items, closet value, level, pending rewards), with
     // its test switches.
     PlayerLedger& Ledger();
+    // Faults of the start-up replies (StartUpOperations.h).
+    StartUpSwitches& StartUp();
     // The catalogue that the catalogue getters serve now.
     std::shared_ptr<const CatalogueFixtures> Catalogue() const;
     // Test switch: changes one dated set of the catalogue and dates it at the server clock's now

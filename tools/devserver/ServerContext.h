@@ -25,6 +25,7 @@
 #include "ServerClock.h"
 #include "ServerKey.h"
 #include "SheetSwitches.h"
+#include "StartUpOperations.h"
 
 namespace Platform::Net
 {
@@ -49,6 +50,7 @@ struct ServerContext
     FaultSwitches faults;
     PictureSwitches pictures;
     SheetSwitches sheets;
+    StartUpSwitches startUp;
     PubSubStandIn pubSub;
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;

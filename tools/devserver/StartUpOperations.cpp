@@ -79,17 +79,67 @@ template <typename TReply> void FillOwned(TReply& reply, const PlayerWithState& 
     reply.FullUserDetails = player.Profile();
 }
 
+constexpr int TutorialChallengeId = 1;
+constexpr int TutorialEnvironmentId = 1;
+
+Rewards::Responses::ChallengeRequirementModel OneItemOf(int requirementId, int categoryId)
+{
+    Rewards::Responses::ChallengeRequirementModel requirement;
+    requirement.RequirementId = requirementId;
+    requirement.ExpectedCount = 1;
+    Dressup::Bidirectional::ClothesFilterModel filter;
+    filter.CategoryId = categoryId;
+    requirement.Filter = std::move(filter);
+    return requirement;
+}
+
+Rewards::Responses::ChallengeModel TutorialChallenge()
+{
+    Rewards::Responses::ChallengeModel challenge;
+    challenge.Id = TutorialChallengeId;
+    challenge.Name = std::string("First look");
+    challenge.FullDescription = std::string("Put on a dress and a jumpsuit");
+    challenge.Tag = "tutorial";
+    challenge.Requirements = std::vector{OneItemOf(1, 1), OneItemOf(2, 2)};
+    challenge.EnvironmentContentId = TutorialEnvironmentId;
+    challenge.IsFree = true;
+    return challenge;
+}
+
+Dressup::Bidirectional::EnvironmentContentModel TutorialEnvironment(const CatalogueFixtures& c)
+{
+    Dressup::Bidirectional::ContentIds ids;
+    std::vector<int> clothes;
+    for (const auto& item : c.Clothes.Clothes.Get())
+        if (item.CategoryId == 1 || item.CategoryId == 2)
+            clothes.push_back(item.Id);
+    ids.ClothesIds = std::move(clothes);
+    Dressup::Bidirectional::EnvironmentContentModel environment;
+    environment.Id = TutorialEnvironmentId;
+    environment.ContentIds = std::move(ids);
+    return environment;
+}
+
+// A compressed value whose bytes are not gzip.
+template <typename T> Compressed<T> Corrupt()
+{
+    Compressed<T> reply;
+    reply.SetCompressedValue(std::vector<uint8_t>{'n', 'o', 't', ' ', 'g', 'z', 'i', 'p'});
+    return reply;
+}
+
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock)
+                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock,
+                            StartUpSwitches& switches)
 {
     namespace Init = Operations::IServerInitialization;
     // NOTE: `accounts` lives in the server's context, as the table does.
 
     operations.Serve(
         Init::InitializeClient,
-        [&accounts, &ledger, catalogue, &clock](OperationCall& call, const auto& request)
+        [&accounts, &ledger, catalogue, &clock, &switches](OperationCall& call, const auto& request)
         {
             const auto& start = RequireRequest(call, request);
             const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
@@ -125,11 +175,15 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
             reply.TattooLocations = c.TattooLocations;
             FillOwned(reply, player);
             reply.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
+            reply.DressupMetadata = DressupMetadataOf(call.ServerBaseUrl());
+            reply.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
+            if (switches.TakeCorrupt())
+                return Corrupt<Users::Responses::InitializationResponse>();
             return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
         });
 
     operations.Serve(Init::InitializeTutorial,
-                     [&accounts, &ledger, catalogue, &clock](OperationCall& call, const auto& request)
+                     [&accounts, &ledger, catalogue, &clock, &switches](OperationCall& call, const auto& request)
                      {
                          RequireRequest(call, request);
                          const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
@@ -147,6 +201,9 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          services.Levels = c.Levels.Items;
                          FillOwned(services, player);
                          services.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
+                         services.DressupMetadata = DressupMetadataOf(call.ServerBaseUrl());
+                         services.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
+                         services.EnvironmentModel = TutorialEnvironment(c);
 
                          Users::Responses::ContentItemsData content;
                          content.Makeups = c.Makeups.Items;
@@ -159,6 +216,9 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          Users::Responses::TutorialInitializationResponse reply;
                          reply.ClientServicesInit = std::move(services);
                          reply.TutorialData.Edit().TutorialContent = std::move(content);
+                         reply.TutorialData.Edit().TutorialChallenge = TutorialChallenge();
+                         if (switches.TakeCorrupt())
+                             return Corrupt<Users::Responses::TutorialInitializationResponse>();
                          return Compressed<Users::Responses::TutorialInitializationResponse>(std::move(reply));
                      });
 

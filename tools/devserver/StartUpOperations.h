@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 namespace DevServer
@@ -11,6 +12,27 @@ class CatalogueState;
 class PlayerLedger;
 class ServerClock;
 
+// Test switch of the start-up replies: the next replies of either start-up operation carry bytes
+// that are not gzip where the compressed value belongs (over REST, where the server sends the
+// reply plain, the call fails with a server error). Counts down. Thread-safe.
+class StartUpSwitches
+{
+public:
+    void CorruptNextReplies(int count) { _corrupt = count; }
+    bool TakeCorrupt()
+    {
+        int value = _corrupt.load();
+        while (value > 0)
+            if (_corrupt.compare_exchange_weak(value, value - 1))
+                return true;
+        return false;
+    }
+    void Reset() { _corrupt = 0; }
+
+private:
+    std::atomic<int> _corrupt{0};
+};
+
 // The start-up replies, made from the catalogue as it is at the call and the calling player: the full
 // start-up reply (`InitializeClient`), the tutorial's (`InitializeTutorial`) and the catalogue
 // texts of a language change (`UpdateLanguage`, which also stores the player's language).
@@ -20,8 +42,14 @@ class ServerClock;
 // was saved (no copy: always), and the server's checksum of every one of them. Balance, owned
 // items, closet value, level and the level rewards not yet claimed are the player's own
 // (PlayerLedger.h), with the server's exchange rates; challenges, gifts, streaks and the season
-// keep their record's defaults until their issues.
+// keep their record's defaults until their issues. Both replies carry the picture formats of the
+// server's generated pictures ("/content/").
+//
+// The tutorial reply carries the tutorial challenge: requirements of one item of category 1 and
+// one of category 2, in its environment (which offers every clothes item of those categories),
+// and the tutorial's content (make-ups, hair, stickers, skin tones, clothes, tattoo collections).
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock);
+                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock,
+                            StartUpSwitches& switches);
 
 } // namespace DevServer

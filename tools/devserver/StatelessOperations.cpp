@@ -19,6 +19,38 @@ Drapo::Shared::Models::Looks::LooksMetadata LooksMetadataOf(const std::string& s
     return metadata;
 }
 
+Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata DressupMetadataOf(const std::string& serverBaseUrl)
+{
+    const std::string base = serverBaseUrl + "content/";
+    Drapo::Shared::Models::Dressup::Bidirectional::DressupImagesUrls urls;
+    urls.ClothesImage = base + "clothes/{0}_{1}.png";
+    urls.CategoryActiveImage = base + "categories/{0}.png";
+    urls.CategoryInactiveImage = base + "categories/{0}_inactive.png";
+    urls.HairImage = base + "hair/{0}_{1}.png";
+    urls.MakeupImage = base + "makeup/{0}_{1}.png";
+    urls.SkinTone = base + "skin/{0}.png";
+    urls.TopUnderwear = base + "underwear/top.png";
+    urls.BottomUnderwear = base + "underwear/bottom.png";
+    urls.Sticker = base + "stickers/{0}.png";
+    urls.StickerIcon = base + "stickers/{0}_icon.png";
+    urls.DefaultShop = "item/{0}";
+    urls.StarPassSeason = base + "seasons/{0}.png";
+    urls.StarPassSeasonPopup = base + "seasons/{0}_popup.png";
+    urls.Tattoo = base + "tattoos/{0}.png";
+    urls.TattooIcon = base + "tattoos/{0}_icon.png";
+    urls.TattooCollectionIcon = base + "tattoo-collections/{0}.png";
+    Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata metadata;
+    metadata.ImageUrls = std::move(urls);
+    return metadata;
+}
+
+Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata ChallengeMetadataOf(const std::string& serverBaseUrl)
+{
+    const std::string base = serverBaseUrl + "content/";
+    return Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata(base + "challenges/{0}_card.png",
+                                                                       base + "challenges/{0}_background.png");
+}
+
 void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock)
 {
     using namespace Drapo::Shared::Models;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "Drapo/Shared/Models/Dressup/Bidirectional/DressupMetadata.h"
 #include "Drapo/Shared/Models/Looks/LooksMetadata.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ChallengeMetadata.h"
 
 namespace DevServer
 {
@@ -18,5 +20,10 @@ void ServeStatelessOperations(OperationTable& operations, const ServerClock& clo
 
 // The look pictures' addresses under a server's base address ("http://127.0.0.1:<port>/").
 Drapo::Shared::Models::Looks::LooksMetadata LooksMetadataOf(const std::string& serverBaseUrl);
+// The item picture formats of the start-up replies, at the server's generated pictures
+// ("<base>content/...").
+Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata DressupMetadataOf(const std::string& serverBaseUrl);
+// The challenge card and background formats, at the server's generated pictures.
+Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata ChallengeMetadataOf(const std::string& serverBaseUrl);
 
 } // namespace DevServer

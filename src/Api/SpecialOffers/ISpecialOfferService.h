@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Drapo/Shared/Models/Users/Requests/GetSpecialOfferRequest.h"
+
 namespace Drapo::Api::SpecialOffers
 {
 
@@ -11,6 +13,9 @@ public:
 
     // Forgets the saved offers and their remote configuration.
     virtual void ResetOffers() = 0;
+    // A new request record carrying the offer group of the stored offers configuration, for the
+    // start-up requests.
+    virtual Shared::Models::Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const = 0;
 };
 
 } // namespace Drapo::Api::SpecialOffers

@@ -7,6 +7,7 @@
 #include "Services/API/ChunkSizeProvider.h"
 #include "Services/API/ClientProxy.h"
 #include "Services/API/HttpClient.h"
+#include "Services/API/InitializationApiService.h"
 #include "Services/API/InternetReachability.h"
 #include "Services/API/NullUserAgentProvider.h"
 
@@ -16,7 +17,7 @@ namespace Drapo::ApplicationLayer::API
 void ApiInstaller::InstallBindings()
 {
     auto& container = Container();
-    // NOTE: the initialization data service binds ahead of these, with its own feature.
+    container.BindInterfacesTo<InitializationApiService>().AsSingle();
     container.Bind<ApiProvider::IApiProviderService>()
         .FromMethod(
             [address = _serverAddress](Platform::DI::DiContainer& owner) {

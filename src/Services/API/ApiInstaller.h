@@ -8,8 +8,9 @@
 namespace Drapo::ApplicationLayer::API
 {
 
-// Binds the server client, each as one instance for the container's lifetime, in this order:
-// the endpoint settings (`IApiProviderService`, at the run's server address when one is given,
+// Binds the start-up data service (IInitializationApiService, IInitializationData), then the
+// server client, each as one instance for the container's lifetime, in this order: the endpoint
+// settings (`IApiProviderService`, at the run's server address when one is given,
 // else the local server), the REST request engine, the REST client, the reachability check, the
 // chunk size, the hub client and the proxy; then every server contract, the connection contract
 // and the reboot and quit listeners to that one proxy. `IServerDoomsday` is not bound: its one

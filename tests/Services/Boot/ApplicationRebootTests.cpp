@@ -125,6 +125,7 @@ class Offers final : public Drapo::Api::SpecialOffers::ISpecialOfferService
 public:
     explicit Offers(Journal& journal) : _journal(journal) {}
     void ResetOffers() override { _journal.push_back("offers reset"); }
+    Drapo::Shared::Models::Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const override { return {}; }
 
 private:
     Journal& _journal;
