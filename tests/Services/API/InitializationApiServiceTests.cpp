@@ -80,7 +80,7 @@ protected:
     std::shared_ptr<Environments> environments = std::make_shared<Environments>();
     std::shared_ptr<AnalyticsTests::FakeTutorial> tutorial = std::make_shared<AnalyticsTests::FakeTutorial>();
     std::shared_ptr<AnalyticsTests::FakeUserData> userData = std::make_shared<AnalyticsTests::FakeUserData>();
-    std::shared_ptr<Events> events = std::make_shared<Events>();
+    std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
     std::shared_ptr<DeviceFacts> deviceFacts = std::make_shared<DeviceFacts>();
 };
 
@@ -245,10 +245,11 @@ TEST_F(InitializationApiServiceTest, AWaiterBeforeTheBackgroundReplyWaitsAndOneA
         EXPECT_EQ(service->Data()->Balance->Coins, 21);
         EXPECT_EQ(journal.back(), "wallet 6=7");
         ASSERT_EQ(events->tracked.size(), 2u);
-        EXPECT_EQ(events->tracked[0].name, "debug_background_init_data_loading_completed");
-        EXPECT_EQ(events->tracked[1].name, "debug_background_init_data_wait_completed");
-        EXPECT_EQ(events->tracked[1].level, 3);
-        EXPECT_TRUE(events->tracked[1].tutorial);
+        // The waiter resumes inside the reply's completion, before the request's own event.
+        EXPECT_EQ(events->tracked[0].name, "debug_background_init_data_wait_completed");
+        EXPECT_EQ(events->tracked[1].name, "debug_background_init_data_loading_completed");
+        EXPECT_EQ(events->tracked[0].level, 3);
+        EXPECT_TRUE(events->tracked[0].tutorial);
         EXPECT_NE(log->Text().find("User start waiting for init data"), std::string::npos) << log->Text();
     }
     events->tracked.clear();

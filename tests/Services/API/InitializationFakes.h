@@ -305,7 +305,7 @@ struct TrackedStep
     bool tutorial = false;
 };
 
-class Events final : public Drapo::Tests::GameEventsStub
+class RecordingEvents final : public Drapo::Tests::GameEventsStub
 {
 public:
     void TrackLoadingBootSteps(const std::string& eventName, int64_t, int profileLevel, bool tutorialActive,

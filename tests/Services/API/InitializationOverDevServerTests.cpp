@@ -6,6 +6,7 @@
 #include "API/RecordingLog.h"
 #include "Cache/CatalogueTestSupport.h"
 #include "Drapo/Shared/Models/Account/Requests/CreateNewAccountRequest.h"
+#include "CatalogueState.h"
 #include "StartUpOperations.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ protected:
         return std::make_shared<InitializationApiService>(
             logger, client, std::make_shared<Offers>(), cache, session, std::make_shared<Launches>(), device, client,
             environment, tutorial, profile, userData, std::make_shared<Wallet>(journal), std::make_shared<Languages>(journal),
-            std::make_shared<DressCode>(journal), std::make_shared<Events>(),
+            std::make_shared<DressCode>(journal), std::make_shared<RecordingEvents>(),
             std::vector<std::shared_ptr<Drapo::ApplicationLayer::API::IInitServicesCommandListener>>{},
             std::vector<std::shared_ptr<Drapo::ApplicationLayer::API::IInitializeResponseListener>>{},
             std::make_shared<DeviceFacts>(), std::make_shared<Sales>(journal));
