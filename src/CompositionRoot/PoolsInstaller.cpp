@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 
@@ -29,6 +30,7 @@ void PoolsInstaller::SetRootSceneTemplates()
 {
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
+    checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
 }
 
@@ -49,8 +51,9 @@ void PoolsInstaller::InstallBindings()
     //   challengeGiftView ChallengeGiftView, giftViewWithPath GiftViewWithPath, fullCardGiftView
     //   GiftView in FullCardPoolId, floatPopup FloatPopup, blockerPopup BlockerPopup,
     //   gameProcessingPopup GameProcessingPopup, challengeOverNotificationPopup
-    //   ChallengeOverNotificationPopup, checkoutItem CheckoutItem, storyProgressView
-    //   StoryProgressView, challengeCard CardChallengeView, languageToggleElement
+    //   ChallengeOverNotificationPopup,
+    Register(pools, checkoutItem);
+    //   storyProgressView StoryProgressView, challengeCard CardChallengeView, languageToggleElement
     //   LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
     //   bottomSelectorItemView BottomSelectorItemView, settingsAccountProgressButton
     //   AccountProgressButtonView.

@@ -3,6 +3,7 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
 #include "Views/Levels/LevelThresholdReward.h"
@@ -39,6 +40,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
 
 protected:

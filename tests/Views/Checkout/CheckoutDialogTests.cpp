@@ -1,0 +1,293 @@
+// The checkout dialog over its presenter: the buttons and packs of each checkout type on a
+// captured frame, and the item strip of pooled cells.
+
+#include "Framework/Dialogs/DialogCanvasTemplate.h"
+#include "Framework/ViewPool/PoolService.h"
+#include "Levels/LevelViewTestSupport.h"
+#include "Services/Cache/UrlPathUtils.h"
+#include "Services/Checkout/CheckoutIAPService.h"
+#include "Support/DressUp/FakeCatalogue.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+
+namespace ViewTests
+{
+namespace
+{
+
+using namespace Drapo::PresentationLayer::Views::DressUp::Dialogs::Checkout;
+using Drapo::ApplicationLayer::IProgress;
+using Drapo::ApplicationLayer::API::UrlPathUtils;
+using Drapo::ApplicationLayer::Bank::BankPurchaseModel;
+using Drapo::ApplicationLayer::Bank::PurchaseResponse;
+using Drapo::ApplicationLayer::Checkout::CheckoutIAPModel;
+using Drapo::ApplicationLayer::Checkout::CheckoutModel;
+using Drapo::ApplicationLayer::Checkout::CheckoutType;
+using Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
+namespace Bidirectional = Drapo::Shared::Models::Dressup::Bidirectional;
+
+class FakeRouters final : public Drapo::ApplicationLayer::Routing::IRouter,
+                          public Drapo::ApplicationLayer::Routing::ICheckoutRouter
+{
+public:
+    void OpenVotingScreenFromDressup() override { calls.push_back("voting"); }
+    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
+    void ExitToDescription() override {}
+    void CloseVotingScreen() override {}
+    void CloseStarPassScreen() override {}
+    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse>) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    void Spend(IProgress* progress, CheckoutLook) override
+    {
+        calls.push_back("spend");
+        lastProgress = progress;
+    }
+    void Exchange(IProgress* progress, CheckoutLook) override
+    {
+        calls.push_back("exchange");
+        lastProgress = progress;
+    }
+    void ShowCheckoutDialog(CheckoutModel) override {}
+
+    std::vector<std::string> calls;
+    IProgress* lastProgress = nullptr;
+};
+
+class NoStorePurchase final : public Drapo::ApplicationLayer::Bank::IStorePurchaseService
+{
+public:
+    Platform::Task<std::shared_ptr<const PurchaseResponse>> Purchase(BankPurchaseModel) override
+    {
+        return Platform::Task<std::shared_ptr<const PurchaseResponse>>::FromResult(nullptr);
+    }
+};
+
+class NoStore final : public Drapo::ApplicationLayer::Bank::IIapService
+{
+public:
+    Drapo::ApplicationLayer::Bank::IapModel GetAppPurchases() const override { return {}; }
+};
+
+class NoCurrencyView final : public Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService
+{
+public:
+    Platform::Rx::Observable<Drapo::ApplicationLayer::CurrencyView::CurrencyViewState> StateChanged() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::CurrencyView::CurrencyViewState>::Never();
+    }
+    void StateUpdate(Drapo::ApplicationLayer::CurrencyView::CurrencyViewState) override {}
+};
+
+BankPurchaseModel Pack(int amount)
+{
+    BankPurchaseModel pack;
+    pack.ProductName = "diamonds_" + std::to_string(amount);
+    pack.Amount = amount;
+    return pack;
+}
+
+template <typename T> std::shared_ptr<const T> Item(int id)
+{
+    auto item = std::make_shared<T>();
+    item->Id = id;
+    return item;
+}
+
+class CheckoutDialogTest : public LevelViewTest
+{
+protected:
+    CheckoutDialogTest()
+    {
+        Bidirectional::DressupImagesUrls urls;
+        urls.ClothesImage = "c/{0}_{1}";
+        urls.HairImage = "h/{0}_{1}";
+        urls.MakeupImage = "m/{0}_{1}";
+        urls.StickerIcon = "s/{0}";
+        urls.TattooIcon = "t/{0}";
+        UrlPathUtils::SetImageUrls(urls);
+
+        CheckoutIAPModel offer;
+        offer.NumToShow = 2;
+        offer.HighlightIndex = 1;
+        offer.Purchases = {Pack(500), Pack(50), Pack(200), Pack(100)};
+        iap->UpdateModel(offer);
+
+        container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
+        dialogues = std::make_shared<Framework::Dialogs::DialoguesSystem>(
+            container, Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
+        container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(dialogues);
+        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(routers);
+        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(routers);
+        container.Bind<Drapo::ApplicationLayer::Bank::IStorePurchaseService>().FromInstance(
+            std::make_shared<NoStorePurchase>());
+        container.Bind<Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService>().FromInstance(
+            std::make_shared<NoCurrencyView>());
+        container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(iap);
+        container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
+        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
+        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
+        pools->Bind(CheckoutDialogTemplates::Item());
+        dialogObject = &Make(CheckoutDialogTemplates::Dialog());
+        // No texture cache here: the pictures' loads end in their error placeholder.
+        expectedErrors.push_back("ImageLoader");
+    }
+    ~CheckoutDialogTest() override { UrlPathUtils::Reset(); }
+
+    CheckoutModel Model(CheckoutType type)
+    {
+        CheckoutModel model;
+        model.CheckoutType = type;
+        model.Title = "Get the look";
+        model.Message = "Some items are missing";
+        model.CheckoutLook = std::make_shared<CheckoutLook>(look);
+        return model;
+    }
+
+    // Shows the model and lets the slide in end.
+    void ShowAndSettle(CheckoutModel model)
+    {
+        loop.Step();
+        ASSERT_TRUE(dialog().Show(std::move(model)).IsCompletedSuccessfully());
+        loop.Frames(60, 10);
+    }
+
+    static RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
+    static bool Active(Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
+
+    CheckoutDialog& dialog() { return *dialogObject; }
+
+    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
+    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
+    std::shared_ptr<Drapo::ApplicationLayer::Checkout::CheckoutIAPService> iap =
+        std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(std::make_shared<NoStore>());
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialogues;
+    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
+    CheckoutDialog* dialogObject = nullptr;
+    CheckoutLook look;
+};
+
+TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
+{
+    struct Case
+    {
+        CheckoutType type;
+        int ticketsNeeded;
+        bool getIt, bank, packs, voting;
+        const char* action;
+    };
+    const Case cases[] = {
+        {CheckoutType::Spend, 0, true, false, false, false, "spend"},
+        {CheckoutType::Exchange, 2, true, true, false, true, "exchange"},
+        {CheckoutType::Purchase, 1, false, true, true, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        look = {};
+        look.Items = {Item<Bidirectional::ShortClothesModel>(1)};
+        look.TicketsNeeded = c.ticketsNeeded;
+        look.DiamondsToPurchase = 120;
+        routers->calls.clear();
+        ShowAndSettle(Model(c.type));
+
+        EXPECT_EQ(dialog().title->Text(), "Get the look");
+        EXPECT_EQ(dialog().message->Text(), "Some items are missing");
+        EXPECT_TRUE(dialog().fade->ActiveSelf());
+        EXPECT_EQ(Active(dialog().getIt.Get()), c.getIt);
+        EXPECT_EQ(Active(dialog().powerUps.Get()), c.bank);
+        EXPECT_EQ(Active(dialog().keyVoting.Get()), c.voting);
+        EXPECT_EQ(Active(dialog().purchase.Get()), c.packs);
+
+        auto frame = Capture(std::string("checkout-dialog-") + std::to_string(static_cast<int>(c.type)));
+        const Color32 panel = Color{0.99f, 0.95f, 0.97f, 1.0f}.ToColor32();
+        if (c.getIt)
+            EXPECT_TRUE(Near(At(*frame, *dialog().getIt.Get(), -200.0f), CheckoutDialogTemplates::GetItColor().ToColor32()));
+        EXPECT_TRUE(Near(At(*frame, *dialog().powerUps.Get(), -250.0f),
+                         c.bank ? CheckoutDialogTemplates::BankColor().ToColor32() : panel));
+        EXPECT_TRUE(Near(At(*frame, *dialog().keyVoting.Get(), -250.0f),
+                         c.voting ? CheckoutDialogTemplates::VotingColor().ToColor32() : panel));
+        if (c.packs)
+        {
+            // Need 120 of 50, 100, 200 and 500, two shown: 200, then 500 marked as the popular one.
+            const auto& packs = dialog().purchase->Packs();
+            ASSERT_EQ(packs.size(), 2u);
+            EXPECT_EQ(packs[0].Amount, 200);
+            EXPECT_FALSE(packs[0].IsMostPopular);
+            EXPECT_EQ(packs[1].Amount, 500);
+            EXPECT_TRUE(packs[1].IsMostPopular);
+            const auto& items = dialog().purchase->Items();
+            ASSERT_EQ(items.size(), 2u);
+            EXPECT_EQ(items[1]->GetComponentInChildren<Label>()->Text(), "<sprite=0 tint=1>500");
+            EXPECT_TRUE(Near(At(*frame, items[0]->GetTransform(), -250.0f), Color{0.36f, 0.62f, 0.95f, 1.0f}.ToColor32()));
+            EXPECT_TRUE(Near(At(*frame, items[1]->GetTransform(), -250.0f), Color{0.98f, 0.7f, 0.2f, 1.0f}.ToColor32()));
+        }
+
+        if (c.getIt)
+        {
+            Tap(Rect(*dialog().getIt.Get()));
+            ASSERT_EQ(routers->calls, std::vector<std::string>{c.action});
+            EXPECT_EQ(routers->lastProgress, static_cast<IProgress*>(&dialog())) << "the dialog is the spinner";
+        }
+        if (c.voting)
+        {
+            routers->calls.clear();
+            Tap(Rect(*dialog().keyVoting.Get()));
+            EXPECT_EQ(routers->calls, std::vector<std::string>{"voting"});
+        }
+
+        // The payment's end hides the spinner, which closes the dialog after its slide out.
+        dialog().HideProgress();
+        EXPECT_FALSE(dialog().fade->ActiveSelf());
+        loop.Frames(60, 10);
+        EXPECT_FALSE(dialog().GetGameObject().ActiveSelf());
+        EXPECT_FALSE(dialog().IsShowing());
+        EXPECT_TRUE(dialog().purchase->Items().empty()) << "the pack list cleared while hidden";
+    }
+}
+
+TEST_F(CheckoutDialogTest, TheStripPutsTheKeysBetweenMakeUpAndStickersAndReusesItsCells)
+{
+    look.Items = {Item<Bidirectional::ShortClothesModel>(1), Item<Bidirectional::ShortClothesModel>(2)};
+    clothes->dirty = {2};
+    look.MakeUp = Item<Bidirectional::MakeupModel>(30);
+    look.Stickers = {Item<Bidirectional::StickerModel>(40)};
+    look.TicketsNeeded = 3;
+    ShowAndSettle(Model(CheckoutType::Exchange));
+
+    const auto& cells = dialog().items->Shown();
+    ASSERT_EQ(cells.size(), 5u);
+    std::vector<std::string> urls;
+    for (const auto& cell : cells)
+        urls.push_back(cell->Loader() ? cell->Loader()->Url() : "");
+    const std::string icon = UrlPathUtils::GetImageFormat(Bidirectional::DressupImageType::Icon);
+    EXPECT_EQ(urls, (std::vector<std::string>{"c/1_" + icon, "c/2_" + icon, "m/30_" + icon, "", "s/40"}));
+    std::vector<bool> renewed;
+    for (const auto& cell : cells)
+        renewed.push_back(cell->renewTag->ActiveSelf());
+    EXPECT_EQ(renewed, (std::vector<bool>{false, true, false, false, false}));
+    for (std::size_t index = 1; index < cells.size(); ++index)
+        EXPECT_GT(cells[index]->GetTransform().GetPosition().x, cells[index - 1]->GetTransform().GetPosition().x);
+
+    auto frame = Capture("checkout-dialog-strip");
+    EXPECT_TRUE(Near(At(*frame, *cells[1]->renewTag.Get()), CheckoutDialogTemplates::RenewColor().ToColor32()));
+    EXPECT_TRUE(Near(At(*frame, *cells[0].Get(), 0.0f, 85.0f), CheckoutDialogTemplates::CellColor().ToColor32()));
+
+    // A later show gives its cells back first: the renewed cell comes back plain for a keys' cell.
+    CheckoutItem* renewedCell = cells[1].Get();
+    look = {};
+    look.TicketsNeeded = 1;
+    look.Stickers = {Item<Bidirectional::StickerModel>(41)};
+    ASSERT_TRUE(dialog().Show(Model(CheckoutType::Purchase)).IsCompletedSuccessfully());
+    ASSERT_EQ(dialog().items->Shown().size(), 2u);
+    for (const auto& cell : dialog().items->Shown())
+        EXPECT_FALSE(cell->renewTag->ActiveSelf());
+    EXPECT_FALSE(renewedCell->GetGameObject().ActiveSelf() && renewedCell->renewTag->ActiveSelf());
+
+    dialog().Hide();
+    loop.Frames(60, 10);
+    EXPECT_TRUE(dialog().items->Shown().empty()) << "every cell back in the pool";
+}
+
+} // namespace
+} // namespace ViewTests
