@@ -2,6 +2,7 @@
 // captured frame, and the item strip of pooled cells.
 
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
+#include "Framework/Dialogs/SettingsDialoguesSystem.h"
 #include "Framework/ViewPool/PoolService.h"
 #include "Levels/LevelViewTestSupport.h"
 #include "Services/Cache/UrlPathUtils.h"
@@ -114,9 +115,11 @@ protected:
         iap->UpdateModel(offer);
 
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
-        dialogues = std::make_shared<Framework::Dialogs::DialoguesSystem>(
-            container, Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
-        container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(dialogues);
+        dialogues = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
+            container, std::make_shared<Framework::Dialogs::DialoguesPrefabMap>(),
+            Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
+        container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(
+            std::static_pointer_cast<Framework::Dialogs::DialoguesSystem>(dialogues));
         container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(routers);
         container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(routers);
         container.Bind<Drapo::ApplicationLayer::Bank::IStorePurchaseService>().FromInstance(
@@ -130,7 +133,7 @@ protected:
         pools->Bind(CheckoutDialogTemplates::Item());
         dialogObject = &Make(CheckoutDialogTemplates::Dialog());
         // No texture cache here: the pictures' loads end in their error placeholder.
-        expectedErrors.push_back("ImageLoader");
+        expectedErrors.push_back("Texture cache service has not been set yet");
     }
     ~CheckoutDialogTest() override { UrlPathUtils::Reset(); }
 
@@ -152,6 +155,13 @@ protected:
         loop.Frames(60, 10);
     }
 
+    // The colour at a point of an element, given as fractions of its size from its centre.
+    static Color32 AtPart(const Texture2D& frame, Component& element, float fx, float fy = 0.0f)
+    {
+        const auto corners = Rect(element).GetWorldCorners();
+        return At(frame, element, (corners[2].x - corners[0].x) * fx, (corners[2].y - corners[0].y) * fy);
+    }
+
     static RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
     static bool Active(Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
 
@@ -161,7 +171,7 @@ protected:
     std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
     std::shared_ptr<Drapo::ApplicationLayer::Checkout::CheckoutIAPService> iap =
         std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(std::make_shared<NoStore>());
-    std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialogues;
+    std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     CheckoutDialog* dialogObject = nullptr;
     CheckoutLook look;
@@ -202,10 +212,10 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         auto frame = Capture(std::string("checkout-dialog-") + std::to_string(static_cast<int>(c.type)));
         const Color32 panel = Color{0.99f, 0.95f, 0.97f, 1.0f}.ToColor32();
         if (c.getIt)
-            EXPECT_TRUE(Near(At(*frame, *dialog().getIt.Get(), -200.0f), CheckoutDialogTemplates::GetItColor().ToColor32()));
-        EXPECT_TRUE(Near(At(*frame, *dialog().powerUps.Get(), -250.0f),
+            EXPECT_TRUE(Near(AtPart(*frame, *dialog().getIt.Get(), -0.35f), CheckoutDialogTemplates::GetItColor().ToColor32()));
+        EXPECT_TRUE(Near(AtPart(*frame, *dialog().powerUps.Get(), -0.35f),
                          c.bank ? CheckoutDialogTemplates::BankColor().ToColor32() : panel));
-        EXPECT_TRUE(Near(At(*frame, *dialog().keyVoting.Get(), -250.0f),
+        EXPECT_TRUE(Near(AtPart(*frame, *dialog().keyVoting.Get(), -0.35f),
                          c.voting ? CheckoutDialogTemplates::VotingColor().ToColor32() : panel));
         if (c.packs)
         {
@@ -219,8 +229,8 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
             const auto& items = dialog().purchase->Items();
             ASSERT_EQ(items.size(), 2u);
             EXPECT_EQ(items[1]->GetComponentInChildren<Label>()->Text(), "<sprite=0 tint=1>500");
-            EXPECT_TRUE(Near(At(*frame, items[0]->GetTransform(), -250.0f), Color{0.36f, 0.62f, 0.95f, 1.0f}.ToColor32()));
-            EXPECT_TRUE(Near(At(*frame, items[1]->GetTransform(), -250.0f), Color{0.98f, 0.7f, 0.2f, 1.0f}.ToColor32()));
+            EXPECT_TRUE(Near(AtPart(*frame, *items[0]->GetComponent<Image>(), -0.35f), Color{0.36f, 0.62f, 0.95f, 1.0f}.ToColor32()));
+            EXPECT_TRUE(Near(AtPart(*frame, *items[1]->GetComponent<Image>(), -0.35f), Color{0.98f, 0.7f, 0.2f, 1.0f}.ToColor32()));
         }
 
         if (c.getIt)
@@ -267,11 +277,11 @@ TEST_F(CheckoutDialogTest, TheStripPutsTheKeysBetweenMakeUpAndStickersAndReusesI
         renewed.push_back(cell->renewTag->ActiveSelf());
     EXPECT_EQ(renewed, (std::vector<bool>{false, true, false, false, false}));
     for (std::size_t index = 1; index < cells.size(); ++index)
-        EXPECT_GT(cells[index]->GetTransform().GetPosition().x, cells[index - 1]->GetTransform().GetPosition().x);
+        EXPECT_GT(cells[index]->GetTransform().Position().x, cells[index - 1]->GetTransform().Position().x);
 
     auto frame = Capture("checkout-dialog-strip");
-    EXPECT_TRUE(Near(At(*frame, *cells[1]->renewTag.Get()), CheckoutDialogTemplates::RenewColor().ToColor32()));
-    EXPECT_TRUE(Near(At(*frame, *cells[0].Get(), 0.0f, 85.0f), CheckoutDialogTemplates::CellColor().ToColor32()));
+    EXPECT_TRUE(Near(At(*frame, *cells[1]->renewTag->GetComponent<Image>()), CheckoutDialogTemplates::RenewColor().ToColor32()));
+    EXPECT_TRUE(Near(AtPart(*frame, *cells[0].Get(), 0.0f, 0.47f), CheckoutDialogTemplates::CellColor().ToColor32()));
 
     // A later show gives its cells back first: the renewed cell comes back plain for a keys' cell.
     CheckoutItem* renewedCell = cells[1].Get();
