@@ -50,6 +50,17 @@ public:
         lastProgress = progress;
     }
     void ShowCheckoutDialog(CheckoutModel) override {}
+    void Spend(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
+    void Exchange(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
+    void ExitToMenuOnChallengeOver() override {}
+    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
+    void GoToSubmitScreen() override {}
+    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const PurchaseResponse>) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
+    void OpenVotingScreen() override {}
 
     std::vector<std::string> calls;
     IProgress* lastProgress = nullptr;
