@@ -74,6 +74,15 @@
 //   Rewards/IStreaksService        the player's streaks (StreakOpenPlace)
 //   StarPass, Bank, RateUs         the current season, FreeOfferType, RateUsPlacementType
 //   Rewards/IExtraRewardsFlowService, DailyBonus/IDailyBonusScheduler  their focus hooks
+//   Bank/IAdvertisingService, IBankCurrencyService, IGCOWMarketplaceService, TapjoyService,
+//   TapResearchService             what the boot starts of advertising, the bank, the marketplace
+//                                  and the offer walls
+//   DailyBonus/IDailyBonusService  the daily gift list; Rewards/StreakWarningCommand, the
+//                                  broken-streak warning; RateUs/IRateUsService, the rate-us prompt
+//   Popups/IShowDialoguesOnStartApplicationService  the start-up popup chain
+//   Routing/IAdvertisingRouter     the rewarded-video credit exchange
+//   Initialization/IAsyncInitServicesCommandListener  services the boot awaits after the fan-out
+//   Levels/IBulkLevelupDialogs, Loading/IUIBlockerDialogs  dialogs the boot opens from services
 //
 // Threads: the player-data, server, storage, localization, popup, remote-configuration and clock
 // contracts are main-thread only; their tasks resume on the main thread and their events are
@@ -214,6 +223,19 @@
 #include "Api/Rewards/IStreaksService.h"
 #include "Api/Bank/FreeOfferType.h"
 #include "Api/RateUs/RateUsPlacementType.h"
+#include "Api/Bank/IAdvertisingService.h"
+#include "Api/Bank/IBankCurrencyService.h"
+#include "Api/Bank/IGCOWMarketplaceService.h"
+#include "Api/Bank/TapjoyService.h"
+#include "Api/Bank/TapResearchService.h"
+#include "Api/DailyBonus/IDailyBonusService.h"
+#include "Api/Initialization/IAsyncInitServicesCommandListener.h"
+#include "Api/Levels/IBulkLevelupDialogs.h"
+#include "Api/Loading/IUIBlockerDialogs.h"
+#include "Api/Popups/IShowDialoguesOnStartApplicationService.h"
+#include "Api/RateUs/IRateUsService.h"
+#include "Api/Rewards/StreakWarningCommand.h"
+#include "Api/Routing/IAdvertisingRouter.h"
 #include "Api/Scenes/ICanvasService.h"
 #include "Api/Scenes/IDialogServiceProvider.h"
 #include "Api/Scenes/ISceneService.h"

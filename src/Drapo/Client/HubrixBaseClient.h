@@ -92,6 +92,8 @@ public:
     // The hub address, as `ToHubUrl` made it from the base address (http or https); none before
     // the first `Connect`.
     const std::optional<Platform::Net::Url>& Url() const;
+    // The hub address the client would open for `baseUrl` (what `Connect` keeps in `Url`).
+    Platform::Net::Url HubUrlOf(const Platform::Net::Url& baseUrl) const { return ToHubUrl(baseUrl); }
     // Invokes the hub method "VerifyAccess": the server accepts the token in force or fails.
     virtual Platform::Task<> VerifyAccess();
 

@@ -371,6 +371,13 @@ void Application::OpenURL(const std::string& url)
         SpawnOpener(url);
 }
 
+bool Application::RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierCallback& callback)
+{
+    if (callback)
+        callback(std::string(), false, "Advertising identifier is not available");
+    return true;
+}
+
 void Application::Reset()
 {
     g_targetFrameRate = DefaultTargetFrameRate;

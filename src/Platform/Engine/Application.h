@@ -80,6 +80,16 @@ public:
     // Replaces the opener of accepted addresses (tests); null puts `xdg-open` back.
     static void SetUrlOpener(std::function<void(const std::string& url)> opener);
 
+    // The platform's answer about the device's advertising identifier: the identifier, whether
+    // the player allows ad tracking, and an error text (empty when none).
+    using AdvertisingIdentifierCallback =
+        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
+    // Asks for the device's advertising identifier; false when the platform cannot be asked. This
+    // platform has no advertising identifier: the callback runs at once, inside the call, with an
+    // empty identifier, tracking off and the error "Advertising identifier is not available", and
+    // the answer is true.
+    static bool RequestAdvertisingIdentifierAsync(const AdvertisingIdentifierCallback& callback);
+
     // Forgets the command line, the resolved folders, the target frame rate and a replaced URL
     // opener (test fixtures).
     static void Reset();

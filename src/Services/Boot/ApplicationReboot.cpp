@@ -1,6 +1,7 @@
 #include "Services/Boot/ApplicationReboot.h"
 
 #include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Core/IDisposable.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Tweens/Tweens.h"
@@ -82,6 +83,10 @@ Platform::Task<> BaseApplicationReboot::PrepareAsync(std::shared_ptr<BaseApplica
     logger->Log(LogTag, "Reboot initiated");
     RunStep(logger, firstFailure, "analytics", [&] { services.events->TrackReload(); });
     RunStep(logger, firstFailure, "reboot listeners", [&] { services.observer->OnAppReboot(); });
+    RunStep(logger, firstFailure, "router", [&] {
+        if (auto disposable = std::dynamic_pointer_cast<Platform::IDisposable>(services.router))
+            disposable->Dispose();
+    });
     RunStep(logger, firstFailure, "account progress tutorial listener",
             [&] { services.accountProgressTutorialListener->Get()->Dispose(); });
 

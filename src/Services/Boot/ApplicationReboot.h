@@ -6,6 +6,7 @@
 #include "Api/LifeCycle/IRebootObserver.h"
 #include "Api/Navigation/INavigationService.h"
 #include "Api/Popups/IPopupService.h"
+#include "Api/Routing/IRouter.h"
 #include "Api/Scenes/ISceneService.h"
 #include "Api/SpecialOffers/ISpecialOfferService.h"
 #include "Api/Tutorial/IAccountProgressTutorialListener.h"
@@ -69,6 +70,8 @@ public:
         std::shared_ptr<Platform::ILogger> logger;
         std::shared_ptr<Api::Analytics::IGameEventsService> events;
         std::shared_ptr<Api::LifeCycle::IRebootObserver> observer;
+        // Disposed when it is disposable: that ends its running transition chains.
+        std::shared_ptr<Routing::IRouter> router;
         std::shared_ptr<CircularDependency<Api::Tutorial::IAccountProgressTutorialListener>>
             accountProgressTutorialListener;
         std::shared_ptr<Api::Navigation::INavigationService> navigation;
@@ -101,7 +104,7 @@ class MobileApplicationReboot final : public BaseApplicationReboot
 public:
     using Inject = Platform::DI::Constructor<
         std::shared_ptr<Platform::ILogger>, std::shared_ptr<Api::Analytics::IGameEventsService>,
-        std::shared_ptr<Api::LifeCycle::IRebootObserver>,
+        std::shared_ptr<Api::LifeCycle::IRebootObserver>, std::shared_ptr<Routing::IRouter>,
         std::shared_ptr<CircularDependency<Api::Tutorial::IAccountProgressTutorialListener>>,
         std::shared_ptr<Api::Navigation::INavigationService>, std::shared_ptr<Api::Popups::IPopupService>,
         std::shared_ptr<UserServices::ISelectedChallengeService>, std::shared_ptr<Scenes::ISceneService>,
@@ -113,6 +116,7 @@ public:
     MobileApplicationReboot(std::shared_ptr<Platform::ILogger> logger,
                             std::shared_ptr<Api::Analytics::IGameEventsService> events,
                             std::shared_ptr<Api::LifeCycle::IRebootObserver> observer,
+                            std::shared_ptr<Routing::IRouter> router,
                             std::shared_ptr<CircularDependency<Api::Tutorial::IAccountProgressTutorialListener>>
                                 accountProgressTutorialListener,
                             std::shared_ptr<Api::Navigation::INavigationService> navigation,
@@ -125,7 +129,7 @@ public:
                             std::shared_ptr<ViewPool::IPoolService> pools,
                             std::shared_ptr<RebootCoordinator> coordinator,
                             std::shared_ptr<CircularDependency<Api::Boot::IBootstrap>> bootstrap)
-        : BaseApplicationReboot(Services{std::move(logger), std::move(events), std::move(observer),
+        : BaseApplicationReboot(Services{std::move(logger), std::move(events), std::move(observer), std::move(router),
                                          std::move(accountProgressTutorialListener), std::move(navigation),
                                          std::move(popups), std::move(challenges), std::move(scenes),
                                          std::move(dialogs), std::move(specialOffers), std::move(assets),

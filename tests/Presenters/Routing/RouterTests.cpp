@@ -181,6 +181,10 @@ public:
     Platform::Task<> ShowOfferAfterChallengeSubmit() override { return Step("offer"); }
     Platform::Task<> ShowRateUsOnSubmit() override { return Step("rate us"); }
     Platform::Task<> ShowRateUsOnLevelUp() override { return Step("rate us"); }
+    const Api::RateUs::RateUsModel& Model() const override { return rateUsModel; }
+    Api::RateUs::IRateUsProperties& RateUsProperties() override { return rateUsProperties; }
+    bool ShowPopup(bool, Api::RateUs::RateUsPlacementType) override { return false; }
+    void Initialize(const std::string&) override {}
 
     int GetCurrency() const override { return videoCredit; }
     Api::Rewards::GiftDialogModel GetAdsGiftDialogModel(const Drapo::Shared::Models::Events::BalanceUpdateList&) const override
@@ -336,6 +340,12 @@ public:
     std::vector<Api::Rewards::GiftViewModel> gifts;
     bool suppressed = false;
     int videoCredit = 0;
+    Api::RateUs::RateUsModel rateUsModel;
+    struct NoRateUsCounters final : Api::RateUs::IRateUsProperties
+    {
+        int StartCounterPrefs() const override { return 0; }
+        void SetStartCounterPrefs(int) override {}
+    } rateUsProperties;
     DrapoEvents videoEvents;
     Drapo::Shared::Models::Events::SubmitChallengeLookEvents reply;
     App::Scenes::TypedScene current = App::Scenes::TypedScene::DressUp;

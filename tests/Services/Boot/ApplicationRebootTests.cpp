@@ -53,6 +53,26 @@ private:
     Journal& _journal;
 };
 
+// The router ends its running transitions when disposed.
+class Router final : public Drapo::ApplicationLayer::Routing::IRouter, public Platform::IDisposable
+{
+public:
+    explicit Router(Journal& journal) : _journal(journal) {}
+    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
+    void ExitToDescription() override {}
+    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    void CloseVotingScreen() override {}
+    void OpenVotingScreenFromDressup() override {}
+    void CloseStarPassScreen() override {}
+    void Dispose() override { _journal.push_back("router disposed"); }
+
+private:
+    Journal& _journal;
+};
+
 class TutorialListener final : public Drapo::Api::Tutorial::IAccountProgressTutorialListener
 {
 public:
@@ -196,7 +216,7 @@ protected:
     std::shared_ptr<MobileApplicationReboot> Make()
     {
         return std::make_shared<MobileApplicationReboot>(
-            logger, std::make_shared<Events>(journal), observer,
+            logger, std::make_shared<Events>(journal), observer, std::make_shared<Router>(journal),
             std::make_shared<CircularDependency<Drapo::Api::Tutorial::IAccountProgressTutorialListener>>(
                 [this] { return tutorialListener; }),
             navigation, std::make_shared<Popups>(journal), challenges, std::make_shared<SceneRecord>(journal), dialogs,
@@ -237,7 +257,7 @@ TEST_F(ApplicationRebootTest, UnloadsTheLoadedAdditiveScenesClearsTheRunAndBoots
 
     auto reboot = Make()->RebootAsync();
     ASSERT_TRUE(loop.RunUntil([&] { return boot->boots == 1; }));
-    EXPECT_THAT(journal, ElementsAre("debug_reloading", "listeners", "tutorial listener disposed", "unloaded DressUp",
+    EXPECT_THAT(journal, ElementsAre("debug_reloading", "listeners", "router disposed", "tutorial listener disposed", "unloaded DressUp",
                                      "unloaded Voting", "popups reset", "scene record cleared", "offers reset",
                                      "assets unloaded", "pools cleared", "boot"));
     EXPECT_EQ(navigation->state, Drapo::Api::Navigation::NavigationState::Home);

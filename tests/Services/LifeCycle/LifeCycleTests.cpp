@@ -180,6 +180,7 @@ class DailyBonus final : public Step, public Drapo::Api::DailyBonus::IDailyBonus
 public:
     explicit DailyBonus(Journal& journal) : Step(journal, "daily bonus") {}
     void FocusHasChanged(bool hasFocus) override { Note(hasFocus); }
+    void UpdateModel(const std::vector<Drapo::Shared::Models::Rewards::Responses::GiftResponse>&) override {}
 };
 
 class Clock final : public Step, public Framework::Core::TimeSynchronizer::ITimeSync
