@@ -10,8 +10,8 @@ namespace Drapo::ApplicationLayer::Boot
 namespace
 {
 
-using Sync = BootStep::SyncAction;
-using Async = BootStep::AsyncActionType;
+using SyncStep = BootStep::SyncAction;
+using AsyncStep = BootStep::AsyncActionType;
 
 std::vector<Shared::Models::Rewards::Responses::UserRewardModel> NonClaimedRewards(const API::IInitializationData& data)
 {
@@ -39,44 +39,44 @@ BootSequence BackgroundBootList::Build()
     auto* self = this;
     auto* chain = s->showDialoguesOnStartApplicationService.get();
     BootSequence list;
-    BootStepExtensions::Add(list, Sync([s] { s->appsFlyerAnalyticBridge->SetAppsFlyerCustomerUserId(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->appsFlyerAnalyticBridge->SetAppsFlyerCustomerUserId(); }),
                             "Setting AppsFlyer customer user id", "loading_setting_appsflyer_customer_user_id");
-    BootStepExtensions::Add(list, Sync([self] { self->ShowRateUsPopup(); }), "Showing rate us popup",
+    BootStepExtensions::Add(list, SyncStep([self] { self->ShowRateUsPopup(); }), "Showing rate us popup",
                             "loading_showing_rate_us_popup");
-    BootStepExtensions::Add(list, Sync([s] { s->streakWarning->Run(s->streaks, s->dialogs, s->featureFlagService); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->streakWarning->Run(s->streaks, s->dialogs, s->featureFlagService); }),
                             "Showing streak warning", "loading_showing_streak_warning");
-    BootStepExtensions::Add(list, Async([s] {
+    BootStepExtensions::Add(list, AsyncStep([s] {
                                 s->loader->Hide();
                                 return Platform::Task<>::CompletedTask();
                             }),
                             "Hide loader", "loading_hide_loader");
-    BootStepExtensions::Add(list, Async([chain] { return chain->ShowUIBlockerDialog(); }), "Show ui blocker dialog",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->ShowUIBlockerDialog(); }), "Show ui blocker dialog",
                             "loading_showing_ui_blocker_dialog");
-    BootStepExtensions::Add(list, Async([chain] { return chain->WaitForClosingLoginScreen(); }),
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->WaitForClosingLoginScreen(); }),
                             "Wait for closing login screen", "loading_wait_for_closing_login_screen");
-    BootStepExtensions::Add(list, Async([chain] { return chain->TryShowNewsPopUp(); }), "Showing news",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->TryShowNewsPopUp(); }), "Showing news",
                             "loading_showing_news");
-    BootStepExtensions::Add(list, Async([chain] { return chain->ShowOffersOnStart(); }), "Showing special offers",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->ShowOffersOnStart(); }), "Showing special offers",
                             "loading_showing_special_offers");
-    BootStepExtensions::Add(list, Async([chain] { return chain->ShowStarPass(); }), "Tapping star pass seasons data",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->ShowStarPass(); }), "Tapping star pass seasons data",
                             "loading_tapping_star_pass_seasons_data");
-    BootStepExtensions::Add(list, Async([chain] { return chain->ShowHolidayDialog(); }), "Showing holiday dialog",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->ShowHolidayDialog(); }), "Showing holiday dialog",
                             "loading_showing_holiday_dialog");
-    BootStepExtensions::Add(list, Async([chain] { return chain->TapJoyExchange(); }), "Exchanging TapJoy rewards",
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->TapJoyExchange(); }), "Exchanging TapJoy rewards",
                             "loading_exchanging_tapjoy_rewards");
-    BootStepExtensions::Add(list, Async([chain] { return chain->TryShowZUDAMarketplaceRewardDialog(); }),
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->TryShowZUDAMarketplaceRewardDialog(); }),
                             "Showing ZUDAMarketplace reward", "loading_exchanging_zuda_marketplace_rewards");
-    BootStepExtensions::Add(list, Async([chain] { return chain->ShowTapResearchExchange(); }),
+    BootStepExtensions::Add(list, AsyncStep([chain] { return chain->ShowTapResearchExchange(); }),
                             "Showing TapResearch reward", "loading_exchanging_tapresearch_marketplace_rewards");
-    BootStepExtensions::Add(list, Sync([chain] { chain->CloseUIBlockerDialog(); }), "Closing ui blocker dialog",
+    BootStepExtensions::Add(list, SyncStep([chain] { chain->CloseUIBlockerDialog(); }), "Closing ui blocker dialog",
                             "loading_closing_ui_blocker_dialog");
-    BootStepExtensions::Add(list, Async([s] { return s->advertisementExchange->AdvertisingExchange("app_start", "ironsource"); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->advertisementExchange->AdvertisingExchange("app_start", "ironsource"); }),
                             "Exchanging advertisement rewards", "loading_exchanging_advertisement_rewards");
-    BootStepExtensions::Add(list, Async([self] { return ReceiveShowDialog(self); }), "Handle externally called dialogs",
+    BootStepExtensions::Add(list, AsyncStep([self] { return ReceiveShowDialog(self); }), "Handle externally called dialogs",
                             "loading_handle_externally_called_dialogs");
-    BootStepExtensions::Add(list, Async([s] { return HandleZUDAExancheRewardAfterIncorrectReboot(s); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return HandleZUDAExancheRewardAfterIncorrectReboot(s); }),
                             "Handling gcow reward after incorrect reboot in bank", "loading_ex_zuda_rewards");
-    BootStepExtensions::Add(list, Async([s] { return HandleNonClaimedRewards(s); }), "Handling not claimed rewards",
+    BootStepExtensions::Add(list, AsyncStep([s] { return HandleNonClaimedRewards(s); }), "Handling not claimed rewards",
                             "loading_handling_not_claimed_rewards");
     return list;
 }
@@ -115,17 +115,17 @@ Platform::Task<> BackgroundBootList::ReceiveShowDialog(BackgroundBootList* self)
     }
     catch (...)
     {
+        opener = nullptr;
         ::Framework::Logger::LoggerExtensions::LogErrorException(self->_s.logger.get(), Bootstrap::LogTag,
                                                                  std::current_exception(),
                                                                  "Reading the pushes' dialog requests failed");
-        co_return;
     }
     if (!opener)
         co_return;
     std::exception_ptr failure;
     try
     {
-        co_await (*opener)(*self->_s.dialogs);
+        co_await (*opener)(self->_s.dialogs);
     }
     catch (...)
     {

@@ -38,7 +38,8 @@ class BackgroundBootList final
 public:
     // Opens one dialog that a push may ask for: gets it from the dialog system (waiting until it
     // is loaded), shows it without a model and makes its view active.
-    using DialogOpener = std::function<Platform::Task<>(::Framework::Dialogs::DialoguesSystem& dialogs)>;
+    using DialogOpener =
+        std::function<Platform::Task<>(const std::shared_ptr<::Framework::Dialogs::DialoguesSystem>& dialogs)>;
     // The dialogs a push may open, by the exact name its data gives under "dialog_class".
     using ExternalDialogs = std::vector<std::pair<std::string, DialogOpener>>;
     static constexpr const char* DialogClassKey = "dialog_class";

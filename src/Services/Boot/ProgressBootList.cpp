@@ -16,8 +16,8 @@ namespace Drapo::ApplicationLayer::Boot
 namespace
 {
 
-using Sync = BootStep::SyncAction;
-using Async = BootStep::AsyncActionType;
+using SyncStep = BootStep::SyncAction;
+using AsyncStep = BootStep::AsyncActionType;
 
 bool IsBlank(const std::string& text)
 {
@@ -26,7 +26,7 @@ bool IsBlank(const std::string& text)
 
 } // namespace
 
-ProgressBootList::FacebookSdk ProgressBootList::FacebookSdk::Platform()
+ProgressBootList::FacebookSdk ProgressBootList::FacebookSdk::Default()
 {
     // The stand-in SDK keeps no activation record, so the report has nothing to do here.
     return FacebookSdk{[](std::function<void()> onInitComplete) { Platform::Sdk::Facebook::FB::Init(std::move(onInitComplete)); },
@@ -35,7 +35,7 @@ ProgressBootList::FacebookSdk ProgressBootList::FacebookSdk::Platform()
 
 ProgressBootList::ProgressBootList(Services services)
     : _s(std::move(services)),
-      _facebook(FacebookSdk::Platform()),
+      _facebook(FacebookSdk::Default()),
       _advertisingIdRequest(&Platform::Engine::Application::RequestAdvertisingIdentifierAsync)
 {
 }
@@ -51,60 +51,60 @@ BootSequence ProgressBootList::Build()
     // the object while they run.
     auto* self = this;
     auto shared = [self](Platform::Task<> (*step)(std::shared_ptr<ProgressBootList>)) {
-        return Async([self, step]() { return step(self->shared_from_this()); });
+        return AsyncStep([self, step]() { return step(self->shared_from_this()); });
     };
     Services* s = &_s;
     BootSequence list;
-    BootStepExtensions::Add(list, Sync([s] { s->sessions->IncreaseSessionNumber(); }), "Increasing session number");
-    BootStepExtensions::Add(list, Sync([s] { s->applicationFocusHandler->UnsubscribeFromFocusChange(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->sessions->IncreaseSessionNumber(); }), "Increasing session number");
+    BootStepExtensions::Add(list, SyncStep([s] { s->applicationFocusHandler->UnsubscribeFromFocusChange(); }),
                             "Unsubscribing to focus change");
-    BootStepExtensions::Add(list, Sync([self] { self->ThrowIfInternetNotReachable(); }), "Checking internet reachability");
-    BootStepExtensions::Add(list, Async([s] { return s->deviceTokenProvider->InitializeAsync(); }),
+    BootStepExtensions::Add(list, SyncStep([self] { self->ThrowIfInternetNotReachable(); }), "Checking internet reachability");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->deviceTokenProvider->InitializeAsync(); }),
                             "Initializing device token");
-    BootStepExtensions::Add(list, Async([s] { return s->memoryInfoService->InitializeAsync(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->memoryInfoService->InitializeAsync(); }),
                             "Initializing memory info");
-    BootStepExtensions::Add(list, Async([s] { return s->tracking->TryRequestAtt(); }), "Requesting tracking status");
-    BootStepExtensions::Add(list, Async([s] { return s->firebase->Initialize(); }), "Initializing Firebase services");
-    BootStepExtensions::Add(list, Async([s] { return s->analytics->Initialize(); }), "Initializing analytics");
-    BootStepExtensions::Add(list, Sync([s] { s->launchTracker->TrackAppExecution(); }), "Increasing app execution count");
-    BootStepExtensions::Add(list, Sync([s] { s->adaptivePerformance->Run(); }), "Configuring adaptive performance");
-    BootStepExtensions::Add(list, Sync([s] { s->logFiles->Reset(); }), "Resetting log files");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->tracking->TryRequestAtt(); }), "Requesting tracking status");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->firebase->Initialize(); }), "Initializing Firebase services");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->analytics->Initialize(); }), "Initializing analytics");
+    BootStepExtensions::Add(list, SyncStep([s] { s->launchTracker->TrackAppExecution(); }), "Increasing app execution count");
+    BootStepExtensions::Add(list, SyncStep([s] { s->adaptivePerformance->Run(); }), "Configuring adaptive performance");
+    BootStepExtensions::Add(list, SyncStep([s] { s->logFiles->Reset(); }), "Resetting log files");
     BootStepExtensions::Add(list, shared(&ProgressBootList::InitLudorService), "Init Ludor Game Services");
     BootStepExtensions::Add(list, shared(&ProgressBootList::OpenServerConnection), "Opening server connection",
                             "loading_opening_server_connection");
-    BootStepExtensions::Add(list, Async([s] { return s->externalIPService->Fetch(); }), "Fetch external IP-Address");
-    BootStepExtensions::Add(list, Async([s] { return s->remoteConfig->Fetch(); }), "Fetching remote config");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->externalIPService->Fetch(); }), "Fetch external IP-Address");
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->remoteConfig->Fetch(); }), "Fetching remote config");
     BootStepExtensions::Add(list, shared(&ProgressBootList::ActualizeServerConnection), "Actualizing server connection",
                             "loading_actualizing_server_connection");
-    BootStepExtensions::Add(list, Sync([s] { s->events->TrackSessionStart(); }), "Send event session_start",
+    BootStepExtensions::Add(list, SyncStep([s] { s->events->TrackSessionStart(); }), "Send event session_start",
                             "loading_tracking_session_start_event");
-    BootStepExtensions::Add(list, Async([s] { return s->localizationInitializer->Initialize(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->localizationInitializer->Initialize(); }),
                             "Initializing localization", "loading_initializing_localization");
-    BootStepExtensions::Add(list, Sync([s] { s->maintenance->CheckForUpdateOrMaintenance(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->maintenance->CheckForUpdateOrMaintenance(); }),
                             "Checking for app update or maintenance", "loading_checking_for_app_update_or_maintenance");
-    BootStepExtensions::Add(list, Async([s] { return s->messaging->Initialize(true); }), "Initializing messaging",
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->messaging->Initialize(true); }), "Initializing messaging",
                             "loading_initializing_messaging");
-    BootStepExtensions::Add(list, Sync([self] { self->RequestAdvertisingIdentifier(); }),
+    BootStepExtensions::Add(list, SyncStep([self] { self->RequestAdvertisingIdentifier(); }),
                             "Requesting advertisement identifier", "loading_requesting_advertisement_identifier");
     BootStepExtensions::Add(list, shared(&ProgressBootList::InitializeFacebook), "Initializing Facebook",
                             "loading_initializing_facebook");
-    BootStepExtensions::Add(list, Sync([s] { s->events->TrackInitStart(); }), "Tracking init start event",
+    BootStepExtensions::Add(list, SyncStep([s] { s->events->TrackInitStart(); }), "Tracking init start event",
                             "loading_tracking_init_start_event");
-    BootStepExtensions::Add(list, Sync([s] { s->logFiles->DeleteOld(); }), "Deleting old log files",
+    BootStepExtensions::Add(list, SyncStep([s] { s->logFiles->DeleteOld(); }), "Deleting old log files",
                             "loading_deleting_old_log_files");
-    BootStepExtensions::Add(list, Async([s] { return s->timeSync->ValidateAndSetTime(); }), "Validating client time",
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->timeSync->ValidateAndSetTime(); }), "Validating client time",
                             "loading_validating_client_time");
-    BootStepExtensions::Add(list, Sync([s] { s->accountProgressSettings->DumpToLogIfTesting(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->accountProgressSettings->DumpToLogIfTesting(); }),
                             "Dumping account progress settings to log (testing only)",
                             "loading_dumping_account_progress_setting");
     BootStepExtensions::Add(list, shared(&ProgressBootList::BootAccountProgress), "Logging user in",
                             "loading_logging_user_in");
-    BootStepExtensions::Add(list, Sync([self] { self->SetDeviceId(); }), "Set device id", "loading_set_device_id");
-    BootStepExtensions::Add(list, Sync([s] { s->bankCurrencyService->Initialize(); }), "Initializing Bank",
+    BootStepExtensions::Add(list, SyncStep([self] { self->SetDeviceId(); }), "Set device id", "loading_set_device_id");
+    BootStepExtensions::Add(list, SyncStep([s] { s->bankCurrencyService->Initialize(); }), "Initializing Bank",
                             "loading_initializing_bank");
-    BootStepExtensions::Add(list, Sync([self] { self->SubscribeForPushToken(); }), "Subscribing for push token receiving",
+    BootStepExtensions::Add(list, SyncStep([self] { self->SubscribeForPushToken(); }), "Subscribing for push token receiving",
                             "loading_subscribing_for_push_token_receiving");
-    BootStepExtensions::Add(list, Sync([s] { s->events->RegisterOnCustomAttributionData(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->events->RegisterOnCustomAttributionData(); }),
                             "Subscribing for custom attribution data", "loading_subscribing_for_custom_attribution_data");
     BootStepExtensions::Add(list, shared(&ProgressBootList::InitTutorialStatus), "Reloading tutorial",
                             "loading_reloading_tutorial");

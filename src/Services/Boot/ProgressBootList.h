@@ -105,7 +105,7 @@ public:
         std::function<bool()> isInitialized;
         std::function<void()> activateApp;
         // The platform SDK.
-        static FacebookSdk Platform();
+        static FacebookSdk Default();
     };
     // Asks the platform for the advertising identifier (the engine's request unless replaced).
     using AdvertisingIdentifierRequest =

@@ -1,6 +1,7 @@
 #include "Services/Boot/ServerConnectionRoute.h"
 
 #include "Drapo/Client/HubrixClient.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Net/Url.h"
 
 namespace Drapo::ApplicationLayer::Boot

@@ -11,8 +11,8 @@ namespace Drapo::ApplicationLayer::Boot
 namespace
 {
 
-using Sync = BootStep::SyncAction;
-using Async = BootStep::AsyncActionType;
+using SyncStep = BootStep::SyncAction;
+using AsyncStep = BootStep::AsyncActionType;
 
 } // namespace
 
@@ -23,40 +23,40 @@ BootSequence StartUpBootLists::BuildTutorial()
     Services* s = &_s;
     auto* self = this;
     BootSequence list;
-    BootStepExtensions::Add(list, Async([s] { return s->initializationService->RequestTutorialInitializationAsync(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->initializationService->RequestTutorialInitializationAsync(); }),
                             "Requesting initialization tutorial data from server",
                             "loading_requesting_tutorial_initialization_data_from_server");
-    BootStepExtensions::Add(list, Async([s] { return s->initializationService->InitializeUserAsync(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->initializationService->InitializeUserAsync(); }),
                             "Initializing tutorial user", "loading_initializing_tutorial_user");
-    BootStepExtensions::Add(list, Sync([s] { s->accountProgressTutorialListener->Initialize(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->accountProgressTutorialListener->Initialize(); }),
                             "Initializing account progress tutorial listener",
                             "loading_initializing_account_progress_tutorial_listener");
-    BootStepExtensions::Add(list, Sync([s] { s->events->TrackLaunch(); }), "Tracking launch event",
+    BootStepExtensions::Add(list, SyncStep([s] { s->events->TrackLaunch(); }), "Tracking launch event",
                             "loading_tracking_launch_event");
-    BootStepExtensions::Add(list, Async([s] { return InitializeServices(s); }), "Initializing app services",
+    BootStepExtensions::Add(list, AsyncStep([s] { return InitializeServices(s); }), "Initializing app services",
                             "loading_initializing_app_services");
-    BootStepExtensions::Add(list, Async([s] { return LoadScene(s, Scenes::TypedScene::TutorialScene); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return LoadScene(s, Scenes::TypedScene::TutorialScene); }),
                             "Loading challenges scene", "loading_loading_challenges_scene");
-    BootStepExtensions::Add(list, Sync([s] { s->applicationFocusHandler->SubscribeToFocusChange(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->applicationFocusHandler->SubscribeToFocusChange(); }),
                             "Subscribing to focus change", "loading_subscribing_to_focus_change");
-    BootStepExtensions::Add(list, Async([s] {
+    BootStepExtensions::Add(list, AsyncStep([s] {
                                 s->loader->Hide();
                                 return Platform::Task<>::CompletedTask();
                             }),
                             "Hide loader", "loading_hide_loader");
-    BootStepExtensions::Add(list, Sync([s] { s->tapjoyService->Initialize(); }), "Initializing TapJoy",
+    BootStepExtensions::Add(list, SyncStep([s] { s->tapjoyService->Initialize(); }), "Initializing TapJoy",
                             "loading_initializing_tapjoy");
-    BootStepExtensions::Add(list, Sync([s] { s->tapResearchService->Initialize(); }), "Initializing TapResearch",
+    BootStepExtensions::Add(list, SyncStep([s] { s->tapResearchService->Initialize(); }), "Initializing TapResearch",
                             "loading_initializing_tapresearch");
-    BootStepExtensions::Add(list, Sync([self] { self->InitializeAdvertisement(); }), "Initializing advertisement",
+    BootStepExtensions::Add(list, SyncStep([self] { self->InitializeAdvertisement(); }), "Initializing advertisement",
                             "loading_initializing_advertisement");
-    BootStepExtensions::Add(list, Sync([self] { self->InitializeDailyBonus(); }), "Initializing daily bonus",
+    BootStepExtensions::Add(list, SyncStep([self] { self->InitializeDailyBonus(); }), "Initializing daily bonus",
                             "loading_initializing_daily_bonus");
-    BootStepExtensions::Add(list, Async([s] { return s->showDialoguesOnStartApplicationService->ShowStarPass(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->showDialoguesOnStartApplicationService->ShowStarPass(); }),
                             "Tapping star pass seasons data", "loading_tapping_star_pass_seasons_data");
     // Started, not awaited: the full data comes while the player plays the tutorial, and its
     // failure is kept for whoever waits for it.
-    BootStepExtensions::Add(list, Async([s] {
+    BootStepExtensions::Add(list, AsyncStep([s] {
                                 s->initializationService->RequestInitializationOnBackAsync().Forget();
                                 return Platform::Task<>::CompletedTask();
                             }),
@@ -69,26 +69,26 @@ BootSequence StartUpBootLists::BuildDefault()
     Services* s = &_s;
     auto* self = this;
     BootSequence list;
-    BootStepExtensions::Add(list, Async([s] { return s->initializationService->RequestInitializationAsync(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->initializationService->RequestInitializationAsync(); }),
                             "Requesting initialization data from server",
                             "loading_requesting_initialization_data_from_server");
-    BootStepExtensions::Add(list, Async([s] { return s->initializationService->InitializeUserAsync(); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return s->initializationService->InitializeUserAsync(); }),
                             "Initializing user", "loading_initializing_user");
-    BootStepExtensions::Add(list, Sync([s] { s->tapjoyService->Initialize(); }), "Initializing TapJoy",
+    BootStepExtensions::Add(list, SyncStep([s] { s->tapjoyService->Initialize(); }), "Initializing TapJoy",
                             "loading_initializing_tapjoy");
-    BootStepExtensions::Add(list, Sync([s] { s->tapResearchService->Initialize(); }), "Initializing TapResearch",
+    BootStepExtensions::Add(list, SyncStep([s] { s->tapResearchService->Initialize(); }), "Initializing TapResearch",
                             "loading_initializing_tapresearch");
-    BootStepExtensions::Add(list, Sync([self] { self->InitializeAdvertisement(); }), "Initializing advertisement",
+    BootStepExtensions::Add(list, SyncStep([self] { self->InitializeAdvertisement(); }), "Initializing advertisement",
                             "loading_initializing_advertisement");
-    BootStepExtensions::Add(list, Sync([self] { self->InitializeDailyBonus(); }), "Initializing daily bonus",
+    BootStepExtensions::Add(list, SyncStep([self] { self->InitializeDailyBonus(); }), "Initializing daily bonus",
                             "loading_initializing_daily_bonus");
-    BootStepExtensions::Add(list, Async([s] { return InitializeServices(s); }), "Initializing app services",
+    BootStepExtensions::Add(list, AsyncStep([s] { return InitializeServices(s); }), "Initializing app services",
                             "loading_initializing_app_services");
-    BootStepExtensions::Add(list, Sync([s] { s->events->TrackLaunch(); }), "Tracking launch event",
+    BootStepExtensions::Add(list, SyncStep([s] { s->events->TrackLaunch(); }), "Tracking launch event",
                             "loading_tracking_launch_event");
-    BootStepExtensions::Add(list, Async([s] { return LoadScene(s, Scenes::TypedScene::Challenges); }),
+    BootStepExtensions::Add(list, AsyncStep([s] { return LoadScene(s, Scenes::TypedScene::Challenges); }),
                             "Loading challenges scene", "loading_loading_challenges_scene");
-    BootStepExtensions::Add(list, Sync([s] { s->applicationFocusHandler->SubscribeToFocusChange(); }),
+    BootStepExtensions::Add(list, SyncStep([s] { s->applicationFocusHandler->SubscribeToFocusChange(); }),
                             "Subscribing to focus change", "loading_subscribing_to_focus_change");
     return list;
 }
