@@ -9,6 +9,7 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/API/NoInternetException.h"
 #include "Services/Boot/BackgroundBootList.h"
+#include "Services/Boot/BootSequences.h"
 #include "Services/Boot/Bootstrap.h"
 #include "Services/Boot/ProgressBootList.h"
 #include "Services/Boot/StartUpBootLists.h"
