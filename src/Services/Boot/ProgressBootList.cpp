@@ -224,7 +224,11 @@ Platform::Task<> ProgressBootList::InitializeFacebook(std::shared_ptr<ProgressBo
     // A start that never completes never reports itself initialized: the wait is bounded.
     auto timeout = Platform::Delay(FacebookWait, Platform::DelayType::Unscaled);
     auto* sdk = &self->_facebook;
-    co_await Platform::WaitUntil([sdk, completed, &timeout] { return *completed || sdk->isInitialized() || timeout.IsCompleted(); });
+    bool* done = completed.get();
+    auto* bound = &timeout;
+    std::function<bool()> finished = [sdk, done, bound] { return *done || sdk->isInitialized() || bound->IsCompleted(); };
+    auto waiting = Platform::WaitUntil(finished);
+    co_await waiting;
     if (!*completed && !sdk->isInitialized())
     {
         // Time-out: counted as a failed start; a late answer no longer changes the outcome.
