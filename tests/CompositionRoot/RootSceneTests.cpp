@@ -1,7 +1,7 @@
 // The composition root started by the engine host in this process: what it keeps of the command
 // line and the build settings for the installers.
 
-#include "CompositionRoot/EntryPoint.h"
+#include "CompositionRoot/RootScene.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Support/Engine/EngineTestSupport.h"
 
@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-using Drapo::CompositionRoot::EntryPoint;
+using Drapo::CompositionRoot::RootScene;
 using Platform::Engine::EngineHost;
 
 namespace
 {
 
-int RunHeadless(EntryPoint& root, std::vector<std::string> arguments)
+int RunHeadless(RootScene& root, std::vector<std::string> arguments)
 {
     std::vector<const char*> argv{"drapo", "--headless", "--frames", "1"};
     for (const auto& argument : arguments)
@@ -30,14 +30,14 @@ int RunHeadless(EntryPoint& root, std::vector<std::string> arguments)
                             { root.Start(engine, options); });
 }
 
-TEST(EntryPointTest, TheStartHookKeepsTheServerAddressAndTheSettingsFileForTheInstallers)
+TEST(RootSceneTest, TheStartHookKeepsTheServerAddressAndTheSettingsFileForTheInstallers)
 {
     Support::TempFolder folder;
     const auto settings = folder.Path() / "settings.json";
     std::ofstream(settings) << R"({"Test":{"Key":"from the file"}})";
     ::chmod(settings.c_str(), 0600);
 
-    EntryPoint root;
+    RootScene root;
     EXPECT_EQ(root.Options(), nullptr);
     ASSERT_EQ(RunHeadless(root, {"--data-dir", (folder.Path() / "data").string(), "--server",
                                  "http://127.0.0.1:5000/", "--settings=" + settings.string()}),
@@ -50,7 +50,7 @@ TEST(EntryPointTest, TheStartHookKeepsTheServerAddressAndTheSettingsFileForTheIn
     EXPECT_EQ(root.Options()->BuildSettings().GetString("Test", "Key", "The test"), "from the file");
 }
 
-TEST(EntryPointTest, WithoutServerTheBuiltInDefaultAppliesAndTheSettingsComeFromTheEnvironment)
+TEST(RootSceneTest, WithoutServerTheBuiltInDefaultAppliesAndTheSettingsComeFromTheEnvironment)
 {
     Support::TempFolder folder;
     const auto settings = folder.Path() / "from-environment.json";
@@ -58,7 +58,7 @@ TEST(EntryPointTest, WithoutServerTheBuiltInDefaultAppliesAndTheSettingsComeFrom
     ::chmod(settings.c_str(), 0600);
     Support::ScopedEnvironment variable("DRAPO_SETTINGS_FILE", settings.string());
 
-    EntryPoint root;
+    RootScene root;
     ASSERT_EQ(RunHeadless(root, {"--data-dir", (folder.Path() / "data").string()}), 0);
     ASSERT_NE(root.Options(), nullptr);
     EXPECT_EQ(root.Options()->ServerAddress(), std::nullopt);

@@ -1,0 +1,352 @@
+#include "CompositionRoot/ContextInstaller.h"
+
+#include "CompositionRoot/CoreInstaller.h"
+#include "CompositionRoot/InstallerExtensions.h"
+#include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
+#include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
+#include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/BootSequencesPlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeCardsServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
+#include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/CriticalErrorDialogsPlaceholder.h"
+#include "CompositionRoot/Placeholders/CurrencyViewServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/DailyBonusSchedulerPlaceholder.h"
+#include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
+#include "CompositionRoot/Placeholders/ExtraRewardsFlowServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
+#include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/PopupServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ProgressNotificationServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/RouterPlaceholder.h"
+#include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
+#include "Drapo/Shared/LocalServer.h"
+#include "Framework/Analytics/AnalyticsInstaller.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerSettings.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/IAppsFlyerConversionConfig.h"
+#include "Framework/Analytics/GooglePubSub/GooglePubSubSettingsReader.h"
+#include "Framework/Core/Commands/CommandExtensions.h"
+#include "Framework/Core/IGameServices/GameServices.h"
+#include "Framework/Core/InstallerExtensions.h"
+#include "Framework/Device/DeviceInstaller.h"
+#include "Framework/Device/MemoryInfoInstaller.h"
+#include "Framework/Device/SimpleVibrationService.h"
+#include "Framework/Firebase/FirebaseInstallerExtensions.h"
+#include "Framework/Firebase/FirebaseServiceLocator.h"
+#include "Framework/Firebase/FirebaseServicesInstaller.h"
+#include "Framework/Firebase/FirebaseSettings.h"
+#include "Framework/InGamePopup/InGamePopupInstaller.h"
+#include "Framework/Logger/LoggerInstaller.h"
+#include "Framework/Messaging/MessagingInstaller.h"
+#include "Framework/Messaging/MessagingTokenInstaller.h"
+#include "Framework/NativePopup/NativePopupAndroid.h"
+#include "Framework/Shop/RemoteShop.h"
+#include "Framework/Storage/StorageInstaller.h"
+#include "Framework/Timers/ChallengeNotificationService.h"
+#include "Framework/Timers/TimeConvertorService.h"
+#include "Framework/Wallet/WalletInstaller.h"
+#include "Platform/DI/DiContainer.h"
+#include "Services/API/ApiInstaller.h"
+#include "Services/Analytics/AnalyticsEventsInstaller.h"
+#include "Services/Analytics/GamePropertyService.h"
+#include "Services/Authentication/AuthenticationInstallers.h"
+#include "Services/Authorization/BaseDeleteAccountService.h"
+#include "Services/Boot/Bootstrap.h"
+#include "Services/Boot/CircularDependency.h"
+#include "Services/Cache/CacheInstaller.h"
+#include "Services/Checkout/CheckoutIAPService.h"
+#include "Services/DressUp/DressUpLocalizationService.h"
+#include "Services/DressUp/DressUpServicesInstaller.h"
+#include "Services/ExternalIP/ExternalIPService.h"
+#include "Services/FeatureFlag/FeatureFlagService.h"
+#include "Services/Identifiers/IdentifierService.h"
+#include "Services/LifeCycle/ApplicationFocusHandler.h"
+#include "Services/LifeCycle/LifeCycleBindingsInstaller.h"
+#include "Services/Loading/ForceUpdateService.h"
+#include "Services/Loading/LoadingErrorFlowService.h"
+#include "Services/Loading/LoadingService.h"
+#include "Services/Loading/Maintenance.h"
+#include "Services/Localization/GlossoLocalizationInitializer.h"
+#include "Services/Localization/LocalizationConfig.h"
+#include "Services/Localization/LocalizationInstaller.h"
+#include "Services/RemoteConfig/FetchConfigSettingsService.h"
+#include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
+#include "Services/RemoteConfig/RemoteConfigInstallerExtensions.h"
+#include "Services/Routing/BackBehaviourService.h"
+#include "Services/Scenes/CanvasService.h"
+#include "Services/Sync/SyncService.h"
+#include "Services/TextureCache/CacheInstaller.h"
+#include "Services/TimeSynchronizer/TimeSyncInstaller.h"
+#include "Services/Tutorial/TutorialInstaller.h"
+#include "Services/User/SessionService.h"
+#include "Services/User/UserInstaller.h"
+#include "Services/UserServices/UserServicesInstallerExtensions.h"
+#include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
+#include "Views/Loading/DialogServiceProvider.h"
+
+#include <string>
+
+namespace Drapo::CompositionRoot
+{
+
+using Platform::DI::DiContainer;
+namespace P = Placeholders;
+
+void ContextInstaller::InstallBindings()
+{
+    auto& container = Container();
+    ::Framework::Core::Commands::CommandExtensions::SetContainer(&container);
+    ::Framework::Firebase::FirebaseServiceLocator::SetDIContainer(container);
+
+    BindRunSettings();
+    BindExtensions();
+    container.Bind<Api::FeatureFlag::IFeatureFlagService,
+                   Api::RemoteConfig::IRemoteConfig<Api::FeatureFlag::FeaturesFlagsModel>>()
+        .To<ApplicationLayer::FeatureFlag::FeatureFlagService>()
+        .AsSingle();
+    InstallFeatureInstallers();
+    BindDirectBindings();
+}
+
+void ContextInstaller::OnDestroy()
+{
+    if (::Framework::Core::Commands::CommandExtensions::Container() == &Container())
+        ::Framework::Core::Commands::CommandExtensions::SetContainer(nullptr);
+}
+
+// The settings records that the outside services' stand-ins read: what the build settings file
+// and the command line give this run.
+void ContextInstaller::BindRunSettings()
+{
+    auto& container = Container();
+    auto options = launchOptions ? launchOptions
+                                 : std::make_shared<const LaunchOptions>(Platform::Engine::EngineHostOptions{},
+                                                                         ::Framework::Configs::BuildSettings{});
+    container.Bind<LaunchOptions>().FromInstance(std::const_pointer_cast<LaunchOptions>(options));
+    const std::string server = options->ServerAddress().value_or(std::string(Shared::LocalServerUrl));
+    auto firebase = std::make_shared<::Framework::Firebase::FirebaseSettings>(
+        ::Framework::Firebase::FirebaseSettings::Read(options->BuildSettings(), server));
+    firebase->Apply();
+    container.Bind<::Framework::Firebase::FirebaseSettings>().FromInstance(firebase);
+    container.Bind<::Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>().FromInstance(
+        std::make_shared<::Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings>(
+            ::Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings::Read(options->BuildSettings())));
+    container.Bind<Client::GooglePubSubSettings>().FromInstance(std::make_shared<Client::GooglePubSubSettings>(
+        ::Framework::Analytics::GooglePubSub::ReadGooglePubSubSettings(options->BuildSettings())));
+}
+
+void ContextInstaller::BindExtensions()
+{
+    auto& container = Container();
+    InstallerExtensions::BindSharedServices(container);                                      // 1
+    InstallerExtensions::BindAccountProgress(container);                                     // 2
+    ::Framework::Core::InstallerExtensions::BindBackgroundTracker(container);                // 3
+    ::Framework::Core::InstallerExtensions::BindAsyncOperations(container);                  // 4
+    ::Framework::Core::InstallerExtensions::BindAssets(container);                           // 5
+    LifetimeInstallerExtensions::BindLifetime(container);                                    // 6
+    ::Framework::Firebase::FirebaseInstallerExtensions::BindFirebase(container);             // 7
+    ApplicationLayer::RemoteConfig::RemoteConfigInstallerExtensions::BindRemoteConfig(container); // 8
+    // 9: the invalid-token screen.
+    container.Bind<Client::Dependencies::IDoomsdayScreens>().To<P::DoomsdayScreensPlaceholder>().AsSingle();
+    InstallerExtensions::BindLoadSaveProgressErrors(container);                              // 10
+    // 11: the save-progress dialogs.
+    container.Bind<Client::Dependencies::IConnectSocialAccountProgressDialogs>()
+        .To<P::ConnectSocialAccountProgressDialogsPlaceholder>()
+        .AsSingle();
+    InstallerExtensions::BindAccountProgressTutorialListener(container);                     // 12
+    ApplicationLayer::UserServices::UserServicesInstallerExtensions::BindAppsFlyerAnalyticBridge(container); // 13
+    // 14: the web-offer marketplace; its life cycle leads the focus, reboot and start-up lists.
+    container.BindInterfacesTo<P::MarketplaceLifeCyclePlaceholder>().AsSingle();
+    // 15: the flash sales.
+    container.BindInterfacesTo<P::SaleServicePlaceholder>().AsSingle();
+}
+
+void ContextInstaller::InstallFeatureInstallers()
+{
+    auto& container = Container();
+    const auto& options = *container.Resolve<LaunchOptions>();
+    container.Install<ApplicationLayer::API::WebPageHandlersInstaller>();   // 1
+    container.Install<::Framework::Logger::LoggerInstaller>();               // 2
+    container.Install<::Framework::Messaging::MessagingTokenInstaller>();    // 3
+    container.Install<::Framework::Storage::StorageInstaller>();             // 4
+    container.Install<::Framework::Device::DeviceInstaller>();               // 5
+    container.Install<::Framework::Firebase::FirebaseServicesInstaller>();   // 6
+    container.Install<::Framework::Localization::LocalizationInstaller>();   // 7
+    container.Install<::Framework::Wallet::WalletInstaller>();               // 8
+    // 9: the challenge cards, first of the start-up reply's listeners.
+    container.BindInterfacesTo<P::ChallengeCardsServicePlaceholder>().AsSingle();
+    // 10: the bank: exchange packs (a start-up listener), the button state (a reboot listener),
+    // the store's purchases.
+    container.BindInterfacesTo<P::BankExchangePacksServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::BankButtonStatePlaceholder>().AsSingle();
+    container.Bind<ApplicationLayer::Bank::IIapService>().To<P::IapServicePlaceholder>().AsSingle();
+    container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
+    container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
+    // The streaks belong to the user installer's list: the fourth start-up listener.
+    container.BindInterfacesTo<P::StreaksServicePlaceholder>().AsSingle();
+    // 13 sharing, 14 screenshots: nothing of theirs is asked for yet.
+    // 15: the float progress notifications.
+    container.Bind<ApplicationLayer::FloatNotification::IProgressNotificationService>()
+        .WithId(ApplicationLayer::FloatNotification::IProgressNotificationService::LevelNotificationId)
+        .To<P::ProgressNotificationServicePlaceholder>()
+        .AsCached();
+    container.Bind<ApplicationLayer::FloatNotification::IProgressNotificationService>()
+        .WithId(ApplicationLayer::FloatNotification::IProgressNotificationService::StarsNotificationId)
+        .To<P::ProgressNotificationServicePlaceholder>()
+        .AsCached();
+    container.Install<::Framework::Analytics::AnalyticsInstaller>();        // 16
+    // 17 settings, 18 language dialog: nothing of theirs is asked for yet.
+    ApplicationLayer::API::ApiInstaller api(launchOptions ? options.ServerAddress() : std::nullopt);
+    container.Install(api);                                                 // 19
+    container.Install<CoreInstaller>();                                     // 20
+    container.Install<::Framework::Device::MemoryInfoInstaller>();          // 21
+    container.Install<ApplicationLayer::Cache::CacheInstaller>();           // 22
+    container.Install<::Framework::Messaging::MessagingInstaller>();        // 23
+    // 24: the daily bonus's scheduler.
+    container.Bind<Api::DailyBonus::IDailyBonusScheduler>().To<P::DailyBonusSchedulerPlaceholder>().AsSingle();
+    container.Install<ApplicationLayer::TimeSynchronizer::TimeSyncInstaller>(); // 25
+    container.Install<ApplicationLayer::Authorization::AuthorizationInstaller>(); // 26
+    container.Install<ApplicationLayer::Authentication::AppleInstaller>();        // 27
+    ApplicationLayer::Authentication::GoogleInstaller google(
+        ApplicationLayer::Authentication::GoogleInstaller::ClientIdFrom(options.BuildSettings()));
+    container.Install(google);                                                    // 28
+    container.Install<ApplicationLayer::Authentication::FacebookInstaller>();     // 29
+    container.Install<ApplicationLayer::WebErrorHandler::WebErrorHandleInstaller>(); // 30
+    // 31: the special offers, a start-up listener.
+    container.BindInterfacesTo<P::SpecialOfferServicePlaceholder>().AsSingle();
+    container.Install<ApplicationLayer::LifeCycle::GameReloadInstaller>();        // 32
+    // 33 web view: nothing of its is asked for yet.
+    container.Install<ApplicationLayer::TextureCache::CacheInstaller>();          // 34
+    // 35 offer wall: nothing of its is asked for yet.
+    container.Install<ApplicationLayer::Analytics::AnalyticsEventsInstaller>();   // 36
+    // 37: the season pass, the last start-up listener.
+    container.BindInterfacesTo<P::StarPassServicePlaceholder>().AsSingle();
+    // 38 remote offers: nothing of theirs is asked for yet.
+    // 39: the support desk (given `supportTemplate` once it is built): its two contracts are
+    // direct bindings 46 and 47.
+    container.Install<ApplicationLayer::LifeCycle::LifeCycleBindingsInstaller>(); // 40
+    container.Install<::Framework::InGamePopup::InGamePopupInstaller>();         // 41
+    container.Install<ApplicationLayer::API::UserAgentInstaller>();               // 42
+    // 43 surveys: nothing of theirs is asked for yet.
+    container.Install<ApplicationLayer::Tutorial::TutorialInstaller>();           // 44
+}
+
+void ContextInstaller::BindDirectBindings()
+{
+    using namespace ApplicationLayer;
+    auto& container = Container();
+    container.BindInterfacesTo<P::BankDialogHandlerPlaceholder>().AsSingle();                    // 1
+    container.BindInterfacesTo<::Framework::Shop::RemoteShop>().AsSingle();                      // 2
+    container.Bind<Loading::IForceUpdateService, Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>>()
+        .To<Loading::ForceUpdateService>()
+        .AsSingle();                                                                              // 3
+    container.Bind<Loading::IMaintenance>()
+        .FromMethod(
+            [store = Loading::Maintenance::StorePageFrom(container.Resolve<LaunchOptions>()->BuildSettings())](
+                DiContainer& owner)
+            {
+                auto maintenance = owner.Instantiate<Loading::Maintenance>();
+                maintenance->SetStorePage(store);
+                return maintenance;
+            })
+        .AsSingle();                                                                              // 4
+    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange, 9 survey exchange,
+    // 10 start-up dialogs: nothing of theirs is asked for yet.
+    if (eventSystem)
+        container.Bind<Platform::Engine::EventSystem>().FromUnownedInstance(*eventSystem.Get());     // 11
+    if (spriteCamera)
+        container.Bind<Platform::Engine::Camera>().WithId("SpriteCamera").FromUnownedInstance(*spriteCamera.Get()); // 12
+    if (auto* mainCamera = Platform::Engine::Camera::Main())
+        container.Bind<Platform::Engine::Camera>().WithId(Platform::Engine::Camera::MainCameraTag).FromUnownedInstance(
+            *mainCamera);                                                                          // 13
+    container.BindInterfacesTo<P::RouterPlaceholder>().AsSingle();                                 // 14
+    container.BindInterfacesTo<Boot::Bootstrap>().AsSingle();                                      // 15
+    using BootstrapHandle = Boot::CircularDependency<Api::Boot::IBootstrap>;
+    // The container owns the handle, so the container it captures outlives it.
+    container.Bind<BootstrapHandle>().FromInstance(
+        std::make_shared<BootstrapHandle>([&container] { return container.Resolve<Api::Boot::IBootstrap>(); })); // 16
+    container.Bind<Boot::IBootSequences>().To<P::BootSequencesPlaceholder>().AsSingle();
+    container.Bind<Loading::ICriticalErrorDialogs>().To<P::CriticalErrorDialogsPlaceholder>().AsSingle();
+    container.Bind<Sync::ISyncService>().To<Sync::SyncService>().AsSingle();                       // 17
+    // 18 micro-onboarding, 19 terms of use: nothing of theirs is asked for yet.
+    container.Bind<UserServices::ISessionService>().To<UserServices::SessionService>().AsSingle(); // 20
+    container.BindInterfacesTo<Analytics::GamePropertyService>().AsSingle();                       // 21
+    // 22 rate-us: nothing of its is asked for yet.
+    container.Bind<Api::RemoteConfig::IRemoteConfigService>()
+        .FromMethod(
+            [](DiContainer& owner)
+            {
+                auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
+                // Consumers that the service's constructor does not take join its parse table.
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Loading::LoadingErrorFlowModel>>());
+                service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
+                    owner.Resolve<Checkout::ICheckoutIAPService>()));
+                service->Attach(std::static_pointer_cast<
+                                Api::RemoteConfig::IRemoteConfig<::Framework::Analytics::AppsFlyerAnalytics::
+                                                                     CollectLudorAnalytics::AppsFlyerConversionModel>>(
+                    owner.Resolve<::Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::
+                                      IAppsFlyerConversionConfig>()));
+                return service;
+            })
+        .AsSingle();                                                                               // 23
+    container.Bind<CurrencyView::ICurrencyViewService>().To<P::CurrencyViewServicePlaceholder>().AsSingle(); // 24
+    container.Bind<Loading::ILoadingService>().To<Loading::LoadingService>().AsSingle();           // 25
+    // 26 voting, 27 voting events: nothing of theirs is asked for yet.
+    container.Bind<::Framework::Device::IVibrationService>().To<::Framework::Device::SimpleVibrationService>().AsSingle(); // 28
+    container.Bind<::Framework::Localization::ILocalizationConfig,
+                   Api::RemoteConfig::IRemoteConfig<::Framework::Localization::LocalizationConfigModel>>()
+        .To<::Framework::Localization::LocalizationConfig>()
+        .AsSingle();                                                                               // 29
+    container.Bind<::Framework::Localization::ILocalizationInitializer>()
+        .To<::Framework::Localization::GlossoLocalizationInitializer>()
+        .AsSingle();                                                                               // 30
+    // 31 partners, 32 holidays: nothing of theirs is asked for yet.
+    container.Bind<Api::Popups::INativePopup>().To<::Framework::NativePopup::NativePopupAndroid>().AsSingle(); // 33
+    // 34 reward dialog service, 35 ad quality, 36 ads, 37 ads provider: nothing of theirs is
+    // asked for yet.
+    container.Bind<Scenes::IDialogServiceProvider>()
+        .To<PresentationLayer::Views::Loading::DialogServiceProvider>()
+        .AsSingle();                                                                               // 38
+    container.BindInterfacesTo<P::ExtraRewardsFlowServicePlaceholder>().AsSingle();                // 39
+    container.BindInterfacesTo<Loading::LoadingErrorFlowService>().AsSingle();                     // 40
+    // 41 cross promotion: nothing of its is asked for yet.
+    container.Bind<Checkout::ICheckoutIAPService>().To<Checkout::CheckoutIAPService>().AsSingle(); // 42
+    container.Bind<Scenes::ICanvasService>().To<Scenes::CanvasService>().AsSingle();    // 43
+    // 44 scroll, 45 custom rate-us: nothing of theirs is asked for yet.
+    container.Bind<Api::Support::IContactUsService>().To<P::ContactUsServicePlaceholder>().AsSingle();   // 46
+    container.Bind<Api::Support::IHelpCenterService>().To<P::HelpCenterServicePlaceholder>().AsSingle(); // 47
+    // 48 news, 49 info dialogs: nothing of theirs is asked for yet.
+    container.BindInterfacesTo<Routing::BackBehaviourService>().AsSingle();                        // 50
+    // 51 deep links, 52 social, 53 browser: nothing of theirs is asked for yet.
+    container.BindInterfacesTo<::Framework::Timers::ChallengeNotificationService>().AsSingle();    // 54
+    // 55 bottom menu: nothing of its is asked for yet.
+    container.Bind<Api::Navigation::INavigationService>().To<P::NavigationServicePlaceholder>().AsSingle(); // 56
+    container.Bind<ApplicationLayer::DressUpServices::IDressUpLocalizationService>()
+        .To<ApplicationLayer::DressUpServices::DressUpLocalizationService>()
+        .AsSingle();                                                                               // 57
+    container.Bind<SpecialOffers::ISpecialOfferLocalizationService>()
+        .To<P::SpecialOfferLocalizationServicePlaceholder>()
+        .AsSingle();                                                                               // 58
+    container.BindInterfacesTo<::Framework::Timers::TimeConvertorService>().AsSingle();            // 59
+    // 60 challenge cards' context: nothing of its is asked for yet.
+    container.Bind<::Framework::Core::IGameServices::IGameServices>()
+        .To<::Framework::Core::IGameServices::GameServices>()
+        .AsSingle();                                                                               // 61
+    container.Bind<Api::RemoteConfig::IFetchConfigSettingsService>()
+        .To<RemoveConfig::FetchConfigSettingsService>()
+        .AsSingle();                                                                               // 62
+    container.Bind<LifeCycle::ApplicationFocusHandler>().AsSingle();                               // 63
+    container.Bind<Api::Identifiers::IIdentifierService>().To<Identifiers::IdentifierService>().AsSingle(); // 64
+    container.Bind<Api::ExternalIP::IExternalIPService>().To<ExternalIP::ExternalIPService>().AsSingle();   // 65
+    // 66 challenge screen scroller, 67 reward dialog: nothing of theirs is asked for yet.
+    // The blocking popups come from a scene-data installer of their own; until it is built:
+    container.Bind<Api::Popups::IPopupService>().To<P::PopupServicePlaceholder>().AsSingle();
+}
+
+} // namespace Drapo::CompositionRoot

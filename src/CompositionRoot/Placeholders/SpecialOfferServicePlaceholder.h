@@ -1,0 +1,27 @@
+#pragma once
+
+#include "CompositionRoot/Placeholders/Placeholder.h"
+#include "Api/SpecialOffers/ISpecialOfferService.h"
+#include "Api/Initialization/IInitializeResponseListener.h"
+
+namespace Drapo::CompositionRoot::Placeholders
+{
+
+// Stands for the special offers until they are built: a start-up reply's listener; no offer.
+class SpecialOfferServicePlaceholder final : public Placeholder,
+    public Api::SpecialOffers::ISpecialOfferService,
+    public ApplicationLayer::API::IInitializeResponseListener
+{
+public:
+    using Interfaces = Platform::DI::Interfaces<Api::SpecialOffers::ISpecialOfferService, ApplicationLayer::API::IInitializeResponseListener>;
+
+    explicit SpecialOfferServicePlaceholder(std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
+        : Placeholder("ISpecialOfferService", std::move(loggerProvider))
+    {
+    }
+
+    void ResetOffers() override { Called("ResetOffers"); }
+    void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
+};
+
+} // namespace Drapo::CompositionRoot::Placeholders

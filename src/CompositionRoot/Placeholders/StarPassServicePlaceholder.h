@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CompositionRoot/Placeholders/Placeholder.h"
+#include "Api/StarPass/IStarPassService.h"
+#include "Api/Initialization/IInitializeResponseListener.h"
+
+namespace Drapo::CompositionRoot::Placeholders
+{
+
+// Stands for the season pass until it is built: last of the start-up reply's listeners; no season.
+class StarPassServicePlaceholder final : public Placeholder,
+    public ApplicationLayer::StarPass::IStarPassService,
+    public ApplicationLayer::API::IInitializeResponseListener
+{
+public:
+    using Interfaces = Platform::DI::Interfaces<ApplicationLayer::StarPass::IStarPassService, ApplicationLayer::API::IInitializeResponseListener>;
+
+    explicit StarPassServicePlaceholder(std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
+        : Placeholder("IStarPassService", std::move(loggerProvider))
+    {
+    }
+
+    std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override
+    {
+        Called("CurrentSeasonModel");
+        return nullptr;
+    }
+    void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>&) override
+    {
+        Called("SetSeasonsData");
+    }
+    Platform::Task<> FocusChanged(bool) override
+    {
+        Called("FocusChanged");
+        return Platform::Task<>::CompletedTask();
+    }
+    void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
+};
+
+} // namespace Drapo::CompositionRoot::Placeholders

@@ -1,0 +1,108 @@
+#include "CompositionRoot/RootScene.h"
+
+#include "CompositionRoot/ContextInstaller.h"
+#include "CompositionRoot/EntryPoint.h"
+#include "CompositionRoot/PoolsInstaller.h"
+#include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/RenderTexture.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Screen.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Views/Loading/SplashDialog.h"
+#include "Views/Loading/SplashDialogBuilder.h"
+#include "Views/Loading/StartUpScene.h"
+
+#include <utility>
+
+namespace Drapo::CompositionRoot
+{
+
+using namespace Platform::Engine;
+
+namespace
+{
+
+// Owns the root container for the run: the engine ticks it each frame; destroying the context
+// (the engine's end) disposes it, newest first, and detaches it from the scenes.
+class RootContext final : public Behaviour
+{
+public:
+    Platform::DI::DiContainer& Container() { return _container; }
+
+protected:
+    void OnDestroy() override
+    {
+        auto* engine = Engine::Current();
+        if (engine != nullptr && engine->Scenes().RootContainer() == &_container)
+            engine->Scenes().SetRootContainer(nullptr);
+        _container.Dispose();
+    }
+
+private:
+    Platform::DI::DiContainer _container;
+};
+
+} // namespace
+
+void RootScene::Start(Engine& engine, const EngineHostOptions& options)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    _options = std::make_shared<const LaunchOptions>(LaunchOptions::FromCommandLine(options));
+    engine.Scenes().SetRootSceneSetup([options = _options] { Build(options); });
+    engine.Scenes().StartInStartUpScene(PresentationLayer::Views::Loading::StartUpScene::SceneName,
+                                        PresentationLayer::Views::Loading::StartUpScene::Setup());
+}
+
+void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
+{
+    auto& engine = Engine::Require();
+
+    auto& spriteCameraObject = GameObject::Create("SpriteCamera");
+    auto& spriteCamera = spriteCameraObject.AddComponent<Camera>();
+    spriteCamera.SetTargetTexture(std::make_shared<RenderTexture>(Screen::Width(), Screen::Height()));
+
+    auto& eventSystem = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+
+    auto& mainCameraObject = GameObject::Create("MainCamera");
+    mainCameraObject.SetTag(Camera::MainCameraTag);
+    mainCameraObject.AddComponent<Camera>();
+
+    auto& canvasObject = GameObject::CreateWithTransform<RectTransform>("SplashCanvas");
+    canvasObject.AddComponent<Canvas>();
+    auto& splash = PresentationLayer::Views::Loading::SplashDialogBuilder::Build(canvasObject.GetTransform());
+
+    auto& context = GameObject::Create(ContextObjectName).AddComponent<RootContext>();
+    auto& container = context.Container();
+    engine.Scenes().SetRootContainer(&container);
+
+    auto& installer = GameObject::Create("ContextInstaller").AddComponent<ContextInstaller>();
+    installer.spriteCamera = Ref<Camera>(spriteCamera);
+    installer.eventSystem = Ref<EventSystem>(eventSystem);
+    installer.launchOptions = std::move(options);
+    container.Install(installer);
+
+    PoolsInstaller pools;
+    pools.SetRootSceneTemplates();
+    container.Install(pools);
+
+    ::Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
+    dialogs.settings = std::make_shared<::Framework::Dialogs::DialoguesPrefabMap>();
+    dialogs.canvasPrefab =
+        Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
+    container.Install(dialogs);
+
+    container.Start();
+    container.Inject(splash);
+    auto& entryPoint = GameObject::Create("EntryPoint").AddComponent<EntryPoint>();
+    container.Inject(entryPoint);
+}
+
+} // namespace Drapo::CompositionRoot
