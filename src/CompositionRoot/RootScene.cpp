@@ -3,6 +3,7 @@
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
+#include "Api/Loading/ILoadingService.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
@@ -10,6 +11,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
 #include "Platform/Engine/SceneManager.h"
@@ -21,6 +23,7 @@
 #include "Views/Loading/StartUpScene.h"
 
 #include <utility>
+#include <vector>
 
 namespace Drapo::CompositionRoot
 {
@@ -36,6 +39,8 @@ class RootContext final : public Behaviour
 {
 public:
     Platform::DI::DiContainer& Container() { return _container; }
+    // A subscription that lasts as long as the context.
+    void Keep(Platform::Disposable subscription) { _subscriptions.push_back(std::move(subscription)); }
 
 protected:
     void OnDestroy() override
@@ -43,11 +48,14 @@ protected:
         auto* engine = Engine::Current();
         if (engine != nullptr && engine->Scenes().RootContainer() == &_container)
             engine->Scenes().SetRootContainer(nullptr);
+        for (auto& subscription : _subscriptions)
+            subscription.Dispose();
         _container.Dispose();
     }
 
 private:
     Platform::DI::DiContainer _container;
+    std::vector<Platform::Disposable> _subscriptions;
 };
 
 } // namespace
@@ -100,6 +108,16 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     container.Install(dialogs);
 
     container.Start();
+    // A frame asked of the host (--screenshot-frame) counts from the loading screen's first start.
+    auto started = std::make_shared<bool>(false);
+    context.Keep(container.Resolve<ApplicationLayer::Loading::ILoadingService>()->StartProgress().Subscribe(
+        [started](const Platform::Unit&)
+        {
+            if (*started)
+                return;
+            *started = true;
+            EngineHost::StartFrameCount();
+        }));
     container.Inject(splash);
     auto& entryPoint = GameObject::Create("EntryPoint").AddComponent<EntryPoint>();
     container.Inject(entryPoint);

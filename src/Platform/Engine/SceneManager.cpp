@@ -174,7 +174,8 @@ void SceneManager::ActivateRootScene()
         }
         catch (...)
         {
-            DefaultLogger().LogException(std::current_exception());
+            _rootSetupFailure = std::current_exception();
+            DefaultLogger().LogException(_rootSetupFailure);
         }
     }
 }

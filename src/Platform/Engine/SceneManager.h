@@ -7,6 +7,7 @@
 #include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/Task.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <span>
@@ -106,6 +107,9 @@ public:
     Scene* StartUpScene() const { return _startUp.get(); }
     // What runs when the root scene activates after the start-up scene (the composition root).
     void SetRootSceneSetup(std::function<void()> setup) { _rootSetup = std::move(setup); }
+    // What the root scene's setup threw (it is logged as well); null while none did. The host
+    // watches it: a root scene that cannot be set up ends the run.
+    const std::exception_ptr& RootSetupFailure() const { return _rootSetupFailure; }
     Task<> UnloadSceneAsync(std::string name);
     bool IsLoaded(std::string_view name) const;
 
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<Scene> _startUp;
     bool _rootActivating = false;
     std::function<void()> _rootSetup;
+    std::exception_ptr _rootSetupFailure;
     std::vector<std::unique_ptr<Scene>> _additive;
     Scene* _active = nullptr;
     std::vector<Scene*> _construction;

@@ -31,6 +31,9 @@ namespace
 constexpr int MaxFrames = 100'000'000;
 
 volatile sig_atomic_t g_signalled = 0;
+// The frame from which --screenshot-frame counts (main thread only).
+int g_currentFrame = 0;
+int g_countStart = 0;
 
 void OnSignal(int)
 {
@@ -79,7 +82,7 @@ int ReadFrames(std::string_view text)
 const char* EngineHostOptions::Usage()
 {
     return "usage: drapo [--server URL] [--settings PATH] [--data-dir PATH] [--headless] [--frames N]"
-           " [--screenshot PATH] [--uncapped]\n";
+           " [--screenshot PATH] [--screenshot-frame N] [--uncapped]\n";
 }
 
 EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
@@ -119,6 +122,8 @@ EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
             options.frameLimit = ReadFrames(value());
         else if (arg == "--screenshot")
             options.screenshotPath = value();
+        else if (arg == "--screenshot-frame")
+            options.screenshotFrame = ReadFrames(value());
         else if (arg == "--uncapped")
             flag(), options.uncapped = true;
         else if (arg == "--help" || arg == "-h")
@@ -157,9 +162,24 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
             status = 1;
         }
 
+        auto writeScreenshot = [&options, &status]
+        {
+            try
+            {
+                ScreenCapture::CaptureScreenshot(options.screenshotPath);
+            }
+            catch (...)
+            {
+                DefaultLogger().LogException(std::current_exception());
+                status = 1;
+            }
+        };
+        bool screenshotTaken = false;
+        g_countStart = 0;
         auto next = std::chrono::steady_clock::now();
         for (int frame = 1; status == 0; ++frame)
         {
+            g_currentFrame = frame;
             if (g_signalled != 0)
             {
                 g_signalled = 0;
@@ -169,6 +189,18 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
             if (options.frameLimit > 0 && frame >= options.frameLimit)
                 engine.Quit();
             engine.RunFrame();
+            if (engine.Scenes().RootSetupFailure())
+            {
+                DefaultLogger().Log(LogType::Error, "The root scene could not be set up; the run ends.");
+                status = 1;
+                break;
+            }
+            if (!screenshotTaken && options.screenshotFrame > 0 && !options.screenshotPath.empty() &&
+                frame - g_countStart >= options.screenshotFrame)
+            {
+                screenshotTaken = true;
+                writeScreenshot();
+            }
             if (engine.QuitRequested())
                 break;
             const int rate = Application::TargetFrameRate();
@@ -185,22 +217,19 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
                 next = now; // running late: no catching up with a burst of frames
         }
 
-        if (status == 0 && !options.screenshotPath.empty())
-        {
-            try
-            {
-                ScreenCapture::CaptureScreenshot(options.screenshotPath);
-            }
-            catch (...)
-            {
-                DefaultLogger().LogException(std::current_exception());
-                status = 1;
-            }
-        }
+        if (status == 0 && !screenshotTaken && !options.screenshotPath.empty())
+            writeScreenshot();
+        g_currentFrame = 0;
         window.reset();
     }
     Font::CloseAll();
     return status;
+}
+
+void EngineHost::StartFrameCount()
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    g_countStart = g_currentFrame;
 }
 
 int EngineHost::Main(int argc, const char* const* argv, const StartHook& start)

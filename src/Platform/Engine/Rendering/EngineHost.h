@@ -17,6 +17,9 @@ namespace Platform::Engine
 //   --headless          no window: frames are composed off-screen only
 //   --frames N          quit after N frames (N ≥ 1; without it the run lasts until a quit request)
 //   --screenshot PATH   write the last frame as a PNG file when the run ends
+//   --screenshot-frame N  with --screenshot: write the N-th frame counted from the frame count's
+//                       start instead (EngineHost::StartFrameCount, else the run's first frame);
+//                       a run that ends before it writes its last frame
 //   --uncapped          run frames as fast as they go, whatever the target frame rate (benchmarks)
 //   --help              print the usage and exit
 // Each option also reads `--name=value`.
@@ -28,6 +31,7 @@ struct EngineHostOptions
     bool headless = false;
     int frameLimit = 0; // 0: no limit
     std::string screenshotPath;
+    int screenshotFrame = 0; // 0: the last frame
     bool uncapped = false;
     bool help = false;
 
@@ -44,8 +48,9 @@ struct EngineHostOptions
 // follow, paced by Application::TargetFrameRate (60 a second unless set; none with 0 or less, or
 // with --uncapped), until a quit request (closing the window, SIGINT or SIGTERM,
 // Application::Quit) or the frame limit, which quits at the end of the last frame, so `Quitting`
-// is given in both cases. At the end the screenshot is written, and the window, the renderer and
-// the engine end in that order.
+// is given in both cases. At the end the screenshot is written (unless --screenshot-frame took
+// it earlier), and the window, the renderer and the engine end in that order. A root scene whose
+// setup throws (SceneManager::RootSetupFailure) ends the run after that frame with status 1.
 //
 // Main thread only (the caller's thread becomes the main thread).
 class EngineHost
@@ -53,12 +58,15 @@ class EngineHost
 public:
     using StartHook = std::function<void(Engine& engine, const EngineHostOptions& options)>;
 
-    // The run's exit status: 0 after a quit, 1 when the window cannot open, `start` throws or
-    // the screenshot cannot be written (each logged).
+    // The run's exit status: 0 after a quit, 1 when the window cannot open, `start` throws, the
+    // root scene's setup throws or the screenshot cannot be written (each logged).
     static int Run(const EngineHostOptions& options, const StartHook& start = {});
     // Parses the command line and runs: the usage and status 2 for a bad command line, the
     // usage and 0 for --help, else Run's status.
     static int Main(int argc, const char* const* argv, const StartHook& start = {});
+    // Restarts the count of --screenshot-frame at the next frame (the composition root calls it
+    // when its loading screen starts). Main thread only; nothing without a running host.
+    static void StartFrameCount();
 };
 
 } // namespace Platform::Engine
