@@ -1,9 +1,9 @@
 #include "CompositionRoot/RootScene.h"
 
+#include "Api/Loading/ILoadingService.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
-#include "Api/Loading/ILoadingService.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"

@@ -1,0 +1,176 @@
+// The root container as the context installer fills it: the listener lists in binding order,
+// the lifetimes the hub library sees through its locator, the command layer's container for as
+// long as the installer lives, and the placeholders' neutral answers with one debug line per
+// operation.
+
+#include "Api/Client/IApplicationReboot.h"
+#include "Api/LifeCycle/IAppFocusListener.h"
+#include "Api/LifeCycle/IAppQuitListener.h"
+#include "Api/LifeCycle/IAppRebootListener.h"
+#include "CompositionRoot/ContextInstaller.h"
+#include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
+#include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
+#include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
+#include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
+#include "CompositionRoot/SharedServiceLocator.h"
+#include "Framework/Core/Commands/CommandExtensions.h"
+#include "Framework/Logger/ILeveledLogger.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/GameObject.h"
+#include "Services/API/ClientProxy.h"
+#include "Services/Boot/ApplicationReboot.h"
+#include "Services/Analytics/GameEventsService.h"
+#include "Services/DressUp/DressUpService.h"
+#include "Support/Engine/EngineLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace
+{
+
+using namespace Drapo::CompositionRoot;
+namespace Dependencies = Drapo::Client::Dependencies;
+
+template <typename T>
+std::vector<std::type_index> TypesOf(const std::vector<std::shared_ptr<T>>& objects)
+{
+    std::vector<std::type_index> types;
+    for (const auto& object : objects)
+        types.emplace_back(typeid(*object));
+    return types;
+}
+
+class RootContainerTest : public testing::Test
+{
+protected:
+    RootContainerTest()
+    {
+        loop.Scenes().SetRootContainer(&container);
+        auto& object = Platform::Engine::GameObject::Create("ContextInstaller");
+        installer = &object.AddComponent<ContextInstaller>();
+        installer->launchOptions = std::make_shared<const LaunchOptions>(
+            Platform::Engine::EngineHostOptions{}, Framework::Configs::BuildSettings{});
+        container.Install(*installer);
+    }
+    ~RootContainerTest() override
+    {
+        container.Dispose();
+        loop.Scenes().SetRootContainer(nullptr);
+    }
+
+    Support::EngineLoop loop;
+    Platform::DI::DiContainer container;
+    ContextInstaller* installer = nullptr;
+};
+
+TEST_F(RootContainerTest, ListenersComeInBindingOrderWithPlaceholdersInTheirSlots)
+{
+    using namespace Drapo::Api::LifeCycle;
+    EXPECT_EQ(TypesOf(container.ResolveAll<IAppFocusListener>()),
+              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
+                                            typeid(Drapo::DressUpServices::DressUpService),
+                                            typeid(Drapo::ApplicationLayer::Analytics::GameEventsService)}));
+    EXPECT_EQ(TypesOf(container.ResolveAll<IAppQuitListener>()),
+              (std::vector<std::type_index>{typeid(Drapo::ApplicationLayer::API::ClientProxy)}));
+    EXPECT_EQ(TypesOf(container.ResolveAll<IAppRebootListener>()),
+              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
+                                            typeid(Placeholders::BankButtonStatePlaceholder),
+                                            typeid(Drapo::ApplicationLayer::API::ClientProxy),
+                                            typeid(Placeholders::BankDialogHandlerPlaceholder)}));
+}
+
+TEST_F(RootContainerTest, EachRebootConsumerGetsItsOwnRebootOverTheSameSingles)
+{
+    auto first = container.Resolve<Dependencies::IApplicationReboot>();
+    auto second = container.Resolve<Dependencies::IApplicationReboot>();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(container.Resolve<Drapo::ApplicationLayer::Boot::RebootCoordinator>(),
+              container.Resolve<Drapo::ApplicationLayer::Boot::RebootCoordinator>());
+}
+
+TEST_F(RootContainerTest, TheLocatorResolvesAtEveryRead)
+{
+    auto locator = container.Resolve<Dependencies::ISharedServiceLocator>();
+    // Transient contracts: a new object per read.
+    EXPECT_NE(locator->SocialAccounts(), locator->SocialAccounts());
+    EXPECT_NE(locator->FeatureFlags(), locator->FeatureFlags());
+    EXPECT_NE(locator->SaveProgressErrorPopups(), locator->SaveProgressErrorPopups());
+    EXPECT_NE(locator->LoadProgressErrorPopups(), locator->LoadProgressErrorPopups());
+    EXPECT_NE(locator->AccountProgressInformationalPopups(), locator->AccountProgressInformationalPopups());
+    EXPECT_NE(locator->ApplicationReboot(), locator->ApplicationReboot());
+    // Single contracts: the same object.
+    EXPECT_EQ(locator->InternetReachability(), locator->InternetReachability());
+    EXPECT_EQ(locator->DoomsdayScreens(), locator->DoomsdayScreens());
+    EXPECT_EQ(locator->ConnectSocialAccountProgressDialogs(), locator->ConnectSocialAccountProgressDialogs());
+    EXPECT_EQ(locator->DefaultChunkSizeProvider(), locator->DefaultChunkSizeProvider());
+    EXPECT_EQ(locator->LoggerProvider(), locator->LoggerProvider());
+    EXPECT_EQ(locator->TokenStorage(), locator->TokenStorage());
+}
+
+TEST_F(RootContainerTest, TheCommandLayerUsesThisContainerWhileTheInstallerLives)
+{
+    EXPECT_EQ(Framework::Core::Commands::CommandExtensions::Container(), &container);
+    Platform::Engine::Object::DestroyImmediate(installer->GetGameObject());
+    EXPECT_EQ(Framework::Core::Commands::CommandExtensions::Container(), nullptr);
+}
+
+class RecordingLogger final : public Framework::Logger::ILeveledLogger
+{
+public:
+    void Log(Framework::Logger::LogLevel level, const Framework::Logger::EventId&, const Formatter& formatter,
+             const std::exception_ptr& exception) override
+    {
+        lines.push_back({level, formatter(exception)});
+    }
+    bool IsEnabled(Framework::Logger::LogLevel) const override { return true; }
+    std::shared_ptr<Platform::IDisposable> BeginScope(std::string_view) override { return nullptr; }
+
+    struct Line
+    {
+        Framework::Logger::LogLevel level;
+        std::string text;
+    };
+    std::vector<Line> lines;
+};
+
+class RecordingProvider final : public Framework::Logger::ILoggerProvider
+{
+public:
+    std::shared_ptr<Framework::Logger::ILeveledLogger> CreateLogger(const std::string& categoryName) override
+    {
+        categories.push_back(categoryName);
+        return logger;
+    }
+    void Dispose() override {}
+
+    std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+    std::vector<std::string> categories;
+};
+
+TEST(PlaceholderTest, AnswersNeutrallyAndLogsTheFirstCallOfEachOperationAtDebugLevel)
+{
+    auto provider = std::make_shared<RecordingProvider>();
+    Placeholders::ConnectSocialAccountProgressDialogsPlaceholder dialogs(provider);
+
+    auto first = dialogs.ShowDuringBoot();
+    ASSERT_TRUE(first.IsCompleted()) << "an awaited call completes at once";
+    EXPECT_EQ(first.Result(), std::nullopt);
+    (void)dialogs.ShowDuringBoot();
+    (void)dialogs.ShowAfterTutorial();
+
+    EXPECT_EQ(provider->categories, std::vector<std::string>{Placeholders::Placeholder::LogCategory});
+    ASSERT_EQ(provider->logger->lines.size(), 2u) << "one line per operation, not per call";
+    for (const auto& line : provider->logger->lines)
+        EXPECT_EQ(line.level, Framework::Logger::LogLevel::Debug);
+    EXPECT_EQ(provider->logger->lines[0].text,
+              "IConnectSocialAccountProgressDialogs.ShowDuringBoot is not built yet: neutral answer");
+    EXPECT_EQ(provider->logger->lines[1].text,
+              "IConnectSocialAccountProgressDialogs.ShowAfterTutorial is not built yet: neutral answer");
+}
+
+} // namespace
