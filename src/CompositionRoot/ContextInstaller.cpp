@@ -19,6 +19,7 @@
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/PopupServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProgressNotificationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RouterPlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
@@ -188,6 +189,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Bind<ApplicationLayer::Bank::IIapService>().To<P::IapServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
+    // The shown profile, the second start-up command listener.
+    container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
     // The streaks belong to the user installer's list: the fourth start-up listener.
     container.BindInterfacesTo<P::StreaksServicePlaceholder>().AsSingle();
     // 13 sharing, 14 screenshots: nothing of theirs is asked for yet.

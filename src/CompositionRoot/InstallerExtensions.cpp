@@ -1,5 +1,6 @@
 #include "CompositionRoot/InstallerExtensions.h"
 
+#include "CompositionRoot/DeferredApplicationReboot.h"
 #include "CompositionRoot/Placeholders/AccountProgressInformationalPopupsPlaceholder.h"
 #include "CompositionRoot/Placeholders/AccountProgressSettingsPlaceholder.h"
 #include "CompositionRoot/Placeholders/AccountProgressTutorialListenerPlaceholder.h"
@@ -67,7 +68,8 @@ DiContainer& InstallerExtensions::BindAccountProgressTutorialListener(DiContaine
 DiContainer& LifetimeInstallerExtensions::BindLifetime(DiContainer& container)
 {
     container.Bind<ApplicationLayer::Boot::RebootCoordinator>().AsSingle();
-    container.Bind<Client::Dependencies::IApplicationReboot>().To<ApplicationLayer::Boot::MobileApplicationReboot>();
+    container.Bind<ApplicationLayer::Boot::MobileApplicationReboot>();
+    container.Bind<Client::Dependencies::IApplicationReboot>().To<DeferredApplicationReboot>();
     return container;
 }
 

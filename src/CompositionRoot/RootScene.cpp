@@ -1,16 +1,20 @@
 #include "CompositionRoot/RootScene.h"
 
+#include "Api/DressUp/SkinToneContainer.h"
 #include "Api/Loading/ILoadingService.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Framework/Messaging/MessagingSettingsInstaller.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Application.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/RenderTexture.h"
@@ -64,6 +68,9 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _options = std::make_shared<const LaunchOptions>(LaunchOptions::FromCommandLine(options));
+    // The stored settings of the data folder, for every service that keeps something.
+    if (!PlayerPrefs::IsOpen())
+        PlayerPrefs::Open(Application::PersistentDataPath());
     engine.Scenes().SetRootSceneSetup([options = _options] { Build(options); });
     engine.Scenes().StartInStartUpScene(PresentationLayer::Views::Loading::StartUpScene::SceneName,
                                         PresentationLayer::Views::Loading::StartUpScene::Setup());
@@ -82,10 +89,6 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     auto& mainCameraObject = GameObject::Create("MainCamera");
     mainCameraObject.SetTag(Camera::MainCameraTag);
     mainCameraObject.AddComponent<Camera>();
-
-    auto& canvasObject = GameObject::CreateWithTransform<RectTransform>("SplashCanvas");
-    canvasObject.AddComponent<Canvas>();
-    auto& splash = PresentationLayer::Views::Loading::SplashDialogBuilder::Build(canvasObject.GetTransform());
 
     auto& context = GameObject::Create(ContextObjectName).AddComponent<RootContext>();
     auto& container = context.Container();
@@ -106,8 +109,17 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     dialogs.canvasPrefab =
         Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
     container.Install(dialogs);
+    container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
+    // The body pictures per skin tone are drawn by the layered model; until then there are none.
+    container.Bind<ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
+        std::make_shared<ApplicationLayer::DressUpServices::SkinToneContainer>());
 
     container.Start();
+    // NOTE: the splash is made only once the container stands, so that it never starts without
+    // its services when the container fails.
+    auto& canvasObject = GameObject::CreateWithTransform<RectTransform>("SplashCanvas");
+    canvasObject.AddComponent<Canvas>();
+    auto& splash = PresentationLayer::Views::Loading::SplashDialogBuilder::Build(canvasObject.GetTransform());
     // A frame asked of the host (--screenshot-frame) counts from the loading screen's first start.
     auto started = std::make_shared<bool>(false);
     context.Keep(container.Resolve<ApplicationLayer::Loading::ILoadingService>()->StartProgress().Subscribe(
