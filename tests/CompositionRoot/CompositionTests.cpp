@@ -4,6 +4,7 @@
 // operation.
 
 #include "Api/Client/IApplicationReboot.h"
+#include "Api/DressUp/SkinToneContainer.h"
 #include "Api/LifeCycle/IAppFocusListener.h"
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
@@ -15,6 +16,7 @@
 #include "CompositionRoot/SharedServiceLocator.h"
 #include "Framework/Core/Commands/CommandExtensions.h"
 #include "Framework/Logger/ILeveledLogger.h"
+#include "Framework/Messaging/MessagingSettingsInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/GameObject.h"
 #include "Services/API/ClientProxy.h"
@@ -22,6 +24,8 @@
 #include "Services/Analytics/GameEventsService.h"
 #include "Services/DressUp/DressUpService.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/TempFolder.h"
+#include "Platform/Engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -50,19 +54,26 @@ class RootContainerTest : public testing::Test
 protected:
     RootContainerTest()
     {
+        Platform::Engine::PlayerPrefs::Open(data.Path());
         loop.Scenes().SetRootContainer(&container);
         auto& object = Platform::Engine::GameObject::Create("ContextInstaller");
         installer = &object.AddComponent<ContextInstaller>();
         installer->launchOptions = std::make_shared<const LaunchOptions>(
             Platform::Engine::EngineHostOptions{}, Framework::Configs::BuildSettings{});
         container.Install(*installer);
+        // What the root scene adds as scene data.
+        container.Install<Framework::Messaging::MessagingSettingsInstaller>();
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
+            std::make_shared<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer>());
     }
     ~RootContainerTest() override
     {
         container.Dispose();
         loop.Scenes().SetRootContainer(nullptr);
+        Platform::Engine::PlayerPrefs::Close();
     }
 
+    Support::TempFolder data;
     Support::EngineLoop loop;
     Platform::DI::DiContainer container;
     ContextInstaller* installer = nullptr;

@@ -92,8 +92,8 @@ TEST(DrapoCommandLineTest, AHeadlessRunOfThreeFramesWritesItsLastFrameAndExitsCl
     const auto picture = ReadPng(shot);
     EXPECT_EQ(picture->Width(), 450);
     EXPECT_EQ(picture->Height(), 974);
-    // The empty root scene: no camera, no canvas, a black frame.
-    EXPECT_EQ(picture->GetPixel(225, 487), (Platform::Engine::Color32{0, 0, 0, 255}));
+    // Three frames in, the start-up scene's backdrop still shows.
+    EXPECT_EQ(picture->GetPixel(225, 487), (Platform::Engine::Color32{0x21, 0x17, 0x29, 255}));
 }
 
 TEST(DrapoCommandLineTest, ABadCommandLineExitsWithStatusTwo)
