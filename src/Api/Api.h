@@ -80,7 +80,6 @@
 //   DailyBonus/IDailyBonusService  the daily gift list; Rewards/StreakWarningCommand, the
 //                                  broken-streak warning; RateUs/IRateUsService, the rate-us prompt
 //   Popups/IShowDialoguesOnStartApplicationService  the start-up popup chain
-//   Routing/IAdvertisingRouter     the rewarded-video credit exchange
 //   Initialization/IAsyncInitServicesCommandListener  services the boot awaits after the fan-out
 //   Levels/IBulkLevelupDialogs, Loading/IUIBlockerDialogs  dialogs the boot opens from services
 //
@@ -235,7 +234,6 @@
 #include "Api/Popups/IShowDialoguesOnStartApplicationService.h"
 #include "Api/RateUs/IRateUsService.h"
 #include "Api/Rewards/StreakWarningCommand.h"
-#include "Api/Routing/IAdvertisingRouter.h"
 #include "Api/Scenes/ICanvasService.h"
 #include "Api/Scenes/IDialogServiceProvider.h"
 #include "Api/Scenes/ISceneService.h"

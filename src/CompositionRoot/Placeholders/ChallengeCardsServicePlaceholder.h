@@ -26,6 +26,15 @@ public:
         Called("OpenChallenges");
         return _openChallenges.AsObservable();
     }
+    void RemoveFinishedChallenge(std::shared_ptr<const Shared::Models::Rewards::Responses::ChallengeModel>) override
+    {
+        Called("RemoveFinishedChallenge");
+    }
+    Platform::Task<> Fetch() override
+    {
+        Called("Fetch");
+        return Platform::Task<>::CompletedTask();
+    }
     void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
 
 private:

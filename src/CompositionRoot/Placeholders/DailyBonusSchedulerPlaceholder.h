@@ -19,6 +19,7 @@ public:
     }
 
     void FocusHasChanged(bool) override { Called("FocusHasChanged"); }
+    void UpdateModel(const std::vector<Shared::Models::Rewards::Responses::GiftResponse>&) override { Called("UpdateModel"); }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

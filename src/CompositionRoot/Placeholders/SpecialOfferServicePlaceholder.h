@@ -21,6 +21,11 @@ public:
     }
 
     void ResetOffers() override { Called("ResetOffers"); }
+    Shared::Models::Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const override
+    {
+        Called("GetSpecialOfferRequest");
+        return {};
+    }
     void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
 };
 

@@ -12,7 +12,7 @@
 #include "Api/RateUs/IRateUsService.h"
 #include "Api/Rewards/IStreaksService.h"
 #include "Api/Rewards/StreakWarningCommand.h"
-#include "Api/Routing/IAdvertisingRouter.h"
+#include "Api/Routing/IRouter.h"
 #include "Api/Server/IServerRewards.h"
 #include "Api/Sync/ISyncService.h"
 #include "Framework/Dialogs/DialoguesSystem.h"

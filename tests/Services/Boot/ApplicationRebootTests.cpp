@@ -59,12 +59,21 @@ class Router final : public Drapo::ApplicationLayer::Routing::IRouter, public Pl
 public:
     explicit Router(Journal& journal) : _journal(journal) {}
     Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
+    void ExitToMenuOnChallengeOver() override {}
+    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
     void ExitToDescription() override {}
+    void GoToSubmitScreen() override {}
     Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
     {
         return Platform::Task<>::CompletedTask();
     }
+    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
+    {
+        return Platform::Task<>::CompletedTask();
+    }
+    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
     void CloseVotingScreen() override {}
+    void OpenVotingScreen() override {}
     void OpenVotingScreenFromDressup() override {}
     void CloseStarPassScreen() override {}
     void Dispose() override { _journal.push_back("router disposed"); }
