@@ -1,8 +1,0 @@
-#pragma once
-
-#include <cstddef>
-
-// Allocations made through the global operator new since the benchmark binary started. The
-// replaced operators live in their own file, so that the compiler never inlines them into the
-// code it measures.
-std::size_t AllocationCount();
