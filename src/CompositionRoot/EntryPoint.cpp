@@ -6,6 +6,7 @@
 #include "Platform/Engine/Engine.h"
 
 #include <utility>
+#include <vector>
 
 namespace Drapo::CompositionRoot
 {
@@ -115,7 +116,11 @@ void EntryPoint::OnUserLevelChanged(const ApplicationLayer::UserServices::LevelC
 void EntryPoint::OnLevelUp(const ApplicationLayer::UserServices::LevelChange& change)
 {
     _gameEventsService->TrackLevelUp(change.Level, change.Rewards);
-    // NOTE: the level's reward claim through the router follows here once the router claims.
+    // A level granted without rewards is claimed with none.
+    std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards;
+    if (!change.Rewards.IsNull())
+        rewards = change.Rewards.Get();
+    _router->ClaimLevelReward(change.Level, std::move(rewards));
 }
 
 void EntryPoint::OnMessageReceive(const Api::Messaging::MessageEventArgs&)
