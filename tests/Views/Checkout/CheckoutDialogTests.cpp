@@ -1,5 +1,6 @@
 // The checkout dialog over its presenter: the buttons and packs of each checkout type on a
-// captured frame, and the item strip of pooled cells.
+// captured frame, the item strip of pooled cells, and the dialog as the transitions show, hide
+// and wait for it through the registry.
 
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialoguesSystem.h"
@@ -9,6 +10,7 @@
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+#include "Views/Routing/CheckoutDialogs.h"
 
 namespace ViewTests
 {
@@ -127,7 +129,7 @@ protected:
 
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         dialogues = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
-            container, std::make_shared<Framework::Dialogs::DialoguesPrefabMap>(),
+            container, prefabs,
             Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
         container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(
             std::static_pointer_cast<Framework::Dialogs::DialoguesSystem>(dialogues));
@@ -182,6 +184,8 @@ protected:
     std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
     std::shared_ptr<Drapo::ApplicationLayer::Checkout::CheckoutIAPService> iap =
         std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(std::make_shared<NoStore>());
+    // Empty unless a test gives the registry the dialog's template.
+    std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     CheckoutDialog* dialogObject = nullptr;
@@ -308,6 +312,51 @@ TEST_F(CheckoutDialogTest, TheStripPutsTheKeysBetweenMakeUpAndStickersAndReusesI
     dialog().Hide();
     loop.Frames(60, 10);
     EXPECT_TRUE(dialog().items->Shown().empty()) << "every cell back in the pool";
+}
+
+TEST_F(CheckoutDialogTest, TheTransitionsShowHideAndWaitForTheRegisteredDialog)
+{
+    using Drapo::PresentationLayer::Views::Routing::CheckoutDialogs;
+    expectedErrors.push_back("CheckoutDialog");
+    {
+        auto without = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
+            container, std::make_shared<Framework::Dialogs::DialoguesPrefabMap>(),
+            Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
+        CheckoutDialogs missing(without, Platform::DefaultLoggerShared());
+        EXPECT_TRUE(missing.ShowCheckoutDialog(Model(CheckoutType::Spend)).IsCompletedSuccessfully())
+            << "no template: logged, and the transition goes on";
+        int logged = 0;
+        for (const auto& line : logs.Lines())
+            logged += line.text.find("Failed to show CheckoutDialog dialog") != std::string::npos ? 1 : 0;
+        EXPECT_GE(logged, 1);
+    }
+
+    prefabs->prefabs = {Framework::Dialogs::DialogPrefab::Of(CheckoutDialogTemplates::Dialog())};
+    CheckoutDialogs checkout(dialogues, Platform::DefaultLoggerShared());
+    EXPECT_TRUE(checkout.WaitCheckoutDialogClose().IsCompletedSuccessfully()) << "not showing: at once";
+    look.Items = {Item<Bidirectional::ShortClothesModel>(1)};
+    loop.Step();
+    ASSERT_TRUE(checkout.ShowCheckoutDialog(Model(CheckoutType::Exchange)).IsCompletedSuccessfully());
+    auto got = dialogues->Get<CheckoutDialog>();
+    ASSERT_TRUE(got.IsCompletedSuccessfully());
+    CheckoutDialog& shown = *got.Result();
+    EXPECT_NE(&shown, dialogObject) << "the registry's own instance";
+    EXPECT_TRUE(shown.IsShowing());
+    EXPECT_EQ(shown.title->Text(), "Get the look");
+    EXPECT_TRUE(Active(shown.powerUps.Get())) << "the exchange's bank button";
+    EXPECT_EQ(shown.items->Shown().size(), 1u);
+    loop.Frames(60, 10);
+
+    auto closed = checkout.WaitCheckoutDialogClose();
+    loop.Frames(10, 10);
+    EXPECT_FALSE(closed.IsCompleted()) << "open until something hides it";
+    EXPECT_TRUE(checkout.HideCheckoutDialog().IsCompletedSuccessfully()) << "the hide does not wait for the slide";
+    EXPECT_FALSE(closed.IsCompleted()) << "closed only once the slide out has ended";
+    ASSERT_TRUE(loop.RunUntil([&] { return closed.IsCompleted(); }, 120, 10));
+    EXPECT_TRUE(closed.IsCompletedSuccessfully());
+    EXPECT_FALSE(shown.IsShowing());
+    EXPECT_FALSE(shown.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(shown.items->Shown().empty());
 }
 
 } // namespace
