@@ -55,7 +55,9 @@ void EntryPoint::Start()
     _closetChanged = _userProfile->CurrentClosetValueChanged().Subscribe(
         [this](const ApplicationLayer::UserServices::ClosetValueChange& change)
         { OnClosetChanged(change.Previous, change.Current); });
-    // NOTE: the season pass's stars event joins here, second, once the season pass raises it.
+    _passStarsChanged = _starPassService->StarsChanged().Subscribe(
+        [this](const ApplicationLayer::StarPass::StarsChange& change)
+        { OnPassStarsChange(change.Previous, change.Current); });
     _levelChanged = _userProfile->LevelChanged().Subscribe(
         [this](const ApplicationLayer::UserServices::LevelChange& change) { OnUserLevelChanged(change); });
     _lowMemory = Platform::Engine::Application::LowMemory().Subscribe([this](const Platform::Unit&) { OnLowMemory(); });
@@ -85,6 +87,7 @@ void EntryPoint::OnDestroy()
 {
     _closetChanged.Dispose();
     _levelChanged.Dispose();
+    _passStarsChanged.Dispose();
     _messageReceive.Dispose();
     _lowMemory.Dispose();
     _levelUp.Dispose();

@@ -2,12 +2,12 @@
 
 // The root scene's component that turns the started engine into a running game: it receives its
 // collaborators from the root container (`Construct`), and when the engine starts it, it wires
-// the run's progress reactions (closet value, level, level-up, low memory, the push that opened
-// the game), awaits the boot, and only then listens for the quit. It lives as long as the root
-// scene, which is the whole run: a reboot boots again without it, so every subscription is made
-// once per process. Destroying it ends every subscription but the quit's, which lasts until the
-// quit. Handlers catch nothing: a throw reaches the service that raised the event. Main thread
-// only.
+// the run's progress reactions (closet value, season-pass stars, level, level-up, low memory, the
+// push that opened the game), awaits the boot, and only then listens for the quit. It lives as
+// long as the root scene, which is the whole run: a reboot boots again without it, so every
+// subscription is made once per process. Destroying it ends every subscription but the quit's,
+// which lasts until the quit. Handlers catch nothing: a throw reaches the service that raised the
+// event. Main thread only.
 
 #include "Api/Analytics/IAnalyticService.h"
 #include "Api/Analytics/IGameEventsService.h"
@@ -96,6 +96,7 @@ private:
     std::shared_ptr<::Framework::Core::AssetResources::IAssets> _assets;
 
     Platform::Disposable _closetChanged;
+    Platform::Disposable _passStarsChanged;
     Platform::Disposable _levelChanged;
     Platform::Disposable _lowMemory;
     Platform::Disposable _levelUp;

@@ -2,12 +2,20 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Platform/Core/Nullable.h"
+#include "Platform/Rx/Observable.h"
 #include "Platform/Tasks/Task.h"
 
 #include <memory>
 
 namespace Drapo::ApplicationLayer::StarPass
 {
+
+// Stars added to the running season: the count before and after the addition.
+struct StarsChange
+{
+    float Previous = 0.0f;
+    float Current = 0.0f;
+};
 
 // The season pass: its seasons, their timers and the player's progress. Main thread only.
 class IStarPassService
@@ -24,6 +32,8 @@ public:
     virtual void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>& data) = 0;
     // A focus change: on a gain the season-pass data is refreshed.
     virtual Platform::Task<> FocusChanged(bool hasFocus) = 0;
+    // Raised, synchronously, when stars are added to the current season.
+    virtual Platform::Rx::Observable<StarsChange> StarsChanged() const = 0;
 };
 
 } // namespace Drapo::ApplicationLayer::StarPass

@@ -3,6 +3,7 @@
 #include "CompositionRoot/Placeholders/Placeholder.h"
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
+#include "Platform/Rx/Subject.h"
 
 namespace Drapo::CompositionRoot::Placeholders
 {
@@ -34,7 +35,15 @@ public:
         Called("FocusChanged");
         return Platform::Task<>::CompletedTask();
     }
+    Platform::Rx::Observable<ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        Called("StarsChanged");
+        return _starsChanged.AsObservable();
+    }
     void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
+
+private:
+    Platform::Rx::Subject<ApplicationLayer::StarPass::StarsChange> _starsChanged;
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

@@ -68,6 +68,10 @@ public:
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
+    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
+    }
     void SetResponse(const Platform::Nullable<Drapo::Shared::Models::Users::Responses::SpecialOffersResponse>&) override {}
 
 private:

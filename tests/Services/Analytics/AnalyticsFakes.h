@@ -366,6 +366,10 @@ public:
     {
     }
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
+    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
+    }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> season;
 };
 

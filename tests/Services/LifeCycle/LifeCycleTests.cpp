@@ -165,6 +165,10 @@ public:
         Note(hasFocus);
         return failure ? Platform::Task<>::FromException(failure) : Platform::Task<>::CompletedTask();
     }
+    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
+    }
     std::exception_ptr failure;
 };
 

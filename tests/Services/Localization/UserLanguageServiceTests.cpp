@@ -229,6 +229,10 @@ public:
         _journal.push_back(data.IsNull() ? "season pass null" : "season pass");
     }
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
+    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
+    }
     void SetResponse(const Platform::Nullable<Users::Responses::SpecialOffersResponse>& response) override
     {
         _journal.push_back(response.IsNull() ? "offers null" : "offers");
