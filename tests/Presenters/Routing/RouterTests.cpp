@@ -1,7 +1,9 @@
 // The router's transitions through fakes of the screens they drive: the step order of a
 // submission, paying for a look, the exchange the wallet cannot pay, the gifts of granted events,
-// the profile transition and the level rewards, and every failing chain giving the screen back.
+// the profile transition and the level rewards, and every failing chain giving the screen back;
+// an exchange against the local server, on the wire and refused.
 
+#include "API/RestTestSupport.h"
 #include "DressUp/DressUpTestSupport.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/Levels/ILevelUpService.h"
@@ -12,7 +14,15 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Presenters/Routing/Router.h"
+#include "Drapo/Shared/Services/Implementations/LooksValidatorFactory.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Text/Json.h"
+#include "Services/DressUp/DressCodeService.h"
+#include "Services/DressUp/ExchangeService.h"
+#include "Services/DressUp/GlamPointsService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
+#include "Services/Scenes/CanvasService.h"
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/Scenes/ISceneLoader.h"
 #include "Services/User/SelectedChallengeService.h"
@@ -29,7 +39,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace DressUpTests;
@@ -54,6 +68,14 @@ std::string Text(const Support::LogCapture& logs)
 }
 namespace Api = Drapo::Api;
 namespace App = Drapo::ApplicationLayer;
+
+// The challenges started, by id.
+class ChallengeStarts final : public Drapo::Tests::GameEventsStub
+{
+public:
+    void TrackChallengeStart(int challengeId) override { started.push_back(challengeId); }
+    std::vector<int> started;
+};
 
 // Every dialog, screen and server step, written in order into one log. A step named in `fail`
 // throws when it is reached.
@@ -88,8 +110,12 @@ public:
     Platform::Task<> Step(std::string step)
     {
         log.push_back(step);
+        if (onStep)
+            onStep(step);
         if (std::find(fail.begin(), fail.end(), step) != fail.end())
             throw Platform::InvalidOperationException(step + " refused");
+        if (const auto found = held.find(step); found != held.end())
+            return found->second.Task();
         return Platform::Task<>::CompletedTask();
     }
     // A step that completes when the test says so.
@@ -115,7 +141,7 @@ public:
     }
     Platform::Task<std::shared_ptr<App::ChallengeScreen::IChallengeResultDialog>> GetChallengeResultDialog() override
     {
-        co_return nullptr;
+        co_return resultDialog;
     }
     Platform::Task<> ShowCompletedLooksDialog() override { return Step("show completed looks"); }
     Platform::Task<> ShowChallengeResultDialog(std::shared_ptr<const App::ChallengeScreen::ChallengeResultDialogModel>) override
@@ -335,8 +361,22 @@ public:
     void ShowProgress(float) override { log.push_back("spinner on"); }
     void HideProgress() override { log.push_back("spinner off"); }
 
+    // The challenge result dialog that stands open when a profile is opened (none by default).
+    struct ResultDialog final : App::ChallengeScreen::IChallengeResultDialog
+    {
+        bool IsShowing() const override { return true; }
+        void DontEnableChallengeScreenOnHide() override {}
+        void EnableChallengeScreenOnHide() override {}
+        std::shared_ptr<const App::ChallengeScreen::ChallengeResultDialogModel> Model() const override { return nullptr; }
+    };
+
     Log log;
     std::vector<std::string> fail;
+    // Steps that complete when the test completes their source.
+    std::map<std::string, Platform::TaskCompletionSource<>> held;
+    // Called as each step is reached, before it runs.
+    std::function<void(const std::string&)> onStep;
+    std::shared_ptr<ResultDialog> resultDialog;
     std::vector<Api::Rewards::GiftViewModel> gifts;
     bool suppressed = false;
     int videoCredit = 0;
@@ -361,8 +401,7 @@ protected:
     {
         loop.Scenes().RegisterScene("DressUp", {});
         loop.Scenes().RegisterScene("Profile", {});
-        Platform::Task<> dressUp = loop.Scenes().LoadSceneAsync("DressUp");
-        RunUntil([&dressUp] { return dressUp.IsCompleted(); });
+        LoadInEngine("DressUp");
 
         auto selected = std::make_shared<App::UserServices::SelectedChallengeService>();
         auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
@@ -379,7 +418,7 @@ protected:
         container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
         container.Bind<Drapo::DressUpServices::IItemUpdateNotifier>().FromInstance(
             std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>());
-        container.Bind<App::Cache::ICacheService>().FromInstance(std::make_shared<FakeCatalogue>());
+        container.Bind<App::Cache::ICacheService>().FromInstance(catalogue);
         container.Bind<App::UserServices::IUserStickersService>().FromInstance(
             std::make_shared<App::UserServices::UserStickersService>());
         container.Bind<App::UserServices::IUserTattoosService>().FromInstance(
@@ -391,15 +430,55 @@ protected:
         container.Bind<App::Scenes::ISceneLoader>().FromInstance(screen);
         container.Bind<Drapo::Shared::IServerRewards>().FromInstance(screen);
         container.Bind<Drapo::Shared::IServerCloset>().FromInstance(screen);
-        container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(std::make_shared<LookHolder>());
+        container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(dressUp);
+        // What opening and leaving the dress-up scene read and write: the dress code, the saved
+        // looks (none stored) and the player's defaults.
+        auto glam = std::make_shared<App::DressUpServices::GlamPointsService>(clothes);
+        container.Bind<App::DressUpServices::IGlamPointsService>().FromInstance(glam);
+        container.Bind<Drapo::DressUpServices::IDressCodeService>().FromInstance(
+            std::make_shared<Drapo::DressUpServices::DressCodeService>(
+                glam, std::make_shared<Drapo::Shared::Services::Implementations::LooksValidatorFactory>()));
+        container.Bind<App::UserServices::ISelectedChallengeService>().FromInstance(selected);
+        container.Bind<Drapo::DressUpServices::ISaveLookService>().FromInstance(savedLooks);
+        container.Bind<App::UserServices::IUserData>().FromInstance(user);
+        container.Bind<App::Cache::ISkinService>().FromInstance(skins);
+        catalogue->hairs = {{20, Item<HairModel>(20)}};
+        catalogue->makeUps = {{30, Item<MakeupModel>(30)}};
+        skins->Add(2);
+        user->defaultHair = 20;
+        user->defaultMakeUp = 30;
+        user->defaultSkinTone = 2;
         executor = std::make_shared<Framework::Core::Commands::CommandExecutor>(container);
 
+        auto& canvasObject = Platform::Engine::GameObject::CreateWithTransform<Platform::Engine::RectTransform>("Challenges");
+        canvases->SetChallengesCanvas(&canvasObject.AddComponent<Platform::Engine::Canvas>());
+        auto& cameraObject = Platform::Engine::GameObject::Create("SpriteCamera");
+        camera = &cameraObject.AddComponent<Platform::Engine::Camera>();
+        camera->SetEnabled(false);
+        MakeRouter();
+    }
+
+    // A router over the fixture's services (again after a test replaced one).
+    void MakeRouter()
+    {
         router = std::make_shared<Router>(
-            container, executor, std::make_shared<Drapo::Tests::GameEventsStub>(), selected, cards, screen,
-            Platform::DefaultLoggerShared(), nullptr, screen, screen, screen, wallet, tutorial, nullptr, screen, screen,
-            screen, profiles, screen, screen, screen, screen, std::make_shared<DressUpFakes::FakeDressUpViewService>(), screen, screen, screen, screen, screen, screen,
+            container, executor, events, selected, cards, exchange, Platform::DefaultLoggerShared(), canvases, screen,
+            screen, screen, wallet, tutorial, std::shared_ptr<Platform::Engine::Camera>(camera, [](auto*) {}), screen,
+            screen, screen, profiles, screen, screen, screen, screen,
+            std::make_shared<DressUpFakes::FakeDressUpViewService>(), screen, screen, screen, screen, screen, screen,
             screen, screen);
     }
+
+    // The scene loaded by the engine itself (the fake loader only records the router's loads), so
+    // that the router's unload of it succeeds.
+    void LoadInEngine(const std::string& scene)
+    {
+        Platform::Task<> loaded = loop.Scenes().LoadSceneAsync(scene);
+        RunUntil([&loaded] { return loaded.IsCompleted(); });
+        ASSERT_TRUE(loaded.IsCompletedSuccessfully()) << scene;
+    }
+
+    bool CanvasShown() const { return canvases->ChallengesCanvas()->GetGameObject().ActiveSelf(); }
 
     // The steps logged from `first` on.
     Log From(const std::string& first) const
@@ -410,6 +489,15 @@ protected:
 
     Platform::DI::DiContainer container;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    std::shared_ptr<App::DressUpServices::IExchangeCoefficients> exchange = screen;
+    std::shared_ptr<ChallengeStarts> events = std::make_shared<ChallengeStarts>();
+    std::shared_ptr<LookHolder> dressUp = std::make_shared<LookHolder>();
+    std::shared_ptr<FakeCatalogue> catalogue = std::make_shared<FakeCatalogue>();
+    std::shared_ptr<RecordingSaveLooks> savedLooks = std::make_shared<RecordingSaveLooks>();
+    std::shared_ptr<FakeUserData> user = std::make_shared<FakeUserData>();
+    std::shared_ptr<FakeSkins> skins = std::make_shared<FakeSkins>();
+    std::shared_ptr<App::Scenes::CanvasService> canvases = std::make_shared<App::Scenes::CanvasService>();
+    Platform::Engine::Camera* camera = nullptr;
     std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
     std::shared_ptr<FakeProfiles> profiles = std::make_shared<FakeProfiles>();
@@ -559,10 +647,13 @@ TEST_F(RouterTest, AnOwnProfileOpensAndClosesHome)
     RunUntil([this] { return !From("menu 6").empty(); });
     EXPECT_THAT(From("load profile 5"), ElementsAre("load profile 5", "set profile", "load Profile", "menu 6",
                                                     "hide loader", "hide blocker"));
+    LoadInEngine("Profile");
     screen->log.clear();
     profiles->isCurrentPlayer = true;
+    Support::LogCapture logs;
     router->CloseProfileScreen(true);
     loop.Frames(40);
+    EXPECT_THAT(Text(logs), testing::Not(HasSubstr("failed")));
     EXPECT_EQ(screen->log.front(), "menu 1");
     EXPECT_THAT(screen->log, testing::Not(testing::Contains("show result")));
     EXPECT_THAT(screen->log, testing::Not(testing::Contains("show completed looks")));
@@ -617,6 +708,205 @@ TEST_F(RouterTest, ADisposedChainEndsWhereItStandsAndTheNextOperationWorks)
     router->UpdateName(screen.get(), "Ann");
     loop.Frames(1);
     EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "send name Ann", "hide blocker", "spinner off"));
+}
+
+TEST_F(RouterTest, OpenDetailedInfoShowsTheCardBeforeThePreparedLookThenOpensTheDressUpScene)
+{
+    screen->current = App::Scenes::TypedScene::Challenges;
+    dressUp->look = nullptr;
+    bool lookPreparedAtCard = true;
+    screen->onStep = [&](const std::string& step)
+    {
+        if (step == "show card")
+            lookPreparedAtCard = dressUp->look != nullptr;
+    };
+    auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+    challenge->Id = 9;
+    router->OpenDetailedInfo(challenge);
+    ASSERT_TRUE(RunUntil([this] { return !From("hide blocker").empty(); }));
+
+    EXPECT_FALSE(lookPreparedAtCard) << "the card's show is executed before the look is prepared";
+    EXPECT_THAT(screen->log, ElementsAre("show card", "show blocker", "load DressUp", "hide blocker"));
+    EXPECT_EQ(screen->current, App::Scenes::TypedScene::DressUp);
+    EXPECT_FALSE(CanvasShown());
+    EXPECT_TRUE(camera->Enabled());
+    EXPECT_EQ(selected->SelectedChallenge(), challenge);
+    ASSERT_NE(dressUp->look, nullptr);
+    EXPECT_THAT(dressUp->look->GetIds(), testing::IsEmpty()) << "no saved look: the player's defaults only";
+    ASSERT_NE(dressUp->look->Hair(), nullptr);
+    EXPECT_EQ(dressUp->look->Hair()->Id, 20);
+    ASSERT_NE(dressUp->look->MakeUp(), nullptr);
+    EXPECT_EQ(dressUp->look->MakeUp()->Id, 30);
+    ASSERT_NE(dressUp->look->SkinTone(), nullptr);
+    EXPECT_EQ(static_cast<int>(dressUp->look->SkinTone()->Id), 2);
+}
+
+TEST_F(RouterTest, ExitToMenuUnloadsWithTheBlockerSavesOnceItShowsAndEndsHome)
+{
+    camera->SetEnabled(true);
+    canvases->ChallengesCanvas()->GetGameObject().SetActive(false);
+    auto& blocker = screen->held["show blocker"];
+    auto exit = router->ExitToMenu();
+    EXPECT_TRUE(CanvasShown());
+    loop.Frames(2);
+    EXPECT_THAT(screen->log, ElementsAre("show blocker", "unloaded DressUp")) << "the unload runs with the blocker";
+    EXPECT_THAT(savedLooks->saves, testing::IsEmpty()) << "nothing saved before the blocker shows";
+    EXPECT_FALSE(exit.IsCompleted());
+
+    blocker.TrySetResult();
+    ASSERT_EQ(savedLooks->saves.size(), 1u);
+    EXPECT_EQ(savedLooks->saves[0].first, 7) << "saved for the challenge being left";
+    ASSERT_TRUE(exit.IsCompletedSuccessfully());
+    EXPECT_THAT(screen->log, ElementsAre("show blocker", "unloaded DressUp", "hide blocker", "menu 1"));
+    EXPECT_FALSE(camera->Enabled());
+    EXPECT_EQ(selected->SelectedChallenge(), nullptr);
+}
+
+TEST_F(RouterTest, ExitToMenuOnChallengeOverRemovesTheCardBeforeTheUnloadEnds)
+{
+    router->ExitToMenuOnChallengeOver();
+    EXPECT_THAT(screen->log, ElementsAre("show blocker")) << "the unload takes a frame";
+    EXPECT_THAT(cards->removed, ElementsAre(7));
+    EXPECT_EQ(cards->fetches, 1);
+    EXPECT_EQ(selected->SelectedChallenge(), nullptr);
+    ASSERT_TRUE(RunUntil([this] { return !From("hide blocker").empty(); }));
+    EXPECT_THAT(screen->log,
+                ElementsAre("show blocker", "unloaded DressUp", "hide card", "hide checkout", "hide blocker"));
+    EXPECT_TRUE(CanvasShown());
+    EXPECT_FALSE(camera->Enabled());
+}
+
+TEST_F(RouterTest, GoToSubmitScreenTracksTheStartOnlyOutsideTheTutorial)
+{
+    for (const bool inTutorial : {true, false})
+    {
+        SCOPED_TRACE(inTutorial);
+        tutorial->available = inTutorial;
+        events->started.clear();
+        screen->log.clear();
+        router->GoToSubmitScreen();
+        EXPECT_THAT(screen->log, ElementsAre("show submit"));
+        EXPECT_EQ(events->started, inTutorial ? std::vector<int>{} : std::vector<int>{7});
+    }
+}
+
+TEST_F(RouterTest, AnotherPlayersProfileBringsTheResultDialogBackOnlyWithTheHistory)
+{
+    screen->resultDialog = std::make_shared<Screen::ResultDialog>();
+    for (const bool showHistory : {true, false})
+    {
+        SCOPED_TRACE(showHistory);
+        screen->log.clear();
+        router->GoToProfile(5);
+        ASSERT_TRUE(RunUntil([this] { return !From("menu 6").empty(); }));
+        EXPECT_THAT(screen->log, testing::Contains("hide result"));
+        LoadInEngine("Profile");
+        screen->log.clear();
+        Support::LogCapture logs;
+        router->CloseProfileScreen(showHistory);
+        loop.Frames(40);
+        EXPECT_THAT(Text(logs), testing::Not(HasSubstr("failed")));
+        EXPECT_EQ(std::count(screen->log.begin(), screen->log.end(), "show result"), showHistory ? 1 : 0);
+        EXPECT_THAT(screen->log, testing::Not(testing::Contains("menu 1"))) << "another player's profile";
+        EXPECT_EQ(screen->log.back(), "hide loader");
+    }
+}
+
+// The exchange over the real REST client against the local server, with the exchange rates of
+// a start-up reply (diamonds into keys at 10, into coins at 1) and diamonds enough to pay.
+class RouterOverServerTest : public RouterTest
+{
+protected:
+    RouterOverServerTest()
+    {
+        std::string origin = server.BaseUrl();
+        origin.pop_back();
+        provider = std::make_shared<App::API::ApiProvider::ApiProviderService>(origin, Platform::DefaultLoggerShared());
+        api = std::make_shared<App::API::ApiService>(errorHandle, provider, Platform::DefaultLoggerShared(),
+                                                     reachability);
+        rest = std::make_shared<App::API::HttpClient>(api);
+        container.Bind<Drapo::Shared::IServerBalance>().FromInstance(
+            std::static_pointer_cast<Drapo::Shared::IServerBalance>(rest));
+
+        using Drapo::Shared::Models::Balance::ExchangeRateModel;
+        Drapo::Shared::Models::Users::Responses::InitializationResponse start;
+        start.ExchangeRates = std::vector<ExchangeRateModel>{{1, Currency::Diamond, Currency::Key, 10},
+                                                             {2, Currency::Diamond, Currency::Coin, 1}};
+        rates->Initialize(start);
+        exchange = rates;
+        MakeRouter();
+        wallet->Set(Currency::Diamond, 500);
+
+        look.TicketsNeeded = 2;
+        look.CoinsNeeded = 50;
+    }
+    ~RouterOverServerTest() override
+    {
+        router.reset();
+        rest.reset();
+        api.reset();
+        loop.Frames(2);
+    }
+
+    // Steps frames, with a moment of real time before each while the loopback I/O runs.
+    bool Pump(const std::function<bool()>& until)
+    {
+        for (int frame = 0; frame < 3000 && !until(); ++frame)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            loop.Step();
+        }
+        return until();
+    }
+
+    DevServer::RestSwitches& ExchangeRoute()
+    {
+        return server.Server().Operations().RouteSwitches(DevServer::Operations::IServerBalance::ExchangeCurrency.Info);
+    }
+
+    Support::InProcessDevServer server;
+    std::shared_ptr<ServiceTests::FakeErrorHandle> errorHandle = std::make_shared<ServiceTests::FakeErrorHandle>();
+    std::shared_ptr<ServiceTests::FakeReachability> reachability = std::make_shared<ServiceTests::FakeReachability>();
+    std::shared_ptr<App::API::ApiProvider::ApiProviderService> provider;
+    std::shared_ptr<App::API::ApiService> api;
+    std::shared_ptr<App::API::HttpClient> rest;
+    std::shared_ptr<App::DressUpServices::ExchangeService> rates = std::make_shared<App::DressUpServices::ExchangeService>();
+    App::DressUpServices::CheckoutLook look;
+};
+
+TEST_F(RouterOverServerTest, ALookShortOfKeysAndCoinsExchangesBothInOneRequestKeysFirst)
+{
+    server.Server().Operations().ServeJson(DevServer::Operations::IServerBalance::ExchangeCurrency.Info,
+                                           [](auto&, const auto&, Platform::Text::JsonOptions)
+                                           { return std::optional<std::string>("{}"); });
+    router->Exchange(screen.get(), look);
+    ASSERT_TRUE(Pump([this] { return !From("submit look").empty(); })) << "the exchange, then the spending";
+
+    EXPECT_EQ(ExchangeRoute().Requests(), 1);
+    const auto sent = ExchangeRoute().LastRequest();
+    ASSERT_TRUE(sent.has_value());
+    const auto request = Platform::Text::Json::Deserialize<Drapo::Shared::Models::Balance::ExchangeRequest>(sent->Body);
+    ASSERT_FALSE(request.ExchangeModels.IsNull());
+    const auto& lines = *request.ExchangeModels;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].ExchangeRateId, 1) << "the keys first";
+    EXPECT_EQ(lines[0].PurchasedAmount, 2);
+    EXPECT_EQ(lines[1].ExchangeRateId, 2);
+    EXPECT_EQ(lines[1].PurchasedAmount, 50);
+    screen->giftsClosed.TrySetResult(); // lets the submission end with the test
+}
+
+TEST_F(RouterOverServerTest, AnExchangeTheServerRefusesGivesTheScreenBackAndSpendsNothing)
+{
+    Support::LogCapture logs;
+    ExchangeRoute().AnswerNext(500, 1, R"("down")");
+    router->Exchange(screen.get(), look);
+    ASSERT_TRUE(Pump([this] { return !From("hide loader").empty(); }));
+    EXPECT_EQ(ExchangeRoute().Requests(), 1);
+    EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "spinner off", "hide blocker", "hide loader"));
+    EXPECT_THAT(Text(logs), HasSubstr("Exchange failed"));
+    loop.Frames(5);
+    EXPECT_THAT(screen->log, testing::Not(testing::Contains("submit look")));
 }
 
 } // namespace
