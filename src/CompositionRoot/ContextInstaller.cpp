@@ -1,32 +1,50 @@
 #include "CompositionRoot/ContextInstaller.h"
-
 #include "CompositionRoot/CoreInstaller.h"
 #include "CompositionRoot/InstallerExtensions.h"
+#include "CompositionRoot/Placeholders/AdvertisingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
+#include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/BootSequencesPlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeCardsContextPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeCardsServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeDialogsPlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/CriticalErrorDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/CurrencyViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DailyBonusSchedulerPlaceholder.h"
+#include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
+#include "CompositionRoot/Placeholders/DressUpViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ExtraRewardsFlowServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/PopupServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ProfileOperationsPlaceholder.h"
+#include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProgressNotificationServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/RouterPlaceholder.h"
+#include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/RewardConverterServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/RewardDialogServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/RewardDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ScreenNavigationPlaceholder.h"
+#include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StreakWarningCommandPlaceholder.h"
 #include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/TapResearchServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/TapjoyServicePlaceholder.h"
+#include "Drapo/Client/HubrixClient.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerSettings.h"
@@ -53,13 +71,16 @@
 #include "Framework/Timers/TimeConvertorService.h"
 #include "Framework/Wallet/WalletInstaller.h"
 #include "Platform/DI/DiContainer.h"
+#include "Presenters/Routing/Router.h"
 #include "Services/API/ApiInstaller.h"
 #include "Services/Analytics/AnalyticsEventsInstaller.h"
 #include "Services/Analytics/GamePropertyService.h"
 #include "Services/Authentication/AuthenticationInstallers.h"
 #include "Services/Authorization/BaseDeleteAccountService.h"
+#include "Services/Boot/BootSequences.h"
 #include "Services/Boot/Bootstrap.h"
 #include "Services/Boot/CircularDependency.h"
+#include "Services/Boot/ServerConnectionRoute.h"
 #include "Services/Cache/CacheInstaller.h"
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Services/DressUp/DressUpLocalizationService.h"
@@ -76,6 +97,7 @@
 #include "Services/Localization/GlossoLocalizationInitializer.h"
 #include "Services/Localization/LocalizationConfig.h"
 #include "Services/Localization/LocalizationInstaller.h"
+#include "Services/Localization/UserLanguageService.h"
 #include "Services/RemoteConfig/FetchConfigSettingsService.h"
 #include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
 #include "Services/RemoteConfig/RemoteConfigInstallerExtensions.h"
@@ -90,6 +112,15 @@
 #include "Services/UserServices/UserServicesInstallerExtensions.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
 #include "Views/Loading/DialogServiceProvider.h"
+#include "Views/Routing/BootDialogs.h"
+#include "Views/Routing/LevelDialogs.h"
+#include "Views/Routing/ScreenDialogs.h"
+#include "Views/Shop/ClothesShopItemProcessor.h"
+#include "Views/Shop/HairColorShopItemProcessor.h"
+#include "Views/Shop/MakeUpShopItemProcessor.h"
+#include "Views/Shop/RenewShopItemProcessor.h"
+#include "Views/Shop/StickerShopItemProcessor.h"
+#include "Views/Shop/TattooShopItemProcessor.h"
 
 #include <string>
 
@@ -164,6 +195,7 @@ void ContextInstaller::BindExtensions()
     ApplicationLayer::UserServices::UserServicesInstallerExtensions::BindAppsFlyerAnalyticBridge(container); // 13
     // 14: the web-offer marketplace; its life cycle leads the focus, reboot and start-up lists.
     container.BindInterfacesTo<P::MarketplaceLifeCyclePlaceholder>().AsSingle();
+    container.Bind<Api::Bank::IGCOWMarketplaceService>().To<P::GCOWMarketplaceServicePlaceholder>().AsSingle();
     // 15: the flash sales.
     container.BindInterfacesTo<P::SaleServicePlaceholder>().AsSingle();
 }
@@ -180,19 +212,33 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<::Framework::Firebase::FirebaseServicesInstaller>();   // 6
     container.Install<::Framework::Localization::LocalizationInstaller>();   // 7
     container.Install<::Framework::Wallet::WalletInstaller>();               // 8
-    // 9: the challenge cards, first of the start-up reply's listeners.
+    // 9: the challenge cards, first of the start-up reply's listeners; their dialogs and the
+    // look's submission.
     container.BindInterfacesTo<P::ChallengeCardsServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::ChallengeDialogsPlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
     // 10: the bank: exchange packs (a start-up listener), the button state (a reboot listener),
     // the store's purchases.
     container.BindInterfacesTo<P::BankExchangePacksServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::BankButtonStatePlaceholder>().AsSingle();
     container.Bind<ApplicationLayer::Bank::IIapService>().To<P::IapServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
+    // The dress-up screen's shared state belongs to that screen.
+    container.BindInterfacesTo<P::DressUpViewServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
     // The shown profile, the second start-up command listener.
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
-    // The streaks belong to the user installer's list: the fourth start-up listener.
+    container.BindInterfacesTo<P::ProfileOperationsPlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::ProfileSavingServicePlaceholder>().AsSingle();
+    // The rest of the user installer's list: the reward preparation, the streaks (the fourth
+    // start-up listener) with their warning, the player's language.
+    container.BindInterfacesTo<P::RewardConverterServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::StreaksServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::StreakWarningCommandPlaceholder>().AsSingle();
+    container.Bind<ApplicationLayer::UserServices::IUserLanguageService>()
+        .To<ApplicationLayer::UserServices::UserLanguageService>()
+        .AsSingle();
     // 13 sharing, 14 screenshots: nothing of theirs is asked for yet.
     // 15: the float progress notifications.
     container.Bind<ApplicationLayer::FloatNotification::IProgressNotificationService>()
@@ -213,6 +259,7 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<::Framework::Messaging::MessagingInstaller>();        // 23
     // 24: the daily bonus's scheduler.
     container.Bind<Api::DailyBonus::IDailyBonusScheduler>().To<P::DailyBonusSchedulerPlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::DailyBonusServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::TimeSynchronizer::TimeSyncInstaller>(); // 25
     container.Install<ApplicationLayer::Authorization::AuthorizationInstaller>(); // 26
     container.Install<ApplicationLayer::Authentication::AppleInstaller>();        // 27
@@ -223,10 +270,12 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::WebErrorHandler::WebErrorHandleInstaller>(); // 30
     // 31: the special offers, a start-up listener.
     container.BindInterfacesTo<P::SpecialOfferServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::ChallengeSubmitOfferPlaceholder>().AsSingle();
     container.Install<ApplicationLayer::LifeCycle::GameReloadInstaller>();        // 32
     // 33 web view: nothing of its is asked for yet.
     container.Install<ApplicationLayer::TextureCache::CacheInstaller>();          // 34
-    // 35 offer wall: nothing of its is asked for yet.
+    // 35: the offer wall.
+    container.BindInterfacesTo<P::TapjoyServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::Analytics::AnalyticsEventsInstaller>();   // 36
     // 37: the season pass, the last start-up listener.
     container.BindInterfacesTo<P::StarPassServicePlaceholder>().AsSingle();
@@ -236,7 +285,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::LifeCycle::LifeCycleBindingsInstaller>(); // 40
     container.Install<::Framework::InGamePopup::InGamePopupInstaller>();         // 41
     container.Install<ApplicationLayer::API::UserAgentInstaller>();               // 42
-    // 43 surveys: nothing of theirs is asked for yet.
+    // 43: the surveys.
+    container.BindInterfacesTo<P::TapResearchServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::Tutorial::TutorialInstaller>();           // 44
 }
 
@@ -246,6 +296,17 @@ void ContextInstaller::BindDirectBindings()
     auto& container = Container();
     container.BindInterfacesTo<P::BankDialogHandlerPlaceholder>().AsSingle();                    // 1
     container.BindInterfacesTo<::Framework::Shop::RemoteShop>().AsSingle();                      // 2
+    {
+        // The shop's item processors, made anew at every boot, in their registration order.
+        namespace Shop = PresentationLayer::Views::Shop;
+        using ::Framework::Shop::IShopItemProcessor;
+        container.Bind<IShopItemProcessor>().To<Shop::ClothesShopItemProcessor>().AsTransient();
+        container.Bind<IShopItemProcessor>().To<Shop::MakeUpShopItemProcessor>().AsTransient();
+        container.Bind<IShopItemProcessor>().To<Shop::HairColorShopItemProcessor>().AsTransient();
+        container.Bind<IShopItemProcessor>().To<Shop::StickerShopItemProcessor>().AsTransient();
+        container.Bind<IShopItemProcessor>().To<Shop::TattooShopItemProcessor>().AsTransient();
+        container.Bind<IShopItemProcessor>().To<Shop::RenewShopItemProcessor>().AsTransient();
+    }
     container.Bind<Loading::IForceUpdateService, Api::RemoteConfig::IRemoteConfig<Loading::ForceUpdateRemoteConfig>>()
         .To<Loading::ForceUpdateService>()
         .AsSingle();                                                                              // 3
@@ -259,8 +320,9 @@ void ContextInstaller::BindDirectBindings()
                 return maintenance;
             })
         .AsSingle();                                                                              // 4
-    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange, 9 survey exchange,
-    // 10 start-up dialogs: nothing of theirs is asked for yet.
+    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange, 9 survey exchange:
+    // nothing of theirs is asked for yet.
+    container.BindInterfacesTo<P::ShowDialoguesOnStartApplicationServicePlaceholder>().AsSingle(); // 10
     if (eventSystem)
         container.Bind<Platform::Engine::EventSystem>().FromUnownedInstance(*eventSystem.Get());     // 11
     if (spriteCamera)
@@ -268,19 +330,25 @@ void ContextInstaller::BindDirectBindings()
     if (auto* mainCamera = Platform::Engine::Camera::Main())
         container.Bind<Platform::Engine::Camera>().WithId(Platform::Engine::Camera::MainCameraTag).FromUnownedInstance(
             *mainCamera);                                                                          // 13
-    container.BindInterfacesTo<P::RouterPlaceholder>().AsSingle();                                 // 14
+    container.BindInterfacesTo<Routing::Router>().AsSingle();                                      // 14
     container.BindInterfacesTo<Boot::Bootstrap>().AsSingle();                                      // 15
     using BootstrapHandle = Boot::CircularDependency<Api::Boot::IBootstrap>;
     // The container owns the handle, so the container it captures outlives it.
     container.Bind<BootstrapHandle>().FromInstance(
         std::make_shared<BootstrapHandle>([&container] { return container.Resolve<Api::Boot::IBootstrap>(); })); // 16
-    container.Bind<Boot::IBootSequences>().To<P::BootSequencesPlaceholder>().AsSingle();
+    // The boot's lists: each builder is made once and keeps its steps for every later boot.
+    container.BindInterfacesTo<Boot::BootSequences>().AsSingle();
+    container.Bind<Boot::ProgressBootList>().AsSingle();
+    container.Bind<Boot::StartUpBootLists>().AsSingle();
+    container.Bind<Boot::BackgroundBootList>().AsSingle();
+    container.Bind<Boot::IServerConnectionRoute>().To<Boot::ServerConnectionRoute>().AsSingle();
+    container.Bind<Loading::SetupAdaptivePerformanceCommand>().AsTransient();
     container.Bind<Loading::ICriticalErrorDialogs>().To<P::CriticalErrorDialogsPlaceholder>().AsSingle();
     container.Bind<Sync::ISyncService>().To<Sync::SyncService>().AsSingle();                       // 17
     // 18 micro-onboarding, 19 terms of use: nothing of theirs is asked for yet.
     container.Bind<UserServices::ISessionService>().To<UserServices::SessionService>().AsSingle(); // 20
     container.BindInterfacesTo<Analytics::GamePropertyService>().AsSingle();                       // 21
-    // 22 rate-us: nothing of its is asked for yet.
+    container.BindInterfacesTo<P::RateUsServicePlaceholder>().AsSingle();                         // 22
     container.Bind<Api::RemoteConfig::IRemoteConfigService>()
         .FromMethod(
             [](DiContainer& owner)
@@ -311,11 +379,18 @@ void ContextInstaller::BindDirectBindings()
         .AsSingle();                                                                               // 30
     // 31 partners, 32 holidays: nothing of theirs is asked for yet.
     container.Bind<Api::Popups::INativePopup>().To<::Framework::NativePopup::NativePopupAndroid>().AsSingle(); // 33
-    // 34 reward dialog service, 35 ad quality, 36 ads, 37 ads provider: nothing of theirs is
-    // asked for yet.
+    container.BindInterfacesTo<P::RewardDialogServicePlaceholder>().AsSingle();                   // 34
+    // 35 ad quality: nothing of its is asked for yet.
+    container.BindInterfacesTo<P::AdvertisingServicePlaceholder>().AsSingle();                    // 36
+    // 37 ads provider: nothing of its is asked for yet.
     container.Bind<Scenes::IDialogServiceProvider>()
         .To<PresentationLayer::Views::Loading::DialogServiceProvider>()
         .AsSingle();                                                                               // 38
+    // The dialogs the transitions and the boot show, over the dialog system.
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::ScreenDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::LevelDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::UIBlockerDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::BulkLevelupDialogs>().AsSingle();
     container.BindInterfacesTo<P::ExtraRewardsFlowServicePlaceholder>().AsSingle();                // 39
     container.BindInterfacesTo<Loading::LoadingErrorFlowService>().AsSingle();                     // 40
     // 41 cross promotion: nothing of its is asked for yet.
@@ -330,6 +405,8 @@ void ContextInstaller::BindDirectBindings()
     container.BindInterfacesTo<::Framework::Timers::ChallengeNotificationService>().AsSingle();    // 54
     // 55 bottom menu: nothing of its is asked for yet.
     container.Bind<Api::Navigation::INavigationService>().To<P::NavigationServicePlaceholder>().AsSingle(); // 56
+    // The voting and season-pass screens' commands, with the navigation.
+    container.BindInterfacesTo<P::ScreenNavigationPlaceholder>().AsSingle();
     container.Bind<ApplicationLayer::DressUpServices::IDressUpLocalizationService>()
         .To<ApplicationLayer::DressUpServices::DressUpLocalizationService>()
         .AsSingle();                                                                               // 57
@@ -337,7 +414,7 @@ void ContextInstaller::BindDirectBindings()
         .To<P::SpecialOfferLocalizationServicePlaceholder>()
         .AsSingle();                                                                               // 58
     container.BindInterfacesTo<::Framework::Timers::TimeConvertorService>().AsSingle();            // 59
-    // 60 challenge cards' context: nothing of its is asked for yet.
+    container.BindInterfacesTo<P::ChallengeCardsContextPlaceholder>().AsSingle();                 // 60
     container.Bind<::Framework::Core::IGameServices::IGameServices>()
         .To<::Framework::Core::IGameServices::GameServices>()
         .AsSingle();                                                                               // 61
@@ -347,7 +424,8 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<LifeCycle::ApplicationFocusHandler>().AsSingle();                               // 63
     container.Bind<Api::Identifiers::IIdentifierService>().To<Identifiers::IdentifierService>().AsSingle(); // 64
     container.Bind<Api::ExternalIP::IExternalIPService>().To<ExternalIP::ExternalIPService>().AsSingle();   // 65
-    // 66 challenge screen scroller, 67 reward dialog: nothing of theirs is asked for yet.
+    // 66 challenge screen scroller: nothing of its is asked for yet.
+    container.BindInterfacesTo<P::RewardDialogsPlaceholder>().AsSingle();                         // 67
     // The blocking popups come from a scene-data installer of their own; until it is built:
     container.Bind<Api::Popups::IPopupService>().To<P::PopupServicePlaceholder>().AsSingle();
 }

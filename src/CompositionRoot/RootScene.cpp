@@ -22,9 +22,13 @@
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+#include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
 #include "Views/Loading/StartUpScene.h"
+#include "Views/Loading/UIBlockerTemplate.h"
 
 #include <utility>
 #include <vector>
@@ -100,19 +104,7 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     installer.launchOptions = std::move(options);
     container.Install(installer);
 
-    PoolsInstaller pools;
-    pools.SetRootSceneTemplates();
-    container.Install(pools);
-
-    ::Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
-    dialogs.settings = std::make_shared<::Framework::Dialogs::DialoguesPrefabMap>();
-    dialogs.canvasPrefab =
-        Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
-    container.Install(dialogs);
-    container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
-    // The body pictures per skin tone are drawn by the layered model; until then there are none.
-    container.Bind<ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
-        std::make_shared<ApplicationLayer::DressUpServices::SkinToneContainer>());
+    InstallSceneData(container);
 
     container.Start();
     // NOTE: the splash is made only once the container stands, so that it never starts without
@@ -133,6 +125,36 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     container.Inject(splash);
     auto& entryPoint = GameObject::Create("EntryPoint").AddComponent<EntryPoint>();
     container.Inject(entryPoint);
+}
+
+void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
+{
+    PoolsInstaller pools;
+    pools.SetRootSceneTemplates();
+    container.Install(pools);
+
+    ::Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
+    dialogs.settings = std::make_shared<::Framework::Dialogs::DialoguesPrefabMap>();
+    {
+        // The game's dialogs whose views exist, made in code.
+        using ::Framework::Dialogs::DialogPrefab;
+        using PresentationLayer::Views::Levels::LevelDialogTemplates;
+        dialogs.settings->prefabs = {
+            DialogPrefab::Of(PresentationLayer::Views::Loading::UIBlockerTemplate::Create()),
+            DialogPrefab::Of(PresentationLayer::Views::Common::Dialogs::WaitingFullScreenLoaderTemplate::Create()),
+            DialogPrefab::Of(LevelDialogTemplates::LevelUp()),
+            DialogPrefab::Of(LevelDialogTemplates::LevelThreshold()),
+            DialogPrefab::Of(LevelDialogTemplates::BulkLevelup()),
+            DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
+        };
+    }
+    dialogs.canvasPrefab =
+        Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
+    container.Install(dialogs);
+    container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
+    // The body pictures per skin tone are drawn by the layered model; until then there are none.
+    container.Bind<ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
+        std::make_shared<ApplicationLayer::DressUpServices::SkinToneContainer>());
 }
 
 } // namespace Drapo::CompositionRoot

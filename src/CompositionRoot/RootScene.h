@@ -9,6 +9,7 @@
 // the container: destroying it disposes the container. Main thread only.
 
 #include "CompositionRoot/LaunchOptions.h"
+#include "Platform/DI/Forward.h"
 #include "Platform/Engine/Forward.h"
 
 #include <memory>
@@ -30,6 +31,10 @@ public:
     // Makes the root scene's objects and fills and starts its container (what the root scene's
     // activation runs). A binding that fails to resolve throws, naming the contract.
     static void Build(std::shared_ptr<const LaunchOptions> options);
+
+    // The root scene's data after the context installer: the view pools, the dialog system with
+    // the game's dialog templates, the messaging settings and the body pictures.
+    static void InstallSceneData(Platform::DI::DiContainer& container);
 
 private:
     std::shared_ptr<const LaunchOptions> _options;

@@ -3,8 +3,14 @@
 // long as the installer lives, and the placeholders' neutral answers with one debug line per
 // operation.
 
+#include "Api/Boot/IBootstrap.h"
+#include "Api/Checkout/ICheckoutDialogs.h"
 #include "Api/Client/IApplicationReboot.h"
-#include "Api/DressUp/SkinToneContainer.h"
+#include "Api/Initialization/IInitializationApiService.h"
+#include "Api/Levels/ILevelDialogs.h"
+#include "Api/Routing/IProfileRouter.h"
+#include "Api/Routing/IRouter.h"
+#include "Api/Routing/IScreenDialogs.h"
 #include "Api/LifeCycle/IAppFocusListener.h"
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
@@ -13,14 +19,17 @@
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
+#include "CompositionRoot/RootScene.h"
 #include "CompositionRoot/SharedServiceLocator.h"
 #include "Framework/Core/Commands/CommandExtensions.h"
 #include "Framework/Logger/ILeveledLogger.h"
-#include "Framework/Messaging/MessagingSettingsInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/Camera.h"
 #include "Services/API/ClientProxy.h"
 #include "Services/Boot/ApplicationReboot.h"
+#include "Services/Boot/IBootSequences.h"
+#include "Services/Boot/IServerConnectionRoute.h"
 #include "Services/Analytics/GameEventsService.h"
 #include "Services/DressUp/DressUpService.h"
 #include "Support/Engine/EngineLoop.h"
@@ -29,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -60,11 +70,11 @@ protected:
         installer = &object.AddComponent<ContextInstaller>();
         installer->launchOptions = std::make_shared<const LaunchOptions>(
             Platform::Engine::EngineHostOptions{}, Framework::Configs::BuildSettings{});
+        installer->spriteCamera =
+            Platform::Engine::Ref<Platform::Engine::Camera>(Platform::Engine::GameObject::Create("SpriteCamera")
+                                                                .AddComponent<Platform::Engine::Camera>());
         container.Install(*installer);
-        // What the root scene adds as scene data.
-        container.Install<Framework::Messaging::MessagingSettingsInstaller>();
-        container.Bind<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
-            std::make_shared<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer>());
+        RootScene::InstallSceneData(container);
     }
     ~RootContainerTest() override
     {
@@ -93,6 +103,39 @@ TEST_F(RootContainerTest, ListenersComeInBindingOrderWithPlaceholdersInTheirSlot
                                             typeid(Placeholders::BankButtonStatePlaceholder),
                                             typeid(Drapo::ApplicationLayer::API::ClientProxy),
                                             typeid(Placeholders::BankDialogHandlerPlaceholder)}));
+}
+
+// Every contract the boot and the screen transitions reach resolves: a missing binding names
+// its contract here rather than in the middle of a run.
+TEST_F(RootContainerTest, TheBootAndTheTransitionsResolve)
+{
+    namespace App = Drapo::ApplicationLayer;
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<void>()>>> contracts{
+        {"IBootstrap", [&] { return container.Resolve<Drapo::Api::Boot::IBootstrap>(); }},
+        {"IBootSequences", [&] { return container.Resolve<App::Boot::IBootSequences>(); }},
+        {"IServerConnectionRoute", [&] { return container.Resolve<App::Boot::IServerConnectionRoute>(); }},
+        {"IInitializationApiService", [&] { return container.Resolve<App::API::IInitializationApiService>(); }},
+        {"IRouter", [&] { return container.Resolve<App::Routing::IRouter>(); }},
+        {"ISubmitRouter", [&] { return container.Resolve<App::Routing::ISubmitRouter>(); }},
+        {"ICheckoutRouter", [&] { return container.Resolve<App::Routing::ICheckoutRouter>(); }},
+        {"IAdvertisingRouter", [&] { return container.Resolve<App::Routing::IAdvertisingRouter>(); }},
+        {"IProfileRouter", [&] { return container.Resolve<App::Routing::IProfileRouter>(); }},
+        {"IScreenDialogs", [&] { return container.Resolve<App::Routing::IScreenDialogs>(); }},
+        {"ILevelDialogs", [&] { return container.Resolve<App::Levels::ILevelDialogs>(); }},
+        {"ICheckoutDialogs", [&] { return container.Resolve<App::Checkout::ICheckoutDialogs>(); }},
+    };
+    for (const auto& [name, resolve] : contracts)
+    {
+        SCOPED_TRACE(name);
+        try
+        {
+            EXPECT_NE(resolve(), nullptr);
+        }
+        catch (const std::exception& failure)
+        {
+            ADD_FAILURE() << failure.what();
+        }
+    }
 }
 
 TEST_F(RootContainerTest, EachRebootConsumerGetsItsOwnRebootOverTheSameSingles)
