@@ -113,6 +113,7 @@
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
 #include "Views/Loading/DialogServiceProvider.h"
 #include "Views/Routing/BootDialogs.h"
+#include "Views/Routing/CheckoutDialogs.h"
 #include "Views/Routing/LevelDialogs.h"
 #include "Views/Routing/ScreenDialogs.h"
 #include "Views/Shop/ClothesShopItemProcessor.h"
@@ -388,6 +389,7 @@ void ContextInstaller::BindDirectBindings()
         .AsSingle();                                                                               // 38
     // The dialogs the transitions and the boot show, over the dialog system.
     container.BindInterfacesTo<PresentationLayer::Views::Routing::ScreenDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::CheckoutDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::LevelDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::UIBlockerDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::BulkLevelupDialogs>().AsSingle();

@@ -5,6 +5,7 @@
 #include "Api/Firebase/IFirebaseServicesInitializer.h"
 #include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Logger/ICrashlyticsLogger.h"
+#include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Injection.h"
 
@@ -27,6 +28,7 @@ namespace Framework::Firebase
 //
 // Main thread only; the instance lives for the run. Every line carries `LogTag`.
 class FirebaseServicesInitializer final : public Drapo::Api::Firebase::IFirebaseServicesInitializer,
+                                          public Platform::IDisposable,
                                           public std::enable_shared_from_this<FirebaseServicesInitializer>
 {
 public:
@@ -46,6 +48,8 @@ public:
     bool InitializationFailed() const override { return _initializationFailed; }
     Platform::Task<> AddInstaller(std::shared_ptr<Drapo::Api::Firebase::IFirebaseService> service) override;
     Platform::Task<> Initialize() override;
+    // Lets go of the services still waiting to be installed (they hold this object in turn).
+    void Dispose() override { _dependants.clear(); }
 
 private:
     static Platform::Task<> RunInitialize(std::shared_ptr<FirebaseServicesInitializer> self);

@@ -8,7 +8,10 @@ namespace Framework::Firebase
 
 void FirebaseServicesInstaller::InstallBindings()
 {
-    Container().Bind<Drapo::Api::Firebase::IFirebaseServicesInitializer>().To<FirebaseServicesInitializer>().AsSingle();
+    Container()
+        .Bind<Drapo::Api::Firebase::IFirebaseServicesInitializer, Platform::IDisposable>()
+        .To<FirebaseServicesInitializer>()
+        .AsSingle();
 }
 
 } // namespace Framework::Firebase
