@@ -76,6 +76,12 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
     if (!PlayerPrefs::IsOpen())
         PlayerPrefs::Open(Application::PersistentDataPath());
     engine.Scenes().SetRootSceneSetup([options = _options] { Build(options); });
+    // The additive scenes of the build, empty until their screens are built.
+    for (const auto& scene : SceneManager::BuildScenes())
+    {
+        if (scene.buildIndex > 0)
+            engine.Scenes().RegisterScene(scene.name, SceneSetup{});
+    }
     engine.Scenes().StartInStartUpScene(PresentationLayer::Views::Loading::StartUpScene::SceneName,
                                         PresentationLayer::Views::Loading::StartUpScene::Setup());
 }
