@@ -220,6 +220,30 @@ Platform::Task<> Router::Recover(Self self, Recovery recovery, std::exception_pt
         Framework::Logger::LoggerExtensions::LogErrorException(services.logger.get(), failure, message);
 }
 
+Platform::Task<> Router::Guarded(Self self, Chain chain, Recovery recovery, std::string message, Alive alive,
+                                 bool rethrow)
+{
+    std::exception_ptr failure;
+    try
+    {
+        Platform::Task<> run = chain(recovery);
+        co_await run;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    if (!alive || *alive)
+    {
+        Platform::Task<> recovered = Recover(self, recovery, failure, std::move(message), nullptr);
+        co_await recovered;
+    }
+    if (rethrow)
+        std::rethrow_exception(failure);
+}
+
 std::vector<Api::Rewards::GiftViewModel> Router::GetGiftViewModel(const DrapoEvents& events, bool currencyOnly)
 {
     std::vector<Api::Rewards::GiftViewModel> gifts;
@@ -264,55 +288,48 @@ std::vector<Api::Rewards::GiftViewModel> Router::GetGiftViewModel(const DrapoEve
 
 void Router::OpenDetailedInfo(ChallengePtr challenge)
 {
-    RunOpenDetailedInfo(shared_from_this(), Hold(), std::move(challenge)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    // Given back even when the chain was ended meanwhile.
+    Guarded(
+        self, [self, alive, challenge](Recovery&) { return RunOpenDetailedInfo(self, alive, challenge); }, {},
+        "Open detailed info failed", nullptr)
+        .Forget();
 }
 
 Platform::Task<> Router::RunOpenDetailedInfo(Self self, Alive alive, ChallengePtr challenge)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    std::exception_ptr failure;
-    try
-    {
-        auto dressCode = executor.Execute<::Drapo::DressUpServices::SetUpDressCodeCommand>(challenge);
-        co_await dressCode;
-        // Started at once, in this order: the saved look, then the card.
-        auto loaded = executor.Execute<::Drapo::DressUpServices::LoadSavedLook>(challenge);
-        Platform::Task<> card = Started([&services, challenge] { return services.challengeDialogs->ShowFullDescriptionCard(challenge); });
-        auto look = co_await loaded;
-        if (!*alive)
-            co_return;
-        auto prepared = executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look));
-        co_await prepared;
-        co_await card;
-        if (!*alive)
-            co_return;
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
-        co_await delay;
-        if (!*alive)
-            co_return;
-        self->SetChallengesCanvasActive(false);
-        self->SetSpriteCameraEnabled(true);
-        Platform::Task<> scene = LoadScene(*self->_container, TypedScene::DressUp);
-        co_await scene;
-        if (!*alive)
-            co_return;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "Open detailed info failed", nullptr);
-        co_await recovered;
-    }
+    auto dressCode = executor.Execute<::Drapo::DressUpServices::SetUpDressCodeCommand>(challenge);
+    co_await dressCode;
+    // Started at once, in this order: the saved look, then the card.
+    auto loaded = executor.Execute<::Drapo::DressUpServices::LoadSavedLook>(challenge);
+    Platform::Task<> card = Started([&services, challenge] { return services.challengeDialogs->ShowFullDescriptionCard(challenge); });
+    auto look = co_await loaded;
+    if (!*alive)
+        co_return;
+    auto prepared = executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look));
+    co_await prepared;
+    co_await card;
+    if (!*alive)
+        co_return;
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
+    co_await delay;
+    if (!*alive)
+        co_return;
+    self->SetChallengesCanvasActive(false);
+    self->SetSpriteCameraEnabled(true);
+    Platform::Task<> scene = LoadScene(*self->_container, TypedScene::DressUp);
+    co_await scene;
+    if (!*alive)
+        co_return;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
 }
 
 void Router::ExitToDescription()
@@ -350,21 +367,9 @@ void Router::ShowCheckoutDialog(Checkout::CheckoutModel checkoutModel)
 Platform::Task<> Router::RunShowDialog(Self self, Alive alive, std::function<Platform::Task<>()> show,
                                        std::string failureMessage)
 {
-    std::exception_ptr failure;
-    try
-    {
-        Platform::Task<> shown = Started(std::move(show));
-        co_await shown;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, failureMessage, nullptr);
-        co_await recovered;
-    }
+    return Guarded(
+        std::move(self), [show = std::move(show)](Recovery&) { return Started(show); }, {}, std::move(failureMessage),
+        std::move(alive));
 }
 
 Platform::Task<> Router::ExitToMenu()
@@ -375,39 +380,26 @@ Platform::Task<> Router::ExitToMenu()
         return Platform::Task<>::CompletedTask();
     }
     SetChallengesCanvasActive(true);
-    return RunExitToMenu(shared_from_this());
+    auto self = shared_from_this();
+    return Guarded(self, [self](Recovery&) { return RunExitToMenu(self); }, {}, "Exit to menu failed", nullptr, true);
 }
 
 Platform::Task<> Router::RunExitToMenu(Self self)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    std::exception_ptr failure;
-    try
-    {
-        // The unload starts together with the blocker; the look is saved once the blocker shows.
-        Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
-        Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
-        co_await blocker;
-        auto saved = executor.Execute<::Drapo::DressUpServices::SaveLookCommand>();
-        co_await saved;
-        co_await unload;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        self->SetSpriteCameraEnabled(false);
-        services.selectedChallenge->SetSelectedChallenge(nullptr);
-        services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "Exit to menu failed", nullptr);
-        co_await recovered;
-        std::rethrow_exception(failure);
-    }
+    // The unload starts together with the blocker; the look is saved once the blocker shows.
+    Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
+    Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
+    co_await blocker;
+    auto saved = executor.Execute<::Drapo::DressUpServices::SaveLookCommand>();
+    co_await saved;
+    co_await unload;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    self->SetSpriteCameraEnabled(false);
+    services.selectedChallenge->SetSelectedChallenge(nullptr);
+    services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
 }
 
 void Router::ExitToMenuOnChallengeOver()
@@ -418,44 +410,37 @@ void Router::ExitToMenuOnChallengeOver()
         return;
     }
     SetChallengesCanvasActive(true);
-    RunExitToMenuOnChallengeOver(shared_from_this(), Hold()).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    // Given back even when the chain was ended meanwhile.
+    Guarded(
+        self, [self, alive](Recovery&) { return RunExitToMenuOnChallengeOver(self, alive); }, {},
+        "Exit to menu on challenge over failed", nullptr)
+        .Forget();
 }
 
 Platform::Task<> Router::RunExitToMenuOnChallengeOver(Self self, Alive alive)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    std::exception_ptr failure;
-    try
-    {
-        Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
-        Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        services.challengeCardsService->RemoveFinishedChallenge(services.selectedChallenge->SelectedChallenge());
-        services.challengeCardsService->Fetch().Forget();
-        self->SetSpriteCameraEnabled(false);
-        services.selectedChallenge->SetSelectedChallenge(nullptr);
-        co_await unload;
-        if (!*alive)
-            co_return;
-        Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
-        co_await card;
-        Platform::Task<> checkout = services.checkoutDialogs->HideCheckoutDialog();
-        co_await checkout;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "Exit to menu on challenge over failed", nullptr);
-        co_await recovered;
-    }
+    Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
+    Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    services.challengeCardsService->RemoveFinishedChallenge(services.selectedChallenge->SelectedChallenge());
+    services.challengeCardsService->Fetch().Forget();
+    self->SetSpriteCameraEnabled(false);
+    services.selectedChallenge->SetSelectedChallenge(nullptr);
+    co_await unload;
+    if (!*alive)
+        co_return;
+    Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
+    co_await card;
+    Platform::Task<> checkout = services.checkoutDialogs->HideCheckoutDialog();
+    co_await checkout;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
 }
 
 void Router::OpenVotingScreen()
@@ -466,26 +451,18 @@ void Router::OpenVotingScreen()
 void Router::OpenVotingScreenFromDressup()
 {
     _services.gameEventsService->TrackOpenVotingMainClick();
-    RunOpenVotingScreenFromDressup(shared_from_this(), Hold()).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive](Recovery&) { return RunOpenVotingScreenFromDressup(self, alive); }, {},
+        "OpenVotingScreenFromDressup failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunOpenVotingScreenFromDressup(Self self, Alive alive)
 {
-    std::exception_ptr failure;
-    try
-    {
-        Platform::Task<> scene = LoadScene(*self->_container, TypedScene::Voting);
-        co_await scene;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "OpenVotingScreenFromDressup failed", nullptr);
-        co_await recovered;
-    }
+    Platform::Task<> scene = LoadScene(*self->_container, TypedScene::Voting);
+    co_await scene;
 }
 
 void Router::CloseVotingScreen()
@@ -502,174 +479,152 @@ void Router::CloseStarPassScreen()
 
 void Router::Submit(IProgress* loader)
 {
-    RunSubmit(shared_from_this(), loader).Forget();
+    auto self = shared_from_this();
+    Guarded(
+        self, [self, loader](Recovery& recovery) { return RunSubmit(self, loader, recovery); }, {loader, false},
+        "Submit failed", nullptr)
+        .Forget();
 }
 
-Platform::Task<> Router::RunSubmit(Self self, IProgress* loader)
+Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recovery)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    Recovery recovery{loader, false};
-    std::exception_ptr failure;
-    try
-    {
-        const ChallengePtr challenge = services.selectedChallenge->SelectedChallenge();
-        EventsPtr events = Share(DrapoEvents{});
-        std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak;
-        std::optional<int> rewardToClaim;
-        std::optional<std::vector<Shared::Models::Events::UsedStickerEvent>> usedStickers;
+    const ChallengePtr challenge = services.selectedChallenge->SelectedChallenge();
+    EventsPtr events = Share(DrapoEvents{});
+    std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak;
+    std::optional<int> rewardToClaim;
+    std::optional<std::vector<Shared::Models::Events::UsedStickerEvent>> usedStickers;
 
-        if (loader)
-            loader->ShowProgress(1);
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        auto suppressed = executor.Execute<Levels::EnableLevelUpSuppress>();
-        co_await suppressed;
-        recovery.levelUpSuppressed = true;
+    if (loader)
+        loader->ShowProgress(1);
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    auto suppressed = executor.Execute<Levels::EnableLevelUpSuppress>();
+    co_await suppressed;
+    recovery.levelUpSuppressed = true;
 
-        Platform::Task<Shared::Models::Events::SubmitChallengeLookEvents> submitted =
-            services.submitLookService->SubmitLook();
-        Shared::Models::Events::SubmitChallengeLookEvents reply = co_await submitted;
-        rewardToClaim = reply.StreakRewardIdToClaim;
-        streak = reply.UserStreak;
-        if (reply.Events)
-            events = Share(*reply.Events);
-        if (!reply.UsedStickerEvent.IsNull())
-            usedStickers = reply.UsedStickerEvent.Get();
+    Platform::Task<Shared::Models::Events::SubmitChallengeLookEvents> submitted =
+        services.submitLookService->SubmitLook();
+    Shared::Models::Events::SubmitChallengeLookEvents reply = co_await submitted;
+    rewardToClaim = reply.StreakRewardIdToClaim;
+    streak = reply.UserStreak;
+    if (reply.Events)
+        events = Share(*reply.Events);
+    if (!reply.UsedStickerEvent.IsNull())
+        usedStickers = reply.UsedStickerEvent.Get();
 
-        auto stickers = executor.Execute<Sync::UpdateStickersCommand>(usedStickers);
-        co_await stickers;
-        auto tracked = executor.Execute<Challenges::TrackBoughtChallengeClothesCommand>(
-            std::pair<EventsPtr, bool>{events, false});
-        co_await tracked;
-        if (!services.tutorial->Available() && challenge)
-        {
-            std::vector<int> stickerIds;
-            if (usedStickers)
-                for (const auto& sticker : *usedStickers)
-                    stickerIds.push_back(sticker.StickerId);
-            const int streakLevel = streak && streak->CurrentStreak ? streak->CurrentStreak->StreakLevel : 0;
-            services.gameEventsService->TrackSubmitChallenge(challenge->Id, streakLevel, stickerIds);
-        }
-        auto tutorialSubmitted = executor.Execute<Tutorial::SubmitTutorialCommand>();
-        co_await tutorialSubmitted;
-        // The profile is fetched again in the background while the tutorial is not complete.
-        if (!services.tutorial->IsStepCompleted(Tutorial::ITutorialService::Step::TutorialComplete))
-        {
-            auto profile = Platform::Rx::ToObservable(
-                Started([&services] { return services.profileOperations->LoadUserProfile(); }));
-            profile.Subscribe([](const Platform::Unit&) {}, [](std::exception_ptr) {}).AddTo(self->Composite());
-        }
-        Platform::Task<> unload = UnloadScene(executor, TypedScene::DressUp);
-        co_await unload;
-        if (loader)
-            loader->HideProgress();
-        Platform::Task<> checkoutClosed = services.checkoutDialogs->WaitCheckoutDialogClose();
-        co_await checkoutClosed;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        self->SetChallengesCanvasActive(true);
-        if (challenge && services.challengeCardsContext)
-            if (auto* card = services.challengeCardsContext->FindActiveCard(challenge->Id))
-                card->SetInteractive(false);
-        self->SetSpriteCameraEnabled(false);
-        services.challengeDialogs->StartSubmitDialogAnimation();
-        Platform::Task<> submitClosed = services.challengeDialogs->WaitSubmitDialogClose();
-        co_await submitClosed;
-        self->Sync(events);
-        Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
-        co_await card;
-        services.rewardDialogs->UpdateLocalUserStreak(streak);
-        Platform::Task<> giftClosed = services.rewardDialogs->WaitGiftDialogClose();
-        co_await giftClosed;
-        if (streak)
-        {
-            Api::Rewards::StreaksDialogModel model;
-            model.StreakOpenPlace = Api::Rewards::StreakOpenPlace::Submit;
-            model.RewardId = rewardToClaim;
-            model.ChallengeId = challenge ? challenge->Id : 0;
-            model.StreakUpdated = true;
-            // Started, not awaited: the wait below sees the dialog while it still loads.
-            Started([&services, model] { return services.rewardDialogs->ShowStreaksDialog(model); }).Forget();
-        }
-        Platform::Task<> streakClosed = services.rewardDialogs->WaitStreaksDialogClose();
-        co_await streakClosed;
-        Platform::Task<> offer = services.challengeSubmitOffer->ShowOfferAfterChallengeSubmit();
-        co_await offer;
-        auto levelUp = executor.Execute<Levels::TryShowLevelUpReward>();
-        co_await levelUp;
-        auto unsuppressed = executor.Execute<Levels::DisableLevelUpSuppress>();
-        co_await unsuppressed;
-        recovery.levelUpSuppressed = false;
-        Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnSubmit();
-        co_await rateUs;
-        auto dirty = executor.Execute<::Drapo::DressUpServices::SetLookClothesDirtyCommand>();
-        co_await dirty;
-        services.challengeCardsService->RemoveFinishedChallenge(challenge);
-        services.challengeCardsService->Fetch().Forget();
-        services.selectedChallenge->SetSelectedChallenge(nullptr);
-    }
-    catch (...)
+    auto stickers = executor.Execute<Sync::UpdateStickersCommand>(usedStickers);
+    co_await stickers;
+    auto tracked = executor.Execute<Challenges::TrackBoughtChallengeClothesCommand>(
+        std::pair<EventsPtr, bool>{events, false});
+    co_await tracked;
+    if (!services.tutorial->Available() && challenge)
     {
-        failure = std::current_exception();
+        std::vector<int> stickerIds;
+        if (usedStickers)
+            for (const auto& sticker : *usedStickers)
+                stickerIds.push_back(sticker.StickerId);
+        const int streakLevel = streak && streak->CurrentStreak ? streak->CurrentStreak->StreakLevel : 0;
+        services.gameEventsService->TrackSubmitChallenge(challenge->Id, streakLevel, stickerIds);
     }
-    if (failure)
+    auto tutorialSubmitted = executor.Execute<Tutorial::SubmitTutorialCommand>();
+    co_await tutorialSubmitted;
+    // The profile is fetched again in the background while the tutorial is not complete.
+    if (!services.tutorial->IsStepCompleted(Tutorial::ITutorialService::Step::TutorialComplete))
     {
-        Platform::Task<> recovered = Recover(self, recovery, failure, "Submit failed", nullptr);
-        co_await recovered;
+        auto profile = Platform::Rx::ToObservable(
+            Started([&services] { return services.profileOperations->LoadUserProfile(); }));
+        profile.Subscribe([](const Platform::Unit&) {}, [](std::exception_ptr) {}).AddTo(self->Composite());
     }
+    Platform::Task<> unload = UnloadScene(executor, TypedScene::DressUp);
+    co_await unload;
+    if (loader)
+        loader->HideProgress();
+    Platform::Task<> checkoutClosed = services.checkoutDialogs->WaitCheckoutDialogClose();
+    co_await checkoutClosed;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    self->SetChallengesCanvasActive(true);
+    if (challenge && services.challengeCardsContext)
+        if (auto* card = services.challengeCardsContext->FindActiveCard(challenge->Id))
+            card->SetInteractive(false);
+    self->SetSpriteCameraEnabled(false);
+    services.challengeDialogs->StartSubmitDialogAnimation();
+    Platform::Task<> submitClosed = services.challengeDialogs->WaitSubmitDialogClose();
+    co_await submitClosed;
+    self->Sync(events);
+    Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
+    co_await card;
+    services.rewardDialogs->UpdateLocalUserStreak(streak);
+    Platform::Task<> giftClosed = services.rewardDialogs->WaitGiftDialogClose();
+    co_await giftClosed;
+    if (streak)
+    {
+        Api::Rewards::StreaksDialogModel model;
+        model.StreakOpenPlace = Api::Rewards::StreakOpenPlace::Submit;
+        model.RewardId = rewardToClaim;
+        model.ChallengeId = challenge ? challenge->Id : 0;
+        model.StreakUpdated = true;
+        // Started, not awaited: the wait below sees the dialog while it still loads.
+        Started([&services, model] { return services.rewardDialogs->ShowStreaksDialog(model); }).Forget();
+    }
+    Platform::Task<> streakClosed = services.rewardDialogs->WaitStreaksDialogClose();
+    co_await streakClosed;
+    Platform::Task<> offer = services.challengeSubmitOffer->ShowOfferAfterChallengeSubmit();
+    co_await offer;
+    auto levelUp = executor.Execute<Levels::TryShowLevelUpReward>();
+    co_await levelUp;
+    auto unsuppressed = executor.Execute<Levels::DisableLevelUpSuppress>();
+    co_await unsuppressed;
+    recovery.levelUpSuppressed = false;
+    Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnSubmit();
+    co_await rateUs;
+    auto dirty = executor.Execute<::Drapo::DressUpServices::SetLookClothesDirtyCommand>();
+    co_await dirty;
+    services.challengeCardsService->RemoveFinishedChallenge(challenge);
+    services.challengeCardsService->Fetch().Forget();
+    services.selectedChallenge->SetSelectedChallenge(nullptr);
 }
 
 // ---- Checkout, exchange and rewards -------------------------------------------------------------
 
 void Router::Spend(IProgress* loader, DressUpServices::CheckoutLook checkoutLook)
 {
-    RunSpendLook(shared_from_this(), Hold(), loader, std::move(checkoutLook)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, loader, look = std::move(checkoutLook)](Recovery&)
+        { return RunSpendLook(self, alive, loader, look); }, {loader, false}, "Spend failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunSpendLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    std::exception_ptr failure;
-    try
-    {
-        if (loader)
-            loader->ShowProgress(1);
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        auto bought = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkPurchaseCommand>(look);
-        EventsPtr purchaseEvents = Share(co_await bought);
-        if (!*alive)
-            co_return;
-        self->Sync(purchaseEvents);
-        self->TrackEvent(purchaseEvents);
-        auto renewed = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkRenewCommand>(look);
-        EventsPtr renewalEvents = Share(co_await renewed);
-        if (!*alive)
-            co_return;
-        self->Sync(renewalEvents);
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        if (!*alive)
-            co_return;
-        self->TrackEvent(renewalEvents);
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        if (*alive)
-        {
-            Platform::Task<> recovered = Recover(self, {loader, false}, failure, "Spend failed", nullptr);
-            co_await recovered;
-        }
+    if (loader)
+        loader->ShowProgress(1);
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
         co_return;
-    }
+    auto bought = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkPurchaseCommand>(look);
+    EventsPtr purchaseEvents = Share(co_await bought);
+    if (!*alive)
+        co_return;
+    self->Sync(purchaseEvents);
+    self->TrackEvent(purchaseEvents);
+    auto renewed = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkRenewCommand>(look);
+    EventsPtr renewalEvents = Share(co_await renewed);
+    if (!*alive)
+        co_return;
+    self->Sync(renewalEvents);
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    if (!*alive)
+        co_return;
+    self->TrackEvent(renewalEvents);
     if (services.sceneService->CurrentScene() == TypedScene::Profile)
         self->SaveProfile(loader);
     else
@@ -678,37 +633,29 @@ Platform::Task<> Router::RunSpendLook(Self self, Alive alive, IProgress* loader,
 
 void Router::Spend(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem)
 {
-    RunSpendItem(shared_from_this(), Hold(), loader, std::move(shopItem)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, loader, shopItem = std::move(shopItem)](Recovery&)
+        { return RunSpendItem(self, alive, loader, shopItem); }, {loader, false}, "Spend failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunSpendItem(Self self, Alive alive, IProgress* loader,
                                       std::shared_ptr<const Framework::Shop::ShopItem> shopItem)
 {
     auto& services = self->_services;
-    std::exception_ptr failure;
-    try
-    {
-        if (loader)
-            loader->ShowProgress(1);
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        // The purchase runs on by itself; the shop reports its own outcome.
-        Platform::Task<bool> bought = services.shop->TryBuy(shopItem);
-        bought.Forget();
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {loader, false}, failure, "Spend failed", nullptr);
-        co_await recovered;
-    }
+    if (loader)
+        loader->ShowProgress(1);
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    // The purchase runs on by itself; the shop reports its own outcome.
+    Platform::Task<bool> bought = services.shop->TryBuy(shopItem);
+    bought.Forget();
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
 }
 
 Platform::Task<bool> Router::ProcessExchangeRequest(Self self, Alive alive, IProgress* loader,
@@ -738,65 +685,40 @@ Platform::Task<bool> Router::ProcessExchangeRequest(Self self, Alive alive, IPro
 
 void Router::Exchange(IProgress* loader, DressUpServices::CheckoutLook checkoutLook)
 {
-    RunExchangeLook(shared_from_this(), Hold(), loader, std::move(checkoutLook)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, loader, look = std::move(checkoutLook)](Recovery&)
+        { return RunExchangeLook(self, alive, loader, look); }, {loader, false}, "Exchange failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunExchangeLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look)
 {
-    std::exception_ptr failure;
-    bool spend = false;
-    try
-    {
-        Platform::Task<bool> exchanged =
-            ProcessExchangeRequest(self, alive, loader, self->_services.exchangeCoefficients->ToExchange(look));
-        spend = co_await exchanged;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        if (*alive)
-        {
-            Platform::Task<> recovered = Recover(self, {loader, false}, failure, "Exchange failed", nullptr);
-            co_await recovered;
-        }
-        co_return;
-    }
+    Platform::Task<bool> exchanged =
+        ProcessExchangeRequest(self, alive, loader, self->_services.exchangeCoefficients->ToExchange(look));
+    const bool spend = co_await exchanged;
     if (spend)
         self->Spend(loader, std::move(look));
 }
 
 void Router::Exchange(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem, int neededCoins)
 {
-    RunExchangeItem(shared_from_this(), Hold(), loader, std::move(shopItem), neededCoins).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, loader, shopItem = std::move(shopItem), neededCoins](Recovery&)
+        { return RunExchangeItem(self, alive, loader, shopItem, neededCoins); }, {loader, false}, "Exchange failed",
+        alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunExchangeItem(Self self, Alive alive, IProgress* loader,
                                          std::shared_ptr<const Framework::Shop::ShopItem> shopItem, int neededCoins)
 {
-    std::exception_ptr failure;
-    bool spend = false;
-    try
-    {
-        Platform::Task<bool> exchanged = ProcessExchangeRequest(
-            self, alive, loader, self->_services.exchangeCoefficients->CoinsFromDiamonds(neededCoins));
-        spend = co_await exchanged;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        if (*alive)
-        {
-            Platform::Task<> recovered = Recover(self, {loader, false}, failure, "Exchange failed", nullptr);
-            co_await recovered;
-        }
-        co_return;
-    }
+    Platform::Task<bool> exchanged = ProcessExchangeRequest(
+        self, alive, loader, self->_services.exchangeCoefficients->CoinsFromDiamonds(neededCoins));
+    const bool spend = co_await exchanged;
     if (spend)
         self->Spend(loader, std::move(shopItem));
 }
@@ -879,40 +801,34 @@ Platform::Task<> Router::TryShowPurchaseOfferRewards(std::shared_ptr<const Bank:
 Platform::Task<> Router::RunPurchaseRewards(Self self, std::shared_ptr<const Bank::PurchaseResponse> response,
                                             bool offer)
 {
-    auto& services = self->_services;
     const EventsPtr events = Share(*response->Events);
     Api::Rewards::GiftDialogModel model;
     model.Gifts = GetGiftViewModel(*events, !offer);
     if (model.Gifts.empty())
     {
         if (!offer && HoldsItems(*events))
-            services.logger->LogWarning(LogTag, "Purchase rewards without a currency gain: items not shown");
-        co_return;
+            self->_services.logger->LogWarning(LogTag, "Purchase rewards without a currency gain: items not shown");
+        return Platform::Task<>::CompletedTask();
     }
-    std::exception_ptr failure;
-    try
+    return Guarded(
+        self, [self, events, model = std::move(model), offer](Recovery&)
+        { return ShowPurchaseRewards(self, events, model, offer); }, {}, "Try show purchase rewards failed", nullptr,
+        true);
+}
+
+Platform::Task<> Router::ShowPurchaseRewards(Self self, EventsPtr events, Api::Rewards::GiftDialogModel model, bool offer)
+{
+    auto& services = self->_services;
+    Platform::Task<> shown = services.rewardDialogs->ShowGiftDialog(std::move(model));
+    co_await shown;
+    Platform::Task<> closed = services.rewardDialogs->WaitGiftDialogClose();
+    co_await closed;
+    self->Sync(events);
+    if (!offer)
     {
-        Platform::Task<> shown = services.rewardDialogs->ShowGiftDialog(std::move(model));
-        co_await shown;
-        Platform::Task<> closed = services.rewardDialogs->WaitGiftDialogClose();
-        co_await closed;
-        self->Sync(events);
-        if (!offer)
-        {
-            auto tracked = services.commandExecutor->Execute<Challenges::TrackBoughtChallengeClothesCommand>(
-                std::pair<EventsPtr, bool>{events, false});
-            co_await tracked;
-        }
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "Try show purchase rewards failed", nullptr);
-        co_await recovered;
-        std::rethrow_exception(failure);
+        auto tracked = services.commandExecutor->Execute<Challenges::TrackBoughtChallengeClothesCommand>(
+            std::pair<EventsPtr, bool>{events, false});
+        co_await tracked;
     }
 }
 
@@ -1001,168 +917,144 @@ Platform::Task<> Router::RunGoToProfile(Self self, int profileId)
 
 void Router::CloseProfileScreen(bool showHistory)
 {
-    RunCloseProfileScreen(shared_from_this(), Hold(), showHistory).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, showHistory](Recovery&) { return RunCloseProfileScreen(self, alive, showHistory); }, {},
+        "CloseProfileScreen failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunCloseProfileScreen(Self self, Alive alive, bool showHistory)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    std::exception_ptr failure;
-    try
+    const bool isCurrentUser = services.profileService->IsCurrentPlayer();
+    if (isCurrentUser)
+        services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    Platform::Task<> voting = services.challengeDialogs->HideIncreasedVotingLookDialog();
+    co_await voting;
+    if (!*alive)
+        co_return;
+    services.profileOperations->PopProfile();
+    if (showHistory && !isCurrentUser)
     {
-        const bool isCurrentUser = services.profileService->IsCurrentPlayer();
-        if (isCurrentUser)
-            services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        Platform::Task<> voting = services.challengeDialogs->HideIncreasedVotingLookDialog();
-        co_await voting;
-        if (!*alive)
-            co_return;
-        services.profileOperations->PopProfile();
-        if (showHistory && !isCurrentUser)
-        {
-            // Chains of their own, not awaited.
-            if (self->_wasCompletedLooksDialogShowed)
-                self->RunShowDialog(self, self->Hold(),
-                                    [self] { return self->_services.challengeDialogs->ShowCompletedLooksDialog(); },
-                                    "CloseProfileScreen failed")
-                    .Forget();
-            if (self->_wasChallengeResultDialogShowed)
-                self->RunShowDialog(self, self->Hold(),
-                                    [self, model = self->_challengeResponse]
-                                    { return self->_services.challengeDialogs->ShowChallengeResultDialog(model); },
-                                    "CloseProfileScreen failed")
-                    .Forget();
-        }
-        if (self->_completedLooksDialog)
-            self->_completedLooksDialog->EnableChallengeScreenOnHide();
-        self->SetChallengesCanvasActive(true);
-        self->SetSpriteCameraEnabled(false);
-        Platform::Task<> loader = services.screenDialogs->ShowWaitingLoader();
-        co_await loader;
-        if (!*alive)
-            co_return;
-        if (!services.profileService->Current())
-        {
-            Platform::Task<> unload = UnloadScene(executor, TypedScene::Profile);
-            co_await unload;
-            if (!*alive)
-                co_return;
-        }
-        Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
-        co_await delay;
-        if (!*alive)
-            co_return;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        Platform::Task<> loaderHidden = services.screenDialogs->HideWaitingLoader();
-        co_await loaderHidden;
+        // Chains of their own, not awaited.
+        if (self->_wasCompletedLooksDialogShowed)
+            self->RunShowDialog(self, self->Hold(),
+                                [self] { return self->_services.challengeDialogs->ShowCompletedLooksDialog(); },
+                                "CloseProfileScreen failed")
+                .Forget();
+        if (self->_wasChallengeResultDialogShowed)
+            self->RunShowDialog(self, self->Hold(),
+                                [self, model = self->_challengeResponse]
+                                { return self->_services.challengeDialogs->ShowChallengeResultDialog(model); },
+                                "CloseProfileScreen failed")
+                .Forget();
     }
-    catch (...)
+    if (self->_completedLooksDialog)
+        self->_completedLooksDialog->EnableChallengeScreenOnHide();
+    self->SetChallengesCanvasActive(true);
+    self->SetSpriteCameraEnabled(false);
+    Platform::Task<> loader = services.screenDialogs->ShowWaitingLoader();
+    co_await loader;
+    if (!*alive)
+        co_return;
+    if (!services.profileService->Current())
     {
-        failure = std::current_exception();
+        Platform::Task<> unload = UnloadScene(executor, TypedScene::Profile);
+        co_await unload;
+        if (!*alive)
+            co_return;
     }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "CloseProfileScreen failed", nullptr);
-        co_await recovered;
-    }
+    Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
+    co_await delay;
+    if (!*alive)
+        co_return;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    Platform::Task<> loaderHidden = services.screenDialogs->HideWaitingLoader();
+    co_await loaderHidden;
 }
 
 void Router::UpdateName(IProgress* progress, std::string nameLabelText)
 {
-    RunUpdateName(shared_from_this(), Hold(), progress, std::move(nameLabelText)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, progress, name = std::move(nameLabelText)](Recovery&)
+        { return RunUpdateName(self, alive, progress, name); }, {progress, false}, "UpdateName failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunUpdateName(Self self, Alive alive, IProgress* progress, std::string name)
 {
     auto& services = self->_services;
-    std::exception_ptr failure;
+    if (progress)
+        progress->ShowProgress(1);
+    // Started together: the name goes to the server whether or not the blocker shows.
+    Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
+    Platform::Task<> updated =
+        Started([&services, name] { return services.profileOperations->UpdateUserName(name); });
+    std::exception_ptr blockerFailure;
     try
     {
-        if (progress)
-            progress->ShowProgress(1);
-        // Started together: the name goes to the server whether or not the blocker shows.
-        Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
-        Platform::Task<> updated =
-            Started([&services, name] { return services.profileOperations->UpdateUserName(name); });
-        std::exception_ptr blockerFailure;
-        try
-        {
-            co_await blocker;
-        }
-        catch (...)
-        {
-            blockerFailure = std::current_exception();
-        }
-        co_await updated;
-        if (blockerFailure)
-            std::rethrow_exception(blockerFailure);
-        if (!*alive)
-            co_return;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        if (!*alive)
-            co_return;
-        if (progress)
-            progress->HideProgress();
+        co_await blocker;
     }
     catch (...)
     {
-        failure = std::current_exception();
+        blockerFailure = std::current_exception();
     }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {progress, false}, failure, "UpdateName failed", nullptr);
-        co_await recovered;
-    }
+    co_await updated;
+    if (blockerFailure)
+        std::rethrow_exception(blockerFailure);
+    if (!*alive)
+        co_return;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    if (!*alive)
+        co_return;
+    if (progress)
+        progress->HideProgress();
 }
 
 void Router::SaveProfile(IProgress* progress)
 {
-    RunSaveProfile(shared_from_this(), Hold(), progress).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, progress](Recovery&) { return RunSaveProfile(self, alive, progress); }, {progress, false},
+        "SaveProfile failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunSaveProfile(Self self, Alive alive, IProgress* progress)
 {
     auto& services = self->_services;
-    std::exception_ptr failure;
-    try
-    {
-        if (progress)
-            progress->ShowProgress(1);
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        Platform::Task<> saved = services.profileOperations->SaveProfileLook();
-        co_await saved;
-        if (!*alive)
-            co_return;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        if (!*alive)
-            co_return;
-        auto levelUp = services.commandExecutor->Execute<Levels::TryShowLevelUpReward>();
-        co_await levelUp;
-        if (progress)
-            progress->HideProgress();
-        services.dressUpViewService->ChangeViewType(UserServices::ViewType::FullGirlLook);
-        services.profileSavingService->SetSaveState(true);
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {progress, false}, failure, "SaveProfile failed", nullptr);
-        co_await recovered;
-    }
+    if (progress)
+        progress->ShowProgress(1);
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    Platform::Task<> saved = services.profileOperations->SaveProfileLook();
+    co_await saved;
+    if (!*alive)
+        co_return;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    if (!*alive)
+        co_return;
+    auto levelUp = services.commandExecutor->Execute<Levels::TryShowLevelUpReward>();
+    co_await levelUp;
+    if (progress)
+        progress->HideProgress();
+    services.dressUpViewService->ChangeViewType(UserServices::ViewType::FullGirlLook);
+    services.profileSavingService->SetSaveState(true);
 }
 
 void Router::ClaimLevelReward(int level, std::vector<Shared::Models::Rewards::Responses::UserRewardModel> userRewardModels)
@@ -1177,50 +1069,42 @@ void Router::ClaimLevelReward(int level, std::vector<Shared::Models::Rewards::Re
         gift.Stars = -1;
         model.Gifts.push_back(std::move(gift));
     }
-    RunClaimLevelReward(shared_from_this(), Hold(), std::move(model), std::move(userRewardModels)).Forget();
+    auto self = shared_from_this();
+    auto alive = Hold();
+    Guarded(
+        self, [self, alive, model = std::move(model), rewards = std::move(userRewardModels)](Recovery&)
+        { return RunClaimLevelReward(self, alive, model, rewards); }, {}, "Claim level reward failed", alive)
+        .Forget();
 }
 
 Platform::Task<> Router::RunClaimLevelReward(Self self, Alive alive, Api::Rewards::GiftDialogModel model,
                                              std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards)
 {
     auto& services = self->_services;
-    std::exception_ptr failure;
-    try
-    {
-        Platform::Task<> shown = services.levelDialogs->ShowLevelUpDialog(std::move(model));
-        co_await shown;
-        if (!*alive)
-            co_return;
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        if (!*alive)
-            co_return;
-        auto claimed = services.commandExecutor->Execute<Levels::TryClaimLevelRewardsCommand>(
-            Platform::Nullable<std::vector<Shared::Models::Rewards::Responses::UserRewardModel>>(std::move(rewards)));
-        EventsPtr events = Share(co_await claimed);
-        if (!*alive)
-            co_return;
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-        co_await hidden;
-        if (!*alive)
-            co_return;
-        Platform::Task<> closed = services.levelDialogs->WaitLevelUpDialogClose();
-        co_await closed;
-        if (!*alive)
-            co_return;
-        self->Sync(events);
-        Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnLevelUp();
-        co_await rateUs;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (failure && *alive)
-    {
-        Platform::Task<> recovered = Recover(self, {}, failure, "Claim level reward failed", nullptr);
-        co_await recovered;
-    }
+    Platform::Task<> shown = services.levelDialogs->ShowLevelUpDialog(std::move(model));
+    co_await shown;
+    if (!*alive)
+        co_return;
+    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
+    co_await blocker;
+    if (!*alive)
+        co_return;
+    auto claimed = services.commandExecutor->Execute<Levels::TryClaimLevelRewardsCommand>(
+        Platform::Nullable<std::vector<Shared::Models::Rewards::Responses::UserRewardModel>>(std::move(rewards)));
+    EventsPtr events = Share(co_await claimed);
+    if (!*alive)
+        co_return;
+    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    co_await hidden;
+    if (!*alive)
+        co_return;
+    Platform::Task<> closed = services.levelDialogs->WaitLevelUpDialogClose();
+    co_await closed;
+    if (!*alive)
+        co_return;
+    self->Sync(events);
+    Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnLevelUp();
+    co_await rateUs;
 }
 
 } // namespace Drapo::ApplicationLayer::Routing

@@ -217,6 +217,9 @@ private:
         bool levelUpSuppressed = false;
     };
 
+    // One transition's steps, which may change what a failure must give back as they go.
+    using Chain = std::function<Platform::Task<>(Recovery&)>;
+
     // A flag that reads false once `Composite` has been disposed.
     Alive Hold();
     bool ShuttingDown() const;
@@ -227,6 +230,11 @@ private:
     // Hides what a failed chain left up, then logs `message` with `failure`.
     static Platform::Task<> Recover(Self self, Recovery recovery, std::exception_ptr failure, std::string message,
                                     const char* tag);
+    // Runs `chain`; when it fails, gives the screen back and logs `message` (`Recover`), unless
+    // `alive` is given and the chain was ended meanwhile; `rethrow` then fails the returned task
+    // with the chain's failure.
+    static Platform::Task<> Guarded(Self self, Chain chain, Recovery recovery, std::string message, Alive alive,
+                                    bool rethrow = false);
 
     static Platform::Task<> RunExitToMenu(Self self);
     static Platform::Task<> RunExitToMenuOnChallengeOver(Self self, Alive alive);
@@ -234,7 +242,8 @@ private:
     static Platform::Task<> RunShowDialog(Self self, Alive alive, std::function<Platform::Task<>()> show,
                                           std::string failureMessage);
     static Platform::Task<> RunOpenVotingScreenFromDressup(Self self, Alive alive);
-    static Platform::Task<> RunSubmit(Self self, IProgress* loader);
+    // `recovery` belongs to the `Guarded` call that awaits the chain.
+    static Platform::Task<> RunSubmit(Self self, IProgress* loader, Recovery& recovery);
     static Platform::Task<> RunSpendLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look);
     static Platform::Task<> RunSpendItem(Self self, Alive alive, IProgress* loader,
                                          std::shared_ptr<const Framework::Shop::ShopItem> shopItem);
@@ -250,6 +259,8 @@ private:
     static Platform::Task<> RunAdvertisingExchange(Self self, std::string placement, std::string partner);
     static Platform::Task<> RunPurchaseRewards(Self self, std::shared_ptr<const Bank::PurchaseResponse> response,
                                                bool offer);
+    static Platform::Task<> ShowPurchaseRewards(Self self, EventsPtr events, Api::Rewards::GiftDialogModel model,
+                                                bool offer);
     static Platform::Task<> RunClaimLevelReward(Self self, Alive alive, Api::Rewards::GiftDialogModel model,
                                                 std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards);
     static Platform::Task<> RunGoToProfile(Self self, int profileId);
