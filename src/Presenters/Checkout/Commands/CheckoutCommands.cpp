@@ -7,6 +7,8 @@ namespace Drapo::PresentationLayer::Presenters::Commands::Checkout
 
 using ApplicationLayer::DressUpServices::CheckoutLook;
 using Shared::Models::Balance::ExchangeRequest;
+using Shared::Models::Dressup::Requests::OwnDressupRequest;
+using Shared::Models::Dressup::Requests::RenewClothesRequest;
 using Shared::Models::Events::DrapoEvents;
 
 namespace
@@ -19,39 +21,60 @@ template <typename T> bool IsEmpty(const Platform::Nullable<std::vector<T>>& lis
 
 } // namespace
 
-BulkPurchaseCommand::BulkPurchaseCommand(std::shared_ptr<Shared::IServerCloset> serverCloset,
-                                         std::shared_ptr<DressUpServices::IUserClothesService> userClothesService)
+template <typename TRequest>
+LookRequestCommand<TRequest>::LookRequestCommand(
+    std::shared_ptr<Shared::IServerCloset> serverCloset,
+    std::shared_ptr<DressUpServices::IUserClothesService> userClothesService)
     : _serverCloset(std::move(serverCloset)), _userClothesService(std::move(userClothesService))
 {
 }
 
-Platform::Task<DrapoEvents> BulkPurchaseCommand::ExecuteInternal(CheckoutLook checkoutLook)
+template <typename TRequest>
+Platform::Task<DrapoEvents> LookRequestCommand<TRequest>::ExecuteInternal(CheckoutLook checkoutLook)
 {
+    // The command keeps itself alive until this task ends (AsyncCommand), so `this` outlives it.
     if (checkoutLook.IsLookPurchased())
         co_return DrapoEvents{};
-    auto request = _userClothesService->ToOwnLook(checkoutLook);
-    if (IsEmpty(request.ClothesIds) && !request.MakeupId && !request.HairId && IsEmpty(request.StickerIds) &&
-        IsEmpty(request.TattooIds))
+    TRequest request = BuildRequest(checkoutLook);
+    if (NamesNothing(request))
         co_return DrapoEvents{};
-    auto events = co_await _serverCloset->OwnDressup(std::move(request));
+    Platform::Task<DrapoEvents> sent = Send(std::move(request));
+    DrapoEvents events = co_await sent;
     co_return events;
 }
 
-BulkRenewCommand::BulkRenewCommand(std::shared_ptr<Shared::IServerCloset> serverCloset,
-                                   std::shared_ptr<DressUpServices::IUserClothesService> userClothesService)
-    : _serverCloset(std::move(serverCloset)), _userClothesService(std::move(userClothesService))
+template class LookRequestCommand<OwnDressupRequest>;
+template class LookRequestCommand<RenewClothesRequest>;
+
+OwnDressupRequest BulkPurchaseCommand::BuildRequest(const CheckoutLook& checkoutLook) const
 {
+    return _userClothesService->ToOwnLook(checkoutLook);
 }
 
-Platform::Task<DrapoEvents> BulkRenewCommand::ExecuteInternal(CheckoutLook checkoutLook)
+bool BulkPurchaseCommand::NamesNothing(const OwnDressupRequest& request) const
 {
-    if (checkoutLook.IsLookPurchased())
-        co_return DrapoEvents{};
-    auto request = _userClothesService->ToRenewLook(checkoutLook);
-    if (IsEmpty(request.ClothesIds))
-        co_return DrapoEvents{};
-    auto events = co_await _serverCloset->RenewClothes(std::move(request));
-    co_return events;
+    return IsEmpty(request.ClothesIds) && !request.MakeupId && !request.HairId && IsEmpty(request.StickerIds) &&
+           IsEmpty(request.TattooIds);
+}
+
+Platform::Task<DrapoEvents> BulkPurchaseCommand::Send(OwnDressupRequest request)
+{
+    return _serverCloset->OwnDressup(std::move(request));
+}
+
+RenewClothesRequest BulkRenewCommand::BuildRequest(const CheckoutLook& checkoutLook) const
+{
+    return _userClothesService->ToRenewLook(checkoutLook);
+}
+
+bool BulkRenewCommand::NamesNothing(const RenewClothesRequest& request) const
+{
+    return IsEmpty(request.ClothesIds);
+}
+
+Platform::Task<DrapoEvents> BulkRenewCommand::Send(RenewClothesRequest request)
+{
+    return _serverCloset->RenewClothes(std::move(request));
 }
 
 ExchangeCommand::ExchangeCommand(std::shared_ptr<Shared::IServerBalance> serverBalance)

@@ -16,9 +16,10 @@
 namespace Drapo::PresentationLayer::Presenters::Commands::Checkout
 {
 
-// Buys every item of the look still missing (its clean clothes, hair, make-up, stickers and
-// tattoos) in one request; a look with nothing to buy sends nothing and answers empty events.
-class BulkPurchaseCommand final
+// One request to the closet for a look's items, built from the look by the derived command; a
+// look that is paid for, or whose request names nothing, sends nothing and answers empty events.
+template <typename TRequest>
+class LookRequestCommand
     : public ::Framework::Core::Commands::AsyncCommand<Shared::Models::Events::DrapoEvents,
                                                       ApplicationLayer::DressUpServices::CheckoutLook>
 {
@@ -26,38 +27,48 @@ public:
     using Inject = Platform::DI::Constructor<std::shared_ptr<Shared::IServerCloset>,
                                              std::shared_ptr<DressUpServices::IUserClothesService>>;
 
-    BulkPurchaseCommand(std::shared_ptr<Shared::IServerCloset> serverCloset,
-                        std::shared_ptr<DressUpServices::IUserClothesService> userClothesService);
+    LookRequestCommand(std::shared_ptr<Shared::IServerCloset> serverCloset,
+                       std::shared_ptr<DressUpServices::IUserClothesService> userClothesService);
 
 protected:
     Platform::Task<Shared::Models::Events::DrapoEvents>
-    ExecuteInternal(ApplicationLayer::DressUpServices::CheckoutLook checkoutLook) override;
+    ExecuteInternal(ApplicationLayer::DressUpServices::CheckoutLook checkoutLook) final;
 
-private:
+    virtual TRequest BuildRequest(const ApplicationLayer::DressUpServices::CheckoutLook& checkoutLook) const = 0;
+    virtual bool NamesNothing(const TRequest& request) const = 0;
+    virtual Platform::Task<Shared::Models::Events::DrapoEvents> Send(TRequest request) = 0;
+
     std::shared_ptr<Shared::IServerCloset> _serverCloset;
     std::shared_ptr<DressUpServices::IUserClothesService> _userClothesService;
 };
 
-// Renews the look's worn clothes in one request; without worn clothes it sends nothing and
-// answers empty events.
-class BulkRenewCommand final
-    : public ::Framework::Core::Commands::AsyncCommand<Shared::Models::Events::DrapoEvents,
-                                                      ApplicationLayer::DressUpServices::CheckoutLook>
+// Buys every item of the look still missing (its clean clothes, hair, make-up, stickers and
+// tattoos) in one request.
+class BulkPurchaseCommand final : public LookRequestCommand<Shared::Models::Dressup::Requests::OwnDressupRequest>
 {
 public:
-    using Inject = Platform::DI::Constructor<std::shared_ptr<Shared::IServerCloset>,
-                                             std::shared_ptr<DressUpServices::IUserClothesService>>;
-
-    BulkRenewCommand(std::shared_ptr<Shared::IServerCloset> serverCloset,
-                     std::shared_ptr<DressUpServices::IUserClothesService> userClothesService);
+    using LookRequestCommand::LookRequestCommand;
 
 protected:
+    Shared::Models::Dressup::Requests::OwnDressupRequest
+    BuildRequest(const ApplicationLayer::DressUpServices::CheckoutLook& checkoutLook) const override;
+    bool NamesNothing(const Shared::Models::Dressup::Requests::OwnDressupRequest& request) const override;
     Platform::Task<Shared::Models::Events::DrapoEvents>
-    ExecuteInternal(ApplicationLayer::DressUpServices::CheckoutLook checkoutLook) override;
+    Send(Shared::Models::Dressup::Requests::OwnDressupRequest request) override;
+};
 
-private:
-    std::shared_ptr<Shared::IServerCloset> _serverCloset;
-    std::shared_ptr<DressUpServices::IUserClothesService> _userClothesService;
+// Renews the look's worn clothes in one request.
+class BulkRenewCommand final : public LookRequestCommand<Shared::Models::Dressup::Requests::RenewClothesRequest>
+{
+public:
+    using LookRequestCommand::LookRequestCommand;
+
+protected:
+    Shared::Models::Dressup::Requests::RenewClothesRequest
+    BuildRequest(const ApplicationLayer::DressUpServices::CheckoutLook& checkoutLook) const override;
+    bool NamesNothing(const Shared::Models::Dressup::Requests::RenewClothesRequest& request) const override;
+    Platform::Task<Shared::Models::Events::DrapoEvents>
+    Send(Shared::Models::Dressup::Requests::RenewClothesRequest request) override;
 };
 
 // Exchanges currencies as the request says (made by the exchange rates).
