@@ -9,6 +9,7 @@
 #include "Presenters/Checkout/CheckOutPresenter.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Services/Checkout/CheckoutIAPService.h"
+#include "Support/Checkout/FakeCheckoutRouters.h"
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -50,42 +51,7 @@ public:
     Platform::TaskCompletionSource<> bankShown;
 };
 
-// Both routers, writing what they were asked into one list.
-class FakeRouters final : public Drapo::ApplicationLayer::Routing::IRouter,
-                          public Drapo::ApplicationLayer::Routing::ICheckoutRouter
-{
-public:
-    void OpenVotingScreenFromDressup() override { calls.push_back("voting"); }
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToDescription() override {}
-    void CloseVotingScreen() override {}
-    void CloseStarPassScreen() override {}
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse>) override
-    {
-        calls.push_back("rewards");
-        return rewardsShown.Task();
-    }
-    void Spend(IProgress* loader, CheckoutLook) override { calls.push_back(loader ? "spend" : "spend, no loader"); }
-    void Exchange(IProgress* loader, CheckoutLook) override
-    {
-        calls.push_back(loader ? "exchange" : "exchange, no loader");
-    }
-    void ShowCheckoutDialog(CheckoutModel) override {}
-    void Spend(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
-    void Exchange(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void OpenVotingScreen() override {}
-
-    std::vector<std::string> calls;
-    Platform::TaskCompletionSource<> rewardsShown;
-};
+using FakeRouters = CheckoutFakes::FakeCheckoutRouters;
 
 class FakeStorePurchase final : public Drapo::ApplicationLayer::Bank::IStorePurchaseService
 {

@@ -8,6 +8,7 @@
 #include "Levels/LevelViewTestSupport.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Services/Checkout/CheckoutIAPService.h"
+#include "Support/Checkout/FakeCheckoutRouters.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/Routing/CheckoutDialogs.h"
@@ -28,45 +29,7 @@ using Drapo::ApplicationLayer::Checkout::CheckoutType;
 using Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
 namespace Bidirectional = Drapo::Shared::Models::Dressup::Bidirectional;
 
-class FakeRouters final : public Drapo::ApplicationLayer::Routing::IRouter,
-                          public Drapo::ApplicationLayer::Routing::ICheckoutRouter
-{
-public:
-    void OpenVotingScreenFromDressup() override { calls.push_back("voting"); }
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToDescription() override {}
-    void CloseVotingScreen() override {}
-    void CloseStarPassScreen() override {}
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void Spend(IProgress* progress, CheckoutLook) override
-    {
-        calls.push_back("spend");
-        lastProgress = progress;
-    }
-    void Exchange(IProgress* progress, CheckoutLook) override
-    {
-        calls.push_back("exchange");
-        lastProgress = progress;
-    }
-    void ShowCheckoutDialog(CheckoutModel) override {}
-    void Spend(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
-    void Exchange(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void OpenVotingScreen() override {}
-
-    std::vector<std::string> calls;
-    IProgress* lastProgress = nullptr;
-};
+using FakeRouters = CheckoutFakes::FakeCheckoutRouters;
 
 class NoStorePurchase final : public Drapo::ApplicationLayer::Bank::IStorePurchaseService
 {
