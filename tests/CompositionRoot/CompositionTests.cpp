@@ -7,6 +7,8 @@
 #include "Api/Checkout/ICheckoutDialogs.h"
 #include "Api/Client/IApplicationReboot.h"
 #include "Api/Initialization/IInitializationApiService.h"
+#include "Api/Initialization/IInitServicesCommandListener.h"
+#include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Levels/ILevelDialogs.h"
 #include "Api/Routing/IProfileRouter.h"
 #include "Api/Routing/IRouter.h"
@@ -17,8 +19,14 @@
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
+#include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeCardsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
+#include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
 #include "CompositionRoot/RootScene.h"
 #include "CompositionRoot/SharedServiceLocator.h"
 #include "Framework/Core/Commands/CommandExtensions.h"
@@ -28,10 +36,14 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Services/API/ClientProxy.h"
 #include "Services/Boot/ApplicationReboot.h"
+#include "Services/Cache/ChallengesMetaDataService.h"
+#include "Services/Cache/ClothesMetadataService.h"
+#include "Services/Cache/LooksMetadataService.h"
 #include "Services/Boot/IBootSequences.h"
 #include "Services/Boot/IServerConnectionRoute.h"
 #include "Services/Analytics/GameEventsService.h"
 #include "Services/DressUp/DressUpService.h"
+#include "Services/DressUp/ExchangeService.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/TempFolder.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -103,6 +115,21 @@ TEST_F(RootContainerTest, ListenersComeInBindingOrderWithPlaceholdersInTheirSlot
                                             typeid(Placeholders::BankButtonStatePlaceholder),
                                             typeid(Drapo::ApplicationLayer::API::ClientProxy),
                                             typeid(Placeholders::BankDialogHandlerPlaceholder)}));
+}
+
+TEST_F(RootContainerTest, TheStartUpDataListenersComeInTheirSlotsOrder)
+{
+    namespace App = Drapo::ApplicationLayer;
+    EXPECT_EQ(TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()),
+              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
+                                            typeid(Placeholders::ProfileServicePlaceholder)}));
+    EXPECT_EQ(TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()),
+              (std::vector<std::type_index>{
+                  typeid(Placeholders::ChallengeCardsServicePlaceholder),
+                  typeid(Placeholders::BankExchangePacksServicePlaceholder), typeid(App::DressUpServices::ExchangeService),
+                  typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
+                  typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
+                  typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}));
 }
 
 // Every contract the boot and the screen transitions reach resolves: a missing binding names
