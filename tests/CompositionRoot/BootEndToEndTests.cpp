@@ -1,8 +1,17 @@
 // The client as a player's machine runs it, against the local server as a process of its own: a
 // new player boots through the progress and tutorial lists; once the tutorial's key steps are saved
 // on the server, the next start on the same folders signs in as the same player and goes through
-// the default and background lists to the challenges scene. Neither run writes an error line.
+// the default and background lists to the challenges scene. Neither run writes an error line. And
+// in this process: an in-place reboot once the first boot has ended boots the game again.
 
+#include "Api/Client/IApplicationReboot.h"
+#include "CompositionRoot/RootScene.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/EngineHost.h"
+#include "Platform/Engine/SceneManager.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
@@ -13,6 +22,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -134,6 +144,69 @@ TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheD
     EXPECT_EQ(LinesWith(second, " ERROR ").size(), 0u) << second;
     // Still the one player.
     EXPECT_EQ(RunSql(database, "SELECT COUNT(*) FROM accounts"), "1");
+}
+
+// Asks for an in-place reboot once the client's log shows the first boot's two lists ended and the
+// start-up data they asked for behind them came (a reboot cancels a call still under way).
+class RebootAfterFirstBoot final : public Platform::Engine::Behaviour
+{
+public:
+    std::filesystem::path data;
+    // Outlives the component, which ends with the engine.
+    std::shared_ptr<bool> asked = std::make_shared<bool>(false);
+
+protected:
+    void Update() override
+    {
+        auto* container = Platform::Engine::Engine::Require().Scenes().RootContainer();
+        if (*asked || container == nullptr)
+            return;
+        const std::string log = ReadLogs(data);
+        if (LinesWith(log, "Main sequence successfully finished").size() < 2 ||
+            LinesWith(log, "Background init data loading completed").empty())
+            return;
+        *asked = true;
+        _reboot = container->Resolve<Drapo::Client::Dependencies::IApplicationReboot>();
+        _rebooting.emplace(_reboot->RebootAsync());
+    }
+
+private:
+    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> _reboot;
+    std::optional<Platform::Task<>> _rebooting;
+};
+
+TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
+{
+    Support::InProcessDevServer server;
+    Support::TempFolder folder;
+    const auto data = folder.Path() / "client";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+
+    Drapo::CompositionRoot::RootScene root;
+    std::shared_ptr<bool> asked;
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
+    std::vector<const char*> argv{"drapo", "--headless", "--frames", "900", "--server", address.c_str(),
+                                  "--data-dir", data.c_str()};
+    ASSERT_EQ(Platform::Engine::EngineHost::Main(
+                  static_cast<int>(argv.size()), argv.data(),
+                  [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& options)
+                  {
+                      root.Start(engine, options);
+                      auto& object = Platform::Engine::GameObject::Create("RebootAfterFirstBoot");
+                      Platform::Engine::Object::DontDestroyOnLoad(object);
+                      auto& watcher = object.AddComponent<RebootAfterFirstBoot>();
+                      watcher.data = data;
+                      asked = watcher.asked;
+                  }),
+              0);
+    ASSERT_NE(asked, nullptr);
+    const std::string log = ReadLogs(data);
+    // Two lists per boot: the first and the reboot's.
+    EXPECT_TRUE(*asked);
+    EXPECT_EQ(LinesWith(log, "Reboot initiated").size(), 1u);
+    EXPECT_EQ(LinesWith(log, "Main sequence successfully finished").size(), 4u) << log;
+    EXPECT_EQ(LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
 } // namespace
