@@ -2,6 +2,7 @@
 
 #include "Api/DressUp/SkinToneContainer.h"
 #include "Api/Loading/ILoadingService.h"
+#include "CompositionRoot/BootEndReport.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
@@ -131,6 +132,7 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     container.Inject(splash);
     auto& entryPoint = GameObject::Create("EntryPoint").AddComponent<EntryPoint>();
     container.Inject(entryPoint);
+    context.Keep(ReportBootEndToHost(container));
 }
 
 void RootScene::InstallSceneData(Platform::DI::DiContainer& container)

@@ -131,6 +131,26 @@ Platform::Task<> Bootstrap::Boot()
 
 Platform::Task<> Bootstrap::BootAsync(std::shared_ptr<Bootstrap> self)
 {
+    std::exception_ptr failure;
+    try
+    {
+        co_await RunLists(self);
+    }
+    catch (const Platform::OperationCanceledException&)
+    {
+        throw;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    self->_ended.OnNext(Platform::Unit{});
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+Platform::Task<> Bootstrap::RunLists(std::shared_ptr<Bootstrap> self)
+{
     self->_launchTracker->StartAppLoading();
     co_await Platform::NextFrame();
     self->_loader->Start();

@@ -13,7 +13,9 @@
 #include "Api/WebErrorHandler/IWebErrorHandle.h"
 #include "Platform/Core/IDisposable.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/Unit.h"
 #include "Platform/DI/Injection.h"
+#include "Platform/Rx/Subject.h"
 #include "Services/Boot/BootStep.h"
 #include "Services/Boot/IBootSequences.h"
 
@@ -45,7 +47,8 @@ namespace Drapo::ApplicationLayer::Boot
 //
 // The application-loading flag of `IFirstEnterService` guards against overlapping boots: set at
 // the start, cleared after the main lists (before the background list). Main thread only; one
-// instance for the run.
+// instance for the run. `Ended` is raised when a boot has ended, after its last line, whatever
+// its outcome (not when the engine's shutdown cancels it).
 class Bootstrap final : public Api::Boot::IBootstrap,
                         public Platform::IDisposable,
                         public std::enable_shared_from_this<Bootstrap>
@@ -79,6 +82,7 @@ public:
               std::shared_ptr<IBootSequences> sequences);
 
     Platform::Task<> Boot() override;
+    Platform::Rx::Observable<Platform::Unit> Ended() { return _ended.AsObservable(); }
     // Unsubscribes the focus handler.
     void Dispose() override;
 
@@ -96,6 +100,7 @@ public:
 private:
     // The boot holds `self` while it runs, so the member coroutines it awaits may use `this`.
     static Platform::Task<> BootAsync(std::shared_ptr<Bootstrap> self);
+    static Platform::Task<> RunLists(std::shared_ptr<Bootstrap> self);
     Platform::Task<bool> RunMainSequence(const BootSequence& list);
     Platform::Task<> RunBackgroundSequence();
     void TrackStep(const BootStep& step, int64_t milliseconds);
@@ -120,6 +125,7 @@ private:
     std::optional<BootSequence> _tutorialInitializationSequence;
     std::optional<BootSequence> _defaultInitializationSequence;
     std::optional<BootSequence> _backgroundBootSequence;
+    Platform::Rx::Subject<Platform::Unit> _ended;
 };
 
 } // namespace Drapo::ApplicationLayer::Boot

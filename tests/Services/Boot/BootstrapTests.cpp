@@ -288,7 +288,19 @@ TEST_F(BootstrapTest, RunsTheListsThatEachOutcomeCallsFor)
             sequences->throwing[c.failingStep] = [] { throw Platform::InvalidOperationException("broken"); };
         errorFlow->canShow = false;
         ON_CALL(*tutorial, Available()).WillByDefault(Return(c.tutorialAvailable));
+        // The end is told once per boot, after the boot's last line.
+        int ended = 0;
+        std::string logAtEnd;
+        auto endSubscription = bootstrap->Ended().Subscribe(
+            [&](const Platform::Unit&)
+            {
+                ++ended;
+                logAtEnd = log->Text();
+            });
         RunBoot();
+        endSubscription.Dispose();
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(logAtEnd, log->Text());
         Journal ran;
         for (const auto& line : journal)
             if (line.size() == 2)
@@ -411,11 +423,16 @@ TEST_F(BootstrapTest, AFailureBeforeTheFirstStepIsReportedUnderThePlaceholderNam
 
 TEST_F(BootstrapTest, ASecondBootWhileOneIsLoadingRunsNothing)
 {
+    int ended = 0;
+    auto endSubscription = bootstrap->Ended().Subscribe([&](const Platform::Unit&) { ++ended; });
     auto first = bootstrap->Boot();
     auto second = bootstrap->Boot();
     EXPECT_TRUE(second.IsCompleted());
+    EXPECT_EQ(ended, 0);
     ASSERT_TRUE(RunUntil([&] { return first.IsCompleted(); }));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "p1"), 1);
+    EXPECT_EQ(ended, 1);
+    endSubscription.Dispose();
 }
 
 TEST_F(BootstrapTest, LoadingEventsAreSentOnlyUnderAFlagAndOnlyForNamedSteps)

@@ -34,6 +34,9 @@ volatile sig_atomic_t g_signalled = 0;
 // The frame from which --screenshot-frame counts (main thread only).
 int g_currentFrame = 0;
 int g_countStart = 0;
+// The frame at whose end the run quits because the boot has ended (0: none yet).
+int g_bootEndFrame = 0;
+int g_framesAfterBoot = 0;
 
 void OnSignal(int)
 {
@@ -67,13 +70,13 @@ private:
     struct sigaction _previousTerm = {};
 };
 
-int ReadFrames(std::string_view text)
+int ReadFrames(std::string_view option, std::string_view text)
 {
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > MaxFrames)
-        throw ArgumentException("--frames takes a whole number from 1 to " + std::to_string(MaxFrames) +
-                                ", not '" + std::string(text) + "'");
+        throw ArgumentException(std::string(option) + " takes a whole number from 1 to " +
+                                std::to_string(MaxFrames) + ", not '" + std::string(text) + "'");
     return value;
 }
 
@@ -82,7 +85,7 @@ int ReadFrames(std::string_view text)
 const char* EngineHostOptions::Usage()
 {
     return "usage: drapo [--server URL] [--settings PATH] [--data-dir PATH] [--headless] [--frames N]"
-           " [--screenshot PATH] [--screenshot-frame N] [--uncapped]\n";
+           " [--frames-after-boot N] [--screenshot PATH] [--screenshot-frame N] [--uncapped]\n";
 }
 
 EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
@@ -119,11 +122,13 @@ EngineHostOptions EngineHostOptions::Parse(int argc, const char* const* argv)
         else if (arg == "--headless")
             flag(), options.headless = true;
         else if (arg == "--frames")
-            options.frameLimit = ReadFrames(value());
+            options.frameLimit = ReadFrames(arg, value());
+        else if (arg == "--frames-after-boot")
+            options.framesAfterBoot = ReadFrames(arg, value());
         else if (arg == "--screenshot")
             options.screenshotPath = value();
         else if (arg == "--screenshot-frame")
-            options.screenshotFrame = ReadFrames(value());
+            options.screenshotFrame = ReadFrames(arg, value());
         else if (arg == "--uncapped")
             flag(), options.uncapped = true;
         else if (arg == "--help" || arg == "-h")
@@ -176,6 +181,8 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
         };
         bool screenshotTaken = false;
         g_countStart = 0;
+        g_bootEndFrame = 0;
+        g_framesAfterBoot = options.framesAfterBoot;
         auto next = std::chrono::steady_clock::now();
         for (int frame = 1; status == 0; ++frame)
         {
@@ -186,7 +193,8 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
                 engine.QueuePlatformEvent(PlatformEvent::QuitRequest());
             }
             // The last frame of a limited run quits at its end, as a quit request would.
-            if (options.frameLimit > 0 && frame >= options.frameLimit)
+            if ((options.frameLimit > 0 && frame >= options.frameLimit) ||
+                (g_bootEndFrame > 0 && frame >= g_bootEndFrame))
                 engine.Quit();
             engine.RunFrame();
             if (engine.Scenes().RootSetupFailure())
@@ -220,6 +228,7 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
         if (status == 0 && !screenshotTaken && !options.screenshotPath.empty())
             writeScreenshot();
         g_currentFrame = 0;
+        g_framesAfterBoot = 0;
         window.reset();
     }
     Font::CloseAll();
@@ -230,6 +239,14 @@ void EngineHost::StartFrameCount()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     g_countStart = g_currentFrame;
+}
+
+void EngineHost::BootEnded()
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (g_currentFrame == 0 || g_framesAfterBoot == 0 || g_bootEndFrame != 0)
+        return;
+    g_bootEndFrame = g_currentFrame + g_framesAfterBoot;
 }
 
 int EngineHost::Main(int argc, const char* const* argv, const StartHook& start)

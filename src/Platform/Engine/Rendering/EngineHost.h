@@ -16,6 +16,8 @@ namespace Platform::Engine
 //   --data-dir PATH     the private data folder (Application::PersistentDataPath)
 //   --headless          no window: frames are composed off-screen only
 //   --frames N          quit after N frames (N ≥ 1; without it the run lasts until a quit request)
+//   --frames-after-boot N  quit N frames after the frame in which the composition root reports
+//                       the end of its boot (EngineHost::BootEnded); --frames stays the cap
 //   --screenshot PATH   write the last frame as a PNG file when the run ends
 //   --screenshot-frame N  with --screenshot: write the N-th frame counted from the frame count's
 //                       start instead (EngineHost::StartFrameCount, else the run's first frame);
@@ -30,6 +32,7 @@ struct EngineHostOptions
     std::string dataFolder;
     bool headless = false;
     int frameLimit = 0; // 0: no limit
+    int framesAfterBoot = 0; // 0: the boot's end does not end the run
     std::string screenshotPath;
     int screenshotFrame = 0; // 0: the last frame
     bool uncapped = false;
@@ -67,6 +70,10 @@ public:
     // Restarts the count of --screenshot-frame at the next frame (the composition root calls it
     // when its loading screen starts). Main thread only; nothing without a running host.
     static void StartFrameCount();
+    // Tells the host that the boot has ended: with --frames-after-boot N the run quits at the end
+    // of the N-th frame after the current one. Only the first call of a run counts. Main thread
+    // only; nothing without a running host.
+    static void BootEnded();
 };
 
 } // namespace Platform::Engine

@@ -1,6 +1,9 @@
-// The host's run: the options it reads and a run that starts in a start-up scene.
+// The host's run: the options it reads, a run that starts in a start-up scene, and a run that
+// ends a number of frames after the boot's end.
 
+#include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Support/Engine/EngineTestSupport.h"
 
@@ -13,6 +16,23 @@ using namespace Platform::Engine;
 
 namespace
 {
+
+// Counts its frames and reports the boot's end in the frames it is given.
+class BootEndReporter final : public Behaviour
+{
+public:
+    std::vector<int> reportAt;
+    int* frames = nullptr;
+
+protected:
+    void Update() override
+    {
+        ++*frames;
+        for (int at : reportAt)
+            if (at == *frames)
+                EngineHost::BootEnded();
+    }
+};
 
 TEST(EngineHostTest, UncappedIsAFlag)
 {
@@ -47,6 +67,57 @@ TEST(EngineHostTest, ARunInAStartUpSceneActivatesTheRootSceneWhenAllowed)
         });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"start-up scene shown", "root setup, start-up scene gone: yes"}));
+}
+
+TEST(EngineHostTest, FramesAfterBootEndTheRunThatManyFramesAfterTheFirstReportUnderTheFrameCap)
+{
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        std::vector<int> reportAt;
+        int frames;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "100", "--frames-after-boot", "3"}, {5}, 8},
+        {{"--frames", "100", "--frames-after-boot", "3"}, {5, 6}, 8},      // a second boot's end: ignored
+        {{"--frames", "100", "--frames-after-boot", "1"}, {5}, 6},
+        {{"--frames", "6", "--frames-after-boot", "3"}, {5}, 6},           // the cap comes first
+        {{"--frames", "20", "--frames-after-boot", "3"}, {}, 20},          // no boot end: the cap
+        {{"--frames", "20"}, {5}, 20},                                     // not asked: the cap
+        {{"--frames=100", "--frames-after-boot=2"}, {1}, 3},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> arguments = {"drapo", "--headless", "--uncapped"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<const char*> argv;
+        for (const auto& argument : arguments)
+            argv.push_back(argument.c_str());
+        int frames = 0;
+        const int status = EngineHost::Main(static_cast<int>(argv.size()), argv.data(),
+                                            [&](Engine&, const EngineHostOptions&)
+                                            {
+                                                auto& reporter =
+                                                    GameObject::Create("Reporter").AddComponent<BootEndReporter>();
+                                                reporter.reportAt = c.reportAt;
+                                                reporter.frames = &frames;
+                                            });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(frames, c.frames) << arguments[3] << " " << (c.reportAt.empty() ? 0 : c.reportAt[0]);
+    }
+    // Outside a run the report does nothing.
+    EngineHost::BootEnded();
+}
+
+TEST(EngineHostTest, FramesAfterBootTakesAWholeNumberOfFrames)
+{
+    for (const char* bad : {"0", "-1", "x", "3x", ""})
+    {
+        const char* argv[] = {"drapo", "--frames-after-boot", bad};
+        EXPECT_THROW(EngineHostOptions::Parse(3, argv), Platform::ArgumentException) << bad;
+    }
+    const char* argv[] = {"drapo", "--frames-after-boot", "40"};
+    EXPECT_EQ(EngineHostOptions::Parse(3, argv).framesAfterBoot, 40);
 }
 
 } // namespace
