@@ -121,9 +121,7 @@ bool Text(Color32 pixel)
     return pixel.r < 160 && pixel.g < 120;
 }
 
-// NOTE: needs the boot's real step lists: with empty lists the boot ends at once and the run
-// ends before the loading screen has shown.
-TEST(LoadingScreenRunTest, DISABLED_AFrameTakenDuringTheProgressStepsShowsTheLoadingScreenAndTheRunEndsAfterTheBoot)
+TEST(LoadingScreenRunTest, AFrameTakenDuringTheProgressStepsShowsTheLoadingScreenAndTheRunEndsAfterTheBoot)
 {
     Support::TempFolder folder;
     Support::DevServerProcess server({"--data-dir", (folder.Path() / "server").string()});
@@ -131,10 +129,10 @@ TEST(LoadingScreenRunTest, DISABLED_AFrameTakenDuringTheProgressStepsShowsTheLoa
     const auto data = folder.Path() / "client";
     const auto output = folder.Path() / "output.txt";
     // 60 frames (a second at the frame rate) after the loading screen's start the progress steps
-    // still run; the run itself ends five frames after the boot has ended, long before its cap.
+    // still run; the run itself ends 90 frames after the boot has ended, long before its cap.
     const int status = RunProgram({DRAPO_EXECUTABLE, "--headless", "--server",
                                    "http://127.0.0.1:" + std::to_string(server.Port()), "--data-dir", data.string(),
-                                   "--frames", "3600", "--frames-after-boot", "5", "--screenshot", shot.string(),
+                                   "--frames", "3600", "--frames-after-boot", "90", "--screenshot", shot.string(),
                                    "--screenshot-frame", "60"},
                                   output);
     const std::string log = ClientLog(data);

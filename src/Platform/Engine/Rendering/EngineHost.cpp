@@ -34,6 +34,7 @@ volatile sig_atomic_t g_signalled = 0;
 // The frame from which --screenshot-frame counts (main thread only).
 int g_currentFrame = 0;
 int g_countStart = 0;
+bool g_countStarted = false;
 // The frame at whose end the run quits because the boot has ended (0: none yet).
 int g_bootEndFrame = 0;
 int g_framesAfterBoot = 0;
@@ -181,6 +182,9 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
         };
         bool screenshotTaken = false;
         g_countStart = 0;
+        // A run that shows a start-up scene first counts from StartFrameCount only: the frames of
+        // the start-up scene are not those of the screen the count is for.
+        g_countStarted = status != 0 || engine.Scenes().StartUpScene() == nullptr;
         g_bootEndFrame = 0;
         g_framesAfterBoot = options.framesAfterBoot;
         auto next = std::chrono::steady_clock::now();
@@ -203,7 +207,7 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
                 status = 1;
                 break;
             }
-            if (!screenshotTaken && options.screenshotFrame > 0 && !options.screenshotPath.empty() &&
+            if (!screenshotTaken && options.screenshotFrame > 0 && !options.screenshotPath.empty() && g_countStarted &&
                 frame - g_countStart >= options.screenshotFrame)
             {
                 screenshotTaken = true;
@@ -239,6 +243,7 @@ void EngineHost::StartFrameCount()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     g_countStart = g_currentFrame;
+    g_countStarted = g_currentFrame != 0;
 }
 
 void EngineHost::BootEnded()

@@ -20,8 +20,9 @@ namespace Platform::Engine
 //                       the end of its boot (EngineHost::BootEnded); --frames stays the cap
 //   --screenshot PATH   write the last frame as a PNG file when the run ends
 //   --screenshot-frame N  with --screenshot: write the N-th frame counted from the frame count's
-//                       start instead (EngineHost::StartFrameCount, else the run's first frame);
-//                       a run that ends before it writes its last frame
+//                       start instead (EngineHost::StartFrameCount; else the run's first frame,
+//                       unless the run shows a start-up scene first); a run that ends before it
+//                       writes its last frame
 //   --uncapped          run frames as fast as they go, whatever the target frame rate (benchmarks)
 //   --help              print the usage and exit
 // Each option also reads `--name=value`.
