@@ -128,12 +128,13 @@ TEST(LoadingScreenRunTest, AFrameTakenDuringTheProgressStepsShowsTheLoadingScree
     const auto shot = folder.Path() / "loading.png";
     const auto data = folder.Path() / "client";
     const auto output = folder.Path() / "output.txt";
-    // 60 frames (a second at the frame rate) after the loading screen's start the progress steps
-    // still run; the run itself ends 90 frames after the boot has ended, long before its cap.
+    // The progress list's steps run one a frame, and it has more than 25 of them: 25 frames after
+    // the loading screen's start (0.4 s at most at the frame rate) it still runs. The run itself
+    // ends 90 frames after the boot has ended, long before its cap.
     const int status = RunProgram({DRAPO_EXECUTABLE, "--headless", "--server",
                                    "http://127.0.0.1:" + std::to_string(server.Port()), "--data-dir", data.string(),
                                    "--frames", "3600", "--frames-after-boot", "90", "--screenshot", shot.string(),
-                                   "--screenshot-frame", "60"},
+                                   "--screenshot-frame", "25"},
                                   output);
     const std::string log = ClientLog(data);
     ASSERT_EQ(status, 0) << ReadText(output) << log;
@@ -158,8 +159,8 @@ TEST(LoadingScreenRunTest, AFrameTakenDuringTheProgressStepsShowsTheLoadingScree
     // The bar part way: its fill on one side, its track on the other, each a real share of it.
     const BandCount fill = CountInBand(*picture, 0.685f, 0.695f, [](Color32 p) { return Near(p, Fill); });
     const BandCount track = CountInBand(*picture, 0.685f, 0.695f, [](Color32 p) { return Near(p, Track); });
-    EXPECT_GT(fill.right - fill.left, 20);
-    EXPECT_GT(track.right - track.left, 20);
+    EXPECT_GT(fill.right - fill.left, 4);
+    EXPECT_GT(track.right - track.left, 100);
     EXPECT_TRUE(fill.right < track.left || track.right < fill.left)
         << "fill " << fill.left << ".." << fill.right << ", track " << track.left << ".." << track.right;
 }
