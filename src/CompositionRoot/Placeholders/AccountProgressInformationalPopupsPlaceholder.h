@@ -20,13 +20,6 @@ public:
     Platform::Task<> ProgressLoadedAppWillReboot() override { return Done("ProgressLoadedAppWillReboot"); }
     Platform::Task<> ProgressSaved() override { return Done("ProgressSaved"); }
     Platform::Task<> AccountConnected() override { return Done("AccountConnected"); }
-
-private:
-    Platform::Task<> Done(std::string_view operation)
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

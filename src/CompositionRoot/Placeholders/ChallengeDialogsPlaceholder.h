@@ -54,12 +54,6 @@ private:
         ResultModel Model() const override { return nullptr; }
     };
 
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
-
     std::shared_ptr<NotShowing> _result = std::make_shared<NotShowing>();
     std::shared_ptr<IResultsDialog> _completedLooks = std::make_shared<NotShowing>();
 };

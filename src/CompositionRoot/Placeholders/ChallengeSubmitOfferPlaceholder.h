@@ -19,13 +19,6 @@ public:
     }
 
     Platform::Task<> ShowOfferAfterChallengeSubmit() override { return Done("ShowOfferAfterChallengeSubmit"); }
-
-private:
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

@@ -9,6 +9,7 @@
 
 #include "Framework/Logger/ILoggerProvider.h"
 #include "Platform/DI/Injection.h"
+#include "Platform/Tasks/Task.h"
 
 #include <memory>
 #include <set>
@@ -33,6 +34,12 @@ public:
 protected:
     // Notes the call of `operation`; only its first call writes a line.
     void Called(std::string_view operation) const;
+    // Notes the call of an awaited `operation` and completes at once.
+    Platform::Task<> Done(std::string_view operation) const
+    {
+        Called(operation);
+        return Platform::Task<>::CompletedTask();
+    }
 
 private:
     std::string _contract;

@@ -33,13 +33,6 @@ public:
     void PopProfile() override { Called("PopProfile"); }
     Platform::Task<> UpdateUserName(std::string) override { return Done("UpdateUserName"); }
     Platform::Task<> SaveProfileLook() override { return Done("SaveProfileLook"); }
-
-private:
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

@@ -47,12 +47,6 @@ private:
         int _startCounter = 0;
     };
 
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
-
     Api::RateUs::RateUsModel _model;
     Properties _properties;
 };

@@ -27,13 +27,6 @@ public:
     {
         Called("UpdateLocalUserStreak");
     }
-
-private:
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

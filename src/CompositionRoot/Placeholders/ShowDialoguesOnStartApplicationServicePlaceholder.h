@@ -28,13 +28,6 @@ public:
     Platform::Task<> TryShowZUDAMarketplaceRewardDialog() override { return Done("TryShowZUDAMarketplaceRewardDialog"); }
     Platform::Task<> ShowTapResearchExchange() override { return Done("ShowTapResearchExchange"); }
     void CloseUIBlockerDialog() override { Called("CloseUIBlockerDialog"); }
-
-private:
-    Platform::Task<> Done(std::string_view operation) const
-    {
-        Called(operation);
-        return Platform::Task<>::CompletedTask();
-    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders
