@@ -79,8 +79,10 @@ Platform::Task<> EntryPoint::StartAsync(Platform::Engine::Ref<EntryPoint> self, 
     if (!self)
         co_return;
     EntryPoint* entryPoint = self.Get();
-    entryPoint->_quitting = Platform::Engine::Application::Quitting().Subscribe(
-        [entryPoint](const Platform::Unit&) { entryPoint->ApplicationOnQuitting(); });
+    // Owned by the component itself, so it ends in the component's destroy step, after the quit.
+    Platform::Engine::Application::Quitting()
+        .Subscribe([entryPoint](const Platform::Unit&) { entryPoint->ApplicationOnQuitting(); })
+        .AddTo(*entryPoint);
 }
 
 void EntryPoint::OnDestroy()
@@ -91,8 +93,8 @@ void EntryPoint::OnDestroy()
     _messageReceive.Dispose();
     _lowMemory.Dispose();
     _levelUp.Dispose();
-    // The quit's subscription is not ended here: it goes with the component's own end (the root
-    // scene's, after the quit has been raised).
+    // The quit's subscription is not ended here: the component owns it, and it ends in the
+    // component's destroy step (the root scene's, after the quit has been raised).
 }
 
 void EntryPoint::OnClosetChanged(int prev, int closet)

@@ -101,8 +101,6 @@ private:
     Platform::Disposable _lowMemory;
     Platform::Disposable _levelUp;
     Platform::Disposable _messageReceive;
-    // Not ended by OnDestroy; it ends with the component.
-    Platform::Disposable _quitting;
     Platform::Task<> _startUp;
 };
 
