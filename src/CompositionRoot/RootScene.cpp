@@ -1,11 +1,11 @@
 #include "CompositionRoot/RootScene.h"
 
-#include "Api/DressUp/SkinToneContainer.h"
 #include "Api/Loading/ILoadingService.h"
 #include "CompositionRoot/BootEndReport.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
+#include "CompositionRoot/SkinToneContainerInstaller.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
 #include "Framework/Messaging/MessagingSettingsInstaller.h"
 #include "Platform/Core/MainThread.h"
@@ -160,9 +160,8 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
         Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
     container.Install(dialogs);
     container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
-    // The body pictures per skin tone are drawn by the layered model; until then there are none.
-    container.Bind<ApplicationLayer::DressUpServices::SkinToneContainer>().FromInstance(
-        std::make_shared<ApplicationLayer::DressUpServices::SkinToneContainer>());
+    // The body pictures per skin tone: generated ones until the layered model draws them.
+    container.Install<SkinToneContainerInstaller>();
 }
 
 } // namespace Drapo::CompositionRoot
