@@ -10,6 +10,7 @@
 #include "Platform/Engine/Rendering/ScreenCapture.h"
 #include "Platform/Engine/Rendering/Window.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -38,6 +39,17 @@ bool g_countStarted = false;
 // The frame at whose end the run quits because the boot has ended (0: none yet).
 int g_bootEndFrame = 0;
 int g_framesAfterBoot = 0;
+// The frame in which the boot's end was first reported (0: not yet).
+int g_bootEndedInFrame = 0;
+
+constexpr const char* LogTag = "EngineHost";
+
+std::string Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", std::chrono::duration<double, std::milli>(duration).count());
+    return text;
+}
 
 void OnSignal(int)
 {
@@ -150,6 +162,7 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
     }
 
     int status = 0;
+    const auto runStart = std::chrono::steady_clock::now();
     {
         SignalScope signals;
         Engine engine;
@@ -186,7 +199,13 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
         // the start-up scene are not those of the screen the count is for.
         g_countStarted = status != 0 || engine.Scenes().StartUpScene() == nullptr;
         g_bootEndFrame = 0;
+        g_bootEndedInFrame = 0;
         g_framesAfterBoot = options.framesAfterBoot;
+        // The root scene's activation (the frame in which no start-up scene shows any more) and
+        // the longest frame since; both are logged, with the boot's end, for benchmarks.
+        int activationFrame = 0;
+        std::chrono::steady_clock::time_point activationStart;
+        std::chrono::steady_clock::duration longestFrame{};
         auto next = std::chrono::steady_clock::now();
         for (int frame = 1; status == 0; ++frame)
         {
@@ -200,7 +219,26 @@ int EngineHost::Run(const EngineHostOptions& options, const StartHook& start)
             if ((options.frameLimit > 0 && frame >= options.frameLimit) ||
                 (g_bootEndFrame > 0 && frame >= g_bootEndFrame))
                 engine.Quit();
+            const auto frameStart = std::chrono::steady_clock::now();
             engine.RunFrame();
+            const auto frameEnd = std::chrono::steady_clock::now();
+            if (activationFrame == 0 && engine.Scenes().StartUpScene() == nullptr)
+            {
+                activationFrame = frame;
+                activationStart = frameStart;
+                DefaultLogger().Log(LogType::Log, LogTag,
+                                    "The root scene is active in frame " + std::to_string(frame) + ", " +
+                                        Milliseconds(frameStart - runStart) + " ms after the run's start");
+            }
+            if (activationFrame != 0)
+                longestFrame = std::max(longestFrame, frameEnd - frameStart);
+            if (g_bootEndedInFrame == frame && activationFrame != 0)
+                DefaultLogger().Log(LogType::Log, LogTag,
+                                    "The boot has ended in frame " + std::to_string(frame) + ": " +
+                                        std::to_string(frame - activationFrame + 1) + " frames and " +
+                                        Milliseconds(frameEnd - activationStart) +
+                                        " ms since the root scene's activation, the longest frame " +
+                                        Milliseconds(longestFrame) + " ms");
             if (engine.Scenes().RootSetupFailure())
             {
                 DefaultLogger().Log(LogType::Error, "The root scene could not be set up; the run ends.");
@@ -249,9 +287,11 @@ void EngineHost::StartFrameCount()
 void EngineHost::BootEnded()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    if (g_currentFrame == 0 || g_framesAfterBoot == 0 || g_bootEndFrame != 0)
+    if (g_currentFrame == 0 || g_bootEndedInFrame != 0)
         return;
-    g_bootEndFrame = g_currentFrame + g_framesAfterBoot;
+    g_bootEndedInFrame = g_currentFrame;
+    if (g_framesAfterBoot > 0)
+        g_bootEndFrame = g_currentFrame + g_framesAfterBoot;
 }
 
 int EngineHost::Main(int argc, const char* const* argv, const StartHook& start)

@@ -55,6 +55,9 @@ struct EngineHostOptions
 // is given in both cases. At the end the screenshot is written (unless --screenshot-frame took
 // it earlier), and the window, the renderer and the engine end in that order. A root scene whose
 // setup throws (SceneManager::RootSetupFailure) ends the run after that frame with status 1.
+// The host logs (tag "EngineHost") the frame in which the root scene became active (no start-up
+// scene shows any more) with the time since the run's start, and the frame in which the boot's
+// end was reported with the frames, the time and the longest frame since that activation.
 //
 // Main thread only (the caller's thread becomes the main thread).
 class EngineHost
@@ -71,9 +74,9 @@ public:
     // Restarts the count of --screenshot-frame at the next frame (the composition root calls it
     // when its loading screen starts). Main thread only; nothing without a running host.
     static void StartFrameCount();
-    // Tells the host that the boot has ended: with --frames-after-boot N the run quits at the end
-    // of the N-th frame after the current one. Only the first call of a run counts. Main thread
-    // only; nothing without a running host.
+    // Tells the host that the boot has ended: logged at the end of the frame, and with
+    // --frames-after-boot N the run quits at the end of the N-th frame after the current one.
+    // Only the first call of a run counts. Main thread only; nothing without a running host.
     static void BootEnded();
 };
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,48 @@ TEST(EngineHostTest, FramesAfterBootTakesAWholeNumberOfFrames)
     }
     const char* argv[] = {"drapo", "--frames-after-boot", "40"};
     EXPECT_EQ(EngineHostOptions::Parse(3, argv).framesAfterBoot, 40);
+}
+
+TEST(EngineHostTest, TheRootScenesActivationAndTheBootsEndAreLoggedWithTheFramesBetween)
+{
+    Support::LogCapture log;
+    const char* argv[] = {"drapo", "--headless", "--uncapped", "--frames", "100", "--frames-after-boot", "2"};
+    int frames = 0;
+    const int status = EngineHost::Main(
+        7, argv,
+        [&frames](Engine& engine, const EngineHostOptions&)
+        {
+            engine.Scenes().SetRootSceneSetup(
+                [&frames]
+                {
+                    auto& reporter = GameObject::Create("Reporter").AddComponent<BootEndReporter>();
+                    reporter.reportAt = {3};
+                    reporter.frames = &frames;
+                });
+            engine.Scenes().StartInStartUpScene("StartUp", {});
+            AsyncOperation load = engine.Scenes().LoadSceneAsync(0, LoadSceneMode::Single);
+            load.SetAllowSceneActivation(true);
+        });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(frames, 5);
+    std::vector<std::string> lines;
+    for (const auto& line : log.Lines())
+        if (line.text.find("The root scene is active") != std::string::npos ||
+            line.text.find("The boot has ended") != std::string::npos)
+            lines.push_back(line.text);
+    ASSERT_EQ(lines.size(), 2u);
+    std::smatch active, ended;
+    ASSERT_TRUE(std::regex_search(lines[0], active,
+                                  std::regex(R"(The root scene is active in frame (\d+), [\d.]+ ms after the run's start)")))
+        << lines[0];
+    ASSERT_TRUE(std::regex_search(
+        lines[1], ended,
+        std::regex(R"(The boot has ended in frame (\d+): (\d+) frames and [\d.]+ ms since the root scene's activation, the longest frame [\d.]+ ms)")))
+        << lines[1];
+    const int activation = std::stoi(active[1]);
+    const int end = std::stoi(ended[1]);
+    EXPECT_GT(end, activation);
+    EXPECT_EQ(std::stoi(ended[2]), end - activation + 1);
 }
 
 } // namespace
