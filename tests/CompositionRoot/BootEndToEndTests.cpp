@@ -12,24 +12,17 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <optional>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -37,45 +30,8 @@ namespace
 // Runs the client headless for a fixed number of frames; its exit status, -1 when it did not exit.
 int RunClient(const std::string& server, const std::filesystem::path& data)
 {
-    std::vector<std::string> arguments{DRAPO_EXECUTABLE, "--server", server, "--data-dir", data.string(),
-                                       "--headless", "--frames", "600"};
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-// The client's log files in its data folder, one after the other; each run appends.
-std::string ReadLogs(const std::filesystem::path& data)
-{
-    std::string text;
-    for (const auto& entry : std::filesystem::directory_iterator(data))
-    {
-        if (entry.path().extension() != ".log")
-            continue;
-        std::ifstream file(entry.path());
-        text.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    return text;
-}
-
-std::vector<std::string> LinesWith(const std::string& text, const std::string& part)
-{
-    std::vector<std::string> found;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-    {
-        if (line.find(part) != std::string::npos)
-            found.push_back(line);
-    }
-    return found;
+    return Support::RunProgram({DRAPO_EXECUTABLE, "--server", server, "--data-dir", data.string(), "--headless",
+                                "--frames", "600"});
 }
 
 // Runs one statement on the stopped server's database; the first column of its first row as
@@ -117,12 +73,12 @@ TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheD
         // No trailing slash: the client joins its REST paths to the address as it stands.
         ASSERT_EQ(RunClient("http://127.0.0.1:" + std::to_string(port), clientData), 0);
     }
-    const std::string first = ReadLogs(clientData);
-    EXPECT_EQ(LinesWith(first, "Main sequence successfully finished").size(), 2u) << first;
-    EXPECT_EQ(LinesWith(first, "Requesting initialization tutorial data from server").size(), 1u);
-    EXPECT_EQ(LinesWith(first, "Loading challenges scene").size(), 1u);
-    EXPECT_EQ(LinesWith(first, " ERROR ").size(), 0u) << first;
-    EXPECT_EQ(LinesWith(first, "session_end").size(), 1u);
+    const std::string first = Support::ClientLog(clientData);
+    EXPECT_EQ(Support::LinesWith(first, "Main sequence successfully finished").size(), 2u) << first;
+    EXPECT_EQ(Support::LinesWith(first, "Requesting initialization tutorial data from server").size(), 1u);
+    EXPECT_EQ(Support::LinesWith(first, "Loading challenges scene").size(), 1u);
+    EXPECT_EQ(Support::LinesWith(first, " ERROR ").size(), 0u) << first;
+    EXPECT_EQ(Support::LinesWith(first, "session_end").size(), 1u);
 
     // The tutorial's key steps, saved as its screens would have saved them.
     const auto database = serverData / "devserver.sqlite";
@@ -136,12 +92,12 @@ TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheD
         ASSERT_EQ(server.Port(), port);
         ASSERT_EQ(RunClient("http://127.0.0.1:" + std::to_string(port), clientData), 0);
     }
-    const std::string second = ReadLogs(clientData).substr(first.size());
-    EXPECT_EQ(LinesWith(second, "Main sequence successfully finished").size(), 2u) << second;
-    EXPECT_EQ(LinesWith(second, "Requesting initialization tutorial data from server").size(), 0u);
-    EXPECT_EQ(LinesWith(second, "Loading challenges scene").size(), 1u);
-    EXPECT_EQ(LinesWith(second, "Background sequence Finished").size(), 1u) << second;
-    EXPECT_EQ(LinesWith(second, " ERROR ").size(), 0u) << second;
+    const std::string second = Support::ClientLog(clientData).substr(first.size());
+    EXPECT_EQ(Support::LinesWith(second, "Main sequence successfully finished").size(), 2u) << second;
+    EXPECT_EQ(Support::LinesWith(second, "Requesting initialization tutorial data from server").size(), 0u);
+    EXPECT_EQ(Support::LinesWith(second, "Loading challenges scene").size(), 1u);
+    EXPECT_EQ(Support::LinesWith(second, "Background sequence Finished").size(), 1u) << second;
+    EXPECT_EQ(Support::LinesWith(second, " ERROR ").size(), 0u) << second;
     // Still the one player.
     EXPECT_EQ(RunSql(database, "SELECT COUNT(*) FROM accounts"), "1");
 }
@@ -161,9 +117,9 @@ protected:
         auto* container = Platform::Engine::Engine::Require().Scenes().RootContainer();
         if (*asked || container == nullptr)
             return;
-        const std::string log = ReadLogs(data);
-        if (LinesWith(log, "Main sequence successfully finished").size() < 2 ||
-            LinesWith(log, "Background init data loading completed").empty())
+        const std::string log = Support::ClientLog(data);
+        if (Support::LinesWith(log, "Main sequence successfully finished").size() < 2 ||
+            Support::LinesWith(log, "Background init data loading completed").empty())
             return;
         *asked = true;
         _reboot = container->Resolve<Drapo::Client::Dependencies::IApplicationReboot>();
@@ -201,12 +157,12 @@ TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
                   }),
               0);
     ASSERT_NE(asked, nullptr);
-    const std::string log = ReadLogs(data);
+    const std::string log = Support::ClientLog(data);
     // Two lists per boot: the first and the reboot's.
     EXPECT_TRUE(*asked);
-    EXPECT_EQ(LinesWith(log, "Reboot initiated").size(), 1u);
-    EXPECT_EQ(LinesWith(log, "Main sequence successfully finished").size(), 4u) << log;
-    EXPECT_EQ(LinesWith(log, " ERROR ").size(), 0u) << log;
+    EXPECT_EQ(Support::LinesWith(log, "Reboot initiated").size(), 1u);
+    EXPECT_EQ(Support::LinesWith(log, "Main sequence successfully finished").size(), 4u) << log;
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // line, and a window run under a virtual X server (skipped where there is none).
 
 #include "Platform/Engine/Texture2D.h"
+#include "Support/ChildProgram.h"
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <cstdlib>
@@ -10,48 +11,14 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 
-// Runs a program to its end; its exit status, or -1 when it did not exit normally.
-int RunProgram(std::vector<std::string> arguments, const std::vector<std::string>& extraEnvironment = {})
-{
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment(extraEnvironment);
-    std::vector<char*> envp;
-    for (char** at = environ; *at != nullptr; ++at)
-    {
-        const std::string entry = *at;
-        const std::string name = entry.substr(0, entry.find('='));
-        bool replaced = false;
-        for (const auto& extra : extraEnvironment)
-            replaced = replaced || extra.substr(0, extra.find('=')) == name;
-        if (!replaced)
-            environment.push_back(entry);
-    }
-    for (auto& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
+using Support::RunProgram;
 
 bool OnPath(const std::string& program)
 {
@@ -114,7 +81,7 @@ TEST(DrapoCommandLineTest, AWindowRunOfAFewFramesExitsCleanlyUnderAVirtualDispla
     // would report as leaks of ours.
     EXPECT_EQ(RunProgram({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", DRAPO_EXECUTABLE, "--frames", "5",
                           "--screenshot", shot.string()},
-                         {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
+                         {}, {"ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"}),
               0);
     EXPECT_EQ(ReadPng(shot)->Width(), 450);
 }

@@ -4,69 +4,25 @@
 
 #include "Platform/Engine/Color32.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <memory>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
 
 using Platform::Engine::Color32;
-
-// Runs a program to its end with its output in `output`; its exit status, or -1 when it did not
-// exit normally.
-int RunProgram(std::vector<std::string> arguments, const std::filesystem::path& output)
-{
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-// The client's log: the files it writes into its data folder.
-std::string ClientLog(const std::filesystem::path& dataFolder)
-{
-    std::string text;
-    if (std::filesystem::is_directory(dataFolder))
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
-            if (entry.path().extension() == ".log")
-                text += ReadText(entry.path());
-    return text;
-}
+using Support::ClientLog;
+using Support::ReadText;
+using Support::RunProgram;
 
 std::unique_ptr<Platform::Engine::Texture2D> ReadPng(const std::filesystem::path& path)
 {
