@@ -8,6 +8,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/API/InitializationApiService.h"
+#include "Support/StubServerConnection.h"
 
 #include <deque>
 #include <string>
@@ -24,41 +25,18 @@ using Users::Responses::TutorialInitializationResponse;
 using Journal = std::vector<std::string>;
 template <typename T> using Reply = Platform::Task<Compressed<T>>;
 
-class Connection final : public Drapo::Client::IServerConnection
+class Connection final : public Support::StubServerConnection
 {
 public:
     explicit Connection(Journal& journal) : _journal(journal) {}
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs>& OnError() override { return _error; }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs>& OnInformation() override
-    {
-        return _information;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs>& OnCompleted() override
-    {
-        return _completed;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs>& OnTrace() override { return _trace; }
-    void UnsubscribeEventHandlers() override {}
-    bool Connected() const override { return true; }
-    std::string BaseUrl() const override { return "http://127.0.0.1/"; }
-    std::optional<std::string> AccessToken() const override { return std::nullopt; }
-    Platform::Task<> Connect(std::string) override { co_return; }
-    Platform::Task<bool> Reconnect() override { co_return true; }
-    Platform::Task<> SetAccessToken(std::optional<std::string>) override { co_return; }
     Platform::Task<> SetLanguage(Common::Bidirectional::Language language) override
     {
         _journal.push_back("language " + std::to_string(static_cast<int>(language)));
         co_return;
     }
-    Platform::Task<bool> VerifyAccessToken() override { co_return true; }
-    void CancelRunningTasks() override {}
 
 private:
     Journal& _journal;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs> _error;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs> _information;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs> _completed;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs> _trace;
 };
 
 // The two start-up operations answer from queues of pending replies; the rest are not called.

@@ -14,6 +14,7 @@
 #include "Services/Boot/ProgressBootList.h"
 #include "Services/Boot/StartUpBootLists.h"
 #include "Services/LifeCycle/ApplicationFocusHandler.h"
+#include "Support/StubServerConnection.h"
 #include "Support/Tasks/FrameLoop.h"
 
 #include <gmock/gmock.h>
@@ -106,47 +107,24 @@ public:
     bool reachable = true;
 };
 
-class Connection final : public Drapo::Client::IServerConnection
+class Connection final : public Support::StubServerConnection
 {
 public:
     explicit Connection(Journal& journal) : _journal(journal) {}
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs>& OnError() override { return _error; }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs>& OnInformation() override
-    {
-        return _information;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs>& OnCompleted() override
-    {
-        return _completed;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs>& OnTrace() override { return _trace; }
     void UnsubscribeEventHandlers() override { _journal.push_back("unsubscribe handlers"); }
     bool Connected() const override { return connected; }
     std::string BaseUrl() const override { return baseUrl; }
-    std::optional<std::string> AccessToken() const override { return std::nullopt; }
     Platform::Task<> Connect(std::string address) override
     {
         _journal.push_back("connect " + address);
         return Platform::Task<>::CompletedTask();
     }
-    Platform::Task<bool> Reconnect() override { return Platform::Task<bool>::FromResult(true); }
-    Platform::Task<> SetAccessToken(std::optional<std::string>) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> SetLanguage(Drapo::Shared::Models::Common::Bidirectional::Language) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    Platform::Task<bool> VerifyAccessToken() override { return Platform::Task<bool>::FromResult(true); }
-    void CancelRunningTasks() override {}
 
     bool connected = true;
     std::string baseUrl = "https://old.example/";
 
 private:
     Journal& _journal;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs> _error;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs> _information;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs> _completed;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs> _trace;
 };
 
 class Route final : public IServerConnectionRoute

@@ -12,6 +12,7 @@
 #include "Services/LifeCycle/LifeCycleContext.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/StubServerConnection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -205,25 +206,10 @@ public:
     std::optional<Platform::TaskCompletionSource<>> pending;
 };
 
-class Connection final : public Drapo::Client::IServerConnection
+class Connection final : public Support::StubServerConnection
 {
 public:
     explicit Connection(Journal& journal) : _journal(journal) {}
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs>& OnError() override { return _error; }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs>& OnInformation() override
-    {
-        return _information;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs>& OnCompleted() override
-    {
-        return _completed;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs>& OnTrace() override { return _trace; }
-    void UnsubscribeEventHandlers() override {}
-    bool Connected() const override { return true; }
-    std::string BaseUrl() const override { return "http://127.0.0.1/"; }
-    std::optional<std::string> AccessToken() const override { return std::nullopt; }
-    Platform::Task<> Connect(std::string) override { return Platform::Task<>::CompletedTask(); }
     Platform::Task<bool> Reconnect() override
     {
         _journal.push_back("reconnect");
@@ -233,13 +219,6 @@ public:
             return Wait(pending->Task());
         return Answer(restores);
     }
-    Platform::Task<> SetAccessToken(std::optional<std::string>) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> SetLanguage(Drapo::Shared::Models::Common::Bidirectional::Language) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    Platform::Task<bool> VerifyAccessToken() override { return Answer(true); }
-    void CancelRunningTasks() override {}
 
     bool restores = true;
     bool neverOpened = false;
@@ -250,10 +229,6 @@ private:
     static Platform::Task<bool> Wait(Platform::Task<bool> task) { co_return co_await task; }
 
     Journal& _journal;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs> _error;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs> _information;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs> _completed;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs> _trace;
 };
 
 class Reachability final : public Drapo::Client::Dependencies::IInternetReachability

@@ -6,6 +6,7 @@
 #include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/Localization/UserLanguageService.h"
+#include "Support/StubServerConnection.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -31,25 +32,11 @@ std::string Name(Language language)
     return Drapo::ApplicationLayer::LocalizationConstants::LangKey(language);
 }
 
-class FakeConnection final : public Drapo::Client::IServerConnection
+class FakeConnection final : public Support::StubServerConnection
 {
 public:
     explicit FakeConnection(Journal& journal) : _journal(journal) {}
 
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs>& OnError() override { return _error; }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs>& OnInformation() override
-    {
-        return _information;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs>& OnCompleted() override
-    {
-        return _completed;
-    }
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs>& OnTrace() override { return _trace; }
-    void UnsubscribeEventHandlers() override {}
-    bool Connected() const override { return true; }
-    std::string BaseUrl() const override { return "http://127.0.0.1/"; }
-    std::optional<std::string> AccessToken() const override { return std::nullopt; }
     Platform::Task<> Connect(std::string) override { return NotUsed<void>(); }
     Platform::Task<bool> Reconnect() override { return NotUsed<bool>(); }
     Platform::Task<> SetAccessToken(std::optional<std::string>) override { return NotUsed<void>(); }
@@ -61,7 +48,6 @@ public:
                                                    : Platform::Task<>::CompletedTask();
     }
     Platform::Task<bool> VerifyAccessToken() override { return NotUsed<bool>(); }
-    void CancelRunningTasks() override {}
 
     std::optional<Language> language_;
     std::exception_ptr failure;
@@ -69,10 +55,6 @@ public:
 
 private:
     Journal& _journal;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs> _error;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs> _information;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs> _completed;
-    Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs> _trace;
 };
 
 class FakeServer final : public Drapo::Shared::IServerUsers, public Drapo::Shared::IServerInitialization
