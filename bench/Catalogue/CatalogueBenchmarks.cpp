@@ -29,7 +29,7 @@
 #include <string>
 #include <vector>
 
-#include "Api/Tutorial/ITutorialService.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
@@ -101,35 +101,6 @@ public:
     }
     Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
     Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-};
-
-// A player past the tutorial.
-class DoneTutorial final : public Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> data) override
-    {
-        _data = std::move(data);
-    }
-    bool Available() const override { return false; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return true; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
 };
 
 class NoCrashReports final : public Framework::Logger::ICrashlyticsLogger
@@ -353,7 +324,7 @@ struct Device
         clothesData = std::make_shared<Cache::ClothesData>(savingConfigs, storage, time, logger);
         profile->Construct(storage, std::make_shared<NoCrashReports>());
         environment = std::make_shared<UserServices::ChallengeEnvironmentService>(selected);
-        clothes = std::make_shared<Drapo::DressUpServices::UserClothesService>(selected, std::make_shared<DoneTutorial>());
+        clothes = std::make_shared<Drapo::DressUpServices::UserClothesService>(selected, Support::Fakes::FakeTutorialService::Finished());
         auto skinTones = std::make_shared<DressUpServices::SkinToneContainer>();
         for (SkinTone tone : {SkinTone::Fair, SkinTone::Medium, SkinTone::Tan, SkinTone::Olive, SkinTone::Dark,
                               SkinTone::Espresso, SkinTone::Vitiligo, SkinTone::Porcelain, SkinTone::Ebony})

@@ -22,6 +22,7 @@
 #include "Services/DressUp/GlamPointsService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/User/SelectedChallengeService.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 using namespace DressUpTests;
 
@@ -93,7 +94,7 @@ void WearUndoRedoOnFifteenClothesWithAHundredListeners(benchmark::State& state)
         notifier, std::make_shared<FakeUserClothes>(), std::make_shared<FakeUserStickers>(),
         std::make_shared<FakeUserTattoos>(), catalogue, std::make_shared<FakeProfiles>(),
         std::make_shared<RecordingSaveLooks>(), std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>(),
-        std::make_shared<FakeTutorial>());
+        Support::Fakes::FakeTutorialService::Finished());
     const auto replacement = Clothes(99, 10, Currency::Coin, 100, 1);
     service.PrepareNewLook(std::make_shared<Network::Data::Look>(items));
 

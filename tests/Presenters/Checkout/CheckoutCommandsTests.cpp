@@ -6,6 +6,7 @@
 #include "Presenters/Checkout/Commands/CheckoutCommands.h"
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/User/SelectedChallengeService.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ protected:
     std::shared_ptr<Drapo::DressUpServices::UserClothesService> clothes =
         std::make_shared<Drapo::DressUpServices::UserClothesService>(
             std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>(),
-            std::make_shared<FakeTutorial>());
+            Support::Fakes::FakeTutorialService::Finished());
     CheckoutLook look;
 };
 

@@ -34,6 +34,7 @@
 #include "Support/Engine/EngineLoop.h"
 #include "Support/DressUp/FakeDressUpViewService.h"
 #include "Analytics/GameEventsStub.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -499,7 +500,7 @@ protected:
     std::shared_ptr<App::Scenes::CanvasService> canvases = std::make_shared<App::Scenes::CanvasService>();
     Platform::Engine::Camera* camera = nullptr;
     std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<FakeProfiles> profiles = std::make_shared<FakeProfiles>();
     std::shared_ptr<FakeChallengeCards> cards = std::make_shared<FakeChallengeCards>();
     std::shared_ptr<App::UserServices::ISelectedChallengeService> selected;

@@ -4,6 +4,7 @@
 #include "API/InitializationFakes.h"
 #include "API/RecordingLog.h"
 #include "Platform/Text/CultureInfo.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ protected:
     std::shared_ptr<AnalyticsTests::FakeDevice> device = std::make_shared<AnalyticsTests::FakeDevice>();
     std::shared_ptr<Server> server = std::make_shared<Server>();
     std::shared_ptr<Environments> environments = std::make_shared<Environments>();
-    std::shared_ptr<AnalyticsTests::FakeTutorial> tutorial = std::make_shared<AnalyticsTests::FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     std::shared_ptr<AnalyticsTests::FakeUserData> userData = std::make_shared<AnalyticsTests::FakeUserData>();
     std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
     std::shared_ptr<DeviceFacts> deviceFacts = std::make_shared<DeviceFacts>();

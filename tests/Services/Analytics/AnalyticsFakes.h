@@ -22,6 +22,8 @@
 #include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/Rx/Subject.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 
 #include <map>
 #include <memory>
@@ -59,30 +61,6 @@ public:
 
     std::map<Currency, int32_t> amounts;
     Platform::Rx::Subject<Framework::Wallet::CurrencyChange> changes;
-};
-
-class FakeUserProfile final : public Drapo::ApplicationLayer::UserServices::IUserProfile
-{
-public:
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::ClosetValueChange>
-    CurrentClosetValueChanged() const override
-    {
-        return closet.AsObservable();
-    }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelChanged() const override
-    {
-        return levels.AsObservable();
-    }
-    int ClosetValue() const override { return closetValue; }
-    int Level() const override { return level; }
-    void AddClosetValue(int) override {}
-    void SetClosetValue(int, int, bool) override {}
-    void IncreaseLevel(const Drapo::Shared::Models::Rewards::Responses::LevelUpdateEvent&) override {}
-
-    int level = 1;
-    int closetValue = 0;
-    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::ClosetValueChange> closet;
-    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::LevelChange> levels;
 };
 
 class FakeUserData final : public Drapo::ApplicationLayer::UserServices::IUserData
@@ -247,36 +225,6 @@ public:
         bool operator==(const Call&) const = default;
     };
     std::vector<Call> calls;
-};
-
-class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>&
-    GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
-    bool Available() const override { return available; }
-    Step OnboardingStep() const override { return step; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step completed) override { this->completed.insert(completed); }
-    bool IsStepCompleted(Step asked) const override { return completed.contains(asked); }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-    bool available = true;
-    Step step = Step::GameConceptShow;
-    std::set<Step> completed;
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
 };
 
 class FakeDevice final : public Framework::Device::IDeviceInformationProvider

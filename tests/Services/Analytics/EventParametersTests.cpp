@@ -63,7 +63,7 @@ protected:
     }
 
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
-    std::shared_ptr<FakeUserProfile> profile = std::make_shared<FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>();
     std::shared_ptr<FakeUserData> userData = std::make_shared<FakeUserData>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();

@@ -73,6 +73,7 @@ protected:
     {
         PlayerPrefs::Open(folder.Path());
         Platform::Engine::WallClock::SetSource(clock);
+        tutorial->available = true;
         FakeCache::Put(cache->clothes, 12, 30, Currency::Diamond);
         FakeCache::Put(cache->clothes, 13, 40, Currency::Coin);
         FakeCache::Put(cache->stickers, 5, 7, Currency::Key);
@@ -101,7 +102,7 @@ protected:
         std::make_shared<Platform::Engine::VirtualWallClock>(Platform::DateTime(2026, 12, 28, 10, 0, 0));
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
-    std::shared_ptr<FakeUserProfile> profile = std::make_shared<FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
     std::shared_ptr<FakeUserData> userData = std::make_shared<FakeUserData>();
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>();
     std::shared_ptr<RecordingProperties> properties = std::make_shared<RecordingProperties>();
@@ -114,7 +115,7 @@ protected:
     std::shared_ptr<DressUpTests::LookHolder> dressUp = std::make_shared<DressUpTests::LookHolder>();
     std::shared_ptr<DressUpTests::FakeUserClothes> clothes =
         std::make_shared<DressUpTests::FakeUserClothes>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     std::shared_ptr<FakeUserAgent> userAgent = std::make_shared<FakeUserAgent>();
     std::shared_ptr<FakeStarPass> starPass = std::make_shared<FakeStarPass>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();

@@ -42,7 +42,11 @@ ChallengeRequirementModel Requirement(std::optional<int> category, bool withFilt
 class TutorialEventsTest : public testing::Test
 {
 protected:
-    TutorialEventsTest() { FakeCache::Put(cache->clothes, 12, 30, Currency::Diamond); }
+    TutorialEventsTest()
+    {
+        FakeCache::Put(cache->clothes, 12, 30, Currency::Diamond);
+        tutorial->available = true;
+    }
 
     std::vector<std::string> Names() const
     {
@@ -53,9 +57,9 @@ protected:
     }
 
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
-    std::shared_ptr<FakeUserProfile> profile = std::make_shared<FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
     std::shared_ptr<FakeSession> session = std::make_shared<FakeSession>();
     std::shared_ptr<FakeUserData> userData = std::make_shared<FakeUserData>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();
@@ -280,7 +284,7 @@ public:
 TEST(TutorialProgressEventTrackerTest, ViewChangesRequestTheHairAndShoesEventsWithTheirOnceFlags)
 {
     auto requested = std::make_shared<RecordingTutorialEvents>();
-    auto tutorial = std::make_shared<FakeTutorial>();
+    auto tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     TutorialProgressEventTracker tracker(requested, tutorial);
     using Calls = std::vector<std::string>;
     struct Case
@@ -319,7 +323,7 @@ TEST(TutorialProgressEventTrackerTest, ViewChangesRequestTheHairAndShoesEventsWi
 TEST(TutorialProgressEventTrackerTest, WithBothStepsCompletedOnlyTheShoesScreenIsRequested)
 {
     auto requested = std::make_shared<RecordingTutorialEvents>();
-    auto tutorial = std::make_shared<FakeTutorial>();
+    auto tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     TutorialProgressEventTracker tracker(requested, tutorial);
     tutorial->completed = {Step::TutorialHairCategorySelect, Step::TutorialShoesCategorySelect};
     tracker.TutorialDressUpViewChanged(ViewType::CategorySelect);

@@ -14,6 +14,9 @@
 #include "Services/Boot/Bootstrap.h"
 #include "Services/Loading/LoadingService.h"
 #include "Services/Loading/Maintenance.h"
+#include "Support/Fakes/Client/FakeInternetReachability.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 #include "Support/MarkerTokens.h"
 #include "Support/Tasks/FrameLoop.h"
 
@@ -31,8 +34,6 @@ using namespace Drapo::ApplicationLayer::Boot;
 using Drapo::ApplicationLayer::Analytics::BootErrorType;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::NiceMock;
-using testing::Return;
 
 namespace
 {
@@ -106,13 +107,6 @@ public:
     bool canShow = true;
 };
 
-class Reachability final : public Drapo::Client::Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
-};
-
 class Flags final : public Drapo::Api::FeatureFlag::IFeatureFlagService
 {
 public:
@@ -127,49 +121,6 @@ public:
     bool IsFirstTutorialAnimationEnabled() const override { return false; }
     bool stepStatus = false;
     bool trackingSteps = false;
-};
-
-class Profile final : public Drapo::ApplicationLayer::UserServices::IUserProfile
-{
-public:
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::ClosetValueChange>
-    CurrentClosetValueChanged() const override
-    {
-        return _closet.AsObservable();
-    }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelChanged() const override
-    {
-        return _level.AsObservable();
-    }
-    int ClosetValue() const override { return 0; }
-    int Level() const override { return 7; }
-    void AddClosetValue(int) override {}
-    void SetClosetValue(int, int, bool) override {}
-    void IncreaseLevel(const Drapo::Shared::Models::Rewards::Responses::LevelUpdateEvent&) override {}
-
-private:
-    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::ClosetValueChange> _closet;
-    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::LevelChange> _level;
-};
-
-class Tutorial : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    using Step = Drapo::ApplicationLayer::Tutorial::ITutorialService::Step;
-    MOCK_METHOD(const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>&, GetTutorialData, (),
-                (const, override));
-    MOCK_METHOD(void, SetTutorialData, (std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>),
-                (override));
-    MOCK_METHOD(bool, Available, (), (const, override));
-    MOCK_METHOD(Step, OnboardingStep, (), (const, override));
-    MOCK_METHOD(Platform::Rx::Observable<Step>, OnStepComplete, (), (const, override));
-    MOCK_METHOD(Framework::Core::Extensions::AsyncEvent<Step>&, OnStepCompleteAsync, (), (override));
-    MOCK_METHOD(void, CompleteStep, (Step), (override));
-    MOCK_METHOD(bool, IsStepCompleted, (Step), (const, override));
-    MOCK_METHOD(void, ReloadTutorialService, (std::vector<Step>), (override));
-    MOCK_METHOD(Platform::Task<>, SendCompleteStepToServer, (Step), (override));
-    MOCK_METHOD(bool, IsShowConceptPanelEnabled, (), (const, override));
-    MOCK_METHOD(bool, IsTutorialChallengePanelEnabled, (), (const, override));
 };
 
 // Four lists of named steps; a step named in `throwing` throws the exception made for it.
@@ -229,12 +180,11 @@ protected:
         log = made.first;
         Platform::Engine::Device::SetReachabilityProbe(
             [] { return Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
-        ON_CALL(*tutorial, Available()).WillByDefault(Return(false));
-        ON_CALL(*tutorial, OnboardingStep()).WillByDefault(Return(Tutorial::Step{}));
+        profile->level = 7;
         bootstrap = std::make_shared<Bootstrap>(
             made.second, std::make_shared<Drapo::ApplicationLayer::Loading::LoadingService>(), launch,
             std::make_shared<Events>(journal), std::make_shared<WebErrors>(journal), std::make_shared<Dialogs>(journal),
-            std::make_shared<Profile>(), tutorial, errorFlow, reachability, flags, nullptr, sequences);
+            profile, tutorial, errorFlow, reachability, flags, nullptr, sequences);
     }
 
     // Runs one boot to its end.
@@ -249,9 +199,11 @@ protected:
     Journal journal;
     std::shared_ptr<ServiceTests::RecordingLog> log;
     std::shared_ptr<LaunchTracker> launch = std::make_shared<LaunchTracker>();
-    std::shared_ptr<NiceMock<Tutorial>> tutorial = std::make_shared<NiceMock<Tutorial>>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     std::shared_ptr<ErrorFlow> errorFlow = std::make_shared<ErrorFlow>();
-    std::shared_ptr<Reachability> reachability = std::make_shared<Reachability>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<Flags> flags = std::make_shared<Flags>();
     std::shared_ptr<Sequences> sequences = std::make_shared<Sequences>(journal);
     std::shared_ptr<Bootstrap> bootstrap;
@@ -287,7 +239,7 @@ TEST_F(BootstrapTest, RunsTheListsThatEachOutcomeCallsFor)
         if (c.failingStep)
             sequences->throwing[c.failingStep] = [] { throw Platform::InvalidOperationException("broken"); };
         errorFlow->canShow = false;
-        ON_CALL(*tutorial, Available()).WillByDefault(Return(c.tutorialAvailable));
+        tutorial->available = c.tutorialAvailable;
         // The end is told once per boot, after the boot's last line.
         int ended = 0;
         std::string logAtEnd;
@@ -415,7 +367,7 @@ TEST_F(BootstrapTest, AFailureBeforeTheFirstStepIsReportedUnderThePlaceholderNam
     bootstrap = std::make_shared<Bootstrap>(
         logger, std::make_shared<Drapo::ApplicationLayer::Loading::LoadingService>(), launch,
         std::make_shared<Events>(journal), std::make_shared<WebErrors>(journal), std::make_shared<Dialogs>(journal),
-        std::make_shared<Profile>(), tutorial, errorFlow, reachability, flags, nullptr, sequences);
+        profile, tutorial, errorFlow, reachability, flags, nullptr, sequences);
     errorFlow->canShow = false;
     RunBoot();
     EXPECT_THAT(journal, ElementsAre("boot_fail AppError reachable [Starting main boot sequence part] no version"));

@@ -30,6 +30,7 @@
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 #include "User/UserTestSupport.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <memory>
 #include <string>
@@ -48,36 +49,6 @@ public:
     Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
 
     Platform::DateTime now = Platform::DateTime(2024, 3, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
-};
-
-class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> data) override
-    {
-        _data = std::move(data);
-    }
-    bool Available() const override { return available; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return !available; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-    bool available = false;
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
 };
 
 // The order in which the catalogue hands items to the owned-item services, one line per call:
@@ -294,7 +265,7 @@ protected:
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
         std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::ChallengeEnvironmentService> environment;
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::UserProfile> profile =
         std::make_shared<Drapo::ApplicationLayer::UserServices::UserProfile>();
     std::shared_ptr<std::vector<std::string>> ownedCalls = std::make_shared<std::vector<std::string>>();

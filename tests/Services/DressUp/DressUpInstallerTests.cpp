@@ -36,7 +36,7 @@ TEST(DressUpInstallerTest, BindsTheLookAndTheRatesAsOneObjectEachUnderAllTheirCo
     container.Bind<Drapo::DressUpServices::ISaveLookService>().FromInstance(std::make_shared<RecordingSaveLooks>());
     container.Bind<UserServices::ISelectedChallengeService>().FromInstance(
         std::make_shared<UserServices::SelectedChallengeService>());
-    container.Bind<Tutorial::ITutorialService>().FromInstance(std::make_shared<FakeTutorial>());
+    container.Bind<Tutorial::ITutorialService>().FromInstance(Support::Fakes::FakeTutorialService::Finished());
     container.Bind<Framework::Wallet::IWallet>().FromInstance(std::make_shared<Framework::Wallet::Wallet>());
     container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(std::make_shared<FakeLocalization>());
     container.Bind<FlashSaleService::ISaleService>().FromInstance(std::make_shared<FakeSales>());

@@ -66,7 +66,7 @@ protected:
     std::shared_ptr<RecordingSaveLooks> saves = std::make_shared<RecordingSaveLooks>();
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
         std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     DressUpService service{notifier, clothes, stickers, tattoos, catalogue, profiles, saves, selected, tutorial};
     std::vector<bool> undo;
     std::vector<bool> redo;

@@ -24,6 +24,7 @@
 #include "Platform/Rx/Subject.h"
 #include "Services/DressUp/Look.h"
 #include "Support/LocalizationStub.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <map>
 #include <memory>
@@ -336,33 +337,6 @@ public:
     bool IsCurrentPlayer() const override { return isCurrentPlayer; }
 
     bool isCurrentPlayer = false;
-};
-
-class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
-    bool Available() const override { return available; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return !available; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-    bool available = false;
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
 };
 
 // The open challenges as the cards service replays them; null until `Open` is called.

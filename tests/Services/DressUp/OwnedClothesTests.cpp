@@ -37,7 +37,7 @@ protected:
 
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
         std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
-    std::shared_ptr<CatalogueTests::FakeTutorial> tutorial = std::make_shared<CatalogueTests::FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     UserClothesService clothes{selected, tutorial};
 };
 

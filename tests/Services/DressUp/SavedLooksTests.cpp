@@ -52,7 +52,7 @@ protected:
     }
 
     std::shared_ptr<FakeChallengeCards> cards = std::make_shared<FakeChallengeCards>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::vector<int> saved;
     Platform::Rx::CompositeDisposable subscriptions;
 };

@@ -18,6 +18,7 @@
 #include "Services/Levels/LevelUpService.h"
 #include "Services/Levels/TryClaimLevelRewardsCommand.h"
 #include "Support/Economy/FakeTutorialEvents.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "User/UserTestSupport.h"
 #include "Services/User/UserProfile.h"
 
@@ -247,41 +248,12 @@ TEST_F(LevelUpServiceTest, OffersSavingProgressOnTheSpecificAndPeriodicLevels)
     }
 }
 
-// Records the steps completed into the shared order; fails them when asked.
-class StepTutorial final : public Tutorial::ITutorialService
-{
-public:
-    explicit StepTutorial(std::vector<std::string>& order) : _order(order) {}
-    const std::optional<Users::Responses::TutorialData>& GetTutorialData() const override { return _data; }
-    void SetTutorialData(std::optional<Users::Responses::TutorialData> data) override { _data = std::move(data); }
-    bool Available() const override { return true; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override
-    {
-        _order.push_back("tutorial step");
-        if (fail)
-            throw Platform::InvalidOperationException("the step cannot be saved");
-    }
-    bool IsStepCompleted(Step) const override { return false; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-    bool fail = false;
-
-private:
-    std::vector<std::string>& _order;
-    std::optional<Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
-};
-
 TEST_F(LevelUpServiceTest, FinalizingAResultsCollectionShowsTheLevelThenCompletesTheStepAndLogsAFailure)
 {
     std::vector<std::string> order;
-    auto tutorial = std::make_shared<StepTutorial>(order);
+    auto tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
+    tutorial->available = true;
+    tutorial->calls.Journal(&order);
     auto levelShown = service->LevelUp().Subscribe([&](const UserServices::LevelChange& change)
                                                    { order.push_back("level " + std::to_string(change.Level)); });
     Platform::DI::DiContainer container;
@@ -293,10 +265,11 @@ TEST_F(LevelUpServiceTest, FinalizingAResultsCollectionShowsTheLevelThenComplete
 
     service->AddNewLevel(3, {});
     auto finished = executor->Execute<Levels::FinalizeResultCollectionCommand>().Subscribe([](const Platform::Unit&) {});
-    EXPECT_THAT(order, ElementsAre("level 3", "tutorial step"));
+    EXPECT_THAT(order, ElementsAre("level 3", "CompleteStep(TutorialRewardsShow)"));
     EXPECT_THAT(log->Lines(), IsEmpty());
 
-    tutorial->fail = true;
+    tutorial->completed.clear();
+    tutorial->onCompleteStep = [](auto) { throw Platform::InvalidOperationException("the step cannot be saved"); };
     auto failed = executor->Execute<Levels::FinalizeResultCollectionCommand>().Subscribe([](const Platform::Unit&) {});
     ASSERT_FALSE(log->Lines().empty()) << "the failure is logged, not thrown";
     EXPECT_EQ(log->Lines().front(), "Error: Failed to finalize result collection");

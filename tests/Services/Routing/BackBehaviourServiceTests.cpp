@@ -16,6 +16,8 @@
 #include "Services/Routing/BackBehaviourService.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/LocalizationStub.h"
 
 #include <gtest/gtest.h>
@@ -33,54 +35,6 @@ using Framework::Dialogs::DialoguesSystem;
 
 // Every router and popup call, in order.
 using Calls = std::vector<std::string>;
-
-class RecordingRouter final : public Drapo::ApplicationLayer::Routing::IRouter
-{
-public:
-    explicit RecordingRouter(Calls& calls) : _calls(calls) {}
-    Platform::Task<> ExitToMenu() override
-    {
-        _calls.push_back("ExitToMenu");
-        return Platform::Task<>::CompletedTask();
-    }
-    void ExitToDescription() override { _calls.push_back("ExitToDescription"); }
-    void CloseVotingScreen() override { _calls.push_back("CloseVotingScreen"); }
-    void CloseStarPassScreen() override { _calls.push_back("CloseStarPassScreen"); }
-    void OpenVotingScreenFromDressup() override { _calls.push_back("OpenVotingScreenFromDressup"); }
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseOfferRewards(
-        std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void OpenVotingScreen() override {}
-
-private:
-    Calls& _calls;
-};
-
-class RecordingProfileRouter final : public Drapo::ApplicationLayer::Routing::IProfileRouter
-{
-public:
-    explicit RecordingProfileRouter(Calls& calls) : _calls(calls) {}
-    void CloseProfileScreen(bool showHistory) override
-    {
-        _calls.push_back(std::string("CloseProfileScreen ") + (showHistory ? "true" : "false"));
-    }
-    void GoToProfile(int) override {}
-    void UpdateName(Drapo::ApplicationLayer::IProgress*, std::string) override {}
-    void SaveProfile(Drapo::ApplicationLayer::IProgress*) override {}
-
-private:
-    Calls& _calls;
-};
 
 class RecordingPopup final : public Drapo::Api::Popups::INativePopup
 {
@@ -120,34 +74,6 @@ private:
     Framework::Core::Extensions::AsyncEvent<> _changed;
 };
 
-class SwitchTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
-    bool Available() const override { return available; }
-    Step OnboardingStep() const override { return Step::GameConceptShow; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return !available; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return panelEnabled; }
-
-    bool available = false;
-    bool panelEnabled = false;
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
-};
-
 class PlainDialog final : public Framework::Dialogs::BaseNoTargetDialog
 {
 };
@@ -159,7 +85,9 @@ protected:
     Support::EngineLoop loop;
     Support::LogCapture logs;
     Calls calls;
-    std::shared_ptr<SwitchTutorial> tutorial = std::make_shared<SwitchTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
+    std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
+    std::shared_ptr<Support::Fakes::FakeProfileRouter> profileRouter = std::make_shared<Support::Fakes::FakeProfileRouter>();
     std::shared_ptr<DialoguesSystem> dialogs;
 
     BackKeyTest()
@@ -180,10 +108,10 @@ protected:
             "DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
         container.Install(dialogInstaller);
 
-        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(
-            std::make_shared<RecordingRouter>(calls));
-        container.Bind<Drapo::ApplicationLayer::Routing::IProfileRouter>().FromInstance(
-            std::make_shared<RecordingProfileRouter>(calls));
+        router->calls.Journal(&calls);
+        profileRouter->calls.Journal(&calls);
+        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(router);
+        container.Bind<Drapo::ApplicationLayer::Routing::IProfileRouter>().FromInstance(profileRouter);
         container.Bind<Drapo::Api::Popups::INativePopup>().FromInstance(std::make_shared<RecordingPopup>(calls));
         container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(std::make_shared<BracketTexts>());
         container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
@@ -256,7 +184,7 @@ TEST_F(BackKeyTest, ADialogIsClosedFirstEvenOverTheDressUpScreen)
 
     // With the dialog gone, the next press leaves the dress-up screen for the challenge card.
     PressAt(11.0);
-    EXPECT_EQ(calls, Calls({"ExitToDescription"}));
+    EXPECT_EQ(calls, Calls({"ExitToDescription()"}));
     EXPECT_FALSE(Quit());
 }
 
@@ -271,10 +199,10 @@ TEST_F(BackKeyTest, ScreensAreClosedInTheirFixedOrderNotByTheLastOpened)
     // Each row is a fault: a voting screen opened over the dress-up screen closed first, or a
     // screen routed to the wrong close.
     const std::vector<Case> cases = {
-        {"dress-up under voting", {"DressUp", "Voting"}, "ExitToDescription"},
-        {"voting", {"Voting"}, "CloseVotingScreen"},
-        {"profile over star pass", {"StarPass", "Profile"}, "CloseProfileScreen true"},
-        {"star pass", {"StarPass"}, "CloseStarPassScreen"},
+        {"dress-up under voting", {"DressUp", "Voting"}, "ExitToDescription()"},
+        {"voting", {"Voting"}, "CloseVotingScreen()"},
+        {"profile over star pass", {"StarPass", "Profile"}, "CloseProfileScreen(true)"},
+        {"star pass", {"StarPass"}, "CloseStarPassScreen()"},
     };
     double at = 10.0;
     for (const auto& row : cases)
@@ -327,26 +255,26 @@ TEST_F(BackKeyTest, DuringTheTutorialThePanelSwitchDecidesDialogsAndTheDressUpEx
     PlainDialog& dialog = OpenDialog();
 
     // Panel off: the dialog stays, and leaving the dress-up screen arms the quit instead.
-    tutorial->panelEnabled = false;
+    tutorial->challengePanelEnabled = false;
     PressAt(10.0);
     EXPECT_TRUE(dialog.IsShowing());
     EXPECT_EQ(calls, Calls({Toast}));
     EXPECT_FALSE(Quit());
 
     // Panel on: the dialog closes first, then the press leaves for the home screen.
-    tutorial->panelEnabled = true;
+    tutorial->challengePanelEnabled = true;
     PressAt(15.0);
     EXPECT_FALSE(dialog.IsShowing());
     PressAt(20.0);
-    EXPECT_EQ(calls, Calls({Toast, "ExitToMenu"}));
+    EXPECT_EQ(calls, Calls({Toast, "ExitToMenu()"}));
     EXPECT_FALSE(Quit());
 
     // Panel off again: a second press within 2 s of the toast quits from the dress-up screen.
-    tutorial->panelEnabled = false;
+    tutorial->challengePanelEnabled = false;
     PressAt(25.0);
     PressAt(26.0);
     EXPECT_TRUE(Quit());
-    EXPECT_EQ(calls, Calls({Toast, "ExitToMenu", Toast}));
+    EXPECT_EQ(calls, Calls({Toast, "ExitToMenu()", Toast}));
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "Cache/CatalogueTestSupport.h"
 #include "Support/Economy/FakeCatalogue.h"
 #include "Support/TempFolder.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -106,7 +107,7 @@ struct Client
     std::shared_ptr<UserServices::UserStickersService> stickers = std::make_shared<UserServices::UserStickersService>();
     std::shared_ptr<UserServices::UserTattoosService> tattoos = std::make_shared<UserServices::UserTattoosService>(selected);
     std::shared_ptr<Drapo::DressUpServices::UserClothesService> clothes =
-        std::make_shared<Drapo::DressUpServices::UserClothesService>(selected, std::make_shared<CatalogueTests::FakeTutorial>());
+        std::make_shared<Drapo::DressUpServices::UserClothesService>(selected, Support::Fakes::FakeTutorialService::Finished());
     std::shared_ptr<Drapo::DressUpServices::ItemUpdateNotifier> notifier =
         std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>();
 };

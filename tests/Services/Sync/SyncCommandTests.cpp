@@ -17,6 +17,7 @@
 #include "Services/User/UserStickersService.h"
 #include "Services/User/UserTattoosService.h"
 #include "Support/Economy/FakeCatalogue.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ protected:
     std::shared_ptr<UserServices::UserTattoosService> tattoos = std::make_shared<UserServices::UserTattoosService>(selected);
     std::shared_ptr<Drapo::DressUpServices::UserClothesService> clothes =
         std::make_shared<Drapo::DressUpServices::UserClothesService>(selected,
-                                                                    std::make_shared<CatalogueTests::FakeTutorial>());
+                                                                    Support::Fakes::FakeTutorialService::Finished());
     std::shared_ptr<Drapo::DressUpServices::ItemUpdateNotifier> notifier =
         std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>();
 };

@@ -19,6 +19,7 @@
 #include "Support/Economy/FakeCatalogue.h"
 #include "User/UserTestSupport.h"
 #include "Services/User/UserProfile.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ TEST(SyncServiceTest, AppliesARecordInsideTheCallAndIgnoresNull)
     container.Bind<Cache::ICacheService>().FromInstance(std::static_pointer_cast<Cache::ICacheService>(catalogue));
     container.Bind<UserServices::IUserProfile>().FromInstance(std::static_pointer_cast<UserServices::IUserProfile>(profile));
     container.Bind<UserServices::ISelectedChallengeService>().To<UserServices::SelectedChallengeService>().AsSingle();
-    container.Bind<Tutorial::ITutorialService>().To<CatalogueTests::FakeTutorial>().AsSingle();
+    container.Bind<Tutorial::ITutorialService>().To<Support::Fakes::FakeTutorialService>().AsSingle();
     container.Bind<UserServices::IUserHairService>().To<UserServices::UserHairService>().AsSingle();
     container.Bind<UserServices::IUserMakeUpService>().To<UserServices::UserMakeUpService>().AsSingle();
     container.Bind<UserServices::IUserStickersService>().To<UserServices::UserStickersService>().AsSingle();

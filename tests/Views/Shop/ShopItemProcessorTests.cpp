@@ -18,6 +18,8 @@
 #include "Services/User/UserStickersService.h"
 #include "Services/User/UserTattoosService.h"
 #include "Support/Economy/FakeCatalogue.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 #include "Views/Shop/ClothesShopItemProcessor.h"
 #include "Views/Shop/HairColorShopItemProcessor.h"
 #include "Views/Shop/MakeUpShopItemProcessor.h"
@@ -92,48 +94,6 @@ public:
     std::vector<std::string> requests;
 };
 
-class NullProfile final : public UserServices::IUserProfile
-{
-public:
-    Platform::Rx::Observable<UserServices::ClosetValueChange> CurrentClosetValueChanged() const override
-    {
-        return _closet.AsObservable();
-    }
-    Platform::Rx::Observable<UserServices::LevelChange> LevelChanged() const override { return _level.AsObservable(); }
-    int ClosetValue() const override { return closetValue; }
-    int Level() const override { return 1; }
-    void AddClosetValue(int value) override { closetValue += value; }
-    void SetClosetValue(int, int value, bool) override { closetValue = value; }
-    void IncreaseLevel(const Rewards::Responses::LevelUpdateEvent&) override {}
-    int closetValue = 0;
-
-private:
-    Platform::Rx::Subject<UserServices::ClosetValueChange> _closet;
-    Platform::Rx::Subject<UserServices::LevelChange> _level;
-};
-
-class NoTutorial final : public Tutorial::ITutorialService
-{
-public:
-    const std::optional<Users::Responses::TutorialData>& GetTutorialData() const override { return _data; }
-    void SetTutorialData(std::optional<Users::Responses::TutorialData>) override {}
-    bool Available() const override { return false; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return true; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-private:
-    std::optional<Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
-};
-
 class ShopItemProcessorTest : public testing::Test
 {
 protected:
@@ -180,10 +140,10 @@ protected:
     Platform::DI::DiContainer container;
     std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
     std::shared_ptr<Support::FakeCatalogue> catalogue = std::make_shared<Support::FakeCatalogue>();
-    std::shared_ptr<NullProfile> profile = std::make_shared<NullProfile>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
     std::shared_ptr<UserServices::SelectedChallengeService> selected =
         std::make_shared<UserServices::SelectedChallengeService>();
-    std::shared_ptr<NoTutorial> tutorial = std::make_shared<NoTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<FakeCloset> closet = std::make_shared<FakeCloset>();
     std::shared_ptr<Lines> lines = std::make_shared<Lines>();
     std::shared_ptr<Platform::ILogger> logger = std::make_shared<Platform::Logger>(lines);

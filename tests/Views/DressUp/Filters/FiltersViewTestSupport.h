@@ -4,7 +4,6 @@
 // "default" pool with the dropdown and option templates, and fakes of the tutorial, the haptics
 // and the texts (a term reads as "[term]").
 
-#include "Api/Tutorial/ITutorialService.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Framework/Device/IVibrationService.h"
@@ -15,6 +14,7 @@
 #include "Services/DressUp/Filters/FiltersService.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Support/DressUp/FakeDressUpViewService.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/LocalizationStub.h"
 #include "Support/ViewTestSupport.h"
 
@@ -33,33 +33,6 @@ public:
     void MediumVibration() override {}
     void NopeVibration() override {}
     int touches = 0;
-};
-
-class FakeTutorial final : public Drapo::ApplicationLayer::Tutorial::ITutorialService
-{
-public:
-    const std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>& GetTutorialData() const override
-    {
-        return _data;
-    }
-    void SetTutorialData(std::optional<Drapo::Shared::Models::Users::Responses::TutorialData>) override {}
-    bool Available() const override { return available; }
-    Step OnboardingStep() const override { return Step::TutorialComplete; }
-    Platform::Rx::Observable<Step> OnStepComplete() const override { return _steps.AsObservable(); }
-    Framework::Core::Extensions::AsyncEvent<Step>& OnStepCompleteAsync() override { return _asyncSteps; }
-    void CompleteStep(Step) override {}
-    bool IsStepCompleted(Step) const override { return !available; }
-    void ReloadTutorialService(std::vector<Step>) override {}
-    Platform::Task<> SendCompleteStepToServer(Step) override { return Platform::Task<>::CompletedTask(); }
-    bool IsShowConceptPanelEnabled() const override { return false; }
-    bool IsTutorialChallengePanelEnabled() const override { return false; }
-
-    bool available = false;
-
-private:
-    std::optional<Drapo::Shared::Models::Users::Responses::TutorialData> _data;
-    Platform::Rx::Subject<Step> _steps;
-    Framework::Core::Extensions::AsyncEvent<Step> _asyncSteps;
 };
 
 class BracketTexts final : public Support::LocalizationStub
@@ -129,7 +102,7 @@ protected:
     std::shared_ptr<DressUpFakes::FakeUserTattoos> tattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
     std::shared_ptr<BracketTexts> texts = std::make_shared<BracketTexts>();
     std::shared_ptr<CountingVibration> vibration = std::make_shared<CountingVibration>();
-    std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
 };
 

@@ -1,0 +1,121 @@
+#pragma once
+
+// The screen transitions a screen asks for, logged and not run: each completes at once unless
+// the test hands a task through its `on…` answer. The three routers log apart; `CallLog::Journal`
+// puts them in one order.
+
+#include "Api/Routing/IProfileRouter.h"
+#include "Api/Routing/IRouter.h"
+#include "Framework/Shop/ShopItem.h"
+#include "Support/Fakes/CallLog.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Support::Fakes
+{
+
+class FakeRouter : public Drapo::ApplicationLayer::Routing::IRouter
+{
+public:
+    using ChallengeModel = Drapo::Shared::Models::Rewards::Responses::ChallengeModel;
+    using PurchaseResponse = Drapo::ApplicationLayer::Bank::PurchaseResponse;
+    using UserRewardModel = Drapo::Shared::Models::Rewards::Responses::UserRewardModel;
+
+    Platform::Task<> ExitToMenu() override
+    {
+        calls.Record("ExitToMenu");
+        return onExitToMenu ? onExitToMenu() : Platform::Task<>::CompletedTask();
+    }
+    void ExitToMenuOnChallengeOver() override { calls.Record("ExitToMenuOnChallengeOver"); }
+    void OpenDetailedInfo(std::shared_ptr<const ChallengeModel> challenge) override
+    {
+        calls.Record("OpenDetailedInfo", challenge);
+    }
+    void ExitToDescription() override { calls.Record("ExitToDescription"); }
+    void GoToSubmitScreen() override { calls.Record("GoToSubmitScreen"); }
+    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse> response) override
+    {
+        calls.Record("TryShowPurchaseRewards", response);
+        return onTryShowPurchaseRewards ? onTryShowPurchaseRewards(std::move(response))
+                                        : Platform::Task<>::CompletedTask();
+    }
+    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const PurchaseResponse> response) override
+    {
+        calls.Record("TryShowPurchaseOfferRewards", response);
+        return onTryShowPurchaseOfferRewards ? onTryShowPurchaseOfferRewards(std::move(response))
+                                             : Platform::Task<>::CompletedTask();
+    }
+    void ClaimLevelReward(int level, std::vector<UserRewardModel> rewards) override
+    {
+        calls.Record("ClaimLevelReward", level, static_cast<int>(rewards.size()));
+        claimedRewards.push_back(std::move(rewards));
+    }
+    void CloseVotingScreen() override { calls.Record("CloseVotingScreen"); }
+    void OpenVotingScreen() override { calls.Record("OpenVotingScreen"); }
+    void OpenVotingScreenFromDressup() override { calls.Record("OpenVotingScreenFromDressup"); }
+    void CloseStarPassScreen() override { calls.Record("CloseStarPassScreen"); }
+
+    std::function<Platform::Task<>()> onExitToMenu;
+    std::function<Platform::Task<>(std::shared_ptr<const PurchaseResponse>)> onTryShowPurchaseRewards;
+    std::function<Platform::Task<>(std::shared_ptr<const PurchaseResponse>)> onTryShowPurchaseOfferRewards;
+    // The rewards of each `ClaimLevelReward`, in order.
+    std::vector<std::vector<UserRewardModel>> claimedRewards;
+    CallLog calls;
+};
+
+// Paying: a look is logged with its progress ("set" or "null") as "Spend(set, look)", a shop item
+// with its value as "Spend(null, 40)".
+class FakeCheckoutRouter : public Drapo::ApplicationLayer::Routing::ICheckoutRouter
+{
+public:
+    using IProgress = Drapo::ApplicationLayer::IProgress;
+    using CheckoutLook = Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
+    using ShopItem = Framework::Shop::ShopItem;
+
+    void Spend(IProgress* loader, CheckoutLook) override
+    {
+        calls.Record("Spend", loader, std::string("look"));
+        lastProgress = loader;
+    }
+    void Exchange(IProgress* loader, CheckoutLook) override
+    {
+        calls.Record("Exchange", loader, std::string("look"));
+        lastProgress = loader;
+    }
+    void Spend(IProgress* loader, std::shared_ptr<const ShopItem> item) override
+    {
+        calls.Record("Spend", loader, item ? item->Value() : 0);
+        lastProgress = loader;
+    }
+    void Exchange(IProgress* loader, std::shared_ptr<const ShopItem> item, int neededCoins) override
+    {
+        calls.Record("Exchange", loader, item ? item->Value() : 0, neededCoins);
+        lastProgress = loader;
+    }
+    void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel) override
+    {
+        calls.Record("ShowCheckoutDialog");
+    }
+
+    // The progress of the last spending or exchange.
+    IProgress* lastProgress = nullptr;
+    CallLog calls;
+};
+
+class FakeProfileRouter : public Drapo::ApplicationLayer::Routing::IProfileRouter
+{
+public:
+    using IProgress = Drapo::ApplicationLayer::IProgress;
+
+    void GoToProfile(int profileId) override { calls.Record("GoToProfile", profileId); }
+    void CloseProfileScreen(bool showHistory) override { calls.Record("CloseProfileScreen", showHistory); }
+    void UpdateName(IProgress* progress, std::string name) override { calls.Record("UpdateName", progress, name); }
+    void SaveProfile(IProgress* progress) override { calls.Record("SaveProfile", progress); }
+
+    CallLog calls;
+};
+
+} // namespace Support::Fakes
