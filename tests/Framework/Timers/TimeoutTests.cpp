@@ -15,9 +15,8 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -245,7 +244,7 @@ TEST_F(TimeoutTest, ADestroyedLabelEndsItsCountdownAndItsSubscriptions)
 }
 
 // The coloured label as the player sees it, drawn headless: the format's text in the label's
-// white, the time in the parameters' colour. DRAPO_CAPTURE_DIR=<folder> also writes the frame.
+// white, the time in the parameters' colour.
 TEST_F(TimeoutTest, AHeadlessFrameShowsTheTimeInItsColour)
 {
     auto renderer = std::make_unique<FrameRenderer>(loop.Engine());
@@ -256,22 +255,8 @@ TEST_F(TimeoutTest, AHeadlessFrameShowsTheTimeInItsColour)
     loop.Step(Second);
     loop.Step();
     ASSERT_TRUE(Shown(view));
-    auto frame = renderer->CaptureFrame();
-    if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
-    {
-        const auto png = frame->EncodeToPNG();
-        std::ofstream(std::string(dir) + "/timeout-label.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-    int red = 0;
-    int white = 0;
-    for (const auto& pixel : frame->GetPixels32())
-    {
-        red += pixel.r > 200 && pixel.g < 60 && pixel.b < 60 ? 1 : 0;
-        white += pixel.r > 200 && pixel.g > 200 && pixel.b > 200 ? 1 : 0;
-    }
-    EXPECT_GT(red, 200) << "the time is drawn red";
-    EXPECT_GT(white, 200) << "the rest of the text white";
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "timeout-label",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 
 TEST(ChallengeNotificationTest, OneEventTwoSecondsBeforeVotingPerChallengeSetUp)

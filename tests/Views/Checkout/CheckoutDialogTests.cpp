@@ -131,13 +131,6 @@ protected:
         loop.Frames(60, 10);
     }
 
-    // The colour at a point of an element, given as fractions of its size from its centre.
-    static Color32 AtPart(const Texture2D& frame, Component& element, float fx, float fy = 0.0f)
-    {
-        const auto corners = Rect(element).GetWorldCorners();
-        return At(frame, element, (corners[2].x - corners[0].x) * fx, (corners[2].y - corners[0].y) * fy);
-    }
-
     static RectTransform& Rect(Component& component) { return static_cast<RectTransform&>(component.GetTransform()); }
     static bool Active(Component* component) { return component && component->GetGameObject().ActiveInHierarchy(); }
 
@@ -163,15 +156,16 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         int ticketsNeeded;
         bool getIt, bank, packs, voting;
         const char* action;
+        const char* name;
     };
     const Case cases[] = {
-        {CheckoutType::Spend, 0, true, false, false, false, "spend"},
-        {CheckoutType::Exchange, 2, true, true, false, true, "exchange"},
-        {CheckoutType::Purchase, 1, false, true, true, true, nullptr},
+        {CheckoutType::Spend, 0, true, false, false, false, "spend", "spend"},
+        {CheckoutType::Exchange, 2, true, true, false, true, "exchange", "exchange"},
+        {CheckoutType::Purchase, 1, false, true, true, true, nullptr, "purchase"},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(static_cast<int>(c.type));
+        SCOPED_TRACE(c.name);
         look = {};
         look.Items = {Item<Bidirectional::ShortClothesModel>(1)};
         look.TicketsNeeded = c.ticketsNeeded;
@@ -187,14 +181,8 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         EXPECT_EQ(Active(dialog().keyVoting.Get()), c.voting);
         EXPECT_EQ(Active(dialog().purchase.Get()), c.packs);
 
-        auto frame = Capture(std::string("checkout-dialog-") + std::to_string(static_cast<int>(c.type)));
-        const Color32 panel = Color{0.99f, 0.95f, 0.97f, 1.0f}.ToColor32();
-        if (c.getIt)
-            EXPECT_TRUE(Near(AtPart(*frame, *dialog().getIt.Get(), -0.35f), CheckoutDialogTemplates::GetItColor().ToColor32()));
-        EXPECT_TRUE(Near(AtPart(*frame, *dialog().powerUps.Get(), -0.35f),
-                         c.bank ? CheckoutDialogTemplates::BankColor().ToColor32() : panel));
-        EXPECT_TRUE(Near(AtPart(*frame, *dialog().keyVoting.Get(), -0.35f),
-                         c.voting ? CheckoutDialogTemplates::VotingColor().ToColor32() : panel));
+        // The offered buttons in their colours, the others' places plain panel.
+        EXPECT_TRUE(LooksLike(std::string("checkout-dialog-") + c.name));
         if (c.packs)
         {
             // Need 120 of 50, 100, 200 and 500, two shown: 200, then 500 marked as the popular one.
@@ -207,8 +195,6 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
             const auto& items = dialog().purchase->Items();
             ASSERT_EQ(items.size(), 2u);
             EXPECT_EQ(items[1]->GetComponentInChildren<Label>()->Text(), "<sprite=0 tint=1>500");
-            EXPECT_TRUE(Near(AtPart(*frame, *items[0]->GetComponent<Image>(), -0.35f), Color{0.36f, 0.62f, 0.95f, 1.0f}.ToColor32()));
-            EXPECT_TRUE(Near(AtPart(*frame, *items[1]->GetComponent<Image>(), -0.35f), Color{0.98f, 0.7f, 0.2f, 1.0f}.ToColor32()));
         }
 
         if (c.getIt)
@@ -257,9 +243,8 @@ TEST_F(CheckoutDialogTest, TheStripPutsTheKeysBetweenMakeUpAndStickersAndReusesI
     for (std::size_t index = 1; index < cells.size(); ++index)
         EXPECT_GT(cells[index]->GetTransform().Position().x, cells[index - 1]->GetTransform().Position().x);
 
-    auto frame = Capture("checkout-dialog-strip");
-    EXPECT_TRUE(Near(At(*frame, *cells[1]->renewTag->GetComponent<Image>()), CheckoutDialogTemplates::RenewColor().ToColor32()));
-    EXPECT_TRUE(Near(AtPart(*frame, *cells[0].Get(), 0.0f, 0.47f), CheckoutDialogTemplates::CellColor().ToColor32()));
+    // The cells in a row, the second tagged as renewed.
+    EXPECT_TRUE(LooksLike("checkout-dialog-strip"));
 
     // A later show gives its cells back first: the renewed cell comes back plain for a keys' cell.
     CheckoutItem* renewedCell = cells[1].Get();

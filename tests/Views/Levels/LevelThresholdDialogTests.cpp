@@ -74,16 +74,8 @@ TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHal
     EXPECT_TRUE(dialog().toBeContinue->ActiveSelf());
     EXPECT_EQ(events->openings, 1);
 
-    auto frame = Capture("level-threshold-dialog");
-    const Color32 accent = Color{0.86f, 0.25f, 0.52f, 1.0f}.ToColor32();
-    RectTransform& bar = Rect(*next.slider.Get());
-    const float barWidth = bar.GetWorldCorners()[2].x - bar.GetWorldCorners()[0].x;
-    EXPECT_TRUE(Near(At(*frame, bar, -barWidth * 0.25f), accent)) << "the bar's first half filled";
-    EXPECT_TRUE(Near(At(*frame, bar, barWidth * 0.25f), Color{0.92f, 0.86f, 0.9f, 1.0f}.ToColor32()))
-        << "its second half empty";
-    EXPECT_TRUE(Near(At(*frame, *next.level.Get(), -50.0f * 0.4f, 50.0f * 0.4f), accent)) << "the level badge";
-    EXPECT_TRUE(Near(At(*frame, *fan[0]->rewardCard->image.Get()), BaseRewardCard::KindColor(MakeUp(1)).ToColor32()))
-        << "the first card of the fan";
+    // The bar's first half filled, its second half empty, the level badge and the fan of cards.
+    EXPECT_TRUE(LooksLike("level-threshold-dialog"));
 
     dialog().Hide();
     EXPECT_FALSE(dialog().GetGameObject().ActiveSelf());
@@ -107,7 +99,7 @@ TEST_F(LevelThresholdDialogTest, AtTheTopLevelOnlyTheFinalClosetValueShows)
     EXPECT_EQ(dialog().closetValueLabel->Text(), "<sprite=0 tint=1>12,345");
     EXPECT_FALSE(dialog().toBeContinue->ActiveSelf());
 
-    auto frame = Capture("level-threshold-dialog-top");
+    EXPECT_TRUE(LooksLike("level-threshold-dialog-top"));
     Tap(Rect(*dialog().closeButton.Get()));
     EXPECT_FALSE(dialog().IsShowing());
 }

@@ -151,20 +151,10 @@ TEST_F(LevelUpDialogTest, TheDialogAsThePlayerSeesItAtLevelSevenWithFourGifts)
 {
     ShowLevel7();
     loop.Frames(30, 16);
-    auto frame = Capture("level-up-dialog");
-    const auto& cards = dialog.gridView->Active();
-    ASSERT_EQ(cards.size(), 4u);
-    EXPECT_TRUE(Near(At(*frame, *cards[0]->image.Get()), BaseRewardCard::KindColor(Clothes(1)).ToColor32()));
-    EXPECT_TRUE(Near(At(*frame, *cards[1]->image.Get()), BaseRewardCard::KindColor(Coins(1)).ToColor32()));
-    EXPECT_TRUE(Near(At(*frame, *cards[2]->image.Get()), BaseRewardCard::KindColor(Diamonds(1)).ToColor32()));
-    EXPECT_TRUE(Near(At(*frame, *cards[3]->image.Get()), BaseRewardCard::KindColor(MakeUp(1)).ToColor32()));
-    const Color32 accent = Color{0.86f, 0.25f, 0.52f, 1.0f}.ToColor32();
-    EXPECT_TRUE(Near(At(*frame, *dialog.levelLabel.Get(), -120.0f * 0.4f), accent)) << "the level badge";
-    EXPECT_TRUE(Near(At(*frame, *dialog.collectButton.Get(), -100.0f), accent)) << "the collect button";
-    // The backdrop covers the screen between the elements.
-    EXPECT_TRUE(Near(At(*frame, *dialog.gridView.Get(), 0.0f, 0.0f),
-                     Color{0.16f * 0.92f, 0.07f * 0.92f, 0.2f * 0.92f, 1.0f}.ToColor32(), 12))
-        << "between the cards";
+    ASSERT_EQ(dialog.gridView->Active().size(), 4u);
+    // The four cards in their kinds' colours, the level badge and the collect button over the
+    // backdrop.
+    EXPECT_TRUE(LooksLike("level-up-dialog"));
 }
 
 } // namespace

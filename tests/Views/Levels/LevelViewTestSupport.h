@@ -1,8 +1,8 @@
 #pragma once
 
 // The level dialogs' tests: a container with the presenter builder, a recording level-up queue and
-// haptics, views made through it under the canvas, reward builders, and a headless frame capture
-// (DRAPO_CAPTURE_DIR=<folder> also writes each captured frame as a PNG file).
+// haptics, views made through it under the canvas, reward builders, and headless frames compared
+// with their golden pictures.
 
 #include "Api/Levels/ILevelUpService.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
@@ -10,10 +10,9 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/ViewTestSupport.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -108,16 +107,6 @@ inline RewardModel Sticker(int id, int amount)
     return reward;
 }
 
-inline testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 8)
-{
-    auto off = [tolerance](int a, int b) { return std::abs(a - b) > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b))
-        return testing::AssertionFailure() << "(" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
-                                           << ") is not (" << int(expected.r) << ", " << int(expected.g) << ", "
-                                           << int(expected.b) << ")";
-    return testing::AssertionSuccess();
-}
-
 class LevelViewTest : public ViewTest
 {
 protected:
@@ -134,25 +123,13 @@ protected:
         return Instantiator(container).InstantiateTemplateForComponent(original, &Root());
     }
 
-    // The frame as drawn now; also written as `<name>.png` under DRAPO_CAPTURE_DIR when set.
-    std::shared_ptr<Texture2D> Capture(const std::string& name)
+    // Whether the frame as drawn now is the golden picture `name` (a few of the text's edge
+    // pixels may round apart).
+    testing::AssertionResult LooksLike(const std::string& name)
     {
         loop.Step();
-        auto frame = renderer->CaptureFrame();
-        if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
-        {
-            const auto png = frame->EncodeToPNG();
-            std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
-        return frame;
-    }
-
-    // The colour at the centre of an element, moved by (dx, dy) pixels.
-    static Color32 At(const Texture2D& frame, const Component& element, float dx = 0.0f, float dy = 0.0f)
-    {
-        const Vector2 centre = ScreenCentre(static_cast<const RectTransform&>(element.GetTransform()));
-        return frame.GetPixel(static_cast<int>(centre.x + dx), static_cast<int>(centre.y + dy));
+        return Support::MatchesGolden(*renderer->CaptureFrame(), name,
+                                      {.maxChannelDifference = 8, .maxDifferingPixels = 40});
     }
 
     Platform::DI::DiContainer container;

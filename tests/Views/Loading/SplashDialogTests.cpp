@@ -4,14 +4,14 @@
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Rx/Subject.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/LocalizationStub.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
 #include "Support/ViewTestSupport.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -54,7 +54,8 @@ public:
 class Texts final : public Support::LocalizationStub
 {
 public:
-    std::string GetLocalization(const std::string& key) override { return "tip " + key; }
+    // "tip <key>", or `every` for all keys when set.
+    std::string GetLocalization(const std::string& key) override { return every ? *every : "tip " + key; }
     Framework::Core::Extensions::AsyncEvent<>& LanguageHasChanged() override { return _changed; }
     std::string GetLocalizationWithParams(const std::string& key,
                                           const Platform::Text::OrderedMap<std::string, std::string>&) override
@@ -65,6 +66,8 @@ public:
     {
         return GetLocalization(key);
     }
+
+    std::optional<std::string> every;
 
 private:
     Framework::Core::Extensions::AsyncEvent<> _changed;
@@ -93,7 +96,7 @@ protected:
     SplashDialogTest() : splash(SplashDialogBuilder::Build(Root()))
     {
         splash.animationCurve = AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-        splash.Construct(hub, logger, std::make_shared<Texts>(), std::make_shared<ContactUs>(), webErrors, help);
+        splash.Construct(hub, logger, texts, std::make_shared<ContactUs>(), webErrors, help);
         Step(); // the splash starts and subscribes
     }
 
@@ -102,6 +105,7 @@ protected:
     bool Showing() const { return splash.block->ActiveInHierarchy(); }
 
     std::shared_ptr<LoadingHub> hub = std::make_shared<LoadingHub>();
+    std::shared_ptr<Texts> texts = std::make_shared<Texts>();
     std::shared_ptr<WebErrors> webErrors = std::make_shared<WebErrors>();
     std::shared_ptr<HelpCenter> help = std::make_shared<HelpCenter>();
     std::shared_ptr<Platform::ILogger> logger = Platform::DefaultLoggerShared();
@@ -209,35 +213,12 @@ TEST_F(SplashDialogTest, TheStatusHidesAndShowsUnderTheCoverAndSupportOpensForLo
 TEST_F(SplashDialogTest, TheSplashAsThePlayerSeesIt)
 {
     FrameRenderer renderer(loop.Engine());
+    texts->every = "Mix two styles to stand out"; // whichever tip is drawn
     hub->Start();
     Frames(180, 10); // half the fill
-    auto frame = renderer.CaptureFrame();
-    if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
-    {
-        const auto png = frame->EncodeToPNG();
-        std::ofstream(std::string(dir) + "/splash.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-    auto near = [](Color32 a, Color c)
-    {
-        const Color32 b = c.ToColor32();
-        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
-    };
-    const int barY = static_cast<int>(Screen::Height() * 0.31f);
-    EXPECT_TRUE(near(frame->GetPixel(60, barY), {0.86f, 0.25f, 0.52f, 1.0f})) << "the filled half";
-    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() - 60, barY), {0.85f, 0.7f, 0.78f, 1.0f})) << "the empty half";
-    EXPECT_TRUE(near(frame->GetPixel(10, Screen::Height() - 10), {0.98f, 0.86f, 0.9f, 1.0f})) << "the cover";
-    // The tip and the version are drawn: some pixels of their rows differ from the cover.
-    auto inked = [&](float from, float to)
-    {
-        int count = 0;
-        for (int y = static_cast<int>(Screen::Height() * from); y < static_cast<int>(Screen::Height() * to); ++y)
-            for (int x = 0; x < Screen::Width(); x += 2)
-                count += near(frame->GetPixel(x, y), {0.98f, 0.86f, 0.9f, 1.0f}) ? 0 : 1;
-        return count;
-    };
-    EXPECT_GT(inked(0.34f, 0.42f), 50) << "the tip";
-    EXPECT_GT(inked(0.02f, 0.05f), 20) << "the version";
+    // The cover, the tip above the bar half filled, and the version at the foot.
+    EXPECT_TRUE(Support::MatchesGolden(*renderer.CaptureFrame(), "splash",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 #include "Views/Loading/CameraSetter.h"
 #include "Views/Loading/Loader.h"
 #include "Views/Loading/SceneProgressLoader.h"
@@ -11,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,22 +64,10 @@ TEST_F(StartUpSceneTest, TheBarHalfFullAsThePlayerSeesIt)
     Frames(50, 10);
     ASSERT_NEAR(bar->Value(), 0.5f, 0.02f);
     Step(0);
-    auto frame = renderer.CaptureFrame();
-    if (const char* dir = std::getenv("DRAPO_CAPTURE_DIR"))
-    {
-        const auto png = frame->EncodeToPNG();
-        std::ofstream(std::string(dir) + "/start-up-bar.png", std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    }
-    const Color32 fill = Color{0.93f, 0.36f, 0.62f, 1.0f}.ToColor32();
-    const Color32 track = Color{0.35f, 0.3f, 0.4f, 1.0f}.ToColor32();
-    const Color32 backdrop = Color{0.13f, 0.09f, 0.16f, 1.0f}.ToColor32();
-    auto near = [](Color32 a, Color32 b) { return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8; };
-    const int y = static_cast<int>(Screen::Height() * 0.31f);
-    EXPECT_TRUE(near(frame->GetPixel(60, y), fill)) << "the bar's left end is filled";
-    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() / 2 - 15, y), fill)) << "up to the middle";
-    EXPECT_TRUE(near(frame->GetPixel(Screen::Width() / 2 + 15, y), track)) << "the right half is still empty";
-    EXPECT_TRUE(near(frame->GetPixel(20, y), backdrop)) << "the backdrop beside the bar";
+    // The bar's left half filled up to the middle, the right half still empty, the backdrop
+    // beside it.
+    EXPECT_TRUE(Support::MatchesGolden(*renderer.CaptureFrame(), "start-up-bar",
+                                       {.maxChannelDifference = 4, .maxDifferingPixels = 0}));
 }
 
 TEST(SpinnerTest, HidingASpinnerThatDoesNotTurnOnlyDeactivatesIt)
