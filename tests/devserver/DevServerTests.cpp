@@ -7,6 +7,7 @@
 #include "Platform/Engine/ImageConversion.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubProtocol.h"
+#include "Platform/Net/NetworkException.h"
 #include "Platform/Net/WebSocketClient.h"
 #include "Platform/Text/JsonValue.h"
 #include "RemoteConfigDocument.h"
@@ -299,6 +300,60 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The process's fault switches, as tests against the server's process use them: a call left
+// unanswered while the pings go on, and a server that dies right after it answered the handshake.
+TEST(DevServerProcessTest, ItsFaultSwitchesStallACallWhilePingsGoOnAndKillTheServerAfterTheHandshake)
+{
+    Support::FrameLoop loop;
+    auto open = [&](WebSocketClient& socket, std::string& received, bool& closed, const std::string& url)
+    {
+        socket.SetMessageHandler([&received](std::string text) { received += text; });
+        socket.SetClosedHandler([&closed](std::exception_ptr) { closed = true; });
+        Support::Await(loop, socket.ConnectAsync(url));
+    };
+    const std::string ping = R"({"type":6})" + RS;
+    auto count = [](const std::string& text, const std::string& part)
+    {
+        size_t n = 0;
+        for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++n;
+        return n;
+    };
+    {
+        Support::DevServerProcess process({"--keep-alive-ms", "20", "--stall", "GetUtcTime:1"});
+        WebSocketClient socket;
+        std::string received;
+        bool closed = false;
+        open(socket, received, closed, process.HubUrl());
+        socket.Send(HubProtocol::FormatHandshakeRequest() +
+                    R"({"type":1,"invocationId":"0","target":"GetUtcTime","arguments":[]})" + RS +
+                    R"({"type":1,"invocationId":"1","target":"GetUtcTime","arguments":[]})" + RS);
+        // The second call is answered; the first never is, and the pings go on after both.
+        ASSERT_TRUE(Support::PumpUntil(loop, [&] {
+            const size_t answer = received.find(R"("invocationId":"1")");
+            return answer != std::string::npos && count(received.substr(answer), ping) >= 3;
+        })) << received;
+        EXPECT_EQ(received.find(R"("invocationId":"0")"), std::string::npos) << received;
+        EXPECT_FALSE(closed);
+    }
+    {
+        Support::DevServerProcess process({"--exit-after-handshake"});
+        WebSocketClient socket;
+        std::string received;
+        bool closed = false;
+        open(socket, received, closed, process.HubUrl());
+        socket.Send(HubProtocol::FormatHandshakeRequest() +
+                    R"({"type":1,"invocationId":"0","target":"GetUtcTime","arguments":[]})" + RS);
+        ASSERT_TRUE(Support::PumpUntil(loop, [&] { return closed; }));
+        // The handshake was answered, nothing after it; and nobody listens any more.
+        EXPECT_EQ(received, "{}" + RS);
+        HttpClient client;
+        HttpRequest request;
+        request.Url = process.BaseUrl() + "remote-config";
+        EXPECT_THROW(Support::Await(loop, client.SendAsync(request)), NetworkException);
+    }
 }
 
 } // namespace

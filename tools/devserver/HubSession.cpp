@@ -101,6 +101,22 @@ void HubSession::OnHandshake(std::string_view record)
     _handshakeDone = true;
     _socket->Send(HubProtocol::FormatHandshakeResponse(std::nullopt));
     _lastSent = Clock::now();
+    if (_context->faults.TakeKill())
+    {
+        _context->logger->Log(LogTag, "Hub connection answered its handshake and is killed by the fault switch");
+        Silence();
+        auto action = _context->faults.KillAction();
+        _killTimer = After(std::chrono::milliseconds(FaultSwitches::KillDelayMs),
+                           [this, action]
+                           {
+                               // NOTE: `this` is safe: After runs the work only while the session lives.
+                               if (action)
+                                   action();
+                               else
+                                   Drop();
+                           });
+        return;
+    }
     ScheduleKeepAlive();
 }
 

@@ -74,6 +74,7 @@ private:
     std::map<std::string, std::shared_ptr<HubCall>> _streams;
     std::shared_ptr<Platform::Net::NetworkTimer> _keepAliveTimer;
     std::shared_ptr<Platform::Net::NetworkTimer> _timeoutTimer;
+    std::shared_ptr<Platform::Net::NetworkTimer> _killTimer;
     Clock::time_point _lastSent = Clock::now();
     Clock::time_point _lastReceived = Clock::now();
     bool _handshakeDone = false;

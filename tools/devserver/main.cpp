@@ -2,21 +2,34 @@
 // it accepts connections, and stops cleanly on SIGINT or SIGTERM.
 //
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
+//                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
 // another, since the client keeps its token per address. --data-dir keeps the players there
 // (created readable by its owner only); without it everything lives in memory.
+//
+// Fault switches, for tests that run the server as a process: --keep-alive-ms sets the interval
+// of the hub's pings; --stall leaves the next COUNT (1 unless given) calls of the hub method
+// METHOD unanswered while the connection goes on (pings included); --exit-after-handshake ends the
+// process, as if it had been killed, right after it answered the first hub handshake and before
+// it answers anything else.
 
 #include <signal.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Drapo/Shared/LocalServer.h"
+#include "FaultSwitches.h"
+#include "OperationTable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Server.h"
 
@@ -26,7 +39,8 @@ namespace
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n");
+                 "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
+                 "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n");
 }
 
 bool ReadNumber(const char* text, long min, long max, long& value)
@@ -36,16 +50,36 @@ bool ReadNumber(const char* text, long min, long max, long& value)
     return end != text && *end == '\0' && value >= min && value <= max;
 }
 
+// "METHOD" or "METHOD:COUNT", a hub method's name of letters and digits.
+bool ReadStall(const std::string& text, std::pair<std::string, int>& stall)
+{
+    const size_t colon = text.find(':');
+    std::string method = text.substr(0, colon);
+    long count = 1;
+    if (colon != std::string::npos && !ReadNumber(text.c_str() + colon + 1, 1, 1000000, count))
+        return false;
+    if (method.empty())
+        return false;
+    for (char c : method)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return false;
+    stall = {std::move(method), static_cast<int>(count)};
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     DevServer::ServerOptions options;
     options.Port = Drapo::Shared::LocalServerPort;
+    std::vector<std::pair<std::string, int>> stalls;
+    bool exitAfterHandshake = false;
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
         long value = 0;
+        std::pair<std::string, int> stall;
         if (arg == "--port" && i + 1 < argc && ReadNumber(argv[i + 1], 0, 65535, value))
             options.Port = static_cast<uint16_t>(value), ++i;
         else if (arg == "--data-dir" && i + 1 < argc && argv[i + 1][0] != '\0')
@@ -54,6 +88,12 @@ int main(int argc, char** argv)
             options.FixtureScale = static_cast<int>(value), ++i;
         else if (arg == "--catalogue-clothes" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 200000, value))
             options.CatalogueClothes = static_cast<int>(value), ++i;
+        else if (arg == "--keep-alive-ms" && i + 1 < argc && ReadNumber(argv[i + 1], 1, 3600000, value))
+            options.KeepAliveInterval = std::chrono::milliseconds(value), ++i;
+        else if (arg == "--stall" && i + 1 < argc && ReadStall(argv[i + 1], stall))
+            stalls.push_back(std::move(stall)), ++i;
+        else if (arg == "--exit-after-handshake")
+            exitAfterHandshake = true;
         else
         {
             Usage();
@@ -73,6 +113,14 @@ int main(int argc, char** argv)
     try
     {
         server = std::make_unique<DevServer::Server>(options);
+        for (const auto& [method, count] : stalls)
+            server->Operations().Switches(method).StallNext(count);
+        if (exitAfterHandshake)
+        {
+            // Killed: no clean shutdown, no close of any socket by the server itself.
+            server->Faults().SetKillAction([] { std::_Exit(0); });
+            server->Faults().KillAfterNextHandshakes(1);
+        }
         server->Start();
     }
     catch (const std::exception& e)

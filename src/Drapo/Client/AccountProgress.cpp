@@ -2,6 +2,7 @@
 
 #include "Drapo/Client/DoomsdayException.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Net/NetworkException.h"
 #include "Platform/Text/EnumTraits.h"
 
 namespace Drapo::Client
@@ -71,9 +72,12 @@ Platform::Task<> AccountProgress::Boot(DeviceType deviceType, DeviceTypes device
     Info("Checking connection to server");
     co_await _tokens->CopyLegacyServerAccessTokenToReinstallProofStorage(_connection->BaseUrl());
     Info("Checking connection to server");
+    // The connection was opened (its base address is known): one that is gone now is a lost
+    // server, which the boot's offline path handles.
     if (!_connection->Connected())
-        throw Platform::InvalidOperationException(
-            "Server connection should already be opened in order to proceed with login boot");
+        throw Platform::Net::NetworkException(Platform::Net::NetworkError::ConnectionLost,
+                                              "Server connection should already be opened in order to proceed with "
+                                              "login boot");
 
     const std::string baseUrl = _connection->BaseUrl();
     Info("Loading stored access token for server " + baseUrl);

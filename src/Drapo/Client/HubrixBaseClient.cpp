@@ -374,6 +374,7 @@ Task<std::shared_ptr<Platform::Net::HubConnection>> StartNewConnectionAsync(std:
         }
         connection = std::make_shared<Platform::Net::HubConnection>(std::move(options));
         connection->SetServerTimeout(HubrixBaseClient::Timeout);
+        connection->SetInvocationTimeout(HubrixBaseClient::InvocationTimeout);
         co_await connection->StartAsync(token);
     }
     catch (...)

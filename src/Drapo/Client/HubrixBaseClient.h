@@ -50,6 +50,12 @@ class HubrixBaseClient : public IServerConnection
 public:
     // The server time-out of every connection: nothing received for this long is a loss.
     static constexpr Platform::TimeSpan Timeout = Platform::TimeSpan::FromTicks(Platform::TimeSpan::TicksPerMinute);
+    // The deadline of every hub call, as long as a REST request's: a call the server accepted
+    // and never answers fails with TimeoutException (the server's pings do not move it), which
+    // reaches `OnError` and so the server-error policy as any lost call does. The look upload's
+    // stream keeps its own rules.
+    static constexpr Platform::TimeSpan InvocationTimeout =
+        Platform::TimeSpan::FromTicks(Platform::TimeSpan::TicksPerMinute);
 
     // The automatic reconnection of a connection after a loss: at once, then 10 s later, then
     // none (the connection stays disconnected until it is replaced).

@@ -185,7 +185,7 @@ void HubConnection::Core::OnCompletion(Generation& generation, HubMessage& messa
         return;
     PendingCall call = std::move(it->second);
     generation.pending.erase(it);
-    call.registration.Dispose();
+    call.EndHooks();
     if (call.streamId)
         StopSender(generation, *call.streamId);
     if (message.Error)
@@ -236,7 +236,7 @@ void HubConnection::Core::FailPending(Generation& generation, const std::excepti
     generation.pending.clear();
     for (auto& [id, call] : pending)
     {
-        call.registration.Dispose();
+        call.EndHooks();
         call.source.TrySetException(reason);
     }
 }
@@ -435,6 +435,7 @@ void HubConnection::Core::CancelCall(Generation& generation, const std::string& 
         return;
     PendingCall call = std::move(it->second);
     generation.pending.erase(it);
+    call.EndHooks();
     if (call.streamId)
     {
         StopSender(generation, *call.streamId);
@@ -442,6 +443,40 @@ void HubConnection::Core::CancelCall(Generation& generation, const std::string& 
              HubMessage::CompletionWithError(*call.streamId, "The stream was canceled by the client."));
     }
     call.source.TrySetCanceled();
+}
+
+void HubConnection::Core::PendingCall::EndHooks()
+{
+    registration.Dispose();
+    deadlineRegistration.Dispose();
+    if (deadline)
+        deadline->Dispose();
+}
+
+void HubConnection::Core::TimeOutCall(const std::shared_ptr<Generation>& generation, const std::string& id,
+                                      const std::string& method, TimeSpan timeout)
+{
+    auto it = generation->pending.find(id);
+    if (it == generation->pending.end() || generation->ended)
+        return;
+    // NOTE: a server silent for its whole time-out is lost, whichever timer of the frame runs
+    // first: the call then fails with the loss (and may be retried on a new connection), not as
+    // an unanswered call on a live one.
+    if (Now() >= generation->lastReceived + options.ServerTimeout)
+        return Lost(generation, ServerTimeoutReason(), true);
+    PendingCall call = std::move(it->second);
+    generation->pending.erase(it);
+    call.EndHooks();
+    LogWarning("The server did not answer the hub method " + method + " within " + Seconds(timeout));
+    call.source.TrySetException(std::make_exception_ptr(
+        TimeoutException("The server did not answer the hub method " + method + " within " + Seconds(timeout) + ".")));
+}
+
+std::exception_ptr HubConnection::Core::ServerTimeoutReason() const
+{
+    return std::make_exception_ptr(NetworkException(NetworkError::ConnectionLost,
+                                                    "The server sent nothing for " + Seconds(options.ServerTimeout) +
+                                                        " (the server time-out): the connection is lost."));
 }
 
 Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
@@ -489,6 +524,24 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
                     core->CancelCall(*generation, id);
             });
     }
+    // A stream's call lasts as long as its feeder makes it: only plain calls have a deadline.
+    // NOTE: the frame clock times it, like the keep-alive: a server's pings do not move it.
+    if (!stream)
+    {
+        const TimeSpan timeout = core->options.InvocationTimeout;
+        call.deadline.emplace();
+        call.deadline->CancelAfter(timeout);
+        std::weak_ptr<Core> weakCore = core;
+        std::weak_ptr<Generation> weakGeneration = generation;
+        call.deadlineRegistration = call.deadline->Token().RegisterOnMainThread(
+            [weakCore, weakGeneration, id, method, timeout]
+            {
+                auto core = weakCore.lock();
+                auto generation = weakGeneration.lock();
+                if (core && generation)
+                    core->TimeOutCall(generation, id, method, timeout);
+            });
+    }
 
     Arguments arguments;
     if (argument)
@@ -518,6 +571,7 @@ Task<> HubConnection::Core::Start(std::shared_ptr<Core> core, CancellationToken 
     RequirePositive(core->options.ServerTimeout, "server time-out");
     RequirePositive(core->options.KeepAliveInterval, "keep-alive interval");
     RequirePositive(core->options.HandshakeTimeout, "handshake time-out");
+    RequirePositive(core->options.InvocationTimeout, "invocation time-out");
     Now(); // fails without a frame driver, before anything is opened
     core->redactedUrl = core->options.Policy.Check(core->options.Url).Redacted();
     core->lifetime = CancellationTokenSource();
@@ -622,6 +676,17 @@ void HubConnection::SetHandshakeTimeout(TimeSpan timeout)
 {
     RequirePositive(timeout, "handshake time-out");
     _core->options.HandshakeTimeout = timeout;
+}
+
+TimeSpan HubConnection::InvocationTimeout() const
+{
+    return _core->options.InvocationTimeout;
+}
+
+void HubConnection::SetInvocationTimeout(TimeSpan timeout)
+{
+    RequirePositive(timeout, "invocation time-out");
+    _core->options.InvocationTimeout = timeout;
 }
 
 Task<> HubConnection::StartAsync(CancellationToken cancellationToken)

@@ -40,6 +40,9 @@ struct HubConnectionOptions
     TimeSpan KeepAliveInterval = TimeSpan::FromSeconds(15);
     // A server that opens the socket but does not answer the handshake in this time fails the start.
     TimeSpan HandshakeTimeout = TimeSpan::FromSeconds(15);
+    // A call without a stream that gets no Completion in this time fails with TimeoutException,
+    // however lively the connection is: the server's pings keep the connection, not the call.
+    TimeSpan InvocationTimeout = TimeSpan::FromSeconds(60);
     // Where the connection writes its lines (start, loss, reconnection, messages it ignores);
     // null: the default logger. No line holds the token, a query or a payload.
     std::shared_ptr<ILogger> Logger;
@@ -78,14 +81,16 @@ public:
     HubConnection& operator=(const HubConnection&) = delete;
 
     HubConnectionState State() const;
-    // The three time settings apply at once, also to a running connection; each must be
-    // positive (ArgumentOutOfRangeException).
+    // The time settings apply at once, also to a running connection (the invocation time-out to
+    // the calls made afterwards); each must be positive (ArgumentOutOfRangeException).
     TimeSpan ServerTimeout() const;
     void SetServerTimeout(TimeSpan timeout);
     TimeSpan KeepAliveInterval() const;
     void SetKeepAliveInterval(TimeSpan interval);
     TimeSpan HandshakeTimeout() const;
     void SetHandshakeTimeout(TimeSpan timeout);
+    TimeSpan InvocationTimeout() const;
+    void SetInvocationTimeout(TimeSpan timeout);
 
     // Opens the socket and runs the handshake. Only from Disconnected (InvalidOperationException
     // otherwise). Fails with the transport's exceptions, HubException when the server refuses
@@ -100,8 +105,10 @@ public:
     // Calls `method` with no argument, or with one (one JSON value), and waits for its
     // Completion: its result as JSON text, or none for a method without a result. Fails with
     // HubException (the server's error text), NetworkException when the connection is lost
-    // while the call waits, InvalidOperationException when it is not Connected, or a
-    // cancellation (the call is then forgotten here: its Completion is ignored).
+    // while the call waits, TimeoutException when no Completion came within the invocation
+    // time-out (the connection stays as it is), InvalidOperationException when it is not
+    // Connected, or a cancellation. A call that failed by its time-out or was cancelled is
+    // forgotten here: its Completion is ignored when it comes.
     Task<std::optional<std::string>> InvokeAsync(std::string method, std::optional<std::string> argumentJson = std::nullopt,
                                                  CancellationToken cancellationToken = {});
 
@@ -111,7 +118,8 @@ public:
     // and the stream's end as a Completion of the stream (with the error's message when the
     // channel was completed with one). The task is the invocation's outcome: it may end while the
     // stream is still open (its sender then stops without waiting for it), so the caller can
-    // watch it while it feeds the stream.
+    // watch it while it feeds the stream. It has no invocation time-out: a stream lasts as long
+    // as its feeder makes it, and its owner bounds it.
     Task<std::optional<std::string>> InvokeWithStreamAsync(std::string method, std::optional<std::string> argumentJson,
                                                            ChannelReader<std::string> stream,
                                                            CancellationToken cancellationToken = {});

@@ -23,11 +23,7 @@ Task<> HubConnection::Core::KeepAlive(std::weak_ptr<Core> weakCore, std::weak_pt
             TimeSpan lostAt = generation->lastReceived + core->options.ServerTimeout;
             if (now >= lostAt)
             {
-                auto reason =
-                    NetworkException(NetworkError::ConnectionLost,
-                                     "The server sent nothing for " + Seconds(core->options.ServerTimeout) +
-                                         " (the server time-out): the connection is lost.");
-                core->Lost(generation, std::make_exception_ptr(reason), true);
+                core->Lost(generation, core->ServerTimeoutReason(), true);
                 co_return;
             }
             TimeSpan pingAt = generation->lastSent + core->options.KeepAliveInterval;

@@ -331,7 +331,8 @@ bool Bootstrap::IsNetworkException(const std::exception_ptr& exception)
     if (!exception)
         return false;
     return As<Platform::Net::NetworkException>(exception) != nullptr ||
-           As<API::NoInternetException>(exception) != nullptr || IsHubrixHandshakeException(exception);
+           As<API::NoInternetException>(exception) != nullptr || As<Platform::TimeoutException>(exception) != nullptr ||
+           IsHubrixHandshakeException(exception);
 }
 
 } // namespace Drapo::ApplicationLayer::Boot

@@ -92,7 +92,8 @@ public:
     const BootSequence& BackgroundBootSequence();
 
     // True for the network layer's failures (a failed connection, a lost socket), the start-up's
-    // missing internet and a failed hub handshake.
+    // missing internet, a failed hub handshake and a time-out (a server that accepted a call or a
+    // socket and never answered is as lost as one that closed it).
     static bool IsNetworkException(const std::exception_ptr& exception);
     // An I/O failure whose message names the handshake.
     static bool IsHubrixHandshakeException(const std::exception_ptr& exception);

@@ -2,6 +2,7 @@
 
 #include "Framework/Logger/LoggerExtensions.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/FrameDriver.h"
 
 namespace Drapo::ApplicationLayer::ExternalIP
@@ -22,6 +23,21 @@ Platform::Task<> FetchAndCache(std::shared_ptr<Shared::INetwork> network, std::s
         .Log(ExternalIPService::Tag, "Get network information from server for update ip address");
     auto reply = co_await network->GetNetworkInformation();
     state->address = reply.IpAddress;
+}
+
+// Whether the connection was ever opened: its base address is set by the first `Connect` and
+// kept, and asking for it before that fails.
+bool WasOpened(Client::IServerConnection& connection)
+{
+    try
+    {
+        (void)connection.BaseUrl();
+        return true;
+    }
+    catch (const Platform::InvalidOperationException&)
+    {
+        return false;
+    }
 }
 
 // A fetch nobody waits for: its failure is dropped.
@@ -50,8 +66,18 @@ Platform::Task<> ExternalIPService::Fetch()
 {
     if (!_connection->Connected())
     {
-        Framework::Logger::LoggerExtensions::FallbackIfNull(_logger.get())
-            .LogError(Tag, "Method called when there is no connection to the server yet.");
+        auto& logger = Framework::Logger::LoggerExtensions::FallbackIfNull(_logger.get());
+        // A connection that was opened and is gone now is a lost server, which the boot's
+        // offline path handles like any other; only a connection never opened is a fault of
+        // the boot's order.
+        if (WasOpened(*_connection))
+        {
+            logger.LogWarning(Tag, "The connection to the server is lost; the external address cannot be fetched.");
+            throw Platform::Net::NetworkException(Platform::Net::NetworkError::ConnectionLost,
+                                                  "The connection to the server was lost before the external "
+                                                  "address could be fetched.");
+        }
+        logger.LogError(Tag, "Method called when there is no connection to the server yet.");
         throw Platform::InvalidOperationException(
             "ExternalIPService: Check the correct sequence of calling methods in bootstrap, opening a connection to "
             "the server must go before calling this method");

@@ -12,6 +12,7 @@
 #include "Framework/Logger/ILoggerProvider.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Crypto/Base64.h"
+#include "Platform/Net/NetworkException.h"
 #include "Support/MarkerTokens.h"
 #include "Support/Net/SignInStandIns.h"
 
@@ -170,6 +171,8 @@ TEST_F(AccountProgressTest, ARejectedTokenOfALiveAccountShowsTheInvalidTokenScre
     EXPECT_EQ(Operations().Switches("CreateNewAccount").Calls(), 0);
 }
 
+// A connection that is not open (here: refused) is the network failure it is, for the boot's
+// offline path.
 TEST_F(AccountProgressTest, ABootWithoutAnOpenConnectionFailsAfterTheLegacyCopy)
 {
     Server().Faults().RefuseNextHandshakes(1);
@@ -177,7 +180,7 @@ TEST_F(AccountProgressTest, ABootWithoutAnOpenConnectionFailsAfterTheLegacyCopy)
     ASSERT_FALSE(client->Connected());
     auto flows = Flows();
     auto failure = FailureOf(flows->Boot(DeviceType::Android, DeviceTypes::Android));
-    ASSERT_NE(Platform::TryGetException<Platform::InvalidOperationException>(failure), nullptr);
+    ASSERT_NE(Platform::TryGetException<Platform::Net::NetworkException>(failure), nullptr);
     EXPECT_EQ(MessageOf(failure), "Server connection should already be opened in order to proceed with login boot");
     EXPECT_EQ(accounts->storage->calls, (std::vector<std::string>{"copy"}));
 }

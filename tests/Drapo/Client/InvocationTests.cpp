@@ -176,6 +176,47 @@ TEST_F(InvocationTest, AnAbsentRequestSendsNoArgumentAndTheDurationCountsTheWhol
               "Hubrix method Load at " + server.BaseUrl() + "hub has been invoked successfully during 1500 ms");
 }
 
+// A server that pings on (every 20 ms of real time) but never answers one call.
+class StalledCallTest : public HubrixTest
+{
+protected:
+    static DevServer::ServerOptions FastPings()
+    {
+        DevServer::ServerOptions options;
+        options.KeepAliveInterval = std::chrono::milliseconds(20);
+        return options;
+    }
+    StalledCallTest() : HubrixTest(FastPings()) {}
+};
+
+TEST_F(StalledCallTest, ACallTheServerNeverAnswersFailsAfterAMinuteOnceWithATimeOutAndIsNotSentAgain)
+{
+    Connect();
+    auto& load = Operations().Switches("Load");
+    load.StallNext();
+    EventRecorder events(*client, server.BaseUrl() + "hub");
+    const auto started = loop.Driver().RealtimeSinceStartup();
+    LoadFromStorageRequest request;
+    request.DeviceId = "device";
+    request.Key = "key";
+    auto call = client->Load(request);
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return call.IsCompleted(); }, 250));
+    const auto waited = loop.Driver().RealtimeSinceStartup() - started;
+    EXPECT_GE(waited, HubrixClient::InvocationTimeout);
+    EXPECT_LT(waited, HubrixClient::InvocationTimeout + Platform::TimeSpan::FromSeconds(1));
+    EXPECT_NE(Platform::TryGetException<Platform::TimeoutException>(call.Exception()), nullptr)
+        << MessageOf(call.Exception());
+    // One error for the server-error policy; the live connection is kept and nothing is resent.
+    ASSERT_EQ(events.errors.size(), 1u);
+    EXPECT_EQ(events.errors[0].Method(), "Load");
+    EXPECT_NE(Platform::TryGetException<Platform::TimeoutException>(events.errors[0].Exception()), nullptr);
+    EXPECT_EQ(load.Calls(), 1);
+    EXPECT_TRUE(client->Connected());
+    // The next call is answered (nothing is stored under the key).
+    EXPECT_EQ(Await(client->Load(request)).Value, std::nullopt);
+    EXPECT_EQ(load.Calls(), 2);
+}
+
 TEST_F(InvocationTest, WithoutInternetACallFailsBeforeTheLockAndLeavesTheConnectionAlone)
 {
     Connect();

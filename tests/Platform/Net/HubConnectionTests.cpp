@@ -75,6 +75,8 @@ TEST_F(HubTest, AServerThatNeverAnswersTheHandshakeFailsTheStartAfterItsTimeOut)
 TEST_F(HubTest, StreamOfOneHundredThousandBytesArrivesWholeAndInOrder)
 {
     auto connection = Connect();
+    // A call with a stream has no deadline: this one lasts 25 frames.
+    connection->SetInvocationTimeout(TimeSpan::FromMilliseconds(16));
     std::vector<uint8_t> bytes(100'000);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<uint8_t>((i * 31 + 7) & 0xFF);
@@ -92,6 +94,7 @@ TEST_F(HubTest, StreamOfOneHundredThousandBytesArrivesWholeAndInOrder)
     // The server answers once it holds the announced length; the stream itself is still open.
     EXPECT_EQ(Await(outcome), Json(Crypto::Sha1Hex(bytes, Crypto::HexCase::Upper)).dump());
     EXPECT_TRUE(writer.TryWrite("\"AA==\""));
+    connection->SetInvocationTimeout(TimeSpan::FromMinutes(1));
     EXPECT_EQ(Invoke(*connection, "Echo", "1"), "1");
 }
 
@@ -273,12 +276,40 @@ TEST_F(HubKeepAliveTest, ASlowAnswerWhilePingsFlowDoesNotTimeOut)
 {
     auto connection = Connect();
     connection->SetServerTimeout(TimeSpan::FromSeconds(20));
+    connection->SetInvocationTimeout(TimeSpan::FromMinutes(10));
     TimeSpan started = Now();
     auto slow = connection->InvokeAsync("SlowEcho", R"({"delayMs":1500,"value":"late"})");
     EXPECT_EQ(Support::Await(loop, slow, 200), "\"late\"");
     EXPECT_EQ(connection->State(), HubConnectionState::Connected);
     // Without the server's pings the client would have given up long before.
     EXPECT_GT(Now() - started, TimeSpan::FromSeconds(60));
+}
+
+TEST_F(HubKeepAliveTest, ACallTheServerNeverAnswersFailsAtItsDeadlineWhilePingsKeepTheConnection)
+{
+    auto connection = Connect();
+    connection->SetServerTimeout(TimeSpan::FromSeconds(20));
+    ASSERT_EQ(connection->InvocationTimeout(), TimeSpan::FromSeconds(60));
+    TimeSpan started = Now();
+    // Answered after an hour of real time: never, within this test.
+    FailureProbe probe;
+    WatchFailure(connection.get(), connection->InvokeAsync("SlowEcho", R"({"delayMs":3600000})"), &probe).Forget();
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return probe.done; }, 200));
+    EXPECT_GE(Now() - started, TimeSpan::FromSeconds(60));
+    EXPECT_LT(Now() - started, TimeSpan::FromSeconds(61));
+    ASSERT_TRUE(TryGetException<TimeoutException>(probe.failure)) << MessageOf(probe.failure);
+    EXPECT_EQ(MessageOf(probe.failure), "The server did not answer the hub method SlowEcho within 60 s.");
+    // The pings kept the connection: only the call is given up.
+    EXPECT_EQ(probe.stateSeen, HubConnectionState::Connected);
+    EXPECT_EQ(connection->State(), HubConnectionState::Connected);
+
+    // A call that timed out ignores its late answer; the next call gets its own.
+    connection->SetInvocationTimeout(TimeSpan::FromSeconds(1));
+    auto timedOut = connection->InvokeAsync("SlowEcho", R"({"delayMs":200,"value":"late"})");
+    EXPECT_THROW(Support::Await(loop, timedOut, 500), TimeoutException);
+    connection->SetInvocationTimeout(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(Await(connection->InvokeAsync("SlowEcho", R"({"delayMs":400,"value":"own"})")), "\"own\"");
+    EXPECT_THROW(connection->SetInvocationTimeout(TimeSpan::Zero()), ArgumentOutOfRangeException);
 }
 
 class HubClientTimeoutTest : public HubTest

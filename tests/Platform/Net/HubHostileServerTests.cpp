@@ -158,6 +158,7 @@ TEST(HubHostileServerTest, AFrameBeyondTheMessageLimitFailsTheCallWithinTheClose
     Support::Await(loop, connection.StartAsync());
     // Far beyond what the test waits: only the close bound can end the call.
     connection.SetServerTimeout(TimeSpan::FromHours(1));
+    connection.SetInvocationTimeout(TimeSpan::FromHours(1));
     FailureProbe probe;
     const auto start = std::chrono::steady_clock::now();
     auto watch = WatchFailure(&connection, connection.InvokeAsync("Echo", "1"), &probe);

@@ -296,6 +296,10 @@ TEST_F(BootstrapTest, EachFailureRuleShowsAndReportsWhatItsRowSays)
         {"hub handshake", [] { throw Platform::IOException("The handshake timed out"); }, true, true,
          {"reload popup", "boot_fail NetworkError reachable [Step p2] The handshake timed out"},
          "No internet connection. Boot failed on step: Step p2"},
+        // A server that took a call (or the socket) and never answered is as lost as a closed one.
+        {"unanswered call", [] { throw Platform::TimeoutException("no answer within 60 s"); }, true, true,
+         {"reload popup", "boot_fail NetworkError reachable [Step p2] no answer within 60 s"},
+         "No internet connection. Boot failed on step: Step p2"},
         {"other, reachable", [] { throw Platform::InvalidOperationException("broken"); }, true, true,
          {"critical dialog", "boot_fail AppError reachable [Step p2] broken"}, "Main sequence failed on step: Step p2"},
         {"other, unreachable", [] { throw Platform::InvalidOperationException("broken"); }, false, true,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Api/Client/IServerConnection.h"
+#include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/ExternalIP/ExternalIPService.h"
 #include "Support/Engine/EngineTestSupport.h"
@@ -39,7 +40,7 @@ public:
     int Calls() const { return static_cast<int>(pending.size()); }
 };
 
-// Only `Connected` is read.
+// Only `Connected` and `BaseUrl` are read; the base address is there once the connection was opened.
 class SwitchedConnection final : public Drapo::Client::IServerConnection
 {
 public:
@@ -55,7 +56,12 @@ public:
     Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionTraceEventArgs>& OnTrace() override { return trace; }
     void UnsubscribeEventHandlers() override {}
     bool Connected() const override { return connected; }
-    std::string BaseUrl() const override { return "http://127.0.0.1:5000/"; }
+    std::string BaseUrl() const override
+    {
+        if (!opened)
+            throw Platform::InvalidOperationException("Base URL is not specified. Did you connect first?");
+        return "http://127.0.0.1:5000/";
+    }
     std::optional<std::string> AccessToken() const override { return std::nullopt; }
     Platform::Task<> Connect(std::string) override { return Platform::Task<>::CompletedTask(); }
     Platform::Task<bool> Reconnect() override { co_return true; }
@@ -68,6 +74,7 @@ public:
     void CancelRunningTasks() override {}
 
     bool connected = true;
+    bool opened = true;
     Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionErrorEventArgs> error;
     Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionMessageEventArgs> information;
     Drapo::Client::ServerConnectionEvent<Drapo::Client::ServerConnectionSuccessfulMessageEventArgs> completed;
@@ -146,11 +153,24 @@ TEST_F(ExternalIPTest, AReadBeforeTheBootFetchWarnsAndStartsExactlyOneFetch)
 
 TEST_F(ExternalIPTest, TheBootFetchNeedsAnOpenConnectionAndFailsWithItsCall)
 {
+    // Never opened: the boot's order is wrong.
     connection->connected = false;
+    connection->opened = false;
     auto refused = service.Fetch();
     ASSERT_TRUE(refused.IsCompleted());
     EXPECT_THROW(refused.Result(), Platform::InvalidOperationException);
     EXPECT_EQ(network->Calls(), 0);
+
+    // Opened and lost since (the server went away after the handshake): the network error it is,
+    // which the boot's offline path takes.
+    connection->opened = true;
+    Support::LogCapture log;
+    auto lost = service.Fetch();
+    ASSERT_TRUE(lost.IsCompleted());
+    EXPECT_THROW(lost.Result(), Platform::Net::NetworkException);
+    EXPECT_EQ(network->Calls(), 0);
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.type, Platform::LogType::Error) << line.text;
 
     connection->connected = true;
     auto failed = service.Fetch();

@@ -47,6 +47,12 @@ public:
         TaskCompletionSource<Result> source;
         CancellationTokenRegistration registration;
         std::optional<std::string> streamId;
+        // Fails the call at the invocation time-out; disposed when the call ends otherwise.
+        std::optional<CancellationTokenSource> deadline;
+        CancellationTokenRegistration deadlineRegistration;
+
+        // Ends the call's cancellation and time-out hooks, so that neither runs for it later.
+        void EndHooks();
     };
 
     // One socket's life: from its opening to its end. A reconnection makes a new one, so nothing of
@@ -131,6 +137,11 @@ public:
     static Task<> SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
                              std::string streamId, ChannelReader<std::string> reader, CancellationToken stop);
     void CancelCall(Generation& generation, const std::string& id);
+    // Fails a call still waiting at its time-out; the Completion that may still come is ignored.
+    void TimeOutCall(const std::shared_ptr<Generation>& generation, const std::string& id, const std::string& method,
+                     TimeSpan timeout);
+    // The loss of a connection whose server sent nothing for the server time-out.
+    std::exception_ptr ServerTimeoutReason() const;
     static Task<Result> Invoke(std::shared_ptr<Core> core, std::string method,
                                std::optional<std::string> argument,
                                std::optional<ChannelReader<std::string>> stream,
