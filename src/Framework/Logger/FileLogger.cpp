@@ -200,32 +200,71 @@ void FileLogger::Write(Platform::LogType type, const Platform::ILogContext* cont
     std::lock_guard lock(_writerLock);
     try
     {
-        if (_writer < 0 && !OpenLogWriter())
-            return;
-        std::string line;
-        line.reserve(32 + message.size() + contextName.size());
-        AppendTime(line, Platform::Engine::WallClock::UtcNow());
-        line += ' ';
-        line += LevelLabel(type);
-        if (context)
+        const Platform::DateTime now = Platform::Engine::WallClock::UtcNow();
+        if (_fullDay)
         {
-            line += " [";
-            line += contextName;
-            line += "] ";
+            // The day's files are full: nothing until the next day, which starts from 0.
+            if (*_fullDay == DayOf(now))
+                return;
+            _fullDay.reset();
+            _attempts = 0;
         }
-        else
-        {
-            line += ' ';
-        }
-        line += message;
-        line += '\n';
-        if (!WriteAll(_writer, line))
+        std::string line = Entry(now, type, context ? &contextName : nullptr, message);
+        // A full file is closed; the open below finds the day's next one.
+        if (_writer >= 0 && _writtenBytes + line.size() + StopLineReserve > static_cast<size_t>(MaxFileSizeInBytes))
             CloseWriter();
+        if (_writer < 0 && !OpenLogWriter(line.size()))
+            return;
+        if (!WriteAll(_writer, line))
+            return CloseWriter();
+        _writtenBytes += line.size();
     }
     catch (...)
     {
         CloseWriter();
     }
+}
+
+std::string FileLogger::Entry(const Platform::DateTime& time, Platform::LogType type, const std::string* contextName,
+                              std::string_view message)
+{
+    std::string line;
+    line.reserve(32 + message.size() + (contextName ? contextName->size() : 0));
+    AppendTime(line, time);
+    line += ' ';
+    line += LevelLabel(type);
+    if (contextName)
+    {
+        line += " [";
+        line += *contextName;
+        line += "] ";
+    }
+    else
+    {
+        line += ' ';
+    }
+    // A line that would not fit even an empty file is cut (at a character's start).
+    const size_t room = static_cast<size_t>(MaxFileSizeInBytes) - SeparatorBytes - StopLineReserve - 1 - line.size();
+    if (message.size() > room)
+    {
+        const std::string_view cutMark = " [cut]";
+        size_t keep = room - cutMark.size();
+        while (keep > 0 && (static_cast<unsigned char>(message[keep]) & 0xC0) == 0x80)
+            --keep;
+        line.append(message.substr(0, keep));
+        line += cutMark;
+    }
+    else
+    {
+        line += message;
+    }
+    line += '\n';
+    return line;
+}
+
+int FileLogger::DayOf(const Platform::DateTime& time)
+{
+    return time.Year() * 10000 + time.Month() * 100 + time.Day();
 }
 
 std::filesystem::path FileLogger::Folder()
@@ -274,16 +313,42 @@ std::filesystem::path FileLogger::DetermineLogFilePath(int attempts)
     return Folder() / todayName;
 }
 
-bool FileLogger::OpenLogWriter()
+bool FileLogger::OpenLogWriter(size_t lineBytes)
 {
     if (_attempts > MaxAttemptsPerDay)
         return false;
     int fd = -1;
     try
     {
-        const std::filesystem::path path = DetermineLogFilePath(_attempts);
+        const Platform::DateTime now = Platform::Engine::WallClock::UtcNow();
+        std::filesystem::path path = DetermineLogFilePath(_attempts);
         if (const auto attempt = AttemptOf(path.filename().string()))
             _attempts = *attempt;
+        // A file without room for the separator and the line is full: the day goes on in its
+        // next attempt number, and once the last one is full the day's log ends with one line.
+        for (;;)
+        {
+            std::error_code error;
+            const uintmax_t size = std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
+            if (error || size + SeparatorBytes + lineBytes + StopLineReserve <= static_cast<uintmax_t>(MaxFileSizeInBytes))
+                break;
+            const bool today = path.filename().string().starts_with(FileName(now, 0).substr(0, FilePrefix.size() + 9));
+            if (!today)
+            {
+                // A continued file of an earlier day is full: today's files start at 0.
+                _attempts = 0;
+            }
+            else
+            {
+                if (_attempts >= MaxAttemptsPerDay)
+                {
+                    EndTheDay(path, now);
+                    return false;
+                }
+                ++_attempts;
+            }
+            path = Folder() / FileName(now, _attempts);
+        }
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
         if (fd < 0)
             throw Platform::IOException("Cannot open the log file " + path.string() + ": " +
@@ -293,11 +358,17 @@ bool FileLogger::OpenLogWriter()
         if (::fchmod(fd, 0600) != 0)
             throw Platform::IOException("Cannot make the log file private " + path.string() + ": " +
                                         std::strerror(errno));
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0)
+            throw Platform::IOException("Cannot read the log file " + path.string());
         const std::string separator = std::string(80, _noLoggingPerformedYet ? '=' : '-') + '\n';
         if (!WriteAll(fd, separator))
             throw Platform::IOException("Cannot write the log file " + path.string());
         _noLoggingPerformedYet = false;
         _writer = fd;
+        _writtenBytes = static_cast<size_t>(info.st_size) + separator.size();
         return true;
     }
     catch (...)
@@ -309,6 +380,24 @@ bool FileLogger::OpenLogWriter()
     }
 }
 
+void FileLogger::EndTheDay(const std::filesystem::path& lastFile, const Platform::DateTime& now)
+{
+    _fullDay = DayOf(now);
+    char day[16];
+    std::snprintf(day, sizeof day, "%04d-%02d-%02d", now.Year(), now.Month(), now.Day());
+    const std::string line =
+        Entry(now, Platform::LogType::Warning, nullptr,
+              std::string("The log files of ") + day + " are full (" + std::to_string(MaxAttemptsPerDay + 1) +
+                  " files of " + std::to_string(MaxFileSizeInBytes) +
+                  " bytes): nothing more is written to the log today");
+    // The room for this line is kept free in every file.
+    const int fd = ::open(lastFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    (void)WriteAll(fd, line);
+    ::close(fd);
+}
+
 void FileLogger::CloseWriter()
 {
     std::lock_guard lock(_writerLock);
@@ -317,6 +406,7 @@ void FileLogger::CloseWriter()
         ::close(_writer);
         _writer = -1;
     }
+    _writtenBytes = 0;
 }
 
 std::string FileLogger::ExportForSupport()

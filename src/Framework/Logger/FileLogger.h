@@ -23,6 +23,12 @@ namespace Framework::Logger
 // " [context] " or a blank, then the message. Each time a file is opened a separator line comes
 // first: 80 "=" for the first open of the run, 80 "-" for later ones.
 //
+// No file grows past `MaxFileSizeInBytes`, whatever a peer makes the client write: a line that
+// would pass it goes to the day's next attempt number ("vestora.yyyyMMdd.N+1.log"); once the file
+// of the last number (`MaxAttemptsPerDay`) is full, one line says that the day's log is full and
+// nothing more is written until the next UTC day, which starts again from 0. A line longer than
+// a whole file is cut to fit.
+//
 // Threads: lines arrive from any thread. Writing, export and reset hold one writer lock (a
 // reentrant one) for their whole work; `DeleteOld` writes its own lines through the default
 // logger, which takes the lock per line. No failure of writing, opening or resetting reaches the
@@ -66,8 +72,20 @@ public:
     static std::optional<int> AttemptOf(const std::string& name);
 
 private:
+    // The separator line written at every open.
+    static constexpr size_t SeparatorBytes = 81;
+    // Kept free in every file for the line that ends a full day.
+    static constexpr size_t StopLineReserve = 160;
+
     void Write(Platform::LogType type, const Platform::ILogContext* context, const std::string& message);
-    bool OpenLogWriter();
+    // One entry with its line feed, the message cut where the whole line would not fit a file.
+    static std::string Entry(const Platform::DateTime& time, Platform::LogType type, const std::string* contextName,
+                             std::string_view message);
+    static int DayOf(const Platform::DateTime& time);
+    // Opens the file that takes the next line of `lineBytes`.
+    bool OpenLogWriter(size_t lineBytes);
+    // Writes the line that ends a full day into its last file, and stops the day.
+    void EndTheDay(const std::filesystem::path& lastFile, const Platform::DateTime& now);
     std::filesystem::path DetermineLogFilePath(int attempts);
     // The log files, newest first (by path, descending). Throws IOException.
     std::vector<std::filesystem::path> LogFiles();
@@ -77,8 +95,11 @@ private:
     std::filesystem::path _folder;
     bool _noLoggingPerformedYet = true;
     int _attempts = 0;
-    // The open file (a descriptor opened for appending), or -1.
+    // The open file (a descriptor opened for appending), or -1, and its size.
     int _writer = -1;
+    size_t _writtenBytes = 0;
+    // The day (yyyyMMdd) whose files are all full, while it lasts.
+    std::optional<int> _fullDay;
     std::recursive_mutex _writerLock;
 };
 

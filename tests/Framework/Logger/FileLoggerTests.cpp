@@ -109,13 +109,19 @@ TEST_F(FileLoggerTest, WhichFileARunContinues)
         {"a small file of an earlier day is continued",
          {{"vestora.20240110.3.log", 100}},
          "vestora.20240110.3.log"},
-        {"exactly the limit is still small", {{"vestora.20240110.0.log", 524288}}, "vestora.20240110.0.log"},
         {"a large file of an earlier day is not",
          {{"vestora.20240110.0.log", 524289}},
          "vestora.20240115.0.log"},
-        {"today's file for the attempt is continued whatever its size",
-         {{"vestora.20240115.0.log", 600000}},
+        // No file grows past the bound: one without room for the line is full.
+        {"exactly the limit is chosen, but full: today's files start",
+         {{"vestora.20240110.0.log", 524288}},
          "vestora.20240115.0.log"},
+        {"today's file past the bound goes on in the day's next number",
+         {{"vestora.20240115.0.log", 600000}},
+         "vestora.20240115.1.log"},
+        {"and so does one too full for the line",
+         {{"vestora.20240115.0.log", 524288 - 100}},
+         "vestora.20240115.1.log"},
         {"the newest by name is the one considered",
          {{"vestora.20240114.2.log", 10}, {"vestora.20240114.1.log", 10}, {"vestora.20240113.5.log", 10}},
          "vestora.20240114.2.log"},
@@ -155,6 +161,54 @@ TEST_F(FileLoggerTest, TheAttemptNumberOfAContinuedFileCarriesOn)
     std::ofstream(File("vestora.20240110.3.log"), std::ios::app) << std::string(600000, 'x');
     Line(logger, Platform::LogType::Log, "new file");
     EXPECT_EQ(Text("vestora.20240115.3.log"), Dashes80 + "\n2024-01-15 10:00:00.250 INFO  new file\n");
+}
+
+// A flood of distinct lines (which the logger's repeat bound does not fold) stays within the
+// bound: the day rolls through its attempt numbers, and ends with one line once they are full;
+// the next day writes again.
+TEST_F(FileLoggerTest, NoFileGrowsPastTheBoundAndAFullDayEndsWithOneLine)
+{
+    FileLogger logger(folder.Path());
+    for (int i = 0; i < 10000; ++i)
+        Line(logger, Platform::LogType::Warning, "Unknown server call number " + std::to_string(i) + " ignored");
+    EXPECT_THAT(Names(), ElementsAre("vestora.20240115.0.log", "vestora.20240115.1.log"));
+    size_t lines = 0;
+    for (const auto& name : Names())
+    {
+        EXPECT_LE(fs::file_size(File(name)), static_cast<uintmax_t>(FileLogger::MaxFileSizeInBytes)) << name;
+        const std::string text = Text(name);
+        lines += static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) - 1;
+    }
+    EXPECT_EQ(lines, 10000u) << "every line is kept, each file under its separator";
+    EXPECT_EQ(Text("vestora.20240115.1.log").substr(0, 81), Dashes80 + "\n");
+
+    // A line longer than a whole file is cut to fit one.
+    Line(logger, Platform::LogType::Log, std::string(600000, 'y'));
+    // Until the last number's file is full; then one line, and nothing more today.
+    for (int i = 0; i < 60000; ++i)
+        Line(logger, Platform::LogType::Warning, "Unknown server call number " + std::to_string(i) + " again");
+    ASSERT_EQ(Names().size(), static_cast<size_t>(FileLogger::MaxAttemptsPerDay + 1));
+    for (const auto& name : Names())
+        EXPECT_LE(fs::file_size(File(name)), static_cast<uintmax_t>(FileLogger::MaxFileSizeInBytes)) << name;
+    const std::string last = Text("vestora.20240115.7.log");
+    EXPECT_THAT(last.substr(last.rfind('\n', last.size() - 2) + 1),
+                HasSubstr("WARN  The log files of 2024-01-15 are full (8 files of 524288 bytes): nothing more "
+                          "is written to the log today"));
+    EXPECT_EQ(last.find("yyyyyyyy"), std::string::npos);
+    const auto sizes = [&]
+    {
+        std::vector<uintmax_t> all;
+        for (const auto& name : Names())
+            all.push_back(fs::file_size(File(name)));
+        return all;
+    };
+    const auto full = sizes();
+    Line(logger, Platform::LogType::Error, "dropped");
+    EXPECT_EQ(sizes(), full);
+
+    clock->Advance(Platform::TimeSpan::FromHours(14));
+    Line(logger, Platform::LogType::Log, "a new day");
+    EXPECT_THAT(Text("vestora.20240116.0.log"), HasSubstr("INFO  a new day\n"));
 }
 
 TEST_F(FileLoggerTest, ResetAndExportReopenWithADashedSeparatorAndTheExportJoinsTheTwoNewest)
