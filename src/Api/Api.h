@@ -35,7 +35,7 @@
 //   Routing/IRouter                the screen transitions; ICheckoutRouter, paying for a look
 //   FlashSale/ISaleService         the flash-sale discounts (DiscountInfo)
 //   Profile/IProfileService        the profile on screen and whether it is the player's own
-//   ChallengeScreen/IChallengeCardsService  the open challenges
+//   ChallengeScreen/IChallengeCardsService  the challenge lists
 //   DressUp/Filters/IFiltersService  the filter panel's published result (RelationType)
 //   DressUp/Hints/IHintService     the hint cards' bus (HintMessage, HintType)
 //   StarPass/IStarPassService      the season pass's seasons data

@@ -7,7 +7,6 @@
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeCardsContextPlaceholder.h"
-#include "CompositionRoot/Placeholders/ChallengeCardsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
@@ -82,6 +81,7 @@
 #include "Services/Boot/CircularDependency.h"
 #include "Services/Boot/ServerConnectionRoute.h"
 #include "Services/Cache/CacheInstaller.h"
+#include "Services/ChallengeScreen/ChallengeCardsInstaller.h"
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Services/DressUp/DressUpLocalizationService.h"
 #include "Services/DressUp/DressUpServicesInstaller.h"
@@ -215,7 +215,7 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<::Framework::Wallet::WalletInstaller>();               // 8
     // 9: the challenge cards, first of the start-up reply's listeners; their dialogs and the
     // look's submission.
-    container.BindInterfacesTo<P::ChallengeCardsServicePlaceholder>().AsSingle();
+    container.Install<ApplicationLayer::ChallengeScreen::ChallengeCardsService::ChallengeCardsInstaller>();
     container.BindInterfacesTo<P::ChallengeDialogsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
     // 10: the bank: exchange packs (a start-up listener), the button state (a reboot listener),

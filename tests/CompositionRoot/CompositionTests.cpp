@@ -20,7 +20,6 @@
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ChallengeCardsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
@@ -39,6 +38,7 @@
 #include "Services/Cache/ChallengesMetaDataService.h"
 #include "Services/Cache/ClothesMetadataService.h"
 #include "Services/Cache/LooksMetadataService.h"
+#include "Services/ChallengeScreen/ChallengeCardsService.h"
 #include "Services/Boot/IBootSequences.h"
 #include "Services/Boot/IServerConnectionRoute.h"
 #include "Services/Analytics/GameEventsService.h"
@@ -125,7 +125,7 @@ TEST_F(RootContainerTest, TheStartUpDataListenersComeInTheirSlotsOrder)
                                             typeid(Placeholders::ProfileServicePlaceholder)}));
     EXPECT_EQ(TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()),
               (std::vector<std::type_index>{
-                  typeid(Placeholders::ChallengeCardsServicePlaceholder),
+                  typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
                   typeid(Placeholders::BankExchangePacksServicePlaceholder), typeid(App::DressUpServices::ExchangeService),
                   typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
                   typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),

@@ -339,7 +339,8 @@ public:
     bool isCurrentPlayer = false;
 };
 
-// The open challenges as the cards service replays them; null until `Open` is called.
+// The challenge lists as the cards service replays them: the open ones null until `Open` is
+// called, the other two null throughout; the edits and reloads are counted.
 class FakeChallengeCards final
     : public Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService
 {
@@ -369,12 +370,34 @@ public:
         ++fetches;
         return Platform::Task<>::CompletedTask();
     }
+    Platform::Rx::Observable<std::shared_ptr<const CompletedList>> CompletedChallenges() const override
+    {
+        return _completed.AsObservable();
+    }
+    Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> UpcomingChallenges() const override
+    {
+        return _upcoming.AsObservable();
+    }
+    void RemoveReadyUpcomingChallenge(
+        std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel> challenge) override
+    {
+        started.push_back(challenge ? challenge->Id : -1);
+    }
+    Platform::Task<> FetchMoreCompletedLooks() override
+    {
+        ++pages;
+        return Platform::Task<>::CompletedTask();
+    }
 
     std::vector<int> removed;
+    std::vector<int> started;
     int fetches = 0;
+    int pages = 0;
 
 private:
     Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _open{nullptr};
+    Platform::Rx::BehaviorSubject<std::shared_ptr<const CompletedList>> _completed{nullptr};
+    Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _upcoming{nullptr};
 };
 
 // The player's default dress-up only.
