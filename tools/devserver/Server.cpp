@@ -3,6 +3,7 @@
 #include "AccountOperations.h"
 #include "AnalyticsOperations.h"
 #include "CatalogueMethods.h"
+#include "ChallengeOperations.h"
 #include "EconomyOperations.h"
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
@@ -477,6 +478,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->key = std::make_unique<ServerKey>(dataDir);
     _context->accounts = std::make_unique<AccountStore>(dataDir, *_context->key, _context->logger);
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
+    _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
     _context->identities =
         std::make_unique<IdentityTokens>(*_context->key, _context->clock, _context->options.Identity);
     _context->operations.UseAccounts(*_context->accounts);
@@ -484,10 +486,11 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeStatelessOperations(_context->operations, _context->clock);
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
-    ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
-                           _context->clock, _context->startUp);
+    ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->challenges,
+                           _context->catalogue, _context->clock, _context->startUp);
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
                            _context->clock);
+    ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
     RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
     std::weak_ptr<ServerContext> weak = _context;
@@ -659,6 +662,11 @@ StartUpSwitches& Server::StartUp()
 PlayerLedger& Server::Ledger()
 {
     return *_context->ledger;
+}
+
+ChallengeStore& Server::Challenges()
+{
+    return *_context->challenges;
 }
 
 std::shared_ptr<const CatalogueFixtures> Server::Catalogue() const

@@ -17,8 +17,8 @@
 // Every operation of the server contracts has an entry in the operation table
 // (OperationTable.h), which answers it over the hub and over REST at its route; the operations
 // served so far are the stateless ones, the catalogue, the accounts with their profiles, the
-// device storage, the start-up replies and the analytics events; the others answer that the local server does not
-// serve them yet. Methods and routes are added to the tables before or after Start (the tables
+// device storage, the start-up replies, the economy, the challenge lists and the analytics
+// events; the others answer that the local server does not serve them yet. Methods and routes are added to the tables before or after Start (the tables
 // lock); a method runs on the server's thread. The players live in one database (AccountStore.h)
 // in the data folder, or in memory without one; the sign-in stand-ins (IdentityStandIns.h) issue
 // the credentials the account operations accept. The item catalogue is generated from the shared
@@ -56,6 +56,7 @@ class UploadSwitches;
 class AccountStore;
 class CollectedEvents;
 class PlayerLedger;
+class ChallengeStore;
 struct CatalogueFixtures;
 struct CatalogueSetChange;
 struct ServerContext;
@@ -142,6 +143,8 @@ public:
     // The players' game state (balances, owned items, closet value, level, pending rewards), with
     // its test switches.
     PlayerLedger& Ledger();
+    // The challenges and the players' entries in them, with their test switch.
+    ChallengeStore& Challenges();
     // Faults of the start-up replies (StartUpOperations.h).
     StartUpSwitches& StartUp();
     // The catalogue that the catalogue getters serve now.

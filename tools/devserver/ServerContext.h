@@ -9,6 +9,7 @@
 #include "AnalyticsOperations.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
+#include "ChallengeStore.h"
 #include "FaultSwitches.h"
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
@@ -56,6 +57,7 @@ struct ServerContext
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<PlayerLedger> ledger;
+    std::unique_ptr<ChallengeStore> challenges;
     std::unique_ptr<IdentityTokens> identities;
     IdentitySwitches identitySwitches;
     CollectedEvents analytics;

@@ -1,7 +1,10 @@
 #include "StartUpOperations.h"
 
+#include <algorithm>
+
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
+#include "ChallengeStore.h"
 #include "CatalogueState.h"
 #include "EconomyOperations.h"
 #include "PlayerLedger.h"
@@ -58,6 +61,14 @@ struct PlayerWithState
     }
 };
 
+// The tutorial's challenge is the player's until the tutorial is complete.
+bool TutorialDone(const StoredAccount& account)
+{
+    const int complete = static_cast<int>(Users::Bidirectional::OnboardingSteps::TutorialComplete);
+    return std::find(account.OnboardingSteps.begin(), account.OnboardingSteps.end(), complete) !=
+           account.OnboardingSteps.end();
+}
+
 PlayerWithState RequirePlayerAccount(const OperationCall& call, Transaction& transaction, PlayerLedger& ledger,
                                      const CatalogueFixtures& catalogue, Platform::DateTimeOffset now)
 {
@@ -79,33 +90,6 @@ template <typename TReply> void FillOwned(TReply& reply, const PlayerWithState& 
     reply.FullUserDetails = player.Profile();
 }
 
-constexpr int TutorialChallengeId = 1;
-constexpr int TutorialEnvironmentId = 1;
-
-Rewards::Responses::ChallengeRequirementModel OneItemOf(int requirementId, int categoryId)
-{
-    Rewards::Responses::ChallengeRequirementModel requirement;
-    requirement.RequirementId = requirementId;
-    requirement.ExpectedCount = 1;
-    Dressup::Bidirectional::ClothesFilterModel filter;
-    filter.CategoryId = categoryId;
-    requirement.Filter = std::move(filter);
-    return requirement;
-}
-
-Rewards::Responses::ChallengeModel TutorialChallenge()
-{
-    Rewards::Responses::ChallengeModel challenge;
-    challenge.Id = TutorialChallengeId;
-    challenge.Name = std::string("First look");
-    challenge.FullDescription = std::string("Put on a dress and a jumpsuit");
-    challenge.Tag = "tutorial";
-    challenge.Requirements = std::vector{OneItemOf(1, 1), OneItemOf(2, 2)};
-    challenge.EnvironmentContentId = TutorialEnvironmentId;
-    challenge.IsFree = true;
-    return challenge;
-}
-
 Dressup::Bidirectional::EnvironmentContentModel TutorialEnvironment(const CatalogueFixtures& c)
 {
     Dressup::Bidirectional::ContentIds ids;
@@ -115,7 +99,7 @@ Dressup::Bidirectional::EnvironmentContentModel TutorialEnvironment(const Catalo
             clothes.push_back(item.Id);
     ids.ClothesIds = std::move(clothes);
     Dressup::Bidirectional::EnvironmentContentModel environment;
-    environment.Id = TutorialEnvironmentId;
+    environment.Id = ChallengeStore::TutorialEnvironmentId;
     environment.ContentIds = std::move(ids);
     return environment;
 }
@@ -131,23 +115,29 @@ template <typename T> Compressed<T> Corrupt()
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock,
-                            StartUpSwitches& switches)
+                            ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
+                            const ServerClock& clock, StartUpSwitches& switches)
 {
     namespace Init = Operations::IServerInitialization;
     // NOTE: `accounts` lives in the server's context, as the table does.
 
     operations.Serve(
         Init::InitializeClient,
-        [&accounts, &ledger, catalogue, &clock, &switches](OperationCall& call, const auto& request)
+        [&accounts, &ledger, &challenges, catalogue, &clock, &switches](OperationCall& call, const auto& request)
         {
             const auto& start = RequireRequest(call, request);
             const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
             const CatalogueFixtures& c = *state;
-            PlayerWithState player = accounts.Run([&](Transaction& t)
-                                                  { return RequirePlayerAccount(call, t, ledger, c, clock.UtcNow()); });
-
+            const Platform::DateTimeOffset now = clock.UtcNow();
             Users::Responses::InitializationResponse reply;
+            PlayerWithState player = accounts.Run(
+                [&](Transaction& t)
+                {
+                    PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, now);
+                    reply.Challenges = challenges.All(t, found.account.Id, now, !TutorialDone(found.account));
+                    return found;
+                });
+
             const auto& sync = start.SynchronizationData;
             reply.Clothes = Newer(c.Clothes.Clothes, c.Dates.Clothes, start.ActualClothesDate);
             reply.Collections = Newer(c.Collections.Items, c.Dates.Collections, SavedAt(sync, &SynchronizationDataModel::Collections));
@@ -216,7 +206,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          Users::Responses::TutorialInitializationResponse reply;
                          reply.ClientServicesInit = std::move(services);
                          reply.TutorialData.Edit().TutorialContent = std::move(content);
-                         reply.TutorialData.Edit().TutorialChallenge = TutorialChallenge();
+                         reply.TutorialData.Edit().TutorialChallenge = ChallengeStore::TutorialChallenge();
                          if (switches.TakeCorrupt())
                              return Corrupt<Users::Responses::TutorialInitializationResponse>();
                          return Compressed<Users::Responses::TutorialInitializationResponse>(std::move(reply));

@@ -9,6 +9,7 @@ namespace DevServer
 class OperationTable;
 class AccountStore;
 class CatalogueState;
+class ChallengeStore;
 class PlayerLedger;
 class ServerClock;
 
@@ -41,15 +42,16 @@ private:
 // colours, styles, make-ups, hair, stickers) only when the set changed after the client's copy
 // was saved (no copy: always), and the server's checksum of every one of them. Balance, owned
 // items, closet value, level and the level rewards not yet claimed are the player's own
-// (PlayerLedger.h), with the server's exchange rates; challenges, gifts, streaks and the season
-// keep their record's defaults until their issues. Both replies carry the picture formats of the
-// server's generated pictures ("/content/").
+// (PlayerLedger.h), with the server's exchange rates, and so are the challenge lists
+// (ChallengeStore.h; the tutorial's challenge until the player's tutorial is complete), read in
+// the same transaction; gifts, streaks and the season keep their record's defaults until their
+// issues. Both replies carry the picture formats of the server's generated pictures ("/content/").
 //
 // The tutorial reply carries the tutorial challenge: requirements of one item of category 1 and
 // one of category 2, in its environment (which offers every clothes item of those categories),
 // and the tutorial's content (make-ups, hair, stickers, skin tones, clothes, tattoo collections).
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock,
-                            StartUpSwitches& switches);
+                            ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
+                            const ServerClock& clock, StartUpSwitches& switches);
 
 } // namespace DevServer

@@ -1,0 +1,68 @@
+#pragma once
+
+// The challenges of the local server and each player's entries in them. The tables live in the
+// accounts' database (AccountStore.h) beside the ledger's, so each operation is one of its
+// transactions.
+//
+// Challenges move through their statuses on the server's clock alone: upcoming before their
+// start, open until voting, in voting until completion, then finished. Whenever no challenge is
+// open or upcoming any more, a new table is made relative to the clock (older challenges stay,
+// with the looks entered in them): open challenges of every kind the home screen orders ("Daily"
+// and "daily" tags, no tag, unlock levels none, 2 and 5, completions on different days, one free,
+// one with +03:00 dates, entering rewards, glamour points, dress codes on the fixture's
+// categories, rewards by star thresholds), three upcoming ones (the first starts within two
+// minutes), one in voting and one finished.
+//
+// A player's entry in a challenge is waiting for results until it has one; a result is unclaimed
+// while not viewed or while its rewards are not claimed, and viewed after that.
+
+#include "AccountStore.h"
+#include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
+#include "Platform/Core/DateTimeOffset.h"
+
+#include <optional>
+#include <vector>
+
+namespace DevServer
+{
+
+class ChallengeStore
+{
+public:
+    // The results of the newest viewed looks that the all-challenges reply carries.
+    static constexpr int ViewedInReply = 10;
+    // The largest page of viewed looks.
+    static constexpr int MaxPage = 50;
+
+    // Makes the tables in the accounts' database when they are missing.
+    explicit ChallengeStore(AccountStore& accounts);
+
+    // The player's lists at `now`: `Actual` every challenge not entered, `WaitingForResults` the
+    // entries without a result, `Unclaimed` the results not viewed or with rewards not claimed,
+    // `Viewed` the newest `ViewedInReply` of the others; the tutorial challenge when asked for.
+    // Makes a new table first when nothing is open or upcoming.
+    Drapo::Shared::Models::Rewards::Responses::AllChallengesResponse
+    All(AccountStore::Transaction& transaction, int player, Platform::DateTimeOffset now, bool withTutorial);
+    // The player's viewed looks from the `skip`th newest on, at most `take` of them.
+    std::vector<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>
+    Viewed(AccountStore::Transaction& transaction, int player, int skip, int take);
+
+    // Test switch (never reachable over the wire): `perGroup` new challenges with the player's look
+    // for each group of completed looks: finished and viewed, finished and not viewed, in voting
+    // without a result.
+    void GiveLooks(int player, int perGroup, Platform::DateTimeOffset now);
+    // The number of challenges kept.
+    int Count();
+
+    // The tutorial's challenge: a dress and a jumpsuit, in the tutorial's environment, free.
+    static Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge();
+    static constexpr int TutorialChallengeId = 1;
+    static constexpr int TutorialEnvironmentId = 1;
+
+private:
+    AccountStore& _accounts;
+};
+
+} // namespace DevServer
