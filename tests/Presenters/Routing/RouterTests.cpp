@@ -34,6 +34,7 @@
 #include "Support/Engine/EngineLoop.h"
 #include "Support/DressUp/FakeDressUpViewService.h"
 #include "Analytics/GameEventsStub.h"
+#include "Support/Fakes/ChallengeScreen/FakeChallengeCardsService.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
@@ -502,7 +503,8 @@ protected:
     std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
     std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<FakeProfiles> profiles = std::make_shared<FakeProfiles>();
-    std::shared_ptr<FakeChallengeCards> cards = std::make_shared<FakeChallengeCards>();
+    std::shared_ptr<Support::Fakes::FakeChallengeCardsService> cards =
+        std::make_shared<Support::Fakes::FakeChallengeCardsService>();
     std::shared_ptr<App::UserServices::ISelectedChallengeService> selected;
     std::shared_ptr<Framework::Core::Commands::CommandExecutor> executor;
     std::shared_ptr<Router> router;
@@ -524,8 +526,8 @@ TEST_F(RouterTest, ASubmissionWalksHomeThroughItsStepsInOrder)
                             "rate us"))
         << "the streak dialog is shown without waiting, then waited for; the held level-up only after the offer";
     EXPECT_FALSE(screen->suppressed);
-    EXPECT_THAT(cards->removed, ElementsAre(7));
-    EXPECT_EQ(cards->fetches, 1);
+    EXPECT_THAT(cards->calls.Of("RemoveFinishedChallenge"), ElementsAre("RemoveFinishedChallenge(7)"));
+    EXPECT_EQ(cards->calls.Count("Fetch"), 1);
     EXPECT_EQ(selected->SelectedChallenge(), nullptr);
 }
 
@@ -539,7 +541,7 @@ TEST_F(RouterTest, AFailingSubmissionGivesTheScreenBackAndLetsLevelUpsShowAgain)
                                                  "hide loader"));
     EXPECT_FALSE(screen->suppressed);
     EXPECT_THAT(Text(logs), HasSubstr("Submit failed"));
-    EXPECT_THAT(cards->removed, testing::IsEmpty());
+    EXPECT_EQ(cards->calls.Count("RemoveFinishedChallenge"), 0);
 }
 
 TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
@@ -767,8 +769,8 @@ TEST_F(RouterTest, ExitToMenuOnChallengeOverRemovesTheCardBeforeTheUnloadEnds)
 {
     router->ExitToMenuOnChallengeOver();
     EXPECT_THAT(screen->log, ElementsAre("show blocker")) << "the unload takes a frame";
-    EXPECT_THAT(cards->removed, ElementsAre(7));
-    EXPECT_EQ(cards->fetches, 1);
+    EXPECT_THAT(cards->calls.Of("RemoveFinishedChallenge"), ElementsAre("RemoveFinishedChallenge(7)"));
+    EXPECT_EQ(cards->calls.Count("Fetch"), 1);
     EXPECT_EQ(selected->SelectedChallenge(), nullptr);
     ASSERT_TRUE(RunUntil([this] { return !From("hide blocker").empty(); }));
     EXPECT_THAT(screen->log,

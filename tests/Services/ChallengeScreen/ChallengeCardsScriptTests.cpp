@@ -1,16 +1,18 @@
 // The challenge lists end to end against the local server, the same script over the hub and over
 // REST: the boot fills the three lists from the start-up reply; once the server's clock passes an
 // upcoming challenge's start a fetch shows it open; of 25 viewed looks the reply brings 10 and two
-// pages bring 10 and 5, after which paging asks nothing; a failed fetch keeps the lists; and a
-// server restarted on the same data folder answers the same entries.
+// pages bring 10 and 5, after which paging asks nothing; a failed fetch and a reply that does not
+// read keep the lists; and a server restarted on the same data folder answers the same entries.
 
 #include "API/RecordingLog.h"
 #include "API/RestTestSupport.h"
 #include "ChallengeScreen/ChallengeCardsTestSupport.h"
 #include "ChallengeStore.h"
 #include "Drapo/Client/HubrixClient.h"
-#include "Services/API/ClientProxy.h"
 #include "ServerClock.h"
+#include "Services/API/ClientProxy.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,6 @@ namespace
 
 namespace Cards = Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService;
 namespace Models = Drapo::Shared::Models;
-using Step = Drapo::ApplicationLayer::Tutorial::ITutorialService::Step;
 
 class ChallengeCardsScriptTest : public RestTest
 {
@@ -32,8 +33,8 @@ protected:
         DevServer::ServerOptions options;
         options.DataDir = folder.Path();
         server.emplace(options);
-        tutorial->completed = {Step::TutorialSubmitLook, Step::TutorialComplete};
-        timeSync->now = [this] { return server->Server().Clock().UtcNow().UtcDateTime(); };
+        tutorial->Finish();
+        timeSync->onTimeUtcNow = [this] { return server->Server().Clock().UtcNow().UtcDateTime(); };
     }
     ~ChallengeCardsScriptTest() override
     {
@@ -50,22 +51,27 @@ protected:
             Support::PumpFrames(loop, 2);
         std::string origin = server->BaseUrl();
         origin.pop_back();
-        auto provider = std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(origin, logger);
-        auto api = std::make_shared<Drapo::ApplicationLayer::API::ApiService>(errorHandle, provider, logger, reachability);
+        auto provider =
+            std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(origin, logger);
+        auto api = std::make_shared<Drapo::ApplicationLayer::API::ApiService>(errorHandle, provider, logger,
+                                                                              reachability);
         proxy = std::make_shared<Drapo::ApplicationLayer::API::ClientProxy>(
             std::make_shared<Drapo::ApplicationLayer::API::HttpClient>(api),
-            std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability)), provider);
-        static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings()).SetConnection(connection);
+            std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability)),
+            provider);
+        static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings())
+            .SetConnection(connection);
         Await(proxy->SetAccessToken(token));
         Await(proxy->Connect(server->BaseUrl()));
-        cards = std::make_unique<Cards::ChallengeCardsService>(std::make_shared<PhoneDevice>(), proxy, tutorial, timeSync,
-                                                               logger);
+        cards = std::make_unique<Cards::ChallengeCardsService>(std::make_shared<PhoneDevice>(), proxy,
+                                                               tutorial, timeSync, logger);
     }
     Models::Users::Responses::InitializationResponse StartUp()
     {
         return *Await(proxy->InitializeClient(Models::Users::Requests::InitializationRequest())).Value();
     }
-    template <typename TList> std::shared_ptr<const TList> Latest(const Platform::Rx::Observable<std::shared_ptr<const TList>>& lists)
+    template <typename TList>
+    std::shared_ptr<const TList> Latest(const Platform::Rx::Observable<std::shared_ptr<const TList>>& lists)
     {
         std::shared_ptr<const TList> latest;
         lists.Subscribe([&](const auto& list) { latest = list; }).Dispose();
@@ -99,8 +105,9 @@ protected:
     std::optional<Support::InProcessDevServer> server;
     std::shared_ptr<Drapo::ApplicationLayer::API::ClientProxy> proxy;
     std::unique_ptr<Cards::ChallengeCardsService> cards;
-    std::shared_ptr<StepsTutorial> tutorial = std::make_shared<StepsTutorial>();
-    std::shared_ptr<ClockTimeSync> timeSync = std::make_shared<ClockTimeSync>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial =
+        std::make_shared<Support::Fakes::FakeTutorialService>();
+    std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync = std::make_shared<Support::Fakes::FakeTimeSync>();
 };
 
 void ChallengeCardsScriptTest::Script(const std::string& connection)
@@ -116,7 +123,8 @@ void ChallengeCardsScriptTest::Script(const std::string& connection)
 
     // The boot.
     cards->Initialize(StartUp());
-    const std::vector<std::string> bootOpen{"Sunday Brunch", "Gallery Night", "City Walk", "Garden Party", "Gala Evening"};
+    const std::vector<std::string> bootOpen{"Sunday Brunch", "Gallery Night", "City Walk", "Garden Party",
+                                            "Gala Evening"};
     EXPECT_EQ(OpenNames(), bootOpen);
     EXPECT_EQ(Latest(cards->UpcomingChallenges())->size(), 3u);
     const std::vector<int> bootLooks = CompletedIds();
@@ -125,8 +133,8 @@ void ChallengeCardsScriptTest::Script(const std::string& connection)
     // The first upcoming challenge starts within two minutes.
     server->Server().Clock().FastForward(Platform::TimeSpan::FromMinutes(2));
     Await(cards->Fetch());
-    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Sunday Brunch", "Beach Day", "Gallery Night", "City Walk",
-                                                     "Garden Party", "Gala Evening"}));
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{"Sunday Brunch", "Beach Day", "Gallery Night",
+                                                     "City Walk", "Garden Party", "Gala Evening"}));
     EXPECT_EQ(Latest(cards->UpcomingChallenges())->size(), 2u);
     EXPECT_EQ(CompletedIds(), bootLooks);
 
@@ -148,7 +156,16 @@ void ChallengeCardsScriptTest::Script(const std::string& connection)
     if (connection == "Rest")
         server->Server().Operations().RouteSwitches(Ops::GetAllChallenges.Info).AnswerNext(500);
     else
-        server->Server().Operations().Switches(Ops::GetAllChallenges.Info.HubMethod).FailNext("the lists are resting");
+        server->Server()
+            .Operations()
+            .Switches(Ops::GetAllChallenges.Info.HubMethod)
+            .FailNext("the lists are resting");
+    EXPECT_NE(FailureOf(cards->Fetch()), nullptr);
+    // So does a reply that does not read (until the restart, the server answers a number for a list).
+    server->Server().Operations().ServeJson(
+        Ops::GetAllChallenges.Info,
+        [](DevServer::OperationCall&, const std::optional<std::string>&, Platform::Text::JsonOptions)
+        { return std::string(R"({"Actual":5})"); });
     EXPECT_NE(FailureOf(cards->Fetch()), nullptr);
     EXPECT_EQ(Latest(cards->OpenChallenges()), open);
     EXPECT_EQ(Latest(cards->CompletedChallenges()), looks);

@@ -9,12 +9,13 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/Tasks/UnobservedExceptions.h"
 #include "Services/ChallengeScreen/ChallengeExtensions.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Tasks/FrameLoop.h"
 
+#include <deque>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace ServiceTests
 {
@@ -71,7 +72,8 @@ ChallengeModel UpcomingChallenge(int id, int startHour)
     return Dated(id, Day(1, startHour), Day(4), Day(5));
 }
 
-UserChallengeResponse Entry(const ChallengeModel& challenge, std::optional<UserChallengeResultModel> result = std::nullopt)
+UserChallengeResponse Entry(const ChallengeModel& challenge,
+                            std::optional<UserChallengeResultModel> result = std::nullopt)
 {
     return UserChallengeResponse(challenge, std::move(result), std::nullopt);
 }
@@ -85,7 +87,8 @@ std::vector<UserChallengeResponse> Looks(int firstId, int count)
 {
     std::vector<UserChallengeResponse> looks;
     for (int i = 0; i < count; ++i)
-        looks.push_back(Entry(Dated(firstId + i, Day(1, 1), Day(1, 2), Day(1, 3)), UserChallengeResultModel()));
+        looks.push_back(
+            Entry(Dated(firstId + i, Day(1, 1), Day(1, 2), Day(1, 3)), UserChallengeResultModel()));
     return looks;
 }
 
@@ -128,8 +131,8 @@ public:
     {
         throw Platform::NotSupportedException("not asked here");
     }
-    Platform::Task<Models::Events::SubmitChallengeLookEvents>
-    SubmitCompressedLook(std::optional<Models::Compressed<Models::Rewards::Requests::SubmitChallengeLookModel>>) override
+    Platform::Task<Models::Events::SubmitChallengeLookEvents> SubmitCompressedLook(
+        std::optional<Models::Compressed<Models::Rewards::Requests::SubmitChallengeLookModel>>) override
     {
         throw Platform::NotSupportedException("not asked here");
     }
@@ -142,7 +145,8 @@ public:
     {
         throw Platform::NotSupportedException("not asked here");
     }
-    Platform::Task<> UploadLookImage(Models::Rewards::Requests::UploadLookModel, Platform::CancellationToken) override
+    Platform::Task<> UploadLookImage(Models::Rewards::Requests::UploadLookModel,
+                                     Platform::CancellationToken) override
     {
         throw Platform::NotSupportedException("not asked here");
     }
@@ -156,7 +160,10 @@ public:
 class ChallengeCardsServiceTest : public Support::FrameLoopTest
 {
 protected:
-    ChallengeCardsServiceTest() { timeSync->now = [this] { return serverNow; }; }
+    ChallengeCardsServiceTest()
+    {
+        timeSync->onTimeUtcNow = [this] { return serverNow; };
+    }
 
     void Initialize(AllChallengesResponse all)
     {
@@ -181,7 +188,8 @@ protected:
         source.SetResult(std::move(reply));
         DrainPending();
     }
-    template <typename TList> std::shared_ptr<const TList> Latest(const Platform::Rx::Observable<std::shared_ptr<const TList>>& lists)
+    template <typename TList>
+    std::shared_ptr<const TList> Latest(const Platform::Rx::Observable<std::shared_ptr<const TList>>& lists)
     {
         std::shared_ptr<const TList> latest;
         lists.Subscribe([&](const auto& list) { latest = list; }).Dispose();
@@ -193,8 +201,9 @@ protected:
 
     DateTime serverNow = Now;
     std::shared_ptr<ScriptedServer> server = std::make_shared<ScriptedServer>();
-    std::shared_ptr<StepsTutorial> tutorial = std::make_shared<StepsTutorial>();
-    std::shared_ptr<ClockTimeSync> timeSync = std::make_shared<ClockTimeSync>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial =
+        std::make_shared<Support::Fakes::FakeTutorialService>();
+    std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync = std::make_shared<Support::Fakes::FakeTimeSync>();
     std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
     Cards::ChallengeCardsService service{std::make_shared<PhoneDevice>(), server, tutorial, timeSync,
                                          std::make_shared<Platform::Logger>(log)};
@@ -247,10 +256,12 @@ TEST_F(ChallengeCardsServiceTest, StatusesCountTheirBoundariesAMinuteLateAndComp
 {
     ChallengeModel challenge = Dated(1, Day(1, 10), Day(1, 12), Day(1, 14));
     const DateTimeOffset votingDate = challenge.VotingDate;
-    EXPECT_EQ(Cards::ChallengeExtensions::GetStatusWithOffset(challenge, votingDate + TimeSpan::FromSeconds(30)),
-              ChallengeStatus::Open);
-    EXPECT_EQ(Cards::ChallengeExtensions::GetStatusWithOffset(challenge, votingDate + TimeSpan::FromSeconds(60)),
-              ChallengeStatus::Voting);
+    EXPECT_EQ(
+        Cards::ChallengeExtensions::GetStatusWithOffset(challenge, votingDate + TimeSpan::FromSeconds(30)),
+        ChallengeStatus::Open);
+    EXPECT_EQ(
+        Cards::ChallengeExtensions::GetStatusWithOffset(challenge, votingDate + TimeSpan::FromSeconds(60)),
+        ChallengeStatus::Voting);
 
     const std::vector<std::pair<DateTimeOffset, DateTimeOffset>> ends{
         {Day(1, 9), challenge.StartDate},
@@ -259,16 +270,19 @@ TEST_F(ChallengeCardsServiceTest, StatusesCountTheirBoundariesAMinuteLateAndComp
         {Day(1, 15), DateTimeOffset()},
     };
     for (const auto& [now, end] : ends)
-        EXPECT_TRUE(Cards::ChallengeExtensions::GetDateTimeOffset(challenge, now).EqualsExact(end)) << now.Hour();
+        EXPECT_TRUE(Cards::ChallengeExtensions::GetDateTimeOffset(challenge, now).EqualsExact(end))
+            << now.Hour();
     EXPECT_EQ(DateTimeOffset().Year(), 1);
     EXPECT_THROW(Cards::ChallengeExtensions::GetDateTimeOffset(challenge, static_cast<ChallengeStatus>(4)),
                  Platform::ArgumentOutOfRangeException);
 
     // Voting at 14:00+03:00 is 11:00 UTC: at 11:30 UTC the challenge is in voting.
     const TimeSpan moscow = TimeSpan::FromHours(3);
-    ChallengeModel eastern = Dated(2, DateTimeOffset(2024, 3, 1, 10, 0, 0, moscow),
-                                   DateTimeOffset(2024, 3, 1, 14, 0, 0, moscow), DateTimeOffset(2024, 3, 1, 20, 0, 0, moscow));
-    EXPECT_EQ(eastern.GetStatus(DateTimeOffset(2024, 3, 1, 11, 30, 0, TimeSpan::Zero())), ChallengeStatus::Voting);
+    ChallengeModel eastern =
+        Dated(2, DateTimeOffset(2024, 3, 1, 10, 0, 0, moscow), DateTimeOffset(2024, 3, 1, 14, 0, 0, moscow),
+              DateTimeOffset(2024, 3, 1, 20, 0, 0, moscow));
+    EXPECT_EQ(eastern.GetStatus(DateTimeOffset(2024, 3, 1, 11, 30, 0, TimeSpan::Zero())),
+              ChallengeStatus::Voting);
     serverNow = DateTime(2024, 3, 1, 10, 30, 0, DateTimeKind::Utc);
     AllChallengesResponse all;
     all.Actual = std::vector{Entry(eastern)};
@@ -287,7 +301,8 @@ struct TutorialCase
 
 TEST_F(ChallengeCardsServiceTest, TheTutorialChallengeShowsUntilItsLookIsSubmittedOnTheDevicesClock)
 {
-    auto wallClock = std::make_shared<Platform::Engine::VirtualWallClock>(DateTime(2024, 6, 1, 8, 0, 0, DateTimeKind::Utc));
+    auto wallClock = std::make_shared<Platform::Engine::VirtualWallClock>(
+        DateTime(2024, 6, 1, 8, 0, 0, DateTimeKind::Utc));
     Platform::Engine::WallClock::SetSource(wallClock);
     Platform::SetLocalTimeZone([](const DateTime&) { return TimeSpan::FromHours(2); });
     const std::vector<TutorialCase> cases{
@@ -303,22 +318,24 @@ TEST_F(ChallengeCardsServiceTest, TheTutorialChallengeShowsUntilItsLookIsSubmitt
         if (test.submitted)
             tutorial->completed.insert(Step::TutorialSubmitLook);
         AllChallengesResponse all;
-        all.TutorialChallenge = Entry(Dated(99, Day(9), Day(10), Day(11)),
-                                      test.withResult ? std::optional(UserChallengeResultModel()) : std::nullopt);
+        all.TutorialChallenge =
+            Entry(Dated(99, Day(9), Day(10), Day(11)),
+                  test.withResult ? std::optional(UserChallengeResultModel()) : std::nullopt);
         Initialize(all);
         const auto open = Latest(service.OpenChallenges());
         ASSERT_EQ(open->size(), test.shown ? 1u : 0u);
         EXPECT_EQ(log->Of("Info").size(), test.logged ? 3u : 2u) << log->Text();
-        EXPECT_EQ(log->Text().find("ChallengeCardsService: ValidateTutorial : tutorial flow update") != std::string::npos,
+        EXPECT_EQ(log->Text().find("ChallengeCardsService: ValidateTutorial : tutorial flow update") !=
+                      std::string::npos,
                   test.logged);
         if (!test.shown)
             continue;
         const ChallengeModel& shown = *open->front();
-        EXPECT_TRUE(shown.StartDate.EqualsExact(DateTimeOffset(2024, 6, 1, 10, 0, 0, TimeSpan::FromHours(2))));
+        EXPECT_TRUE(
+            shown.StartDate.EqualsExact(DateTimeOffset(2024, 6, 1, 10, 0, 0, TimeSpan::FromHours(2))));
         EXPECT_TRUE(shown.VotingDate.EqualsExact(shown.StartDate));
         EXPECT_EQ(shown.CompletionDate, DateTimeOffset::MaxValue());
     }
-    Platform::Engine::WallClock::SetSource(nullptr);
 }
 
 TEST_F(ChallengeCardsServiceTest, TheListsReplayNullUntilTheFirstReplyAndEditsEmitTheSameObject)
@@ -329,9 +346,9 @@ TEST_F(ChallengeCardsServiceTest, TheListsReplayNullUntilTheFirstReplyAndEditsEm
         EXPECT_EQ(list, nullptr) << name;
 
     AllChallengesResponse all;
-    all.Actual = std::vector{Entry(OpenChallenge(1, 3)), Entry(OpenChallenge(2, 4)), Entry(UpcomingChallenge(3, 14)),
-                             Entry(UpcomingChallenge(4, 15)), Entry(UpcomingChallenge(5, 16)),
-                             Entry(UpcomingChallenge(6, 17))};
+    all.Actual = std::vector{Entry(OpenChallenge(1, 3)),      Entry(OpenChallenge(2, 4)),
+                             Entry(UpcomingChallenge(3, 14)), Entry(UpcomingChallenge(4, 15)),
+                             Entry(UpcomingChallenge(5, 16)), Entry(UpcomingChallenge(6, 17))};
     all.Unclaimed = Looks(10, 1);
     all.WaitingForResults = Looks(20, 1);
     all.Viewed = Looks(30, 2);
@@ -387,7 +404,8 @@ TEST_F(ChallengeCardsServiceTest, AFetchAsksForTheTutorialWhileItIsAvailableAndA
     EXPECT_TRUE(server->fetches[0].LoadTutorial);
     EXPECT_EQ(server->fetches[0].DeviceType, Models::Users::Bidirectional::DeviceType::Android);
     EXPECT_EQ(server->fetches[0].DeviceTypes, Models::Common::Bidirectional::DeviceTypes::Android);
-    server->pendingFetches.front().SetException(std::make_exception_ptr(Platform::TimeoutException("no answer")));
+    server->pendingFetches.front().SetException(
+        std::make_exception_ptr(Platform::TimeoutException("no answer")));
     server->pendingFetches.pop_front();
     DrainPending();
     ASSERT_TRUE(failing.IsCompleted());
@@ -414,14 +432,16 @@ TEST_F(ChallengeCardsServiceTest, AFetchAsksForTheTutorialWhileItIsAvailableAndA
 TEST_F(ChallengeCardsServiceTest, AFetchStartedByAStartingChallengeFailsToTheUnobservedFailureHandler)
 {
     std::vector<std::exception_ptr> unobserved;
-    Platform::SetUnobservedExceptionHandler([&](const std::exception_ptr& failure) { unobserved.push_back(failure); });
+    Platform::SetUnobservedExceptionHandler([&](const std::exception_ptr& failure)
+                                            { unobserved.push_back(failure); });
     AllChallengesResponse all;
     all.Actual = std::vector{Entry(UpcomingChallenge(1, 14))};
     Initialize(all);
     service.RemoveReadyUpcomingChallenge(Latest(service.UpcomingChallenges())->front());
     EXPECT_EQ(OpenIds(), std::vector{1});
     ASSERT_EQ(server->fetches.size(), 1u);
-    server->pendingFetches.front().SetException(std::make_exception_ptr(Platform::TimeoutException("no answer")));
+    server->pendingFetches.front().SetException(
+        std::make_exception_ptr(Platform::TimeoutException("no answer")));
     server->pendingFetches.pop_front();
     DrainPending();
     EXPECT_EQ(unobserved.size(), 1u);
@@ -502,12 +522,13 @@ TEST_F(ChallengeCardsServiceTest, BadPagesAndEntriesChangeNothingOrAreLeftOut)
     Initialize(all);
     EXPECT_EQ(OpenIds(), std::vector{1});
     EXPECT_EQ(CompletedIds(), (std::vector{10, 30, 31}));
-    EXPECT_THAT(log->Of("Warning"),
-                testing::ElementsAre(testing::HasSubstr("2 entries of Actual"), testing::HasSubstr("1 entries of Unclaimed")));
+    EXPECT_THAT(log->Of("Warning"), testing::ElementsAre(testing::HasSubstr("2 entries of Actual"),
+                                                         testing::HasSubstr("1 entries of Unclaimed")));
 
     // A failed page changes nothing; a page longer than asked is appended as it came.
     auto failing = service.FetchMoreCompletedLooks();
-    server->pendingPages.front().SetException(std::make_exception_ptr(Platform::TimeoutException("no answer")));
+    server->pendingPages.front().SetException(
+        std::make_exception_ptr(Platform::TimeoutException("no answer")));
     server->pendingPages.pop_front();
     DrainPending();
     EXPECT_NE(failing.Exception(), nullptr);

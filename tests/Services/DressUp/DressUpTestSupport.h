@@ -6,14 +6,12 @@
 
 #include "Api/Cache/ICacheService.h"
 #include "Api/Cache/ISkinService.h"
-#include "Api/ChallengeScreen/IChallengeCardsService.h"
 #include "Api/DressUp/IDressUpService.h"
 #include "Api/DressUp/IItemUpdateNotifier.h"
 #include "Api/DressUp/ISaveLookService.h"
 #include "Api/Profile/IProfileService.h"
 #include "Api/Tutorial/ITutorialService.h"
 #include "Api/User/IUserData.h"
-#include "Platform/Rx/BehaviorSubject.h"
 #include "Api/DressUp/IUserClothesService.h"
 #include "Api/FlashSale/ISaleService.h"
 #include "Api/User/IUserHairService.h"
@@ -337,67 +335,6 @@ public:
     bool IsCurrentPlayer() const override { return isCurrentPlayer; }
 
     bool isCurrentPlayer = false;
-};
-
-// The challenge lists as the cards service replays them: the open ones null until `Open` is
-// called, the other two null throughout; the edits and reloads are counted.
-class FakeChallengeCards final
-    : public Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService
-{
-public:
-    Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> OpenChallenges() const override
-    {
-        return _open.AsObservable();
-    }
-    void Open(const std::vector<int>& ids)
-    {
-        auto list = std::make_shared<ChallengeList>();
-        for (int id : ids)
-        {
-            auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
-            challenge->Id = id;
-            list->push_back(challenge);
-        }
-        _open.OnNext(list);
-    }
-    void RemoveFinishedChallenge(
-        std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel> challenge) override
-    {
-        removed.push_back(challenge ? challenge->Id : -1);
-    }
-    Platform::Task<> Fetch() override
-    {
-        ++fetches;
-        return Platform::Task<>::CompletedTask();
-    }
-    Platform::Rx::Observable<std::shared_ptr<const CompletedList>> CompletedChallenges() const override
-    {
-        return _completed.AsObservable();
-    }
-    Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> UpcomingChallenges() const override
-    {
-        return _upcoming.AsObservable();
-    }
-    void RemoveReadyUpcomingChallenge(
-        std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel> challenge) override
-    {
-        started.push_back(challenge ? challenge->Id : -1);
-    }
-    Platform::Task<> FetchMoreCompletedLooks() override
-    {
-        ++pages;
-        return Platform::Task<>::CompletedTask();
-    }
-
-    std::vector<int> removed;
-    std::vector<int> started;
-    int fetches = 0;
-    int pages = 0;
-
-private:
-    Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _open{nullptr};
-    Platform::Rx::BehaviorSubject<std::shared_ptr<const CompletedList>> _completed{nullptr};
-    Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _upcoming{nullptr};
 };
 
 // The player's default dress-up only.

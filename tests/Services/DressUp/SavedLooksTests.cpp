@@ -7,6 +7,7 @@
 #include "Platform/Rx/CompositeDisposable.h"
 #include "Services/DressUp/SaveLookService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/ChallengeScreen/FakeChallengeCardsService.h"
 #include "User/UserTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -51,7 +52,8 @@ protected:
         return kept;
     }
 
-    std::shared_ptr<FakeChallengeCards> cards = std::make_shared<FakeChallengeCards>();
+    std::shared_ptr<Support::Fakes::FakeChallengeCardsService> cards =
+        std::make_shared<Support::Fakes::FakeChallengeCardsService>();
     std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::vector<int> saved;
     Platform::Rx::CompositeDisposable subscriptions;
