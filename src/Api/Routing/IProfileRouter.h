@@ -1,14 +1,14 @@
 #pragma once
 
-#include "Api/Progress/IProgress.h"
+#include "Api/Progress/ProgressHandle.h"
 
 #include <string>
 
 namespace Drapo::ApplicationLayer::Routing
 {
 
-// The transitions of the profile screen. The progress is a dialog's spinner (dialogs live for
-// the run). Main thread only.
+// The transitions of the profile screen. The progress is the spinner of the dialog that asked,
+// not used once its dialog is gone. Main thread only.
 class IProfileRouter
 {
 public:
@@ -20,9 +20,9 @@ public:
     // Pops the profile shown and unloads the profile screen when no profile remains; with
     // `showHistory` the results dialogs that showed when the profile was opened show again.
     virtual void CloseProfileScreen(bool showHistory) = 0;
-    virtual void UpdateName(IProgress* progress, std::string nameLabelText) = 0;
+    virtual void UpdateName(ProgressHandle progress, std::string nameLabelText) = 0;
     // Sends the profile look, then shows a level-up that was held back.
-    virtual void SaveProfile(IProgress* progress) = 0;
+    virtual void SaveProfile(ProgressHandle progress) = 0;
 };
 
 } // namespace Drapo::ApplicationLayer::Routing

@@ -3,7 +3,7 @@
 #include "Api/Bank/IStorePurchaseService.h"
 #include "Api/Checkout/CheckoutModel.h"
 #include "Api/DressUp/CheckoutLook.h"
-#include "Api/Progress/IProgress.h"
+#include "Api/Progress/ProgressHandle.h"
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/UserRewardModel.h"
 #include "Platform/Tasks/Task.h"
@@ -55,18 +55,19 @@ public:
 };
 
 // Sends the dressed look of the selected challenge and walks the player home through what the
-// submission brings. The loader is the submit button's spinner (a dialog's, which lives for the
-// run); it must not be null. Returns at once.
+// submission brings. The loader is the spinner of the dialog that asked; a loader that is gone
+// (its dialog destroyed) is no longer turned on or off. Returns at once.
 class ISubmitRouter
 {
 public:
     virtual ~ISubmitRouter() = default;
 
-    virtual void Submit(IProgress* loader) = 0;
+    virtual void Submit(ProgressHandle loader) = 0;
 };
 
-// Paying for a look or a shop item. The progress is a dialog's spinner (dialogs live for the
-// run); the transitions turn it on, and the submit at their end turns it off.
+// Paying for a look or a shop item. The progress is the spinner of the dialog that asked, held so
+// that it is not used once its dialog is gone; the transitions turn it on, and the submit at their
+// end turns it off.
 class ICheckoutRouter
 {
 public:
@@ -74,13 +75,13 @@ public:
 
     // Buys and renews the look's items with the currencies held, then submits the look (or saves
     // it as the profile look on the profile screen).
-    virtual void Spend(IProgress* loader, DressUpServices::CheckoutLook checkoutLook) = 0;
+    virtual void Spend(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook) = 0;
     // Exchanges diamonds for the missing keys and coins first, then spends.
-    virtual void Exchange(IProgress* loader, DressUpServices::CheckoutLook checkoutLook) = 0;
-    // Buys the item in the shop; `loader` may be null.
-    virtual void Spend(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem) = 0;
-    // Exchanges diamonds for `neededCoins` coins first, then buys the item; `loader` may be null.
-    virtual void Exchange(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
+    virtual void Exchange(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook) = 0;
+    // Buys the item in the shop; `loader` may be empty.
+    virtual void Spend(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem) = 0;
+    // Exchanges diamonds for `neededCoins` coins first, then buys the item; `loader` may be empty.
+    virtual void Exchange(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
                           int neededCoins) = 0;
     virtual void ShowCheckoutDialog(Checkout::CheckoutModel checkoutModel) = 0;
 };

@@ -85,6 +85,26 @@ void LoggerExtensions::LogErrorException(Platform::ILogger* logger, const std::s
     LogErrorException(logger, &tag, exception, message);
 }
 
+void LoggerExtensions::LogFailure(Platform::ILogger* logger, const std::exception_ptr& exception,
+                                  const std::string& message)
+{
+    if (!Platform::IsCancellation(exception))
+        return LogErrorException(logger, nullptr, exception, message);
+    auto& target = FallbackIfNull(logger);
+    target.Log(Platform::LogType::Log, message);
+    target.Log(Platform::LogType::Log, ShortDescription(exception));
+}
+
+void LoggerExtensions::LogFailure(Platform::ILogger* logger, const std::string& tag,
+                                  const std::exception_ptr& exception, const std::string& message)
+{
+    if (!Platform::IsCancellation(exception))
+        return LogErrorException(logger, &tag, exception, message);
+    auto& target = FallbackIfNull(logger);
+    target.Log(tag, message);
+    target.Log(tag, ShortDescription(exception));
+}
+
 void LoggerExtensions::LogErrorException(Platform::ILogger* logger, const std::string* tag,
                                          const std::exception_ptr& exception, const std::string& message)
 {

@@ -35,6 +35,14 @@ public:
     static void LogErrorException(Platform::ILogger* logger, const std::string& tag,
                                   const std::exception_ptr& exception, const std::string& message);
 
+    // A failure as LogErrorException writes it. A cancellation is no error (a reboot or the quit
+    // ended the work): two info lines, the message, then the exception's short type name, ": "
+    // and its message.
+    static void LogFailure(Platform::ILogger* logger, const std::exception_ptr& exception,
+                           const std::string& message);
+    static void LogFailure(Platform::ILogger* logger, const std::string& tag,
+                           const std::exception_ptr& exception, const std::string& message);
+
 private:
     static void LogErrorException(Platform::ILogger* logger, const std::string* tag,
                                   const std::exception_ptr& exception, const std::string& message);

@@ -1,8 +1,10 @@
 #include "Presenters/Checkout/CheckOutPresenter.h"
 
+#include "Api/Progress/ProgressHandle.h"
 #include "Platform/Core/Exceptions.h"
 #include "Services/Cache/UrlPathUtils.h"
 
+#include <exception>
 #include <utility>
 
 namespace Drapo::PresentationLayer::CheckOut
@@ -17,19 +19,29 @@ using Shared::Models::Dressup::Bidirectional::DressupImageType;
 namespace
 {
 
-// Goes on after the dialog has closed (which ends the presenter), so it holds what it needs.
-Platform::Task<> ContinueAfterPurchase(std::shared_ptr<ApplicationLayer::Routing::IRouter> router,
-                                       std::shared_ptr<ApplicationLayer::Routing::ICheckoutRouter> checkoutRouter,
-                                       ICheckOutView* view,
-                                       std::shared_ptr<const ApplicationLayer::Bank::PurchaseResponse> response,
-                                       std::shared_ptr<const ApplicationLayer::DressUpServices::CheckoutLook> look)
+// A granted pack goes on after the dialog has closed (hiding its progress closes it, which ends
+// the presenter), so this holds what it needs, the dialog by a handle that reads as gone once it
+// is destroyed. `purchase` is bound to the presenter: when the presenter ends first, nothing
+// below runs.
+Platform::Task<>
+BuyPackAndContinue(Platform::Task<std::shared_ptr<const ApplicationLayer::Bank::PurchaseResponse>> purchase,
+                   std::shared_ptr<ApplicationLayer::Routing::IRouter> router,
+                   std::shared_ptr<ApplicationLayer::Routing::ICheckoutRouter> checkoutRouter,
+                   ApplicationLayer::ProgressHandle dialog,
+                   std::shared_ptr<const ApplicationLayer::DressUpServices::CheckoutLook> look)
 {
-    view->HideProgress();
+    auto response = co_await purchase;
+    if (!response)
+        co_return;
+    dialog.HideProgress();
     co_await router->TryShowPurchaseRewards(response);
+    // A dialog destroyed meanwhile (a reboot, the quit) ends the checkout with it.
+    if (!dialog)
+        co_return;
     if (look->DiamondsForCoinsExchange > 0 || look->DiamondsForTicketsExchange > 0)
-        checkoutRouter->Exchange(view, *look);
+        checkoutRouter->Exchange(dialog, *look);
     else
-        checkoutRouter->Spend(view, *look);
+        checkoutRouter->Spend(dialog, *look);
 }
 
 } // namespace
@@ -94,10 +106,10 @@ void CheckOutPresenter::OnGetItClick(const CheckoutModel& model)
     switch (model.CheckoutType)
     {
     case CheckoutType::Spend:
-        _checkoutRouter->Spend(View, *model.CheckoutLook);
+        _checkoutRouter->Spend(ApplicationLayer::ProgressHandle::Of(View), *model.CheckoutLook);
         break;
     case CheckoutType::Exchange:
-        _checkoutRouter->Exchange(View, *model.CheckoutLook);
+        _checkoutRouter->Exchange(ApplicationLayer::ProgressHandle::Of(View), *model.CheckoutLook);
         break;
     default:
         break;
@@ -107,9 +119,8 @@ void CheckOutPresenter::OnGetItClick(const CheckoutModel& model)
 Platform::Task<> CheckOutPresenter::OnPowerUpsClick()
 {
     _vibrationService->LightTouch();
-    ICheckOutView* view = View;
-    co_await view->ShowBankDialog();
-    view->Hide();
+    co_await Run(View->ShowBankDialog());
+    View->Hide();
 }
 
 void CheckOutPresenter::OpenVoting()
@@ -124,16 +135,11 @@ Platform::Task<> CheckOutPresenter::OnPurchaseClick(CheckoutModel model, BankPur
     if (!model.CheckoutLook)
     {
         _logger->Log(Platform::LogType::Error, "Model.CheckoutLook is null");
-        throw Platform::ArgumentException("Model.CheckoutLook cannot be null");
+        return Platform::Task<>::FromException(
+            std::make_exception_ptr(Platform::ArgumentException("Model.CheckoutLook cannot be null")));
     }
-    auto router = _router;
-    auto checkoutRouter = _checkoutRouter;
-    ICheckOutView* view = View;
-    auto response = co_await _storePurchase->Purchase(std::move(pack));
-    if (!response)
-        co_return;
-    co_await ContinueAfterPurchase(std::move(router), std::move(checkoutRouter), view, std::move(response),
-                                   std::move(model.CheckoutLook));
+    return BuyPackAndContinue(Run(_storePurchase->Purchase(std::move(pack))), _router, _checkoutRouter,
+                              ApplicationLayer::ProgressHandle::Of(View), std::move(model.CheckoutLook));
 }
 
 } // namespace Drapo::PresentationLayer::CheckOut

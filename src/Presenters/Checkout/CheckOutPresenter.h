@@ -52,12 +52,14 @@ public:
     std::vector<ApplicationLayer::Bank::BankPurchaseModel> GetBankPurchaseModels(int diamonds) const;
 
     void OnGetItClick(const ApplicationLayer::Checkout::CheckoutModel& model);
-    // The bank takes the checkout's place once it has appeared.
+    // The bank takes the checkout's place once it has appeared (not when the presenter has ended
+    // meanwhile).
     Platform::Task<> OnPowerUpsClick();
     void OpenVoting();
     // A pack of the offer: the store's purchase; once granted, the dialog closes, the rewards show,
-    // and the checkout goes on with the look (exchanging first when the look needs it). A model
-    // without a look fails before the store is asked.
+    // and the checkout goes on with the look (exchanging first when the look needs it) while the
+    // dialog is there. A presenter that ends during the purchase ends it there: nothing is asked
+    // of the dialog afterwards. A model without a look fails before the store is asked.
     Platform::Task<> OnPurchaseClick(ApplicationLayer::Checkout::CheckoutModel model,
                                      ApplicationLayer::Bank::BankPurchaseModel pack);
 

@@ -2,6 +2,7 @@
 
 #include "Framework/Logger/LoggerExtensions.h"
 #include "Framework/Shop/ShopItem.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Canvas.h"
@@ -77,49 +78,68 @@ bool HoldsItems(const DrapoEvents& events)
 
 } // namespace
 
-Router::Router(Platform::DI::DiContainer& container, std::shared_ptr<CommandExecutor> commandExecutor,
-               std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService> gameEventsService,
-               std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge,
-               std::shared_ptr<ChallengeScreen::ChallengeCardsService::IChallengeCardsService> challengeCardsService,
-               std::shared_ptr<DressUpServices::IExchangeCoefficients> exchangeCoefficients,
-               std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<Scenes::ICanvasService> canvasService,
-               std::shared_ptr<ChallengeScreen::IChallengeCardsContext> challengeCardsContext,
-               std::shared_ptr<Framework::Shop::IShop> shop, std::shared_ptr<Scenes::ISceneService> sceneService,
-               std::shared_ptr<Framework::Wallet::IWallet> wallet, std::shared_ptr<Tutorial::ITutorialService> tutorial,
-               std::shared_ptr<Platform::Engine::Camera> spriteCamera,
-               std::shared_ptr<Bank::IAdvertisingService> advertisingService,
-               std::shared_ptr<Bank::IRewardDialogService> rewardDialogService,
-               std::shared_ptr<Shared::IServerIronSource> serverIronSource,
-               std::shared_ptr<Profile::IProfileService> profileService,
-               std::shared_ptr<Profile::IProfileSavingService> profileSavingService,
-               std::shared_ptr<Profile::IProfileOperations> profileOperations,
-               std::shared_ptr<::Drapo::Api::Navigation::INavigationService> navigationService,
-               std::shared_ptr<::Drapo::Api::Navigation::IScreenNavigation> screenNavigation,
-               std::shared_ptr<UserServices::IDressUpViewService> dressUpViewService,
-               std::shared_ptr<IScreenDialogs> screenDialogs,
-               std::shared_ptr<ChallengeScreen::IChallengeDialogs> challengeDialogs,
-               std::shared_ptr<Checkout::ICheckoutDialogs> checkoutDialogs,
-               std::shared_ptr<::Drapo::Api::Rewards::IRewardDialogs> rewardDialogs,
-               std::shared_ptr<Levels::ILevelDialogs> levelDialogs,
-               std::shared_ptr<ChallengeScreen::ISubmitLookService> submitLookService,
-               std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer> challengeSubmitOffer,
-               std::shared_ptr<::Drapo::Api::RateUs::IRateUsService> rateUsService)
-    : _container(&container),
-      _services{std::move(commandExecutor),     std::move(gameEventsService),    std::move(selectedChallenge),
-                std::move(challengeCardsService), std::move(exchangeCoefficients), std::move(logger),
-                std::move(canvasService),         std::move(challengeCardsContext), std::move(shop),
-                std::move(sceneService),          std::move(wallet),               std::move(tutorial),
-                std::move(advertisingService),    std::move(rewardDialogService),  std::move(serverIronSource),
-                std::move(profileService),        std::move(profileSavingService), std::move(profileOperations),
-                std::move(navigationService),     std::move(screenNavigation),     std::move(dressUpViewService),
-                std::move(screenDialogs),         std::move(challengeDialogs),     std::move(checkoutDialogs),
-                std::move(rewardDialogs),         std::move(levelDialogs),         std::move(submitLookService),
-                std::move(challengeSubmitOffer),  std::move(rateUsService)},
+Router::Router(
+    Platform::DI::DiContainer& container, std::shared_ptr<CommandExecutor> commandExecutor,
+    std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService> gameEventsService,
+    std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge,
+    std::shared_ptr<ChallengeScreen::ChallengeCardsService::IChallengeCardsService> challengeCardsService,
+    std::shared_ptr<DressUpServices::IExchangeCoefficients> exchangeCoefficients,
+    std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<Scenes::ICanvasService> canvasService,
+    std::shared_ptr<ChallengeScreen::IChallengeCardsContext> challengeCardsContext,
+    std::shared_ptr<Framework::Shop::IShop> shop, std::shared_ptr<Scenes::ISceneService> sceneService,
+    std::shared_ptr<Framework::Wallet::IWallet> wallet, std::shared_ptr<Tutorial::ITutorialService> tutorial,
+    std::shared_ptr<Platform::Engine::Camera> spriteCamera,
+    std::shared_ptr<Bank::IAdvertisingService> advertisingService,
+    std::shared_ptr<Bank::IRewardDialogService> rewardDialogService,
+    std::shared_ptr<Shared::IServerIronSource> serverIronSource,
+    std::shared_ptr<Profile::IProfileService> profileService,
+    std::shared_ptr<Profile::IProfileSavingService> profileSavingService,
+    std::shared_ptr<Profile::IProfileOperations> profileOperations,
+    std::shared_ptr<::Drapo::Api::Navigation::INavigationService> navigationService,
+    std::shared_ptr<::Drapo::Api::Navigation::IScreenNavigation> screenNavigation,
+    std::shared_ptr<UserServices::IDressUpViewService> dressUpViewService,
+    std::shared_ptr<IScreenDialogs> screenDialogs,
+    std::shared_ptr<ChallengeScreen::IChallengeDialogs> challengeDialogs,
+    std::shared_ptr<Checkout::ICheckoutDialogs> checkoutDialogs,
+    std::shared_ptr<::Drapo::Api::Rewards::IRewardDialogs> rewardDialogs,
+    std::shared_ptr<Levels::ILevelDialogs> levelDialogs,
+    std::shared_ptr<ChallengeScreen::ISubmitLookService> submitLookService,
+    std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer> challengeSubmitOffer,
+    std::shared_ptr<::Drapo::Api::RateUs::IRateUsService> rateUsService)
+    : _container(&container), _services{std::move(commandExecutor),
+                                        std::move(gameEventsService),
+                                        std::move(selectedChallenge),
+                                        std::move(challengeCardsService),
+                                        std::move(exchangeCoefficients),
+                                        std::move(logger),
+                                        std::move(canvasService),
+                                        std::move(challengeCardsContext),
+                                        std::move(shop),
+                                        std::move(sceneService),
+                                        std::move(wallet),
+                                        std::move(tutorial),
+                                        std::move(advertisingService),
+                                        std::move(rewardDialogService),
+                                        std::move(serverIronSource),
+                                        std::move(profileService),
+                                        std::move(profileSavingService),
+                                        std::move(profileOperations),
+                                        std::move(navigationService),
+                                        std::move(screenNavigation),
+                                        std::move(dressUpViewService),
+                                        std::move(screenDialogs),
+                                        std::move(challengeDialogs),
+                                        std::move(checkoutDialogs),
+                                        std::move(rewardDialogs),
+                                        std::move(levelDialogs),
+                                        std::move(submitLookService),
+                                        std::move(challengeSubmitOffer),
+                                        std::move(rateUsService)},
       _spriteCamera(spriteCamera.get())
 {
     // The handle is disposed with the router, so the handler never outlives it.
     _quitting = Platform::Engine::Application::Quitting().Subscribe([this](const Platform::Unit&)
-                                                                     { _applicationQuitting = true; });
+                                                                    { _applicationQuitting = true; });
 }
 
 Router::~Router()
@@ -136,16 +156,14 @@ Platform::Rx::CompositeDisposable& Router::Composite()
 
 void Router::Dispose()
 {
+    // At the container's end no chain may run on: the chains use the container and its services.
+    if (ShuttingDown())
+        _runner.End();
+    else
+        _runner.Dispose();
     if (_composite)
         _composite->Dispose();
     _composite.reset();
-}
-
-Router::Alive Router::Hold()
-{
-    auto alive = std::make_shared<bool>(true);
-    Composite().Add(Platform::Disposable::Create([alive] { *alive = false; }));
-    return alive;
 }
 
 Platform::Engine::Canvas* Router::ChallengesCanvas() const
@@ -187,13 +205,12 @@ void Router::Sync(EventsPtr events)
         std::rethrow_exception(done.Exception());
 }
 
-Platform::Task<> Router::Recover(Self self, Recovery recovery, std::exception_ptr failure, std::string message,
-                                 const char* tag)
+Platform::Task<> Router::Recover(Self self, Recovery recovery, std::exception_ptr failure,
+                                 std::string message, const char* tag)
 {
     // Each step on its own: one that fails must not keep the others from giving the screen back.
     auto& services = self->_services;
-    if (recovery.loader)
-        recovery.loader->HideProgress();
+    recovery.loader.HideProgress();
     if (recovery.levelUpSuppressed)
     {
         auto enabled = services.commandExecutor->Execute<Levels::DisableLevelUpSuppress>();
@@ -204,7 +221,8 @@ Platform::Task<> Router::Recover(Self self, Recovery recovery, std::exception_pt
         bool hidden = true;
         try
         {
-            Platform::Task<> task = Started([&services, hide] { return ((*services.screenDialogs).*hide)(); });
+            Platform::Task<> task =
+                Started([&services, hide] { return ((*services.screenDialogs).*hide)(); });
             co_await task;
         }
         catch (...)
@@ -214,37 +232,23 @@ Platform::Task<> Router::Recover(Self self, Recovery recovery, std::exception_pt
         (void)hidden;
     }
     if (tag)
-        Framework::Logger::LoggerExtensions::LogErrorException(services.logger.get(), std::string(tag), failure,
-                                                               message);
+        Framework::Logger::LoggerExtensions::LogFailure(services.logger.get(), std::string(tag), failure,
+                                                        message);
     else
-        Framework::Logger::LoggerExtensions::LogErrorException(services.logger.get(), failure, message);
+        Framework::Logger::LoggerExtensions::LogFailure(services.logger.get(), failure, message);
 }
 
-Platform::Task<> Router::Guarded(Self self, Chain chain, Recovery recovery, std::string message, Alive alive,
-                                 bool rethrow)
+Platform::Task<> Router::Guarded(Self self, Span span, TransitionRunner::Chain chain,
+                                 std::shared_ptr<Recovery> recovery, std::string message, bool rethrow)
 {
-    std::exception_ptr failure;
-    try
-    {
-        Platform::Task<> run = chain(recovery);
-        co_await run;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return;
-    if (!alive || *alive)
-    {
-        Platform::Task<> recovered = Recover(self, recovery, failure, std::move(message), nullptr);
-        co_await recovered;
-    }
-    if (rethrow)
-        std::rethrow_exception(failure);
+    auto token = self->_runner.Token(span);
+    auto giveBack = [self, recovery, message = std::move(message)](std::exception_ptr failure)
+    { return Recover(self, *recovery, std::move(failure), message, nullptr); };
+    return TransitionRunner::Run(std::move(token), std::move(chain), std::move(giveBack), rethrow);
 }
 
-std::vector<Api::Rewards::GiftViewModel> Router::GetGiftViewModel(const DrapoEvents& events, bool currencyOnly)
+std::vector<Api::Rewards::GiftViewModel> Router::GetGiftViewModel(const DrapoEvents& events,
+                                                                  bool currencyOnly)
 {
     std::vector<Api::Rewards::GiftViewModel> gifts;
     if (events.BalanceUpdates.HasValue())
@@ -289,56 +293,41 @@ std::vector<Api::Rewards::GiftViewModel> Router::GetGiftViewModel(const DrapoEve
 void Router::OpenDetailedInfo(ChallengePtr challenge)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
-    // Given back even when the chain was ended meanwhile.
     Guarded(
-        self, [self, alive, challenge](Recovery&) { return RunOpenDetailedInfo(self, alive, challenge); }, {},
-        "Open detailed info failed", nullptr)
+        self, Span::Held,
+        [self, challenge](Token token) { return RunOpenDetailedInfo(self, token, challenge); },
+        std::make_shared<Recovery>(), "Open detailed info failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunOpenDetailedInfo(Self self, Alive alive, ChallengePtr challenge)
+Platform::Task<> Router::RunOpenDetailedInfo(Self self, Token token, ChallengePtr challenge)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    auto dressCode = executor.Execute<::Drapo::DressUpServices::SetUpDressCodeCommand>(challenge);
-    co_await dressCode;
+    co_await Step(executor.Execute<::Drapo::DressUpServices::SetUpDressCodeCommand>(challenge), token);
     // Started at once, in this order: the saved look, then the card.
     auto loaded = executor.Execute<::Drapo::DressUpServices::LoadSavedLook>(challenge);
-    Platform::Task<> card = Started([&services, challenge] { return services.challengeDialogs->ShowFullDescriptionCard(challenge); });
-    auto look = co_await loaded;
-    if (!*alive)
-        co_return;
-    auto prepared = executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look));
-    co_await prepared;
-    co_await card;
-    if (!*alive)
-        co_return;
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
-    Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
-    co_await delay;
-    if (!*alive)
-        co_return;
+    Platform::Task<> card = Started(
+        [&services, challenge] { return services.challengeDialogs->ShowFullDescriptionCard(challenge); });
+    auto look = co_await Step(loaded, token);
+    co_await Step(executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look)), token);
+    co_await Step(card, token);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    co_await Step(Delay(executor, TransitionDelaySeconds), token);
     self->SetChallengesCanvasActive(false);
     self->SetSpriteCameraEnabled(true);
-    Platform::Task<> scene = LoadScene(*self->_container, TypedScene::DressUp);
-    co_await scene;
-    if (!*alive)
-        co_return;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
+    co_await Step(LoadScene(*self->_container, TypedScene::DressUp), token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
 }
 
 void Router::ExitToDescription()
 {
     auto self = shared_from_this();
     auto challenge = _services.selectedChallenge->SelectedChallenge();
-    RunShowDialog(self, Hold(),
-                  [self, challenge] { return self->_services.challengeDialogs->ShowFullDescriptionCard(challenge); },
-                  "Exit to description failed")
+    RunShowDialog(
+        self,
+        [self, challenge] { return self->_services.challengeDialogs->ShowFullDescriptionCard(challenge); },
+        "Exit to description failed")
         .Forget();
 }
 
@@ -348,28 +337,30 @@ void Router::GoToSubmitScreen()
     if (!_services.tutorial->Available() && challenge)
         _services.gameEventsService->TrackChallengeStart(challenge->Id);
     auto self = shared_from_this();
-    RunShowDialog(self, Hold(),
-                  [self, challenge] { return self->_services.challengeDialogs->ShowSubmitDialog(challenge); },
-                  "Go to submit screen failed")
+    RunShowDialog(
+        self, [self, challenge] { return self->_services.challengeDialogs->ShowSubmitDialog(challenge); },
+        "Go to submit screen failed")
         .Forget();
 }
 
 void Router::ShowCheckoutDialog(Checkout::CheckoutModel checkoutModel)
 {
     auto self = shared_from_this();
-    RunShowDialog(self, Hold(),
-                  [self, model = std::move(checkoutModel)]
-                  { return self->_services.checkoutDialogs->ShowCheckoutDialog(model); },
-                  "ShowCheckoutDialog failed")
+    RunShowDialog(
+        self,
+        [self, model = std::move(checkoutModel)]
+        { return self->_services.checkoutDialogs->ShowCheckoutDialog(model); },
+        "ShowCheckoutDialog failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunShowDialog(Self self, Alive alive, std::function<Platform::Task<>()> show,
+Platform::Task<> Router::RunShowDialog(Self self, std::function<Platform::Task<>()> show,
                                        std::string failureMessage)
 {
     return Guarded(
-        std::move(self), [show = std::move(show)](Recovery&) { return Started(show); }, {}, std::move(failureMessage),
-        std::move(alive));
+        std::move(self), Span::Held,
+        [show = std::move(show)](Token token) { return Step(Started(show), token); },
+        std::make_shared<Recovery>(), std::move(failureMessage));
 }
 
 Platform::Task<> Router::ExitToMenu()
@@ -381,22 +372,22 @@ Platform::Task<> Router::ExitToMenu()
     }
     SetChallengesCanvasActive(true);
     auto self = shared_from_this();
-    return Guarded(self, [self](Recovery&) { return RunExitToMenu(self); }, {}, "Exit to menu failed", nullptr, true);
+    return Guarded(
+        self, Span::ThroughDispose, [self](Token token) { return RunExitToMenu(self, token); },
+        std::make_shared<Recovery>(), "Exit to menu failed", true);
 }
 
-Platform::Task<> Router::RunExitToMenu(Self self)
+Platform::Task<> Router::RunExitToMenu(Self self, Token token)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
     // The unload starts together with the blocker; the look is saved once the blocker shows.
     Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
     Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
-    co_await blocker;
-    auto saved = executor.Execute<::Drapo::DressUpServices::SaveLookCommand>();
-    co_await saved;
-    co_await unload;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
+    co_await Step(blocker, token);
+    co_await Step(executor.Execute<::Drapo::DressUpServices::SaveLookCommand>(), token);
+    co_await Step(unload, token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
     self->SetSpriteCameraEnabled(false);
     services.selectedChallenge->SetSelectedChallenge(nullptr);
     services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
@@ -411,36 +402,27 @@ void Router::ExitToMenuOnChallengeOver()
     }
     SetChallengesCanvasActive(true);
     auto self = shared_from_this();
-    auto alive = Hold();
-    // Given back even when the chain was ended meanwhile.
     Guarded(
-        self, [self, alive](Recovery&) { return RunExitToMenuOnChallengeOver(self, alive); }, {},
-        "Exit to menu on challenge over failed", nullptr)
+        self, Span::Held, [self](Token token) { return RunExitToMenuOnChallengeOver(self, token); },
+        std::make_shared<Recovery>(), "Exit to menu on challenge over failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunExitToMenuOnChallengeOver(Self self, Alive alive)
+Platform::Task<> Router::RunExitToMenuOnChallengeOver(Self self, Token token)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
     Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
     Platform::Task<> unload = Started([&executor] { return UnloadScene(executor, TypedScene::DressUp); });
-    co_await blocker;
-    if (!*alive)
-        co_return;
+    co_await Step(blocker, token);
     services.challengeCardsService->RemoveFinishedChallenge(services.selectedChallenge->SelectedChallenge());
     services.challengeCardsService->Fetch().Forget();
     self->SetSpriteCameraEnabled(false);
     services.selectedChallenge->SetSelectedChallenge(nullptr);
-    co_await unload;
-    if (!*alive)
-        co_return;
-    Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
-    co_await card;
-    Platform::Task<> checkout = services.checkoutDialogs->HideCheckoutDialog();
-    co_await checkout;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
+    co_await Step(unload, token);
+    co_await Step(services.challengeDialogs->HideFullDescriptionCard(), token);
+    co_await Step(services.checkoutDialogs->HideCheckoutDialog(), token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
 }
 
 void Router::OpenVotingScreen()
@@ -452,17 +434,11 @@ void Router::OpenVotingScreenFromDressup()
 {
     _services.gameEventsService->TrackOpenVotingMainClick();
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive](Recovery&) { return RunOpenVotingScreenFromDressup(self, alive); }, {},
-        "OpenVotingScreenFromDressup failed", alive)
+        self, Span::Held,
+        [self](Token token) { return Step(LoadScene(*self->_container, TypedScene::Voting), token); },
+        std::make_shared<Recovery>(), "OpenVotingScreenFromDressup failed")
         .Forget();
-}
-
-Platform::Task<> Router::RunOpenVotingScreenFromDressup(Self self, Alive alive)
-{
-    Platform::Task<> scene = LoadScene(*self->_container, TypedScene::Voting);
-    co_await scene;
 }
 
 void Router::CloseVotingScreen()
@@ -477,16 +453,19 @@ void Router::CloseStarPassScreen()
 
 // ---- Submit -------------------------------------------------------------------------------------
 
-void Router::Submit(IProgress* loader)
+void Router::Submit(ProgressHandle loader)
 {
     auto self = shared_from_this();
+    auto recovery = std::make_shared<Recovery>(Recovery{loader, false});
     Guarded(
-        self, [self, loader](Recovery& recovery) { return RunSubmit(self, loader, recovery); }, {loader, false},
-        "Submit failed", nullptr)
+        self, Span::ThroughDispose,
+        [self, loader, recovery](Token token) { return RunSubmit(self, token, loader, recovery); }, recovery,
+        "Submit failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recovery)
+Platform::Task<> Router::RunSubmit(Self self, Token token, ProgressHandle loader,
+                                   std::shared_ptr<Recovery> recovery)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
@@ -496,17 +475,13 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
     std::optional<int> rewardToClaim;
     std::optional<std::vector<Shared::Models::Events::UsedStickerEvent>> usedStickers;
 
-    if (loader)
-        loader->ShowProgress(1);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    auto suppressed = executor.Execute<Levels::EnableLevelUpSuppress>();
-    co_await suppressed;
-    recovery.levelUpSuppressed = true;
+    loader.ShowProgress(1);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    co_await Step(executor.Execute<Levels::EnableLevelUpSuppress>(), token);
+    recovery->levelUpSuppressed = true;
 
-    Platform::Task<Shared::Models::Events::SubmitChallengeLookEvents> submitted =
-        services.submitLookService->SubmitLook();
-    Shared::Models::Events::SubmitChallengeLookEvents reply = co_await submitted;
+    Shared::Models::Events::SubmitChallengeLookEvents reply =
+        co_await Step(services.submitLookService->SubmitLook(), token);
     rewardToClaim = reply.StreakRewardIdToClaim;
     streak = reply.UserStreak;
     if (reply.Events)
@@ -514,11 +489,10 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
     if (!reply.UsedStickerEvent.IsNull())
         usedStickers = reply.UsedStickerEvent.Get();
 
-    auto stickers = executor.Execute<Sync::UpdateStickersCommand>(usedStickers);
-    co_await stickers;
+    co_await Step(executor.Execute<Sync::UpdateStickersCommand>(usedStickers), token);
     auto tracked = executor.Execute<Challenges::TrackBoughtChallengeClothesCommand>(
         std::pair<EventsPtr, bool>{events, false});
-    co_await tracked;
+    co_await Step(tracked, token);
     if (!services.tutorial->Available() && challenge)
     {
         std::vector<int> stickerIds;
@@ -528,8 +502,7 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
         const int streakLevel = streak && streak->CurrentStreak ? streak->CurrentStreak->StreakLevel : 0;
         services.gameEventsService->TrackSubmitChallenge(challenge->Id, streakLevel, stickerIds);
     }
-    auto tutorialSubmitted = executor.Execute<Tutorial::SubmitTutorialCommand>();
-    co_await tutorialSubmitted;
+    co_await Step(executor.Execute<Tutorial::SubmitTutorialCommand>(), token);
     // The profile is fetched again in the background while the tutorial is not complete.
     if (!services.tutorial->IsStepCompleted(Tutorial::ITutorialService::Step::TutorialComplete))
     {
@@ -537,28 +510,21 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
             Started([&services] { return services.profileOperations->LoadUserProfile(); }));
         profile.Subscribe([](const Platform::Unit&) {}, [](std::exception_ptr) {}).AddTo(self->Composite());
     }
-    Platform::Task<> unload = UnloadScene(executor, TypedScene::DressUp);
-    co_await unload;
-    if (loader)
-        loader->HideProgress();
-    Platform::Task<> checkoutClosed = services.checkoutDialogs->WaitCheckoutDialogClose();
-    co_await checkoutClosed;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
+    co_await Step(UnloadScene(executor, TypedScene::DressUp), token);
+    loader.HideProgress();
+    co_await Step(services.checkoutDialogs->WaitCheckoutDialogClose(), token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
     self->SetChallengesCanvasActive(true);
     if (challenge && services.challengeCardsContext)
         if (auto* card = services.challengeCardsContext->FindActiveCard(challenge->Id))
             card->SetInteractive(false);
     self->SetSpriteCameraEnabled(false);
     services.challengeDialogs->StartSubmitDialogAnimation();
-    Platform::Task<> submitClosed = services.challengeDialogs->WaitSubmitDialogClose();
-    co_await submitClosed;
+    co_await Step(services.challengeDialogs->WaitSubmitDialogClose(), token);
     self->Sync(events);
-    Platform::Task<> card = services.challengeDialogs->HideFullDescriptionCard();
-    co_await card;
+    co_await Step(services.challengeDialogs->HideFullDescriptionCard(), token);
     services.rewardDialogs->UpdateLocalUserStreak(streak);
-    Platform::Task<> giftClosed = services.rewardDialogs->WaitGiftDialogClose();
-    co_await giftClosed;
+    co_await Step(services.rewardDialogs->WaitGiftDialogClose(), token);
     if (streak)
     {
         Api::Rewards::StreaksDialogModel model;
@@ -569,19 +535,13 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
         // Started, not awaited: the wait below sees the dialog while it still loads.
         Started([&services, model] { return services.rewardDialogs->ShowStreaksDialog(model); }).Forget();
     }
-    Platform::Task<> streakClosed = services.rewardDialogs->WaitStreaksDialogClose();
-    co_await streakClosed;
-    Platform::Task<> offer = services.challengeSubmitOffer->ShowOfferAfterChallengeSubmit();
-    co_await offer;
-    auto levelUp = executor.Execute<Levels::TryShowLevelUpReward>();
-    co_await levelUp;
-    auto unsuppressed = executor.Execute<Levels::DisableLevelUpSuppress>();
-    co_await unsuppressed;
-    recovery.levelUpSuppressed = false;
-    Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnSubmit();
-    co_await rateUs;
-    auto dirty = executor.Execute<::Drapo::DressUpServices::SetLookClothesDirtyCommand>();
-    co_await dirty;
+    co_await Step(services.rewardDialogs->WaitStreaksDialogClose(), token);
+    co_await Step(services.challengeSubmitOffer->ShowOfferAfterChallengeSubmit(), token);
+    co_await Step(executor.Execute<Levels::TryShowLevelUpReward>(), token);
+    co_await Step(executor.Execute<Levels::DisableLevelUpSuppress>(), token);
+    recovery->levelUpSuppressed = false;
+    co_await Step(services.rateUsService->ShowRateUsOnSubmit(), token);
+    co_await Step(executor.Execute<::Drapo::DressUpServices::SetLookClothesDirtyCommand>(), token);
     services.challengeCardsService->RemoveFinishedChallenge(challenge);
     services.challengeCardsService->Fetch().Forget();
     services.selectedChallenge->SetSelectedChallenge(nullptr);
@@ -589,41 +549,31 @@ Platform::Task<> Router::RunSubmit(Self self, IProgress* loader, Recovery& recov
 
 // ---- Checkout, exchange and rewards -------------------------------------------------------------
 
-void Router::Spend(IProgress* loader, DressUpServices::CheckoutLook checkoutLook)
+void Router::Spend(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, loader, look = std::move(checkoutLook)](Recovery&)
-        { return RunSpendLook(self, alive, loader, look); }, {loader, false}, "Spend failed", alive)
+        self, Span::Held,
+        [self, loader, look = std::move(checkoutLook)](Token token)
+        { return RunSpendLook(self, token, loader, look); },
+        std::make_shared<Recovery>(Recovery{loader, false}), "Spend failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunSpendLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look)
+Platform::Task<> Router::RunSpendLook(Self self, Token token, ProgressHandle loader,
+                                      DressUpServices::CheckoutLook look)
 {
+    using namespace ::Drapo::PresentationLayer::Presenters::Commands::Checkout;
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
-    if (loader)
-        loader->ShowProgress(1);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
-    auto bought = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkPurchaseCommand>(look);
-    EventsPtr purchaseEvents = Share(co_await bought);
-    if (!*alive)
-        co_return;
+    loader.ShowProgress(1);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    EventsPtr purchaseEvents = Share(co_await Step(executor.Execute<BulkPurchaseCommand>(look), token));
     self->Sync(purchaseEvents);
     self->TrackEvent(purchaseEvents);
-    auto renewed = executor.Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::BulkRenewCommand>(look);
-    EventsPtr renewalEvents = Share(co_await renewed);
-    if (!*alive)
-        co_return;
+    EventsPtr renewalEvents = Share(co_await Step(executor.Execute<BulkRenewCommand>(look), token));
     self->Sync(renewalEvents);
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    if (!*alive)
-        co_return;
+    co_await Step(services.screenDialogs->HideBlocker(), token);
     self->TrackEvent(renewalEvents);
     if (services.sceneService->CurrentScene() == TypedScene::Profile)
         self->SaveProfile(loader);
@@ -631,156 +581,138 @@ Platform::Task<> Router::RunSpendLook(Self self, Alive alive, IProgress* loader,
         self->Submit(loader);
 }
 
-void Router::Spend(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem)
+void Router::Spend(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, loader, shopItem = std::move(shopItem)](Recovery&)
-        { return RunSpendItem(self, alive, loader, shopItem); }, {loader, false}, "Spend failed", alive)
+        self, Span::Held,
+        [self, loader, shopItem = std::move(shopItem)](Token token)
+        { return RunSpendItem(self, token, loader, shopItem); },
+        std::make_shared<Recovery>(Recovery{loader, false}), "Spend failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunSpendItem(Self self, Alive alive, IProgress* loader,
+Platform::Task<> Router::RunSpendItem(Self self, Token token, ProgressHandle loader,
                                       std::shared_ptr<const Framework::Shop::ShopItem> shopItem)
 {
     auto& services = self->_services;
-    if (loader)
-        loader->ShowProgress(1);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
+    loader.ShowProgress(1);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
     // The purchase runs on by itself; the shop reports its own outcome.
     Platform::Task<bool> bought = services.shop->TryBuy(shopItem);
     bought.Forget();
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
+    co_await Step(services.screenDialogs->HideBlocker(), token);
 }
 
-Platform::Task<bool> Router::ProcessExchangeRequest(Self self, Alive alive, IProgress* loader,
-                                                    Shared::Models::Balance::ExchangeRequest request)
+Platform::Task<> Router::ProcessExchangeRequest(Self self, Token token, ProgressHandle loader,
+                                                Shared::Models::Balance::ExchangeRequest request)
 {
+    using ::Drapo::PresentationLayer::Presenters::Commands::Checkout::ExchangeCommand;
     auto& services = self->_services;
     const auto required = services.exchangeCoefficients->GetRequiredCurrenciesFromRequest(request);
     for (const auto& [currency, amount] : required)
         if (!services.wallet->CanSpend(currency, amount))
-            co_return true;
-    if (loader)
-        loader->ShowProgress(1);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return false;
-    auto exchanged =
-        services.commandExecutor->Execute<::Drapo::PresentationLayer::Presenters::Commands::Checkout::ExchangeCommand>(std::move(request));
-    EventsPtr events = Share(co_await exchanged);
-    if (!*alive)
-        co_return false;
+            co_return;
+    loader.ShowProgress(1);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    EventsPtr events =
+        Share(co_await Step(services.commandExecutor->Execute<ExchangeCommand>(std::move(request)), token));
     self->Sync(events);
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    co_return *alive;
+    co_await Step(services.screenDialogs->HideBlocker(), token);
 }
 
-void Router::Exchange(IProgress* loader, DressUpServices::CheckoutLook checkoutLook)
+void Router::Exchange(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, loader, look = std::move(checkoutLook)](Recovery&)
-        { return RunExchangeLook(self, alive, loader, look); }, {loader, false}, "Exchange failed", alive)
+        self, Span::Held,
+        [self, loader, look = std::move(checkoutLook)](Token token)
+        { return RunExchangeLook(self, token, loader, look); },
+        std::make_shared<Recovery>(Recovery{loader, false}), "Exchange failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunExchangeLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look)
+Platform::Task<> Router::RunExchangeLook(Self self, Token token, ProgressHandle loader,
+                                         DressUpServices::CheckoutLook look)
 {
-    Platform::Task<bool> exchanged =
-        ProcessExchangeRequest(self, alive, loader, self->_services.exchangeCoefficients->ToExchange(look));
-    const bool spend = co_await exchanged;
-    if (spend)
-        self->Spend(loader, std::move(look));
+    co_await ProcessExchangeRequest(self, token, loader,
+                                    self->_services.exchangeCoefficients->ToExchange(look));
+    self->Spend(loader, std::move(look));
 }
 
-void Router::Exchange(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem, int neededCoins)
+void Router::Exchange(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
+                      int neededCoins)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, loader, shopItem = std::move(shopItem), neededCoins](Recovery&)
-        { return RunExchangeItem(self, alive, loader, shopItem, neededCoins); }, {loader, false}, "Exchange failed",
-        alive)
+        self, Span::Held,
+        [self, loader, shopItem = std::move(shopItem), neededCoins](Token token)
+        { return RunExchangeItem(self, token, loader, shopItem, neededCoins); },
+        std::make_shared<Recovery>(Recovery{loader, false}), "Exchange failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunExchangeItem(Self self, Alive alive, IProgress* loader,
-                                         std::shared_ptr<const Framework::Shop::ShopItem> shopItem, int neededCoins)
+Platform::Task<> Router::RunExchangeItem(Self self, Token token, ProgressHandle loader,
+                                         std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
+                                         int neededCoins)
 {
-    Platform::Task<bool> exchanged = ProcessExchangeRequest(
-        self, alive, loader, self->_services.exchangeCoefficients->CoinsFromDiamonds(neededCoins));
-    const bool spend = co_await exchanged;
-    if (spend)
-        self->Spend(loader, std::move(shopItem));
+    co_await ProcessExchangeRequest(self, token, loader,
+                                    self->_services.exchangeCoefficients->CoinsFromDiamonds(neededCoins));
+    self->Spend(loader, std::move(shopItem));
 }
 
 Platform::Task<> Router::AdvertisingExchange(std::string placement, std::string partner)
 {
-    return RunAdvertisingExchange(shared_from_this(), std::move(placement), std::move(partner));
+    auto self = shared_from_this();
+    // The callers decide what to say; the screen is given back here.
+    return TransitionRunner::Run(
+        _runner.Token(Span::ThroughDispose),
+        [self, placement = std::move(placement), partner = std::move(partner)](Token token)
+        { return RunAdvertisingExchange(self, token, placement, partner); },
+        [self](std::exception_ptr) { return HideBlockerQuietly(self); }, true);
 }
 
-Platform::Task<> Router::RunAdvertisingExchange(Self self, std::string placement, std::string partner)
+Platform::Task<> Router::RunAdvertisingExchange(Self self, Token token, std::string placement,
+                                                std::string partner)
 {
     auto& services = self->_services;
     if (services.advertisingService->GetCurrency() < 1)
         co_return;
-    std::exception_ptr failure;
-    try
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    EventsPtr events = Share(co_await Step(services.serverIronSource->ExchangeIronSourceRewards(), token));
+    int diamondAmount = 0;
+    if (events->BalanceUpdates.HasValue())
     {
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        Platform::Task<DrapoEvents> exchanged = services.serverIronSource->ExchangeIronSourceRewards();
-        EventsPtr events = Share(co_await exchanged);
-        int diamondAmount = 0;
-        if (events->BalanceUpdates.HasValue())
+        for (const auto& update : *events->BalanceUpdates)
         {
-            for (const auto& update : *events->BalanceUpdates)
+            if (update.Currency == Currency::Diamond)
             {
-                if (update.Currency == Currency::Diamond)
-                {
-                    diamondAmount = update.To - update.From;
-                    break;
-                }
+                diamondAmount = update.To - update.From;
+                break;
             }
         }
-        services.gameEventsService->TrackGetFreeDiamonds(::Drapo::Api::Bank::FreeOfferType::Video, diamondAmount, placement, partner);
-        Platform::Task<> hidden = services.screenDialogs->HideBlocker();
+    }
+    services.gameEventsService->TrackGetFreeDiamonds(::Drapo::Api::Bank::FreeOfferType::Video, diamondAmount,
+                                                     placement, partner);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
+    auto model = services.rewardDialogService->GetAdsGiftDialogModel(events->BalanceUpdates);
+    co_await Step(services.rewardDialogs->ShowGiftDialog(std::move(model)), token);
+    co_await Step(services.rewardDialogs->WaitForCollect(), token);
+    self->Sync(events);
+}
+
+Platform::Task<> Router::HideBlockerQuietly(Self self)
+{
+    auto& dialogs = *self->_services.screenDialogs;
+    std::exception_ptr ignored;
+    try
+    {
+        Platform::Task<> hidden = Started([&dialogs] { return dialogs.HideBlocker(); });
         co_await hidden;
-        auto model = services.rewardDialogService->GetAdsGiftDialogModel(events->BalanceUpdates);
-        Platform::Task<> shown = services.rewardDialogs->ShowGiftDialog(std::move(model));
-        co_await shown;
-        Platform::Task<> collected = services.rewardDialogs->WaitForCollect();
-        co_await collected;
-        self->Sync(events);
     }
     catch (...)
     {
-        failure = std::current_exception();
-    }
-    if (failure)
-    {
-        // The callers decide what to say; the screen is given back here.
-        auto& dialogs = *services.screenDialogs;
-        std::exception_ptr ignored;
-        try
-        {
-            Platform::Task<> hidden = Started([&dialogs] { return dialogs.HideBlocker(); });
-            co_await hidden;
-        }
-        catch (...)
-        {
-            ignored = std::current_exception();
-        }
-        std::rethrow_exception(failure);
+        ignored = std::current_exception();
     }
 }
 
@@ -807,28 +739,29 @@ Platform::Task<> Router::RunPurchaseRewards(Self self, std::shared_ptr<const Ban
     if (model.Gifts.empty())
     {
         if (!offer && HoldsItems(*events))
-            self->_services.logger->LogWarning(LogTag, "Purchase rewards without a currency gain: items not shown");
+            self->_services.logger->LogWarning(LogTag,
+                                               "Purchase rewards without a currency gain: items not shown");
         return Platform::Task<>::CompletedTask();
     }
     return Guarded(
-        self, [self, events, model = std::move(model), offer](Recovery&)
-        { return ShowPurchaseRewards(self, events, model, offer); }, {}, "Try show purchase rewards failed", nullptr,
-        true);
+        self, Span::ThroughDispose,
+        [self, events, model = std::move(model), offer](Token token)
+        { return ShowPurchaseRewards(self, token, events, model, offer); },
+        std::make_shared<Recovery>(), "Try show purchase rewards failed", true);
 }
 
-Platform::Task<> Router::ShowPurchaseRewards(Self self, EventsPtr events, Api::Rewards::GiftDialogModel model, bool offer)
+Platform::Task<> Router::ShowPurchaseRewards(Self self, Token token, EventsPtr events,
+                                             Api::Rewards::GiftDialogModel model, bool offer)
 {
     auto& services = self->_services;
-    Platform::Task<> shown = services.rewardDialogs->ShowGiftDialog(std::move(model));
-    co_await shown;
-    Platform::Task<> closed = services.rewardDialogs->WaitGiftDialogClose();
-    co_await closed;
+    co_await Step(services.rewardDialogs->ShowGiftDialog(std::move(model)), token);
+    co_await Step(services.rewardDialogs->WaitGiftDialogClose(), token);
     self->Sync(events);
     if (!offer)
     {
         auto tracked = services.commandExecutor->Execute<Challenges::TrackBoughtChallengeClothesCommand>(
             std::pair<EventsPtr, bool>{events, false});
-        co_await tracked;
+        co_await Step(tracked, token);
     }
 }
 
@@ -836,26 +769,29 @@ Platform::Task<> Router::ShowPurchaseRewards(Self self, EventsPtr events, Api::R
 
 void Router::GoToProfile(int profileId)
 {
-    RunGoToProfile(shared_from_this(), profileId).Forget();
+    auto self = shared_from_this();
+    // Its own ending, in both cases, rather than a give-back.
+    TransitionRunner::Run(
+        _runner.Token(Span::ThroughDispose),
+        [self, profileId](Token token) { return RunGoToProfile(self, token, profileId); }, nullptr)
+        .Forget();
 }
 
-Platform::Task<> Router::RunGoToProfile(Self self, int profileId)
+Platform::Task<> Router::RunGoToProfile(Self self, Token token, int profileId)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
     std::exception_ptr failure;
     try
     {
-        Platform::Task<std::shared_ptr<ChallengeScreen::IResultsDialog>> gotLooks =
-            services.challengeDialogs->GetCompletedLooksDialog();
-        self->_completedLooksDialog = co_await gotLooks;
-        self->_wasCompletedLooksDialogShowed = self->_completedLooksDialog && self->_completedLooksDialog->IsShowing();
+        self->_completedLooksDialog =
+            co_await Step(services.challengeDialogs->GetCompletedLooksDialog(), token);
+        self->_wasCompletedLooksDialogShowed =
+            self->_completedLooksDialog && self->_completedLooksDialog->IsShowing();
         if (self->_completedLooksDialog)
             self->_completedLooksDialog->DontEnableChallengeScreenOnHide();
 
-        Platform::Task<std::shared_ptr<ChallengeScreen::IChallengeResultDialog>> gotResult =
-            services.challengeDialogs->GetChallengeResultDialog();
-        auto result = co_await gotResult;
+        auto result = co_await Step(services.challengeDialogs->GetChallengeResultDialog(), token);
         self->_wasChallengeResultDialogShowed = result && result->IsShowing();
         if (self->_wasChallengeResultDialogShowed)
         {
@@ -863,46 +799,40 @@ Platform::Task<> Router::RunGoToProfile(Self self, int profileId)
             self->_challengeResponse = result->Model();
         }
 
-        Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-        co_await blocker;
-        Platform::Task<> loader = services.screenDialogs->ShowWaitingLoader();
-        co_await loader;
-        Platform::Task<> voting = services.challengeDialogs->HideIncreasedVotingLookDialog();
-        co_await voting;
-        Platform::Task<> looks = services.challengeDialogs->HideCompletedLooksDialog();
-        co_await looks;
-        Platform::Task<> results = services.challengeDialogs->HideChallengeResultDialog();
-        co_await results;
+        co_await Step(services.screenDialogs->ShowBlocker(), token);
+        co_await Step(services.screenDialogs->ShowWaitingLoader(), token);
+        co_await Step(services.challengeDialogs->HideIncreasedVotingLookDialog(), token);
+        co_await Step(services.challengeDialogs->HideCompletedLooksDialog(), token);
+        co_await Step(services.challengeDialogs->HideChallengeResultDialog(), token);
 
-        Platform::Task<Profile::IProfileOperations::ProfilePtr> loaded =
-            services.profileOperations->LoadUserProfileById(profileId);
-        auto profile = co_await loaded;
+        auto profile = co_await Step(services.profileOperations->LoadUserProfileById(profileId), token);
         services.profileOperations->SetUserProfile(std::move(profile));
         auto look = services.profileOperations->CreateProfileLook();
-        auto prepared = executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look));
-        co_await prepared;
-        Platform::Task<> scene = LoadScene(*self->_container, TypedScene::Profile);
-        co_await scene;
+        co_await Step(executor.Execute<::Drapo::DressUpServices::PrepareNewLook>(std::move(look)), token);
+        co_await Step(LoadScene(*self->_container, TypedScene::Profile), token);
         self->SetChallengesCanvasActive(false);
         self->SetSpriteCameraEnabled(true);
-        Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
-        co_await delay;
+        co_await Step(Delay(executor, TransitionDelaySeconds), token);
         services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Profile);
     }
     catch (...)
     {
         failure = std::current_exception();
     }
+    // Ended with the router: nothing to give back.
+    if (failure && token.IsCancellationRequested() && Platform::IsCancellation(failure))
+        std::rethrow_exception(failure);
     if (failure)
-        Framework::Logger::LoggerExtensions::LogErrorException(services.logger.get(), std::string(LogTag), failure,
-                                                               "Transition to profile failed");
+        Framework::Logger::LoggerExtensions::LogFailure(services.logger.get(), std::string(LogTag), failure,
+                                                        "Transition to profile failed");
     // In both cases; a hide that fails must not keep the other up.
     for (auto hide : {&IScreenDialogs::HideWaitingLoader, &IScreenDialogs::HideBlocker})
     {
         std::exception_ptr hideFailure;
         try
         {
-            Platform::Task<> hidden = Started([&services, hide] { return ((*services.screenDialogs).*hide)(); });
+            Platform::Task<> hidden =
+                Started([&services, hide] { return ((*services.screenDialogs).*hide)(); });
             co_await hidden;
         }
         catch (...)
@@ -910,92 +840,74 @@ Platform::Task<> Router::RunGoToProfile(Self self, int profileId)
             hideFailure = std::current_exception();
         }
         if (hideFailure)
-            Framework::Logger::LoggerExtensions::LogErrorException(services.logger.get(), std::string(LogTag),
-                                                                   hideFailure, "Transition to profile failed");
+            Framework::Logger::LoggerExtensions::LogFailure(services.logger.get(), std::string(LogTag),
+                                                            hideFailure, "Transition to profile failed");
     }
 }
 
 void Router::CloseProfileScreen(bool showHistory)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, showHistory](Recovery&) { return RunCloseProfileScreen(self, alive, showHistory); }, {},
-        "CloseProfileScreen failed", alive)
+        self, Span::Held,
+        [self, showHistory](Token token) { return RunCloseProfileScreen(self, token, showHistory); },
+        std::make_shared<Recovery>(), "CloseProfileScreen failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunCloseProfileScreen(Self self, Alive alive, bool showHistory)
+Platform::Task<> Router::RunCloseProfileScreen(Self self, Token token, bool showHistory)
 {
     auto& services = self->_services;
     auto& executor = *services.commandExecutor;
     const bool isCurrentUser = services.profileService->IsCurrentPlayer();
     if (isCurrentUser)
         services.navigationService->ConfirmChange(Api::Navigation::NavigationState::Home);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
-    Platform::Task<> voting = services.challengeDialogs->HideIncreasedVotingLookDialog();
-    co_await voting;
-    if (!*alive)
-        co_return;
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    co_await Step(services.challengeDialogs->HideIncreasedVotingLookDialog(), token);
     services.profileOperations->PopProfile();
     if (showHistory && !isCurrentUser)
     {
         // Chains of their own, not awaited.
         if (self->_wasCompletedLooksDialogShowed)
-            self->RunShowDialog(self, self->Hold(),
-                                [self] { return self->_services.challengeDialogs->ShowCompletedLooksDialog(); },
-                                "CloseProfileScreen failed")
+            RunShowDialog(
+                self, [self] { return self->_services.challengeDialogs->ShowCompletedLooksDialog(); },
+                "CloseProfileScreen failed")
                 .Forget();
         if (self->_wasChallengeResultDialogShowed)
-            self->RunShowDialog(self, self->Hold(),
-                                [self, model = self->_challengeResponse]
-                                { return self->_services.challengeDialogs->ShowChallengeResultDialog(model); },
-                                "CloseProfileScreen failed")
+            RunShowDialog(
+                self,
+                [self, model = self->_challengeResponse]
+                { return self->_services.challengeDialogs->ShowChallengeResultDialog(model); },
+                "CloseProfileScreen failed")
                 .Forget();
     }
     if (self->_completedLooksDialog)
         self->_completedLooksDialog->EnableChallengeScreenOnHide();
     self->SetChallengesCanvasActive(true);
     self->SetSpriteCameraEnabled(false);
-    Platform::Task<> loader = services.screenDialogs->ShowWaitingLoader();
-    co_await loader;
-    if (!*alive)
-        co_return;
+    co_await Step(services.screenDialogs->ShowWaitingLoader(), token);
     if (!services.profileService->Current())
-    {
-        Platform::Task<> unload = UnloadScene(executor, TypedScene::Profile);
-        co_await unload;
-        if (!*alive)
-            co_return;
-    }
-    Platform::Task<> delay = Delay(executor, TransitionDelaySeconds);
-    co_await delay;
-    if (!*alive)
-        co_return;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    Platform::Task<> loaderHidden = services.screenDialogs->HideWaitingLoader();
-    co_await loaderHidden;
+        co_await Step(UnloadScene(executor, TypedScene::Profile), token);
+    co_await Step(Delay(executor, TransitionDelaySeconds), token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
+    co_await Step(services.screenDialogs->HideWaitingLoader(), token);
 }
 
-void Router::UpdateName(IProgress* progress, std::string nameLabelText)
+void Router::UpdateName(ProgressHandle progress, std::string nameLabelText)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, progress, name = std::move(nameLabelText)](Recovery&)
-        { return RunUpdateName(self, alive, progress, name); }, {progress, false}, "UpdateName failed", alive)
+        self, Span::Held,
+        [self, progress, name = std::move(nameLabelText)](Token token)
+        { return RunUpdateName(self, token, progress, name); },
+        std::make_shared<Recovery>(Recovery{progress, false}), "UpdateName failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunUpdateName(Self self, Alive alive, IProgress* progress, std::string name)
+Platform::Task<> Router::RunUpdateName(Self self, Token token, ProgressHandle progress, std::string name)
 {
     auto& services = self->_services;
-    if (progress)
-        progress->ShowProgress(1);
+    progress.ShowProgress(1);
     // Started together: the name goes to the server whether or not the blocker shows.
     Platform::Task<> blocker = Started([&services] { return services.screenDialogs->ShowBlocker(); });
     Platform::Task<> updated =
@@ -1003,61 +915,43 @@ Platform::Task<> Router::RunUpdateName(Self self, Alive alive, IProgress* progre
     std::exception_ptr blockerFailure;
     try
     {
-        co_await blocker;
+        co_await Step(blocker, token);
     }
     catch (...)
     {
         blockerFailure = std::current_exception();
     }
-    co_await updated;
+    co_await Step(updated, token);
     if (blockerFailure)
         std::rethrow_exception(blockerFailure);
-    if (!*alive)
-        co_return;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    if (!*alive)
-        co_return;
-    if (progress)
-        progress->HideProgress();
+    co_await Step(services.screenDialogs->HideBlocker(), token);
+    progress.HideProgress();
 }
 
-void Router::SaveProfile(IProgress* progress)
+void Router::SaveProfile(ProgressHandle progress)
 {
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, progress](Recovery&) { return RunSaveProfile(self, alive, progress); }, {progress, false},
-        "SaveProfile failed", alive)
+        self, Span::Held, [self, progress](Token token) { return RunSaveProfile(self, token, progress); },
+        std::make_shared<Recovery>(Recovery{progress, false}), "SaveProfile failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunSaveProfile(Self self, Alive alive, IProgress* progress)
+Platform::Task<> Router::RunSaveProfile(Self self, Token token, ProgressHandle progress)
 {
     auto& services = self->_services;
-    if (progress)
-        progress->ShowProgress(1);
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
-    Platform::Task<> saved = services.profileOperations->SaveProfileLook();
-    co_await saved;
-    if (!*alive)
-        co_return;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    if (!*alive)
-        co_return;
-    auto levelUp = services.commandExecutor->Execute<Levels::TryShowLevelUpReward>();
-    co_await levelUp;
-    if (progress)
-        progress->HideProgress();
+    progress.ShowProgress(1);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
+    co_await Step(services.profileOperations->SaveProfileLook(), token);
+    co_await Step(services.screenDialogs->HideBlocker(), token);
+    co_await Step(services.commandExecutor->Execute<Levels::TryShowLevelUpReward>(), token);
+    progress.HideProgress();
     services.dressUpViewService->ChangeViewType(UserServices::ViewType::FullGirlLook);
     services.profileSavingService->SetSaveState(true);
 }
 
-void Router::ClaimLevelReward(int level, std::vector<Shared::Models::Rewards::Responses::UserRewardModel> userRewardModels)
+void Router::ClaimLevelReward(
+    int level, std::vector<Shared::Models::Rewards::Responses::UserRewardModel> userRewardModels)
 {
     Api::Rewards::GiftDialogModel model;
     model.Level = level;
@@ -1070,41 +964,29 @@ void Router::ClaimLevelReward(int level, std::vector<Shared::Models::Rewards::Re
         model.Gifts.push_back(std::move(gift));
     }
     auto self = shared_from_this();
-    auto alive = Hold();
     Guarded(
-        self, [self, alive, model = std::move(model), rewards = std::move(userRewardModels)](Recovery&)
-        { return RunClaimLevelReward(self, alive, model, rewards); }, {}, "Claim level reward failed", alive)
+        self, Span::Held,
+        [self, model = std::move(model), rewards = std::move(userRewardModels)](Token token)
+        { return RunClaimLevelReward(self, token, model, rewards); },
+        std::make_shared<Recovery>(), "Claim level reward failed")
         .Forget();
 }
 
-Platform::Task<> Router::RunClaimLevelReward(Self self, Alive alive, Api::Rewards::GiftDialogModel model,
-                                             std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards)
+Platform::Task<>
+Router::RunClaimLevelReward(Self self, Token token, Api::Rewards::GiftDialogModel model,
+                            std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards)
 {
     auto& services = self->_services;
-    Platform::Task<> shown = services.levelDialogs->ShowLevelUpDialog(std::move(model));
-    co_await shown;
-    if (!*alive)
-        co_return;
-    Platform::Task<> blocker = services.screenDialogs->ShowBlocker();
-    co_await blocker;
-    if (!*alive)
-        co_return;
+    co_await Step(services.levelDialogs->ShowLevelUpDialog(std::move(model)), token);
+    co_await Step(services.screenDialogs->ShowBlocker(), token);
     auto claimed = services.commandExecutor->Execute<Levels::TryClaimLevelRewardsCommand>(
-        Platform::Nullable<std::vector<Shared::Models::Rewards::Responses::UserRewardModel>>(std::move(rewards)));
-    EventsPtr events = Share(co_await claimed);
-    if (!*alive)
-        co_return;
-    Platform::Task<> hidden = services.screenDialogs->HideBlocker();
-    co_await hidden;
-    if (!*alive)
-        co_return;
-    Platform::Task<> closed = services.levelDialogs->WaitLevelUpDialogClose();
-    co_await closed;
-    if (!*alive)
-        co_return;
+        Platform::Nullable<std::vector<Shared::Models::Rewards::Responses::UserRewardModel>>(
+            std::move(rewards)));
+    EventsPtr events = Share(co_await Step(claimed, token));
+    co_await Step(services.screenDialogs->HideBlocker(), token);
+    co_await Step(services.levelDialogs->WaitLevelUpDialogClose(), token);
     self->Sync(events);
-    Platform::Task<> rateUs = services.rateUsService->ShowRateUsOnLevelUp();
-    co_await rateUs;
+    co_await Step(services.rateUsService->ShowRateUsOnLevelUp(), token);
 }
 
 } // namespace Drapo::ApplicationLayer::Routing

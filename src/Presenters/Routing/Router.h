@@ -6,14 +6,20 @@
 // of loaded additive scenes, the dialogs that show, the challenges canvas, the sprite camera and
 // the bottom menu's state; the router keeps no stack of screens.
 //
-// Chains started by the void operations are held in `Composite`: `Dispose` ends each of them at
-// its next step (a step already running runs on), and the next operation starts a new group. The
-// operations that return a task (`ExitToMenu`, the reward operations, `AdvertisingExchange`),
-// `Submit` and `GoToProfile` run on through a `Dispose`.
+// Every chain runs on the router's TransitionRunner and awaits each of its steps with the
+// runner's token, holding the router (`self`) while it runs. The chains started by the void
+// operations are held: `Dispose` (the reboot's) ends each of them at the step it awaits, inside
+// the call (the step runs on, unobserved), and the next operation starts afresh. The operations
+// that return a task (`ExitToMenu`, the reward operations, `AdvertisingExchange`), `Submit` and
+// `GoToProfile` run on through a `Dispose`, except the one at the end of the container that made
+// the router (the quit), which ends every chain: none outlives the container. A chain ended so
+// gives nothing back and logs nothing. The spinner handed to a transition is held as a
+// ProgressHandle: once its dialog is gone it is no longer turned on or off.
 //
 // A failing chain gives the screen back before it logs: it hides the blocker and the waiting
 // loader, turns off the spinner it was given and, in `Submit`, lets level-ups show again. Steps
-// already done are not undone. No lock and no busy flag: the blocker keeps the player from
+// already done are not undone. A step cancelled under it (a reboot or the quit cancelling a server
+// call) is logged at info level, not as an error. No lock and no busy flag: the blocker keeps the player from
 // starting another transition while one runs.
 
 #include "Api/Analytics/IGameEventsService.h"
@@ -51,6 +57,8 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Rx/CompositeDisposable.h"
+#include "Platform/Tasks/CancellationToken.h"
+#include "Presenters/Routing/TransitionRunner.h"
 
 #include <exception>
 #include <functional>
@@ -109,78 +117,86 @@ public:
                                                 IProfileRouter, Platform::IDisposable>;
     using Inject = Platform::DI::Constructor<
         Platform::DI::DiContainer&, std::shared_ptr<Framework::Core::Commands::CommandExecutor>,
-        std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService>, std::shared_ptr<UserServices::ISelectedChallengeService>,
+        std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService>,
+        std::shared_ptr<UserServices::ISelectedChallengeService>,
         std::shared_ptr<ChallengeScreen::ChallengeCardsService::IChallengeCardsService>,
         std::shared_ptr<DressUpServices::IExchangeCoefficients>, std::shared_ptr<Platform::ILogger>,
         std::shared_ptr<Scenes::ICanvasService>, std::shared_ptr<ChallengeScreen::IChallengeCardsContext>,
         std::shared_ptr<Framework::Shop::IShop>, std::shared_ptr<Scenes::ISceneService>,
         std::shared_ptr<Framework::Wallet::IWallet>, std::shared_ptr<Tutorial::ITutorialService>,
-        Platform::DI::Id<Platform::Engine::Camera, "SpriteCamera">, std::shared_ptr<Bank::IAdvertisingService>,
-        std::shared_ptr<Bank::IRewardDialogService>, std::shared_ptr<Shared::IServerIronSource>,
-        std::shared_ptr<Profile::IProfileService>, std::shared_ptr<Profile::IProfileSavingService>,
-        std::shared_ptr<Profile::IProfileOperations>, std::shared_ptr<::Drapo::Api::Navigation::INavigationService>,
+        Platform::DI::Id<Platform::Engine::Camera, "SpriteCamera">,
+        std::shared_ptr<Bank::IAdvertisingService>, std::shared_ptr<Bank::IRewardDialogService>,
+        std::shared_ptr<Shared::IServerIronSource>, std::shared_ptr<Profile::IProfileService>,
+        std::shared_ptr<Profile::IProfileSavingService>, std::shared_ptr<Profile::IProfileOperations>,
+        std::shared_ptr<::Drapo::Api::Navigation::INavigationService>,
         std::shared_ptr<::Drapo::Api::Navigation::IScreenNavigation>,
         std::shared_ptr<UserServices::IDressUpViewService>, std::shared_ptr<IScreenDialogs>,
         std::shared_ptr<ChallengeScreen::IChallengeDialogs>, std::shared_ptr<Checkout::ICheckoutDialogs>,
         std::shared_ptr<::Drapo::Api::Rewards::IRewardDialogs>, std::shared_ptr<Levels::ILevelDialogs>,
         std::shared_ptr<ChallengeScreen::ISubmitLookService>,
-        std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer>, std::shared_ptr<::Drapo::Api::RateUs::IRateUsService>>;
+        std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer>,
+        std::shared_ptr<::Drapo::Api::RateUs::IRateUsService>>;
 
     static constexpr const char* LogTag = "Router";
 
-    Router(Platform::DI::DiContainer& container,
-           std::shared_ptr<Framework::Core::Commands::CommandExecutor> commandExecutor,
-           std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService> gameEventsService,
-           std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge,
-           std::shared_ptr<ChallengeScreen::ChallengeCardsService::IChallengeCardsService> challengeCardsService,
-           std::shared_ptr<DressUpServices::IExchangeCoefficients> exchangeCoefficients,
-           std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<Scenes::ICanvasService> canvasService,
-           std::shared_ptr<ChallengeScreen::IChallengeCardsContext> challengeCardsContext,
-           std::shared_ptr<Framework::Shop::IShop> shop, std::shared_ptr<Scenes::ISceneService> sceneService,
-           std::shared_ptr<Framework::Wallet::IWallet> wallet, std::shared_ptr<Tutorial::ITutorialService> tutorial,
-           std::shared_ptr<Platform::Engine::Camera> spriteCamera,
-           std::shared_ptr<Bank::IAdvertisingService> advertisingService,
-           std::shared_ptr<Bank::IRewardDialogService> rewardDialogService,
-           std::shared_ptr<Shared::IServerIronSource> serverIronSource,
-           std::shared_ptr<Profile::IProfileService> profileService,
-           std::shared_ptr<Profile::IProfileSavingService> profileSavingService,
-           std::shared_ptr<Profile::IProfileOperations> profileOperations,
-           std::shared_ptr<::Drapo::Api::Navigation::INavigationService> navigationService,
-           std::shared_ptr<::Drapo::Api::Navigation::IScreenNavigation> screenNavigation,
-           std::shared_ptr<UserServices::IDressUpViewService> dressUpViewService,
-           std::shared_ptr<IScreenDialogs> screenDialogs,
-           std::shared_ptr<ChallengeScreen::IChallengeDialogs> challengeDialogs,
-           std::shared_ptr<Checkout::ICheckoutDialogs> checkoutDialogs,
-           std::shared_ptr<::Drapo::Api::Rewards::IRewardDialogs> rewardDialogs,
-           std::shared_ptr<Levels::ILevelDialogs> levelDialogs,
-           std::shared_ptr<ChallengeScreen::ISubmitLookService> submitLookService,
-           std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer> challengeSubmitOffer,
-           std::shared_ptr<::Drapo::Api::RateUs::IRateUsService> rateUsService);
+    Router(
+        Platform::DI::DiContainer& container,
+        std::shared_ptr<Framework::Core::Commands::CommandExecutor> commandExecutor,
+        std::shared_ptr<::Drapo::Api::Analytics::IGameEventsService> gameEventsService,
+        std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge,
+        std::shared_ptr<ChallengeScreen::ChallengeCardsService::IChallengeCardsService> challengeCardsService,
+        std::shared_ptr<DressUpServices::IExchangeCoefficients> exchangeCoefficients,
+        std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<Scenes::ICanvasService> canvasService,
+        std::shared_ptr<ChallengeScreen::IChallengeCardsContext> challengeCardsContext,
+        std::shared_ptr<Framework::Shop::IShop> shop, std::shared_ptr<Scenes::ISceneService> sceneService,
+        std::shared_ptr<Framework::Wallet::IWallet> wallet,
+        std::shared_ptr<Tutorial::ITutorialService> tutorial,
+        std::shared_ptr<Platform::Engine::Camera> spriteCamera,
+        std::shared_ptr<Bank::IAdvertisingService> advertisingService,
+        std::shared_ptr<Bank::IRewardDialogService> rewardDialogService,
+        std::shared_ptr<Shared::IServerIronSource> serverIronSource,
+        std::shared_ptr<Profile::IProfileService> profileService,
+        std::shared_ptr<Profile::IProfileSavingService> profileSavingService,
+        std::shared_ptr<Profile::IProfileOperations> profileOperations,
+        std::shared_ptr<::Drapo::Api::Navigation::INavigationService> navigationService,
+        std::shared_ptr<::Drapo::Api::Navigation::IScreenNavigation> screenNavigation,
+        std::shared_ptr<UserServices::IDressUpViewService> dressUpViewService,
+        std::shared_ptr<IScreenDialogs> screenDialogs,
+        std::shared_ptr<ChallengeScreen::IChallengeDialogs> challengeDialogs,
+        std::shared_ptr<Checkout::ICheckoutDialogs> checkoutDialogs,
+        std::shared_ptr<::Drapo::Api::Rewards::IRewardDialogs> rewardDialogs,
+        std::shared_ptr<Levels::ILevelDialogs> levelDialogs,
+        std::shared_ptr<ChallengeScreen::ISubmitLookService> submitLookService,
+        std::shared_ptr<::Drapo::Api::SpecialOffers::IChallengeSubmitOffer> challengeSubmitOffer,
+        std::shared_ptr<::Drapo::Api::RateUs::IRateUsService> rateUsService);
     ~Router() override;
 
     // IRouter
     Platform::Task<> ExitToMenu() override;
     void ExitToMenuOnChallengeOver() override;
-    void OpenDetailedInfo(std::shared_ptr<const Shared::Models::Rewards::Responses::ChallengeModel> challenge) override;
+    void OpenDetailedInfo(
+        std::shared_ptr<const Shared::Models::Rewards::Responses::ChallengeModel> challenge) override;
     void ExitToDescription() override;
     void GoToSubmitScreen() override;
     Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Bank::PurchaseResponse> response) override;
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const Bank::PurchaseResponse> response) override;
-    void ClaimLevelReward(int level,
-                          std::vector<Shared::Models::Rewards::Responses::UserRewardModel> userRewardModels) override;
+    Platform::Task<>
+    TryShowPurchaseOfferRewards(std::shared_ptr<const Bank::PurchaseResponse> response) override;
+    void ClaimLevelReward(
+        int level,
+        std::vector<Shared::Models::Rewards::Responses::UserRewardModel> userRewardModels) override;
     void CloseVotingScreen() override;
     void OpenVotingScreen() override;
     void OpenVotingScreenFromDressup() override;
     void CloseStarPassScreen() override;
 
     // ISubmitRouter
-    void Submit(IProgress* loader) override;
+    void Submit(ProgressHandle loader) override;
 
     // ICheckoutRouter
-    void Spend(IProgress* loader, DressUpServices::CheckoutLook checkoutLook) override;
-    void Exchange(IProgress* loader, DressUpServices::CheckoutLook checkoutLook) override;
-    void Spend(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem) override;
-    void Exchange(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
+    void Spend(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook) override;
+    void Exchange(ProgressHandle loader, DressUpServices::CheckoutLook checkoutLook) override;
+    void Spend(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem) override;
+    void Exchange(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
                   int neededCoins) override;
     void ShowCheckoutDialog(Checkout::CheckoutModel checkoutModel) override;
 
@@ -190,89 +206,95 @@ public:
     // IProfileRouter
     void GoToProfile(int profileId) override;
     void CloseProfileScreen(bool showHistory) override;
-    void UpdateName(IProgress* progress, std::string nameLabelText) override;
-    void SaveProfile(IProgress* progress) override;
+    void UpdateName(ProgressHandle progress, std::string nameLabelText) override;
+    void SaveProfile(ProgressHandle progress) override;
 
-    // Ends the chains held in `Composite`; the next operation starts a new group.
+    // Ends the held chains and the subscriptions in `Composite`; the next operation starts
+    // afresh. At the end of the container (its disposal, which calls this), every chain ends.
     void Dispose() override;
 
-    // The group of running chains; made on first use.
+    // The subscriptions of the running chains (the tracked purchases, the profile fetched in the
+    // background); made on first use, disposed by `Dispose`.
     Platform::Rx::CompositeDisposable& Composite();
     Platform::Engine::Canvas* ChallengesCanvas() const;
 
     // The gifts of granted events: the currency gains, then the added clothes and stickers.
-    static std::vector<Api::Rewards::GiftViewModel> GetGiftViewModel(const Shared::Models::Events::DrapoEvents& events,
-                                                                     bool currencyOnly);
+    static std::vector<Api::Rewards::GiftViewModel>
+    GetGiftViewModel(const Shared::Models::Events::DrapoEvents& events, bool currencyOnly);
 
 private:
     using ChallengePtr = std::shared_ptr<const Shared::Models::Rewards::Responses::ChallengeModel>;
     using EventsPtr = std::shared_ptr<const Shared::Models::Events::DrapoEvents>;
-    using Alive = std::shared_ptr<bool>;
     using Self = std::shared_ptr<Router>;
+    using Token = Platform::CancellationToken;
+    using Span = TransitionRunner::Span;
 
-    // What a failed chain gives back besides the blocker and the waiting loader.
+    // What a failed chain gives back besides the blocker and the waiting loader; a chain may
+    // change it as it goes.
     struct Recovery
     {
-        IProgress* loader = nullptr;
+        ProgressHandle loader;
         bool levelUpSuppressed = false;
     };
 
-    // One transition's steps, which may change what a failure must give back as they go.
-    using Chain = std::function<Platform::Task<>(Recovery&)>;
-
-    // A flag that reads false once `Composite` has been disposed.
-    Alive Hold();
     bool ShuttingDown() const;
     void SetChallengesCanvasActive(bool active) const;
     void SetSpriteCameraEnabled(bool enabled) const;
     void TrackEvent(EventsPtr events);
     void Sync(EventsPtr events);
-    // Hides what a failed chain left up, then logs `message` with `failure`.
-    static Platform::Task<> Recover(Self self, Recovery recovery, std::exception_ptr failure, std::string message,
-                                    const char* tag);
-    // Runs `chain`; when it fails, gives the screen back and logs `message` (`Recover`), unless
-    // `alive` is given and the chain was ended meanwhile; `rethrow` then fails the returned task
-    // with the chain's failure.
-    static Platform::Task<> Guarded(Self self, Chain chain, Recovery recovery, std::string message, Alive alive,
+    // Hides what a failed chain left up, then logs `message` with `failure` (at info level for a
+    // cancellation).
+    static Platform::Task<> Recover(Self self, Recovery recovery, std::exception_ptr failure,
+                                    std::string message, const char* tag);
+    // Runs `chain` on the runner for `span`; when it fails, gives the screen back with `recovery`
+    // and logs `message` (`Recover`); `rethrow` then fails the returned task with the failure.
+    static Platform::Task<> Guarded(Self self, Span span, TransitionRunner::Chain chain,
+                                    std::shared_ptr<Recovery> recovery, std::string message,
                                     bool rethrow = false);
 
-    static Platform::Task<> RunExitToMenu(Self self);
-    static Platform::Task<> RunExitToMenuOnChallengeOver(Self self, Alive alive);
-    static Platform::Task<> RunOpenDetailedInfo(Self self, Alive alive, ChallengePtr challenge);
-    static Platform::Task<> RunShowDialog(Self self, Alive alive, std::function<Platform::Task<>()> show,
+    static Platform::Task<> RunExitToMenu(Self self, Token token);
+    static Platform::Task<> RunExitToMenuOnChallengeOver(Self self, Token token);
+    static Platform::Task<> RunOpenDetailedInfo(Self self, Token token, ChallengePtr challenge);
+    static Platform::Task<> RunShowDialog(Self self, std::function<Platform::Task<>()> show,
                                           std::string failureMessage);
-    static Platform::Task<> RunOpenVotingScreenFromDressup(Self self, Alive alive);
-    // `recovery` belongs to the `Guarded` call that awaits the chain.
-    static Platform::Task<> RunSubmit(Self self, IProgress* loader, Recovery& recovery);
-    static Platform::Task<> RunSpendLook(Self self, Alive alive, IProgress* loader, DressUpServices::CheckoutLook look);
-    static Platform::Task<> RunSpendItem(Self self, Alive alive, IProgress* loader,
+    // `recovery` is shared with the `Guarded` call that runs the chain.
+    static Platform::Task<> RunSubmit(Self self, Token token, ProgressHandle loader,
+                                      std::shared_ptr<Recovery> recovery);
+    static Platform::Task<> RunSpendLook(Self self, Token token, ProgressHandle loader,
+                                         DressUpServices::CheckoutLook look);
+    static Platform::Task<> RunSpendItem(Self self, Token token, ProgressHandle loader,
                                          std::shared_ptr<const Framework::Shop::ShopItem> shopItem);
-    // Exchanges per `request`; true when the spending may follow (also when the wallet cannot pay
-    // the exchange, which is then skipped), false when the chain was ended meanwhile.
-    static Platform::Task<bool> ProcessExchangeRequest(Self self, Alive alive, IProgress* loader,
-                                                       Shared::Models::Balance::ExchangeRequest request);
-    static Platform::Task<> RunExchangeLook(Self self, Alive alive, IProgress* loader,
+    // Exchanges per `request`, unless the wallet cannot pay the exchange, which is then skipped;
+    // the spending follows either way.
+    static Platform::Task<> ProcessExchangeRequest(Self self, Token token, ProgressHandle loader,
+                                                   Shared::Models::Balance::ExchangeRequest request);
+    static Platform::Task<> RunExchangeLook(Self self, Token token, ProgressHandle loader,
                                             DressUpServices::CheckoutLook look);
-    static Platform::Task<> RunExchangeItem(Self self, Alive alive, IProgress* loader,
+    static Platform::Task<> RunExchangeItem(Self self, Token token, ProgressHandle loader,
                                             std::shared_ptr<const Framework::Shop::ShopItem> shopItem,
                                             int neededCoins);
-    static Platform::Task<> RunAdvertisingExchange(Self self, std::string placement, std::string partner);
-    static Platform::Task<> RunPurchaseRewards(Self self, std::shared_ptr<const Bank::PurchaseResponse> response,
-                                               bool offer);
-    static Platform::Task<> ShowPurchaseRewards(Self self, EventsPtr events, Api::Rewards::GiftDialogModel model,
-                                                bool offer);
-    static Platform::Task<> RunClaimLevelReward(Self self, Alive alive, Api::Rewards::GiftDialogModel model,
-                                                std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards);
-    static Platform::Task<> RunGoToProfile(Self self, int profileId);
-    static Platform::Task<> RunCloseProfileScreen(Self self, Alive alive, bool showHistory);
-    static Platform::Task<> RunUpdateName(Self self, Alive alive, IProgress* progress, std::string name);
-    static Platform::Task<> RunSaveProfile(Self self, Alive alive, IProgress* progress);
+    static Platform::Task<> RunAdvertisingExchange(Self self, Token token, std::string placement,
+                                                   std::string partner);
+    // Hides the blocker; a failure to hide is dropped (the caller's failure is the one to tell).
+    static Platform::Task<> HideBlockerQuietly(Self self);
+    static Platform::Task<>
+    RunPurchaseRewards(Self self, std::shared_ptr<const Bank::PurchaseResponse> response, bool offer);
+    static Platform::Task<> ShowPurchaseRewards(Self self, Token token, EventsPtr events,
+                                                Api::Rewards::GiftDialogModel model, bool offer);
+    static Platform::Task<>
+    RunClaimLevelReward(Self self, Token token, Api::Rewards::GiftDialogModel model,
+                        std::vector<Shared::Models::Rewards::Responses::UserRewardModel> rewards);
+    static Platform::Task<> RunGoToProfile(Self self, Token token, int profileId);
+    static Platform::Task<> RunCloseProfileScreen(Self self, Token token, bool showHistory);
+    static Platform::Task<> RunUpdateName(Self self, Token token, ProgressHandle progress, std::string name);
+    static Platform::Task<> RunSaveProfile(Self self, Token token, ProgressHandle progress);
 
     // The container that made the router, which outlives it.
     Platform::DI::DiContainer* _container;
     RouterServices _services;
     Platform::Engine::Ref<Platform::Engine::Camera> _spriteCamera;
     std::unique_ptr<Platform::Rx::CompositeDisposable> _composite;
+    TransitionRunner _runner;
     Platform::Disposable _quitting;
     bool _applicationQuitting = false;
 

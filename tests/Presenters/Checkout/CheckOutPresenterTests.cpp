@@ -1,6 +1,7 @@
 // The checkout dialog's logic: the item strip of a priced look, the get-it and bank buttons per
-// checkout type, and a pack bought in the store that closes the dialog, shows the rewards and
-// goes on with the look.
+// checkout type, a pack bought in the store that closes the dialog, shows the rewards and goes on
+// with the look, and a dialog destroyed while the bank, the store or the rewards are awaited,
+// which is not called after it.
 
 #include "DressUp/DressUpTestSupport.h"
 #include "Platform/Core/Exceptions.h"
@@ -10,6 +11,9 @@
 #include "Services/Cache/UrlPathUtils.h"
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Support/Checkout/FakeCheckoutRouters.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/GameObject.h"
+#include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -31,24 +35,32 @@ using testing::ElementsAre;
 namespace
 {
 
-class FakeView final : public ICheckOutView
+// What the dialog was asked, kept apart from it so that a test can read it, and complete the
+// bank's appearance, once the dialog is destroyed.
+struct ViewCalls
+{
+    std::vector<std::string> steps;
+    Platform::TaskCompletionSource<> bankShown;
+};
+
+// The dialog: an engine object, as the real one, so that it can be destroyed under its presenter.
+class FakeView final : public Platform::Engine::Behaviour, public ICheckOutView
 {
 public:
     Platform::Rx::Observable<CheckoutModel> OnModelUpdate() const override { return models.AsObservable(); }
     void ShowCheckoutItems(std::vector<CheckoutItemModel> shown) override { items = std::move(shown); }
-    void Hide() override { steps.push_back("hide"); }
+    void Hide() override { calls->steps.push_back("hide"); }
     Platform::Task<> ShowBankDialog() override
     {
-        steps.push_back("bank");
-        return bankShown.Task();
+        calls->steps.push_back("bank");
+        return calls->bankShown.Task();
     }
-    void ShowProgress(float) override { steps.push_back("progress"); }
-    void HideProgress() override { steps.push_back("hide progress"); }
+    void ShowProgress(float) override { calls->steps.push_back("progress"); }
+    void HideProgress() override { calls->steps.push_back("hide progress"); }
 
     Platform::Rx::Subject<CheckoutModel> models;
     std::vector<CheckoutItemModel> items;
-    std::vector<std::string> steps;
-    Platform::TaskCompletionSource<> bankShown;
+    std::shared_ptr<ViewCalls> calls = std::make_shared<ViewCalls>();
 };
 
 using FakeRouters = CheckoutFakes::FakeCheckoutRouters;
@@ -82,7 +94,7 @@ public:
     Drapo::ApplicationLayer::Bank::IapModel GetAppPurchases() const override { return {}; }
 };
 
-class CheckOutPresenterTest : public testing::Test
+class CheckOutPresenterTest : public Support::EngineLoopTest
 {
 protected:
     CheckOutPresenterTest()
@@ -110,7 +122,8 @@ protected:
         return model;
     }
 
-    FakeView view;
+    FakeView& view = Platform::Engine::GameObject::Create("CheckoutDialog").AddComponent<FakeView>();
+    std::shared_ptr<ViewCalls> viewCalls = view.calls;
     std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
     std::shared_ptr<FakeStorePurchase> store = std::make_shared<FakeStorePurchase>();
     std::shared_ptr<FakeVibration> vibration = std::make_shared<FakeVibration>();
@@ -170,10 +183,10 @@ TEST_F(CheckOutPresenterTest, GetItSpendsOrExchangesWithTheDialogAsSpinnerAndDoe
 TEST_F(CheckOutPresenterTest, TheBankReplacesTheCheckoutOnlyOnceItHasAppeared)
 {
     auto click = presenter.OnPowerUpsClick();
-    EXPECT_THAT(view.steps, ElementsAre("bank"));
-    view.bankShown.SetResult();
+    EXPECT_THAT(viewCalls->steps, ElementsAre("bank"));
+    viewCalls->bankShown.SetResult();
     EXPECT_TRUE(click.IsCompletedSuccessfully());
-    EXPECT_THAT(view.steps, ElementsAre("bank", "hide"));
+    EXPECT_THAT(viewCalls->steps, ElementsAre("bank", "hide"));
 }
 
 TEST_F(CheckOutPresenterTest, AGrantedPackClosesTheDialogShowsTheRewardsThenExchangesOrSpends)
@@ -188,7 +201,7 @@ TEST_F(CheckOutPresenterTest, AGrantedPackClosesTheDialogShowsTheRewardsThenExch
     {
         routers = std::make_shared<FakeRouters>();
         store = std::make_shared<FakeStorePurchase>();
-        view.steps.clear();
+        viewCalls->steps.clear();
         CheckOutPresenter local{&view,   nullptr, routers, vibration, routers, store, nullptr,
                                 nullptr, clothes, Platform::DefaultLoggerShared()};
         look.DiamondsForCoinsExchange = c.coinsExchange;
@@ -199,11 +212,13 @@ TEST_F(CheckOutPresenterTest, AGrantedPackClosesTheDialogShowsTheRewardsThenExch
         auto click = local.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
         EXPECT_THAT(store->packs, ElementsAre(200));
         store->answer.SetResult(std::make_shared<PurchaseResponse>());
-        EXPECT_THAT(view.steps, ElementsAre("hide progress"));
+        EXPECT_THAT(viewCalls->steps, ElementsAre("hide progress"));
         EXPECT_THAT(routers->calls, ElementsAre("rewards"));
         routers->rewardsShown.SetResult();
         EXPECT_THAT(routers->calls, ElementsAre("rewards", c.next));
+        EXPECT_EQ(routers->lastProgress.Get(), static_cast<IProgress*>(&view)) << "the dialog is the spinner";
         EXPECT_TRUE(click.IsCompletedSuccessfully());
+        local.End();
     }
 }
 
@@ -212,7 +227,7 @@ TEST_F(CheckOutPresenterTest, APackTheStoreDoesNotGrantEndsThereAndAModelWithout
     auto declined = presenter.OnPurchaseClick(Model(CheckoutType::Purchase), BankPurchaseModel{});
     store->answer.SetResult(nullptr);
     EXPECT_TRUE(declined.IsCompletedSuccessfully());
-    EXPECT_TRUE(view.steps.empty());
+    EXPECT_TRUE(viewCalls->steps.empty());
     EXPECT_TRUE(routers->calls.empty());
 
     Support::LogCapture log;
@@ -222,9 +237,84 @@ TEST_F(CheckOutPresenterTest, APackTheStoreDoesNotGrantEndsThereAndAModelWithout
     EXPECT_THROW(failed.Result(), Platform::ArgumentException);
     bool logged = false;
     for (const auto& line : log.Lines())
-        logged = logged || (line.type == Platform::LogType::Error && line.text == "Model.CheckoutLook is null");
+        logged =
+            logged || (line.type == Platform::LogType::Error && line.text == "Model.CheckoutLook is null");
     EXPECT_TRUE(logged);
     EXPECT_THAT(store->packs, ElementsAre(0));
+}
+
+// The dialog ends (its presenter, then the dialog itself) while its awaited work is pending; the
+// work then completes. Nothing is asked of the dialog afterwards (under ASan a call would be a
+// use of freed memory), and nothing goes on for it.
+TEST_F(CheckOutPresenterTest, ADialogDestroyedWhileItsWorkIsAwaitedIsNotCalledAfterIt)
+{
+    struct Case
+    {
+        const char* name;
+        // Starts the work; returns its task.
+        std::function<Platform::Task<>(CheckOutPresenter&)> start;
+        // Completes what the work waits for, once the dialog is gone.
+        std::function<void()> complete;
+        std::vector<std::string> stepsBefore;
+        std::vector<std::string> routed;
+        bool canceled;
+    };
+    BankPurchaseModel pack;
+    pack.Amount = 200;
+    auto granted = std::make_shared<PurchaseResponse>();
+    std::shared_ptr<ViewCalls> calls;
+    const std::vector<Case> cases{
+        {"the bank's appearance",
+         [](CheckOutPresenter& p) { return p.OnPowerUpsClick(); },
+         [&] { calls->bankShown.SetResult(); },
+         {"bank"},
+         {},
+         true},
+        {"the store's purchase",
+         [&](CheckOutPresenter& p) { return p.OnPurchaseClick(Model(CheckoutType::Purchase), pack); },
+         [&] { store->answer.SetResult(granted); },
+         {},
+         {},
+         true},
+        // The grant closed the dialog; the dialog is destroyed while the rewards show, so the
+        // checkout does not go on.
+        {"the rewards of a granted pack",
+         [&](CheckOutPresenter& p)
+         {
+             auto click = p.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
+             store->answer.SetResult(granted);
+             return click;
+         },
+         [this] { routers->rewardsShown.SetResult(); },
+         {"hide progress"},
+         {"rewards"},
+         false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        routers = std::make_shared<FakeRouters>();
+        store = std::make_shared<FakeStorePurchase>();
+        auto& dialog = Platform::Engine::GameObject::Create("CheckoutDialog").AddComponent<FakeView>();
+        calls = dialog.calls;
+        auto ended =
+            std::make_unique<CheckOutPresenter>(&dialog, nullptr, routers, vibration, routers, store, nullptr,
+                                                nullptr, clothes, Platform::DefaultLoggerShared());
+        ended->OnStart();
+        auto work = c.start(*ended);
+        EXPECT_FALSE(work.IsCompleted());
+
+        ended->End();
+        Platform::Engine::Object::DestroyImmediate(dialog.GetGameObject());
+        ended.reset();
+        c.complete();
+        loop.Frames(2);
+
+        EXPECT_EQ(calls->steps, c.stepsBefore) << "no call on the dialog after its end";
+        EXPECT_EQ(routers->calls, c.routed) << "nothing goes on for a dialog that is gone";
+        EXPECT_EQ(work.IsCanceled(), c.canceled);
+        EXPECT_TRUE(work.IsCompleted());
+    }
 }
 
 } // namespace

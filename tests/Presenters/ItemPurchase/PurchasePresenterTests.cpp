@@ -148,14 +148,14 @@ public:
     void OpenVotingScreenFromDressup() override {}
     void CloseStarPassScreen() override {}
 
-    void Spend(IProgress*, DressUpServices::CheckoutLook) override {}
-    void Exchange(IProgress*, DressUpServices::CheckoutLook) override {}
-    void Spend(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> item) override
+    void Spend(ProgressHandle, DressUpServices::CheckoutLook) override {}
+    void Exchange(ProgressHandle, DressUpServices::CheckoutLook) override {}
+    void Spend(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> item) override
     {
         calls.push_back(std::string("spend ") + (loader ? "with" : "without") + " progress " +
                         std::to_string(item->Value()));
     }
-    void Exchange(IProgress* loader, std::shared_ptr<const Framework::Shop::ShopItem> item, int neededCoins) override
+    void Exchange(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> item, int neededCoins) override
     {
         calls.push_back(std::string("exchange ") + (loader ? "with" : "without") + " progress " +
                         std::to_string(item->Value()) + " " + std::to_string(neededCoins));

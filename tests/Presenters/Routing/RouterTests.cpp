@@ -1,7 +1,8 @@
 // The router's transitions through fakes of the screens they drive: the step order of a
 // submission, paying for a look, the exchange the wallet cannot pay, the gifts of granted events,
 // the profile transition and the level rewards, and every failing chain giving the screen back;
-// an exchange against the local server, on the wire and refused.
+// chains and spinners whose owner ends while they wait; an exchange against the local server, on
+// the wire and refused.
 
 #include "API/RestTestSupport.h"
 #include "DressUp/DressUpTestSupport.h"
@@ -15,6 +16,7 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Presenters/Routing/Router.h"
 #include "Drapo/Shared/Services/Implementations/LooksValidatorFactory.h"
+#include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Text/Json.h"
@@ -514,7 +516,7 @@ TEST_F(RouterTest, ASubmissionWalksHomeThroughItsStepsInOrder)
 {
     Drapo::Shared::Models::Rewards::Responses::UserStreakModel streak;
     screen->reply.UserStreak = streak;
-    router->Submit(screen.get());
+    router->Submit(screen);
     loop.Frames(5);
     EXPECT_THAT(From("spinner on"),
                 ElementsAre("spinner on", "show blocker", "suppress level up", "submit look", "unloaded DressUp",
@@ -535,7 +537,7 @@ TEST_F(RouterTest, AFailingSubmissionGivesTheScreenBackAndLetsLevelUpsShowAgain)
 {
     Support::LogCapture logs;
     screen->fail = {"submit look"};
-    router->Submit(screen.get());
+    router->Submit(screen);
     loop.Frames(2);
     EXPECT_THAT(From("submit look"), ElementsAre("submit look", "spinner off", "allow level up", "hide blocker",
                                                  "hide loader"));
@@ -546,7 +548,7 @@ TEST_F(RouterTest, AFailingSubmissionGivesTheScreenBackAndLetsLevelUpsShowAgain)
 
 TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
 {
-    router->Exchange(screen.get(), App::DressUpServices::CheckoutLook{});
+    router->Exchange(screen, App::DressUpServices::CheckoutLook{});
     loop.Frames(2);
     ASSERT_FALSE(screen->log.empty());
     EXPECT_EQ(screen->log[0], "spinner on") << "straight to the spending: no exchange and no blocker before it";
@@ -559,7 +561,7 @@ TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
 TEST_F(RouterTest, SpendingOnTheProfileScreenSavesTheProfileInsteadOfSubmitting)
 {
     screen->current = App::Scenes::TypedScene::Profile;
-    router->Spend(screen.get(), App::DressUpServices::CheckoutLook{});
+    router->Spend(screen, App::DressUpServices::CheckoutLook{});
     loop.Frames(2);
     EXPECT_THAT(screen->log, testing::Contains("save profile look"));
     EXPECT_THAT(screen->log, testing::Not(testing::Contains("submit look")));
@@ -667,7 +669,7 @@ TEST_F(RouterTest, TheNameIsSentEvenWhenTheBlockerFails)
 {
     Support::LogCapture logs;
     screen->fail = {"show blocker"};
-    router->UpdateName(screen.get(), "Ann");
+    router->UpdateName(screen, "Ann");
     loop.Frames(1);
     EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "send name Ann", "spinner off",
                                          "hide blocker", "hide loader"));
@@ -708,9 +710,85 @@ TEST_F(RouterTest, ADisposedChainEndsWhereItStandsAndTheNextOperationWorks)
     screen->levelUpClosed.TrySetResult();
     EXPECT_THAT(screen->log, testing::Not(testing::Contains("rate us")));
     screen->log.clear();
-    router->UpdateName(screen.get(), "Ann");
+    router->UpdateName(screen, "Ann");
     loop.Frames(1);
     EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "send name Ann", "hide blocker", "spinner off"));
+}
+
+// A chain waits on a step when its owner ends: a Dispose (the reboot's) ends the held chains and
+// lets a submission run on; the container's end (the quit, whose disposal disposes the router) ends
+// every chain. The router is then let go and the step completes: an ended chain runs no further
+// step (under ASan, touching the router or the container would be a use of freed memory) and
+// nothing is logged as failed.
+TEST_F(RouterTest, AChainEndsWithItsOwnerAndIsNotResumed)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> start;
+        std::function<void()> end;
+        std::function<void()> complete;
+        const char* nextStep;
+        bool runsOn;
+    };
+    const std::vector<Case> cases{
+        {"a level reward at a Dispose", [this] { router->ClaimLevelReward(7, {}); },
+         [this] { router->Dispose(); }, [this] { screen->levelUpClosed.TrySetResult(); }, "rate us", false},
+        {"a submission at a Dispose", [this] { router->Submit(screen); }, [this] { router->Dispose(); },
+         [this] { screen->giftsClosed.TrySetResult(); }, "wait streaks", true},
+        // Last: the container stays disposed.
+        {"a submission at the container's end", [this] { router->Submit(screen); },
+         [this]
+         {
+             container.Dispose();
+             router->Dispose();
+         },
+         [this] { screen->giftsClosed.TrySetResult(); }, "wait streaks", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        screen = std::make_shared<Screen>();
+        MakeRouter();
+        if (!loop.Scenes().IsLoaded("DressUp"))
+            LoadInEngine("DressUp");
+        Support::LogCapture logs;
+        c.start();
+        loop.Frames(5);
+        ASSERT_THAT(screen->log, testing::Not(testing::Contains(c.nextStep))) << "the chain waits";
+        c.end();
+        std::weak_ptr<Router> released = router;
+        router.reset();
+        EXPECT_EQ(released.expired(), !c.runsOn) << "an ended chain lets go of the router";
+        c.complete();
+        loop.Frames(5);
+        EXPECT_EQ(std::count(screen->log.begin(), screen->log.end(), c.nextStep), c.runsOn ? 1 : 0);
+        EXPECT_THAT(Text(logs), testing::Not(HasSubstr("failed")));
+    }
+}
+
+// The spinner a submission was given is a dialog's, destroyed while the submission waits (a scene
+// unload, a reboot): the submission goes on without it and never calls it again.
+TEST_F(RouterTest, ASpinnerWhoseDialogIsDestroyedIsNotCalledAfterIt)
+{
+    class Spinner final : public Platform::Engine::Behaviour, public IProgress
+    {
+    public:
+        void ShowProgress(float) override { calls->push_back("spinner on"); }
+        void HideProgress() override { calls->push_back("spinner off"); }
+        std::shared_ptr<Log> calls = std::make_shared<Log>();
+    };
+    auto& spinner = Platform::Engine::GameObject::Create("SubmitDialog").AddComponent<Spinner>();
+    auto calls = spinner.calls;
+    auto& blocker = screen->held["show blocker"];
+    router->Submit(App::ProgressHandle::Of(&spinner));
+    EXPECT_THAT(*calls, ElementsAre("spinner on"));
+
+    Platform::Engine::Object::DestroyImmediate(spinner.GetGameObject());
+    blocker.TrySetResult();
+    ASSERT_TRUE(RunUntil([this] { return !From("wait gifts").empty(); })) << "the submission goes on";
+    EXPECT_THAT(*calls, ElementsAre("spinner on")) << "the spinner is not turned off once it is gone";
+    screen->giftsClosed.TrySetResult(); // lets the submission end with the test
 }
 
 TEST_F(RouterTest, OpenDetailedInfoShowsTheCardBeforeThePreparedLookThenOpensTheDressUpScene)
@@ -882,7 +960,7 @@ TEST_F(RouterOverServerTest, ALookShortOfKeysAndCoinsExchangesBothInOneRequestKe
     server.Server().Operations().ServeJson(DevServer::Operations::IServerBalance::ExchangeCurrency.Info,
                                            [](auto&, const auto&, Platform::Text::JsonOptions)
                                            { return std::optional<std::string>("{}"); });
-    router->Exchange(screen.get(), look);
+    router->Exchange(screen, look);
     ASSERT_TRUE(Pump([this] { return !From("submit look").empty(); })) << "the exchange, then the spending";
 
     EXPECT_EQ(ExchangeRoute().Requests(), 1);
@@ -903,7 +981,7 @@ TEST_F(RouterOverServerTest, AnExchangeTheServerRefusesGivesTheScreenBackAndSpen
 {
     Support::LogCapture logs;
     ExchangeRoute().AnswerNext(500, 1, R"("down")");
-    router->Exchange(screen.get(), look);
+    router->Exchange(screen, look);
     ASSERT_TRUE(Pump([this] { return !From("hide loader").empty(); }));
     EXPECT_EQ(ExchangeRoute().Requests(), 1);
     EXPECT_THAT(screen->log, ElementsAre("spinner on", "show blocker", "spinner off", "hide blocker", "hide loader"));

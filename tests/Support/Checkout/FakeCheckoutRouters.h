@@ -18,6 +18,7 @@ class FakeCheckoutRouters final : public Drapo::ApplicationLayer::Routing::IRout
 {
 public:
     using IProgress = Drapo::ApplicationLayer::IProgress;
+    using ProgressHandle = Drapo::ApplicationLayer::ProgressHandle;
     using CheckoutLook = Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
     using PurchaseResponse = Drapo::ApplicationLayer::Bank::PurchaseResponse;
 
@@ -27,8 +28,8 @@ public:
         calls.push_back("rewards");
         return rewardsShown.Task();
     }
-    void Spend(IProgress* loader, CheckoutLook) override { Paid(loader, "spend"); }
-    void Exchange(IProgress* loader, CheckoutLook) override { Paid(loader, "exchange"); }
+    void Spend(ProgressHandle loader, CheckoutLook) override { Paid(loader, "spend"); }
+    void Exchange(ProgressHandle loader, CheckoutLook) override { Paid(loader, "exchange"); }
 
     Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
     void ExitToMenuOnChallengeOver() override {}
@@ -43,16 +44,16 @@ public:
     void CloseVotingScreen() override {}
     void OpenVotingScreen() override {}
     void CloseStarPassScreen() override {}
-    void Spend(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
-    void Exchange(IProgress*, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
+    void Spend(ProgressHandle, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
+    void Exchange(ProgressHandle, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
     void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel) override {}
 
     std::vector<std::string> calls;
-    IProgress* lastProgress = nullptr;
+    ProgressHandle lastProgress;
     Platform::TaskCompletionSource<> rewardsShown;
 
 private:
-    void Paid(IProgress* loader, const std::string& what)
+    void Paid(ProgressHandle loader, const std::string& what)
     {
         calls.push_back(loader ? what : what + ", no loader");
         lastProgress = loader;

@@ -201,7 +201,7 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         {
             Tap(Rect(*dialog().getIt.Get()));
             ASSERT_EQ(routers->calls, std::vector<std::string>{c.action});
-            EXPECT_EQ(routers->lastProgress, static_cast<IProgress*>(&dialog())) << "the dialog is the spinner";
+            EXPECT_EQ(routers->lastProgress.Get(), static_cast<IProgress*>(&dialog())) << "the dialog is the spinner";
         }
         if (c.voting)
         {

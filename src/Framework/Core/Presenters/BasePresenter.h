@@ -7,6 +7,8 @@
 #include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Tasks/WithCancellation.h"
 
 #include <exception>
 
@@ -23,8 +25,10 @@ namespace Framework::Core::Presenters
 //   - It is an owner of handles (Platform/Core/Disposable.h): `handle.AddTo(*this)` keeps a
 //     subscription, a listener, a server-call handler or a countdown until the presenter ends.
 //   - `LifetimeToken()` is cancelled when it ends: every awaited call it makes takes it (or a
-//     token linked to it), so a continuation never runs for an ended presenter; the awaited
-//     work ends as cancelled inside the end, while the presenter is still there.
+//     token linked to it), and its coroutines await through `Run`, so a continuation never runs
+//     for an ended presenter; the awaited work ends as cancelled inside the end, while the
+//     presenter is still there. Work meant to go on after the end (a payment the player made)
+//     is a coroutine of its own that holds what it needs, never the presenter or a raw view.
 // `End` ends it, once: `OnDestroy` first (it may still use what it holds), then the handles are
 // disposed, then the token is cancelled. The view's destroy step calls it (BaseViewWithPresenter
 // does; a view that builds its presenter itself calls `End` where it would call `OnDestroy`), and
@@ -99,6 +103,18 @@ public:
     Platform::CancellationToken LifetimeToken() const { return _lifetime.Token(); }
 
 protected:
+    // The presenter's awaited work bound to its lifetime: what `task` gives, or cancelled
+    // (OperationCanceledException) inside `End` if the end comes first; `task` then runs on,
+    // unobserved. Every `co_await` of a presenter's coroutine goes through it, so that nothing
+    // after an await runs for an ended presenter, nor touches its view. After the end the result
+    // is cancelled at once.
+    template <typename T> Platform::Task<T> Run(Platform::Task<T> task) const
+    {
+        if (_ended)
+            return Platform::Task<T>::FromCanceled();
+        return Platform::WithCancellation(std::move(task), LifetimeToken());
+    }
+
     TView* const View;
 
 private:

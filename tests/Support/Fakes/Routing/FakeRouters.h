@@ -71,28 +71,28 @@ public:
 class FakeCheckoutRouter : public Drapo::ApplicationLayer::Routing::ICheckoutRouter
 {
 public:
-    using IProgress = Drapo::ApplicationLayer::IProgress;
+    using ProgressHandle = Drapo::ApplicationLayer::ProgressHandle;
     using CheckoutLook = Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
     using ShopItem = Framework::Shop::ShopItem;
 
-    void Spend(IProgress* loader, CheckoutLook) override
+    void Spend(ProgressHandle loader, CheckoutLook) override
     {
-        calls.Record("Spend", loader, std::string("look"));
+        calls.Record("Spend", loader.Get(), std::string("look"));
         lastProgress = loader;
     }
-    void Exchange(IProgress* loader, CheckoutLook) override
+    void Exchange(ProgressHandle loader, CheckoutLook) override
     {
-        calls.Record("Exchange", loader, std::string("look"));
+        calls.Record("Exchange", loader.Get(), std::string("look"));
         lastProgress = loader;
     }
-    void Spend(IProgress* loader, std::shared_ptr<const ShopItem> item) override
+    void Spend(ProgressHandle loader, std::shared_ptr<const ShopItem> item) override
     {
-        calls.Record("Spend", loader, item ? item->Value() : 0);
+        calls.Record("Spend", loader.Get(), item ? item->Value() : 0);
         lastProgress = loader;
     }
-    void Exchange(IProgress* loader, std::shared_ptr<const ShopItem> item, int neededCoins) override
+    void Exchange(ProgressHandle loader, std::shared_ptr<const ShopItem> item, int neededCoins) override
     {
-        calls.Record("Exchange", loader, item ? item->Value() : 0, neededCoins);
+        calls.Record("Exchange", loader.Get(), item ? item->Value() : 0, neededCoins);
         lastProgress = loader;
     }
     void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel) override
@@ -101,19 +101,22 @@ public:
     }
 
     // The progress of the last spending or exchange.
-    IProgress* lastProgress = nullptr;
+    ProgressHandle lastProgress;
     CallLog calls;
 };
 
 class FakeProfileRouter : public Drapo::ApplicationLayer::Routing::IProfileRouter
 {
 public:
-    using IProgress = Drapo::ApplicationLayer::IProgress;
+    using ProgressHandle = Drapo::ApplicationLayer::ProgressHandle;
 
     void GoToProfile(int profileId) override { calls.Record("GoToProfile", profileId); }
     void CloseProfileScreen(bool showHistory) override { calls.Record("CloseProfileScreen", showHistory); }
-    void UpdateName(IProgress* progress, std::string name) override { calls.Record("UpdateName", progress, name); }
-    void SaveProfile(IProgress* progress) override { calls.Record("SaveProfile", progress); }
+    void UpdateName(ProgressHandle progress, std::string name) override
+    {
+        calls.Record("UpdateName", progress.Get(), name);
+    }
+    void SaveProfile(ProgressHandle progress) override { calls.Record("SaveProfile", progress.Get()); }
 
     CallLog calls;
 };
