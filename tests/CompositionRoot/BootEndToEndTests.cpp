@@ -2,10 +2,13 @@
 // new player boots through the progress and tutorial lists; once the tutorial's key steps are saved
 // on the server, the next start on the same folders signs in as the same player and goes through
 // the default and background lists to the challenges scene. Neither run writes an error line. And
-// in this process: an in-place reboot once the first boot has ended boots the game again.
+// in this process: an in-place reboot once the first boot has ended boots the game again, also
+// when it meets the tutorial's background start-up request under way.
 
 #include "Api/Client/IApplicationReboot.h"
 #include "CompositionRoot/RootScene.h"
+#include "OperationTable.h"
+#include "Operations.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Engine.h"
@@ -102,12 +105,13 @@ TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheD
     EXPECT_EQ(RunSql(database, "SELECT COUNT(*) FROM accounts"), "1");
 }
 
-// Asks for an in-place reboot once the client's log shows the first boot's two lists ended and the
-// start-up data they asked for behind them came (a reboot cancels a call still under way).
+// Asks for an in-place reboot once the client's log shows the first boot's two lists ended and
+// the line `after` (a reboot cancels a call still under way).
 class RebootAfterFirstBoot final : public Platform::Engine::Behaviour
 {
 public:
     std::filesystem::path data;
+    std::string after;
     // Outlives the component, which ends with the engine.
     std::shared_ptr<bool> asked = std::make_shared<bool>(false);
 
@@ -119,7 +123,7 @@ protected:
             return;
         const std::string log = Support::ClientLog(data);
         if (Support::LinesWith(log, "Main sequence successfully finished").size() < 2 ||
-            Support::LinesWith(log, "Background init data loading completed").empty())
+            Support::LinesWith(log, after).empty())
             return;
         *asked = true;
         _reboot = container->Resolve<Drapo::Client::Dependencies::IApplicationReboot>();
@@ -131,9 +135,10 @@ private:
     std::optional<Platform::Task<>> _rebooting;
 };
 
-TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
+// Runs the client in this process against `server` for a new player, asking for an in-place
+// reboot once the first boot has ended and its log shows `after`; the client's log.
+std::string RunWithRebootAfter(Support::InProcessDevServer& server, const std::string& after)
 {
-    Support::InProcessDevServer server;
     Support::TempFolder folder;
     const auto data = folder.Path() / "client";
     std::filesystem::create_directories(data);
@@ -144,7 +149,7 @@ TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
     const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
     std::vector<const char*> argv{"drapo", "--headless", "--frames", "900", "--server", address.c_str(),
                                   "--data-dir", data.c_str()};
-    ASSERT_EQ(Platform::Engine::EngineHost::Main(
+    EXPECT_EQ(Platform::Engine::EngineHost::Main(
                   static_cast<int>(argv.size()), argv.data(),
                   [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& options)
                   {
@@ -153,15 +158,37 @@ TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
                       Platform::Engine::Object::DontDestroyOnLoad(object);
                       auto& watcher = object.AddComponent<RebootAfterFirstBoot>();
                       watcher.data = data;
+                      watcher.after = after;
                       asked = watcher.asked;
                   }),
               0);
-    ASSERT_NE(asked, nullptr);
-    const std::string log = Support::ClientLog(data);
+    EXPECT_TRUE(asked && *asked);
+    return Support::ClientLog(data);
+}
+
+TEST(BootEndToEndTest, AnInPlaceRebootBootsTheGameAgain)
+{
+    Support::InProcessDevServer server;
+    const std::string log = RunWithRebootAfter(server, "Background init data loading completed");
     // Two lists per boot: the first and the reboot's.
-    EXPECT_TRUE(*asked);
     EXPECT_EQ(Support::LinesWith(log, "Reboot initiated").size(), 1u);
     EXPECT_EQ(Support::LinesWith(log, "Main sequence successfully finished").size(), 4u) << log;
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+// The server holds its answer to the tutorial's background start-up request, so the reboot meets
+// it under way and cancels it: a cancellation, not an error; the second boot sends it again and
+// gets its answer.
+TEST(BootEndToEndTest, ARebootDuringTheBackgroundStartUpRequestCancelsItWithoutAnErrorAndBootsAgain)
+{
+    Support::InProcessDevServer server;
+    const auto& request = DevServer::Operations::IServerInitialization::InitializeClient.Info;
+    server.Server().Operations().Switches(request.HubMethod).StallNext();
+    server.Server().Operations().RouteSwitches(request).SilenceNext();
+    const std::string log = RunWithRebootAfter(server, "Start background init data loading");
+    EXPECT_EQ(Support::LinesWith(log, "Reboot initiated").size(), 1u);
+    EXPECT_EQ(Support::LinesWith(log, "Main sequence successfully finished").size(), 4u) << log;
+    EXPECT_EQ(Support::LinesWith(log, "Background init data loading completed").size(), 1u) << log;
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 

@@ -271,6 +271,8 @@ Platform::Task<> AccountProgress::ConnectProgressAfterTutorial(DeviceTypes devic
 
 Platform::Task<> AccountProgress::SaveProgressAfterAchievement()
 {
+    // Started without waiting (by the level-ups): the service lives while the flow asks and waits.
+    auto self = shared_from_this();
     Info("Post-level-up progress saving started");
     Info("Checking is progress already saved to social account");
     const bool connected = co_await IsProgressConnectedToFirebase();

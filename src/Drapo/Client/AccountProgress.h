@@ -17,8 +17,10 @@ namespace Drapo::Client
 
 // The account boot and the social progress flows. Takes its services from the locator once, at
 // construction; keeps no state of its own between calls. Its lines go to the logger of
-// `LogCategory`; no line and no error text carries an access token or a Firebase token.
-class AccountProgress final : public IAccountProgress
+// `LogCategory`; no line and no error text carries an access token or a Firebase token. Made by
+// shared ownership: the flow that the level-ups start without waiting holds the service while it
+// runs.
+class AccountProgress final : public IAccountProgress, public std::enable_shared_from_this<AccountProgress>
 {
 public:
     static constexpr const char* LogCategory = "📦 Account Progress";

@@ -1,5 +1,6 @@
 #include "Services/API/InitializationApiService.h"
 
+#include "Framework/Logger/LoggerExtensions.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/FrameDriver.h"
 #include "Platform/Text/CultureInfo.h"
@@ -251,6 +252,8 @@ InitializationResponse InitializationApiService::Convert(TutorialInitializationR
 
 Platform::Task<> InitializationApiService::RequestInitializationOnBackAsync()
 {
+    // Started without waiting (the boot's last step): the service lives while the request runs.
+    auto self = shared_from_this();
     const int64_t start = NowMs();
     _logger->Log(Tag, "Start background init data loading");
     _isBackgroundLoadingCompleted = false;
@@ -278,8 +281,17 @@ Platform::Task<> InitializationApiService::FetchInBackground()
     if (failure)
     {
         _backgroundFailure = failure;
-        _logger->LogWarning(Tag, "Background init data loading failed");
-        _logger->LogException(failure);
+        // A reboot or the quit cancels the request: no failure of the game's.
+        if (Platform::IsCancellation(failure))
+        {
+            ::Framework::Logger::LoggerExtensions::LogFailure(_logger.get(), Tag, failure,
+                                                              "Background init data loading failed");
+        }
+        else
+        {
+            _logger->LogWarning(Tag, "Background init data loading failed");
+            _logger->LogException(failure);
+        }
     }
     // A waiter learns of either outcome; after a failure it sends the request again.
     if (_backgroundLoadingCompletionSource)

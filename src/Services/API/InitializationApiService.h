@@ -43,9 +43,13 @@ namespace Drapo::ApplicationLayer::API
 // During the tutorial the full reply is fetched in the background with the language and sync
 // model the tutorial request recorded. A waiter that comes before the reply waits for it; one
 // that comes after installs it at once. A failed background request is recorded, not thrown: a
-// waiter then sends the request once more and fails with its error if that fails too. Main thread
-// only.
-class InitializationApiService final : public IInitializationApiService, public IInitializationData
+// waiter then sends the request once more and fails with its error if that fails too. The
+// background request holds the service while it runs (it is started without waiting); a request
+// cancelled by a reboot or the quit is logged at info level, not as a failure. Made by shared
+// ownership. Main thread only.
+class InitializationApiService final : public IInitializationApiService,
+                                       public IInitializationData,
+                                       public std::enable_shared_from_this<InitializationApiService>
 {
 public:
     using Response = Shared::Models::Users::Responses::InitializationResponse;

@@ -160,10 +160,13 @@ void WebErrorHandle::Handle(const Client::ServerConnectionErrorEventArgs& eventA
         LoggerExtensions::LogWarningException(&logger, LogTag, eventArgs.Exception(), eventArgs.Message());
         return;
     }
-    LoggerExtensions::LogErrorException(&logger, LogTag, eventArgs.Exception(), eventArgs.Message());
-    // Cancellations come from reboots and quits.
+    // Cancellations come from reboots and quits: no error, and nothing to offer the player.
     if (Platform::IsCancellation(eventArgs.Exception()))
+    {
+        LoggerExtensions::LogFailure(&logger, LogTag, eventArgs.Exception(), eventArgs.Message());
         return;
+    }
+    LoggerExtensions::LogErrorException(&logger, LogTag, eventArgs.Exception(), eventArgs.Message());
     if (IsNonRetriable(eventArgs.Method()) &&
         _state->backgroundTracker->HappenedDuringBackgroundPeriod(eventArgs.OperationStart(),
                                                                   eventArgs.OperationFinish()) &&

@@ -48,10 +48,10 @@ protected:
     }
 
     // The flows over the test's connected client.
-    std::unique_ptr<AccountProgress> Flows()
+    std::shared_ptr<AccountProgress> Flows()
     {
         std::shared_ptr<HubrixClient> shared(client.get(), [](HubrixClient*) {});
-        return std::make_unique<AccountProgress>(accounts, shared, shared, std::make_shared<AccessTokenParser>());
+        return std::make_shared<AccountProgress>(accounts, shared, shared, std::make_shared<AccessTokenParser>());
     }
     std::string Stored() { return accounts->storage->tokens.at(client->BaseUrl()); }
     void Store(const std::string& token)

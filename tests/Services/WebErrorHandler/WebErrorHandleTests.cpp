@@ -227,6 +227,15 @@ TEST_F(WebErrorHandleTest, EachFailureEndsInNothingARebootOrThePopup)
                                               "📡 Hubrix: InvalidOperationException: the server refused it"}));
             EXPECT_TRUE(log->Of("Error").empty());
         }
+        else if (c.cancelled)
+        {
+            EXPECT_TRUE(log->Of("Error").empty()) << "a cancellation is no error";
+            EXPECT_TRUE(log->Of("Exception").empty());
+            const auto info = log->Of("Info");
+            ASSERT_EQ(info.size(), 2u);
+            EXPECT_EQ(info[0], "📡 Hubrix: Server operation failed");
+            EXPECT_NE(info[1].find("OperationCanceledException"), std::string::npos) << info[1];
+        }
         else
         {
             EXPECT_EQ(log->Of("Error"), std::vector<std::string>{"📡 Hubrix: Server operation failed"});
