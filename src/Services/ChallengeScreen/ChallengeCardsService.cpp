@@ -1,7 +1,9 @@
 #include "Services/ChallengeScreen/ChallengeCardsService.h"
 
 #include "Framework/ApplicationLayer/Constants.h"
+#include "Platform/Core/ListenerList.h"
 #include "Platform/Engine/WallClock.h"
+#include "Platform/Tasks/WithCancellation.h"
 #include "Services/ChallengeScreen/ListExtensions.h"
 
 #include <algorithm>
@@ -44,6 +46,20 @@ ChallengeCardsService::ChallengeCardsService(
 {
 }
 
+ChallengeCardsService::~ChallengeCardsService()
+{
+    // NOTE: a waiting reload resumes, cancelled, inside this call, while the members are still
+    // there; it touches none of them on its way out.
+    try
+    {
+        _lifetime.Cancel();
+    }
+    catch (...)
+    {
+        Platform::ReportListenerFailure(Platform::DefaultLogger(), std::current_exception(), nullptr);
+    }
+}
+
 Platform::Rx::Observable<std::shared_ptr<const IChallengeCardsService::ChallengeList>>
 ChallengeCardsService::OpenChallenges() const
 {
@@ -77,7 +93,8 @@ Platform::Task<> ChallengeCardsService::Fetch()
     const ::Framework::Device::DeviceInformation device = _deviceInformationProvider->DeviceInformation();
     request.DeviceType = device.Type();
     request.DeviceTypes = device.Types();
-    const AllChallengesResponse reply = co_await _serverChallenges->GetAllChallenges(std::move(request));
+    const AllChallengesResponse reply = co_await Platform::WithCancellation(
+        _serverChallenges->GetAllChallenges(std::move(request)), _lifetime.Token());
     _logger->Log(LogTag, std::string("GetAllChallenges : return response ") + AllChallengesResponseName);
     UpdateActual(reply, ValidateTutorial(reply.TutorialChallenge));
     UpdateLooks(reply);

@@ -9,6 +9,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Injection.h"
 #include "Platform/Rx/BehaviorSubject.h"
+#include "Platform/Tasks/CancellationTokenSource.h"
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,9 @@ public:
         std::shared_ptr<Tutorial::ITutorialService> tutorialService,
         std::shared_ptr<::Framework::Core::TimeSynchronizer::ITimeSync> timeSync,
         std::shared_ptr<Platform::ILogger> logger);
+    // Ends a reload still waiting for the server, so that it never resumes into a service that is
+    // gone (the router and the lists start reloads without waiting).
+    ~ChallengeCardsService() override;
 
     Platform::Rx::Observable<std::shared_ptr<const ChallengeList>> OpenChallenges() const override;
     Platform::Rx::Observable<std::shared_ptr<const CompletedList>> CompletedChallenges() const override;
@@ -91,6 +95,7 @@ private:
     Platform::Rx::BehaviorSubject<std::shared_ptr<const ChallengeList>> _upcomingCardListBehaviour{nullptr};
     int _skip = 0;
     bool _paginationFinished = false;
+    Platform::CancellationTokenSource _lifetime;
 };
 
 } // namespace Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService

@@ -448,6 +448,23 @@ TEST_F(ChallengeCardsServiceTest, AFetchStartedByAStartingChallengeFailsToTheUno
     EXPECT_EQ(OpenIds(), std::vector{1});
 }
 
+// The service ends while a reload it started waits for the server (the quit): the reload ends
+// with it, cancelled, and the late reply reaches nothing (under ASan, touching the service that
+// is gone would fail).
+TEST_F(ChallengeCardsServiceTest, AReloadWaitingWhenTheServiceEndsIsCancelledAndItsReplyReachesNothing)
+{
+    auto ended = std::make_unique<Cards::ChallengeCardsService>(std::make_shared<PhoneDevice>(), server, tutorial,
+                                                                timeSync, std::make_shared<Platform::Logger>(log));
+    auto reload = ended->Fetch();
+    ASSERT_EQ(server->pendingFetches.size(), 1u);
+    ended.reset();
+    EXPECT_TRUE(reload.IsCanceled());
+    AllChallengesResponse late;
+    late.Actual = std::vector{Entry(OpenChallenge(1, 3))};
+    AnswerFetch(late);
+    EXPECT_TRUE(log->Of("Info").empty()) << "nothing of the reload ran after its service";
+}
+
 struct PageCase
 {
     int size;
