@@ -5,6 +5,8 @@
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Tasks/FrameDriver.h"
 
+#include <exception>
+
 namespace Drapo::ApplicationLayer::ExternalIP
 {
 namespace
@@ -40,6 +42,21 @@ bool WasOpened(Client::IServerConnection& connection)
     }
 }
 
+void RestartStopwatch(ExternalIPService::State& state)
+{
+    state.stopwatchRunning = true;
+    state.stopwatchStart = RealTime();
+}
+
+// The boot's fetch; the stopwatch starts with the first address.
+Platform::Task<> FetchAndStart(std::shared_ptr<Shared::INetwork> network, std::shared_ptr<Platform::ILogger> logger,
+                               std::shared_ptr<ExternalIPService::State> state)
+{
+    co_await FetchAndCache(std::move(network), std::move(logger), state);
+    if (!state->stopwatchRunning)
+        RestartStopwatch(*state);
+}
+
 // A fetch nobody waits for: its failure is dropped.
 Platform::Task<> FetchQuietly(std::shared_ptr<Shared::INetwork> network, std::shared_ptr<Platform::ILogger> logger,
                               std::shared_ptr<ExternalIPService::State> state)
@@ -73,18 +90,17 @@ Platform::Task<> ExternalIPService::Fetch()
         if (WasOpened(*_connection))
         {
             logger.LogWarning(Tag, "The connection to the server is lost; the external address cannot be fetched.");
-            throw Platform::Net::NetworkException(Platform::Net::NetworkError::ConnectionLost,
-                                                  "The connection to the server was lost before the external "
-                                                  "address could be fetched.");
+            return Platform::Task<>::FromException(std::make_exception_ptr(
+                Platform::Net::NetworkException(Platform::Net::NetworkError::ConnectionLost,
+                                                "The connection to the server was lost before the external "
+                                                "address could be fetched.")));
         }
         logger.LogError(Tag, "Method called when there is no connection to the server yet.");
-        throw Platform::InvalidOperationException(
+        return Platform::Task<>::FromException(std::make_exception_ptr(Platform::InvalidOperationException(
             "ExternalIPService: Check the correct sequence of calling methods in bootstrap, opening a connection to "
-            "the server must go before calling this method");
+            "the server must go before calling this method")));
     }
-    co_await FetchAndCache(_network, _logger, _state);
-    if (!_stopwatchRunning)
-        RestartStopwatch();
+    return FetchAndStart(_network, _logger, _state);
 }
 
 std::optional<std::string> ExternalIPService::GetExternalIPAddress()
@@ -112,18 +128,12 @@ bool ExternalIPService::NeedToRefreshIP() const
 void ExternalIPService::FetchIPInBackground()
 {
     FetchQuietly(_network, _logger, _state).Forget();
-    RestartStopwatch();
-}
-
-void ExternalIPService::RestartStopwatch()
-{
-    _stopwatchRunning = true;
-    _stopwatchStart = RealTime();
+    RestartStopwatch(*_state);
 }
 
 Platform::TimeSpan ExternalIPService::Elapsed() const
 {
-    return _stopwatchRunning ? RealTime() - _stopwatchStart : Platform::TimeSpan();
+    return _state->stopwatchRunning ? RealTime() - _state->stopwatchStart : Platform::TimeSpan();
 }
 
 } // namespace Drapo::ApplicationLayer::ExternalIP

@@ -31,24 +31,24 @@ public:
     std::optional<std::string> GetExternalIPAddress() override;
     Platform::Task<> Fetch() override;
 
-    // What a fetch leaves behind; a background fetch holds it, so it may outlive the service.
+    // What a fetch leaves behind: the address and the stopwatch of its age. A fetch holds it, so
+    // it may outlive the service.
     struct State
     {
         std::optional<std::string> address;
+        bool stopwatchRunning = false;
+        Platform::TimeSpan stopwatchStart;
     };
 
 private:
     bool NeedToRefreshIP() const;
     void FetchIPInBackground();
-    void RestartStopwatch();
     Platform::TimeSpan Elapsed() const;
 
     std::shared_ptr<Shared::INetwork> _network;
     std::shared_ptr<Client::IServerConnection> _connection;
     std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<State> _state = std::make_shared<State>();
-    bool _stopwatchRunning = false;
-    Platform::TimeSpan _stopwatchStart;
 };
 
 } // namespace Drapo::ApplicationLayer::ExternalIP
