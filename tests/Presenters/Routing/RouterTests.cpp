@@ -118,6 +118,8 @@ public:
             onStep(step);
         if (std::find(fail.begin(), fail.end(), step) != fail.end())
             throw Platform::InvalidOperationException(step + " refused");
+        if (std::find(cancel.begin(), cancel.end(), step) != cancel.end())
+            throw Platform::OperationCanceledException();
         if (const auto found = held.find(step); found != held.end())
             return found->second.Task();
         return Platform::Task<>::CompletedTask();
@@ -376,6 +378,8 @@ public:
 
     Log log;
     std::vector<std::string> fail;
+    // Steps cancelled under the chain when they are reached (a reboot cancelling a server call).
+    std::vector<std::string> cancel;
     // Steps that complete when the test completes their source.
     std::map<std::string, Platform::TaskCompletionSource<>> held;
     // Called as each step is reached, before it runs.
@@ -533,17 +537,32 @@ TEST_F(RouterTest, ASubmissionWalksHomeThroughItsStepsInOrder)
     EXPECT_EQ(selected->SelectedChallenge(), nullptr);
 }
 
+// A refused step is an error; a step cancelled under the chain (a reboot or the quit cancelling a
+// server call) gives the screen back alike but is logged at info level.
 TEST_F(RouterTest, AFailingSubmissionGivesTheScreenBackAndLetsLevelUpsShowAgain)
 {
-    Support::LogCapture logs;
-    screen->fail = {"submit look"};
-    router->Submit(screen);
-    loop.Frames(2);
-    EXPECT_THAT(From("submit look"), ElementsAre("submit look", "spinner off", "allow level up", "hide blocker",
-                                                 "hide loader"));
-    EXPECT_FALSE(screen->suppressed);
-    EXPECT_THAT(Text(logs), HasSubstr("Submit failed"));
-    EXPECT_EQ(cards->calls.Count("RemoveFinishedChallenge"), 0);
+    for (const bool cancelled : {false, true})
+    {
+        SCOPED_TRACE(cancelled ? "cancelled" : "refused");
+        screen->log.clear();
+        screen->fail.clear();
+        screen->cancel.clear();
+        if (!loop.Scenes().IsLoaded("DressUp"))
+            LoadInEngine("DressUp");
+        Support::LogCapture logs;
+        (cancelled ? screen->cancel : screen->fail) = {"submit look"};
+        router->Submit(screen);
+        loop.Frames(2);
+        EXPECT_THAT(From("submit look"), ElementsAre("submit look", "spinner off", "allow level up", "hide blocker",
+                                                     "hide loader"));
+        EXPECT_FALSE(screen->suppressed);
+        EXPECT_THAT(Text(logs), HasSubstr("Submit failed"));
+        const auto lines = logs.Lines();
+        const bool error = std::any_of(lines.begin(), lines.end(), [](const Support::LoggedLine& line)
+                                       { return line.type == Platform::LogType::Error; });
+        EXPECT_EQ(error, !cancelled);
+        EXPECT_EQ(cards->calls.Count("RemoveFinishedChallenge"), 0);
+    }
 }
 
 TEST_F(RouterTest, AnExchangeTheWalletCannotPayShowsNoBlockerAndSpendsAtOnce)
@@ -748,7 +767,10 @@ TEST_F(RouterTest, AChainEndsWithItsOwnerAndIsNotResumed)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        screen = std::make_shared<Screen>();
+        // The screen stays the one the container holds; its waits start afresh.
+        screen->log.clear();
+        screen->levelUpClosed = {};
+        screen->giftsClosed = {};
         MakeRouter();
         if (!loop.Scenes().IsLoaded("DressUp"))
             LoadInEngine("DressUp");
