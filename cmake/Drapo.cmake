@@ -19,6 +19,11 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 add_library(drapo_options INTERFACE)
+# lld links the large test programs several times faster than the default linker, in less memory.
+find_program(LLD_PROGRAM ld.lld)
+if(LLD_PROGRAM)
+  target_link_options(drapo_options INTERFACE -fuse-ld=lld)
+endif()
 # -Werror=unused-result: a task or a handle (Platform/Core/Disposable.h) that nobody keeps is a
 # build error, so every one is awaited, owned or let go on purpose.
 target_compile_options(drapo_options INTERFACE -Wall -Wextra -Wno-unused-parameter
