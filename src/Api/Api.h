@@ -55,10 +55,13 @@
 //   User/IUserLanguageService      the player's language on screen, on the connection and on the
 //                                  account, kept in step
 //   Progress/IProgress             a progress indicator shown while a flow waits
+//   Progress/IProgressNotificationService  the float progress cards of the closet value and the
+//                                  season stars (ProgressNotificationModel, LevelUpdateModel)
 //   Popups/INativePopup            the operating system's alerts and toasts (NativeButton)
 //   Popups/IInGamePopupService     the game's own alert and confirmation popups (PopupButtonDTO)
-//   Popups/IPopupService           the popup hub's blocking popup (PopupBlockerModel,
-//                                  PopupCallback)
+//   Popups/IPopupService           the popup hub: float and blocking popups (PopupModel,
+//                                  PopupBlockerModel, PopupCallback with its CallBackExecutor,
+//                                  PopupSettings), and IPopupServiceCallbacks, the popup layer's side
 //   RemoteConfig/IRemoteConfig     a consumer of one key of the remote configuration
 //   TimeSynchronizer/ITimeSync     the clock kept in step with the game server
 //   Scenes/I...                    the record of loaded scenes (TypedScene), the challenges
@@ -186,9 +189,11 @@
 #include "Api/Popups/IInGamePopupService.h"
 #include "Api/Popups/INativePopup.h"
 #include "Api/Popups/IPopupService.h"
+#include "Api/Popups/IPopupServiceCallbacks.h"
 #include "Api/Popups/NativeButton.h"
 #include "Api/Popups/PopupButtonDTO.h"
 #include "Api/Progress/IProgress.h"
+#include "Api/Progress/IProgressNotificationService.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Screenshot/IScreenshotService.h"
 #include "Api/Server/IServerContract.h"

@@ -23,11 +23,9 @@
 #include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/PopupServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileOperationsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ProgressNotificationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RewardConverterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RewardDialogServicePlaceholder.h"
@@ -87,6 +85,7 @@
 #include "Services/DressUp/DressUpServicesInstaller.h"
 #include "Services/ExternalIP/ExternalIPService.h"
 #include "Services/FeatureFlag/FeatureFlagService.h"
+#include "Services/FloatNotifications/FloatNotificationInstaller.h"
 #include "Services/Identifiers/IdentifierService.h"
 #include "Services/LifeCycle/ApplicationFocusHandler.h"
 #include "Services/LifeCycle/LifeCycleBindingsInstaller.h"
@@ -241,15 +240,7 @@ void ContextInstaller::InstallFeatureInstallers()
         .To<ApplicationLayer::UserServices::UserLanguageService>()
         .AsSingle();
     // 13 sharing, 14 screenshots: nothing of theirs is asked for yet.
-    // 15: the float progress notifications.
-    container.Bind<ApplicationLayer::FloatNotification::IProgressNotificationService>()
-        .WithId(ApplicationLayer::FloatNotification::IProgressNotificationService::LevelNotificationId)
-        .To<P::ProgressNotificationServicePlaceholder>()
-        .AsCached();
-    container.Bind<ApplicationLayer::FloatNotification::IProgressNotificationService>()
-        .WithId(ApplicationLayer::FloatNotification::IProgressNotificationService::StarsNotificationId)
-        .To<P::ProgressNotificationServicePlaceholder>()
-        .AsCached();
+    container.Install<ApplicationLayer::FloatNotifications::FloatNotificationInstaller>(); // 15
     container.Install<::Framework::Analytics::AnalyticsInstaller>();        // 16
     // 17 settings, 18 language dialog: nothing of theirs is asked for yet.
     ApplicationLayer::API::ApiInstaller api(launchOptions ? options.ServerAddress() : std::nullopt);
@@ -428,8 +419,7 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<Api::ExternalIP::IExternalIPService>().To<ExternalIP::ExternalIPService>().AsSingle();   // 65
     // 66 challenge screen scroller: nothing of its is asked for yet.
     container.BindInterfacesTo<P::RewardDialogsPlaceholder>().AsSingle();                         // 67
-    // The blocking popups come from a scene-data installer of their own; until it is built:
-    container.Bind<Api::Popups::IPopupService>().To<P::PopupServicePlaceholder>().AsSingle();
+    // The popup hub comes from the root scene's data (PopupServicesInstaller).
 }
 
 } // namespace Drapo::CompositionRoot

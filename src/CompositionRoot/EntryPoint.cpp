@@ -11,13 +11,13 @@
 namespace Drapo::CompositionRoot
 {
 
-using ApplicationLayer::FloatNotification::ProgressStyle;
+using ApplicationLayer::FloatNotifications::ProgressStyle;
 
 void EntryPoint::Construct(
     std::shared_ptr<ApplicationLayer::Routing::IRouter> router, std::shared_ptr<Api::Boot::IBootstrap> bootstrap,
-    Platform::DI::Id<ApplicationLayer::FloatNotification::IProgressNotificationService, "LevelNotification">
+    Platform::DI::Id<ApplicationLayer::FloatNotifications::IProgressNotificationService, "LevelNotification">
         levelNotificationService,
-    Platform::DI::Id<ApplicationLayer::FloatNotification::IProgressNotificationService, "StarsNotification">
+    Platform::DI::Id<ApplicationLayer::FloatNotifications::IProgressNotificationService, "StarsNotification">
         starsNotificationService,
     std::shared_ptr<::Framework::Storage::IApplicationStorage> storage,
     std::shared_ptr<ApplicationLayer::UserServices::IUserProfile> userProfile,

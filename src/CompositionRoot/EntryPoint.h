@@ -43,9 +43,9 @@ public:
 
     void Construct(std::shared_ptr<ApplicationLayer::Routing::IRouter> router,
                    std::shared_ptr<Api::Boot::IBootstrap> bootstrap,
-                   Platform::DI::Id<ApplicationLayer::FloatNotification::IProgressNotificationService, "LevelNotification">
+                   Platform::DI::Id<ApplicationLayer::FloatNotifications::IProgressNotificationService, "LevelNotification">
                        levelNotificationService,
-                   Platform::DI::Id<ApplicationLayer::FloatNotification::IProgressNotificationService, "StarsNotification">
+                   Platform::DI::Id<ApplicationLayer::FloatNotifications::IProgressNotificationService, "StarsNotification">
                        starsNotificationService,
                    std::shared_ptr<::Framework::Storage::IApplicationStorage> storage,
                    std::shared_ptr<ApplicationLayer::UserServices::IUserProfile> userProfile,
@@ -81,8 +81,8 @@ private:
 
     std::shared_ptr<ApplicationLayer::Routing::IRouter> _router;
     std::shared_ptr<Api::Boot::IBootstrap> _bootstrap;
-    std::shared_ptr<ApplicationLayer::FloatNotification::IProgressNotificationService> _levelNotificationService;
-    std::shared_ptr<ApplicationLayer::FloatNotification::IProgressNotificationService> _starsNotificationService;
+    std::shared_ptr<ApplicationLayer::FloatNotifications::IProgressNotificationService> _levelNotificationService;
+    std::shared_ptr<ApplicationLayer::FloatNotifications::IProgressNotificationService> _starsNotificationService;
     std::shared_ptr<::Framework::Storage::IApplicationStorage> _storage;
     std::shared_ptr<ApplicationLayer::UserServices::IUserProfile> _userProfile;
     std::shared_ptr<Api::Analytics::IAnalyticService> _analyticService;

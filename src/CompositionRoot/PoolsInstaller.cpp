@@ -4,7 +4,9 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
+#include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
+#include "Views/Popup/PopupTemplates.h"
 
 #include <string_view>
 
@@ -28,6 +30,13 @@ void Register(IPoolService& pools, const Platform::Engine::TypedTemplate<TView>&
 
 void PoolsInstaller::SetRootSceneTemplates()
 {
+    using PresentationLayer::Views::Popup::PopupTemplates;
+    floatNotificationValueCloseView =
+        PresentationLayer::Views::FloatNotifications::FloatNotificationTemplates::ValueCloseView();
+    floatPopup = PopupTemplates::Float();
+    blockerPopup = PopupTemplates::Blocker();
+    gameProcessingPopup = PopupTemplates::GameProcessing();
+    challengeOverNotificationPopup = PopupTemplates::ChallengeOver();
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
@@ -46,12 +55,14 @@ void PoolsInstaller::InstallBindings()
     // it there.
     //
     // Single views:
-    //   floatNotificationValueCloseView FloatNotificationValueCloseView, completeLookCard
-    //   CompleteLookCardView, dividingLine DividingLine, lookView LookView, giftView GiftView,
-    //   challengeGiftView ChallengeGiftView, giftViewWithPath GiftViewWithPath, fullCardGiftView
-    //   GiftView in FullCardPoolId, floatPopup FloatPopup, blockerPopup BlockerPopup,
-    //   gameProcessingPopup GameProcessingPopup, challengeOverNotificationPopup
-    //   ChallengeOverNotificationPopup,
+    Register(pools, floatNotificationValueCloseView);
+    //   completeLookCard CompleteLookCardView, dividingLine DividingLine, lookView LookView,
+    //   giftView GiftView, challengeGiftView ChallengeGiftView, giftViewWithPath GiftViewWithPath,
+    //   fullCardGiftView GiftView in FullCardPoolId,
+    Register(pools, floatPopup);
+    Register(pools, blockerPopup);
+    Register(pools, gameProcessingPopup);
+    Register(pools, challengeOverNotificationPopup);
     Register(pools, checkoutItem);
     //   storyProgressView StoryProgressView, challengeCard CardChallengeView, languageToggleElement
     //   LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,

@@ -6,7 +6,12 @@
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
+#include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
 #include "Views/Levels/LevelThresholdReward.h"
+#include "Views/Popup/BlockerPopup.h"
+#include "Views/Popup/ChallengeOverNotificationPopup.h"
+#include "Views/Popup/FloatPopup.h"
+#include "Views/Popup/GameProcessingPopup.h"
 
 #include <memory>
 
@@ -37,6 +42,13 @@ public:
         return _poolService;
     }
 
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::FloatNotifications::FloatNotificationValueCloseView>
+        floatNotificationValueCloseView;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::FloatPopup> floatPopup;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::BlockerPopup> blockerPopup;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::GameProcessingPopup> gameProcessingPopup;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::ChallengeOverNotificationPopup>
+        challengeOverNotificationPopup;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;

@@ -22,14 +22,18 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Screen.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Services/Popup/PopupServicesInstaller.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+#include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
 #include "Views/Loading/StartUpScene.h"
 #include "Views/Loading/UIBlockerTemplate.h"
+#include "Views/Popup/PopupTemplates.h"
 
 #include <utility>
 #include <vector>
@@ -119,6 +123,13 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     auto& canvasObject = GameObject::CreateWithTransform<RectTransform>("SplashCanvas");
     canvasObject.AddComponent<Canvas>();
     auto& splash = PresentationLayer::Views::Loading::SplashDialogBuilder::Build(canvasObject.GetTransform());
+    // The progress cards and over them the popups, each on a canvas of its own above the dialogs',
+    // so that the offline blocker can be answered over any dialog. Made before the entry point,
+    // so that they listen before the boot raises anything.
+    const Instantiator instantiator(container);
+    instantiator.InstantiateTemplate(PresentationLayer::Views::FloatNotifications::FloatNotificationTemplates::Layer()
+                                         .GetTemplate());
+    instantiator.InstantiateTemplate(PresentationLayer::Views::Popup::PopupTemplates::Layer().GetTemplate());
     // A frame asked of the host (--screenshot-frame) counts from the loading screen's first start.
     auto started = std::make_shared<bool>(false);
     context.Keep(container.Resolve<ApplicationLayer::Loading::ILoadingService>()->StartProgress().Subscribe(
@@ -140,6 +151,13 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
     PoolsInstaller pools;
     pools.SetRootSceneTemplates();
     container.Install(pools);
+
+    ApplicationLayer::Popup::PopupServicesInstaller popups;
+    popups.settings = std::make_shared<Api::Popups::PopupSettings>();
+    // The popups' colours: dark ink on yellow, and white with a yellow action on black.
+    popups.settings->YellowScheme = {{1.0f, 0.83f, 0.25f, 1.0f}, {0.2f, 0.12f, 0.16f, 1.0f}, {0.2f, 0.12f, 0.16f, 1.0f}};
+    popups.settings->BlackScheme = {{0.12f, 0.11f, 0.14f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.83f, 0.25f, 1.0f}};
+    container.Install(popups);
 
     ::Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
     dialogs.settings = std::make_shared<::Framework::Dialogs::DialoguesPrefabMap>();

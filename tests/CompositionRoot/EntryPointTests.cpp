@@ -22,8 +22,8 @@
 namespace
 {
 
-using Drapo::ApplicationLayer::FloatNotification::IProgressNotificationService;
-using Drapo::ApplicationLayer::FloatNotification::ProgressStyle;
+using Drapo::ApplicationLayer::FloatNotifications::IProgressNotificationService;
+using Drapo::ApplicationLayer::FloatNotifications::ProgressStyle;
 using Drapo::ApplicationLayer::UserServices::ClosetValueChange;
 using Drapo::ApplicationLayer::UserServices::LevelChange;
 using Drapo::CompositionRoot::EntryPoint;
@@ -48,6 +48,7 @@ class Toasts final : public IProgressNotificationService
 {
 public:
     Toasts(Journal& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    Platform::Disposable ShowValueCloseNotification(Listener) override { return {}; }
     void ShowProgressNotification(float from, float to, ProgressStyle style) override
     {
         auto number = [](float value) { return std::to_string(static_cast<int>(value * 10.0f)); };
@@ -87,6 +88,11 @@ class StarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassServic
 public:
     Platform::Rx::Subject<Drapo::ApplicationLayer::StarPass::StarsChange> starsChanged;
 
+    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>
     CurrentSeasonModel() const override
     {

@@ -1,38 +1,37 @@
 #pragma once
 
+#include "Api/Popups/PopupBaseModel.h"
+
 #include <string>
 #include <utility>
 
 namespace Drapo::Api::Popups
 {
 
-// The blocking popup's texts (already localized) and its colour.
-class PopupBlockerModel
+// The blocking popups' model (blocker, game-processing and challenge-over): the base's texts and
+// colour, and an explanation under the description.
+class PopupBlockerModel final : public PopupBaseModel
 {
 public:
-    enum class PopupColor
-    {
-        Black = 0,
-        Yellow = 1,
-    };
-
     PopupBlockerModel(std::string description, std::string explanation, std::string buttonLabel,
                       PopupColor color)
-        : _description(std::move(description)), _explanation(std::move(explanation)),
-          _buttonLabel(std::move(buttonLabel)), _color(color)
+        : PopupBaseModel(std::move(description), std::move(buttonLabel), color), _explanation(std::move(explanation))
     {
     }
+    PopupBlockerModel(const PopupBlockerModel&) = default;
+    PopupBlockerModel(PopupBlockerModel&&) noexcept = default;
+    PopupBlockerModel& operator=(const PopupBlockerModel&) = default;
+    PopupBlockerModel& operator=(PopupBlockerModel&&) noexcept = default;
 
-    const std::string& Description() const { return _description; }
     const std::string& Explanation() const { return _explanation; }
-    const std::string& ButtonLabel() const { return _buttonLabel; }
-    PopupColor Color() const { return _color; }
+    void SetExplanation(std::string value)
+    {
+        _explanation = std::move(value);
+        OnModelChanged();
+    }
 
 private:
-    std::string _description;
     std::string _explanation;
-    std::string _buttonLabel;
-    PopupColor _color;
 };
 
 } // namespace Drapo::Api::Popups

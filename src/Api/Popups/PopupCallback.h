@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Api/Popups/CallBackExecutor.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Rx/Disposable.h"
@@ -13,19 +14,37 @@
 namespace Drapo::Api::Popups
 {
 
-// How a shown blocking popup ends: by its button (`OnAction`) or by being closed another way
-// (`OnClose`). The popup view raises one of them; only the first raise counts: it calls that
-// event's handlers in subscription order and drops the handlers of both, so a handler runs at
-// most once and a later raise calls nothing. A handler may subscribe or dispose during the raise.
+// The raiser's handle on one popup: how it ends, by the action button (`OnAction`) or by being
+// closed (`OnClose`). Only `GetCallback` makes one, together with the executor that the popup's
+// buttons run; only the executor's first run counts: it calls that event's handlers in
+// subscription order and drops the handlers of both, so a handler runs at most once and a later
+// press calls nothing. A popup that leaves by itself raises neither. A handler may subscribe or
+// dispose during the raise; disposing its handle silences it; `Dispose` silences every handler.
 // Main thread only.
 class PopupCallback
 {
+    struct Passkey
+    {
+    };
+
 public:
     using Handler = std::function<void()>;
 
-    PopupCallback() = default;
+    explicit PopupCallback(Passkey) {}
     PopupCallback(const PopupCallback&) = delete;
     PopupCallback& operator=(const PopupCallback&) = delete;
+
+    // A new callback, and in `executor` the pair of actions that raise it.
+    static std::shared_ptr<PopupCallback> GetCallback(std::shared_ptr<CallBackExecutor>& executor)
+    {
+        auto callback = std::make_shared<PopupCallback>(Passkey{});
+        // The executor keeps the handlers: a raiser may drop its callback and still expect the
+        // popup's own bookkeeping to run on a press.
+        std::shared_ptr<State> state = callback->_state;
+        executor = std::make_shared<CallBackExecutor>([state] { Raise(state, &State::action); },
+                                                      [state] { Raise(state, &State::close); });
+        return callback;
+    }
 
     [[nodiscard]] Platform::Rx::Disposable OnAction(Handler handler)
     {
@@ -36,10 +55,18 @@ public:
         return Add(_state->close, std::move(handler));
     }
 
-    // Raised by the popup view.
-    void InvokeAction() { Raise(&State::action); }
-    void InvokeClose() { Raise(&State::close); }
-    // True once either event was raised.
+    // Drops every handler of both events without raising them.
+    void Dispose()
+    {
+        PLATFORM_ASSERT_MAIN_THREAD();
+        // Moved out first: a handler's destruction may reach this callback again.
+        auto action = std::move(_state->action);
+        auto close = std::move(_state->close);
+        _state->action.clear();
+        _state->close.clear();
+    }
+
+    // True once either button was pressed.
     bool Fired() const { return _state->fired; }
 
 private:
@@ -76,11 +103,10 @@ private:
             });
     }
 
-    void Raise(std::vector<Entry> State::*list)
+    static void Raise(std::shared_ptr<State> state, std::vector<Entry> State::*list)
     {
         PLATFORM_ASSERT_MAIN_THREAD();
-        // The state stays alive for the raise: a handler may drop the callback.
-        std::shared_ptr<State> state = _state;
+        // `state` is a copy: it stays alive for the raise, which may drop the executor.
         if (state->fired)
             return;
         state->fired = true;

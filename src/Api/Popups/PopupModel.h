@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Api/Popups/PopupBlockerModel.h"
+#include "Api/Popups/PopupBaseModel.h"
 
 #include <string>
 #include <utility>
@@ -8,8 +8,8 @@
 namespace Drapo::Api::Popups
 {
 
-// The float popup's texts (already localized), the screen edge it slides in from and its colour.
-class PopupModel
+// The float popup's model: the base's texts and colour, and the screen edge it slides in from.
+class PopupModel final : public PopupBaseModel
 {
 public:
     enum class Emergence
@@ -18,23 +18,24 @@ public:
         Bottom = 1,
     };
 
-    PopupModel(std::string description, std::string buttonLabel, Emergence emergence,
-               PopupBlockerModel::PopupColor color)
-        : _description(std::move(description)), _buttonLabel(std::move(buttonLabel)), _emergence(emergence),
-          _color(color)
+    PopupModel(std::string description, std::string buttonLabel, Emergence emergence, PopupColor color)
+        : PopupBaseModel(std::move(description), std::move(buttonLabel), color), _emergence(emergence)
     {
     }
+    PopupModel(const PopupModel&) = default;
+    PopupModel(PopupModel&&) noexcept = default;
+    PopupModel& operator=(const PopupModel&) = default;
+    PopupModel& operator=(PopupModel&&) noexcept = default;
 
-    const std::string& Description() const { return _description; }
-    const std::string& ButtonLabel() const { return _buttonLabel; }
     Emergence GetEmergence() const { return _emergence; }
-    PopupBlockerModel::PopupColor Color() const { return _color; }
+    void SetEmergence(Emergence value)
+    {
+        _emergence = value;
+        OnModelChanged();
+    }
 
 private:
-    std::string _description;
-    std::string _buttonLabel;
     Emergence _emergence;
-    PopupBlockerModel::PopupColor _color;
 };
 
 } // namespace Drapo::Api::Popups

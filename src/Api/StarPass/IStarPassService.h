@@ -5,6 +5,7 @@
 #include "Platform/Rx/Observable.h"
 #include "Platform/Tasks/Task.h"
 
+#include <map>
 #include <memory>
 
 namespace Drapo::ApplicationLayer::StarPass
@@ -23,6 +24,10 @@ class IStarPassService
 public:
     virtual ~IStarPassService() = default;
 
+    // The current season's levels by their number (`Level`), rebuilt at every notification of the
+    // season; null when there is none.
+    virtual std::shared_ptr<const std::map<int, Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const = 0;
     // The season running now; null when there is none.
     virtual std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const = 0;
 

@@ -21,6 +21,12 @@ public:
     {
     }
 
+    std::shared_ptr<const std::map<int, Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        Called("LevelsMap");
+        return std::make_shared<const std::map<int, Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override
     {
         Called("CurrentSeasonModel");

@@ -65,6 +65,11 @@ public:
         ++replies;
         categories = response->Categories.size();
     }
+    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }

@@ -304,6 +304,11 @@ public:
 class FakeStarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassService
 {
 public:
+    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>
     CurrentSeasonModel() const override
     {

@@ -44,10 +44,16 @@ public:
     {
         shown.push_back(model.Description() + " | " + model.Explanation() + " | " + model.ButtonLabel() +
                         (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " | yellow" : " | black"));
-        return std::make_shared<PopupCallback>();
+        std::shared_ptr<Drapo::Api::Popups::CallBackExecutor> executor;
+        return PopupCallback::GetCallback(executor);
     }
     std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
     std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
+    std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel) override { return nullptr; }
+    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override
+    {
+        return std::make_shared<Drapo::Api::Popups::PopupSettings>();
+    }
     void Reset() override {}
     std::vector<std::string> shown;
 };

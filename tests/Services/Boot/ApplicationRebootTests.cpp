@@ -113,6 +113,11 @@ public:
     {
         return nullptr;
     }
+    std::shared_ptr<Drapo::Api::Popups::PopupCallback> ShowChallengeOver(Drapo::Api::Popups::PopupBlockerModel) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override { return nullptr; }
     void Reset() override { _journal.push_back("popups reset"); }
 
 private:

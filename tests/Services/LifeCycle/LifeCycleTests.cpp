@@ -159,6 +159,11 @@ class SeasonPass final : public Step, public Drapo::ApplicationLayer::StarPass::
 {
 public:
     explicit SeasonPass(Journal& journal) : Step(journal, "season pass") {}
+    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
     Platform::Task<> FocusChanged(bool hasFocus) override

@@ -51,14 +51,19 @@ public:
                            (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " yellow" : " black"));
         return Next();
     }
+    std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel) override { return nullptr; }
+    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override
+    {
+        return std::make_shared<Drapo::Api::Popups::PopupSettings>();
+    }
     void Reset() override {}
-    std::shared_ptr<PopupCallback> last;
+    // The buttons of the latest popup.
+    std::shared_ptr<Drapo::Api::Popups::CallBackExecutor> last;
 
 private:
     std::shared_ptr<PopupCallback> Next()
     {
-        last = std::make_shared<PopupCallback>();
-        return last;
+        return PopupCallback::GetCallback(last);
     }
     Journal& _journal;
 };
@@ -168,7 +173,7 @@ TEST_F(MaintenanceTest, ASoftUpdateShowsTheHeaderAndTheButtonAndGoesOn)
     EXPECT_NO_THROW(maintenance.CheckForUpdateOrMaintenance());
     EXPECT_THAT(journal, ElementsAre("cache reset", "float 'New version' 'Update' top yellow"));
     journal.clear();
-    popups->last->InvokeAction();
+    popups->last->Action()();
     EXPECT_THAT(journal, ElementsAre("open https://store.example/app?id=drapo")) << "the game keeps running";
 }
 
@@ -179,13 +184,13 @@ TEST_F(MaintenanceTest, AHardUpdateFreezesTheSplashBeforeItsNoticeAndStopsTheBoo
     EXPECT_THAT(journal, ElementsAre("splash stopped", "cache reset",
                                      "game processing 'New version' 'Please update' 'Update' yellow"));
     journal.clear();
-    popups->last->InvokeAction();
+    popups->last->Action()();
     EXPECT_THAT(journal, ElementsAre("open https://store.example/app?id=drapo", "quit"));
 
     journal.clear();
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     journal.clear();
-    popups->last->InvokeClose();
+    popups->last->Close()();
     EXPECT_THAT(journal, ElementsAre("quit")) << "closing quits too";
 }
 
@@ -204,12 +209,12 @@ TEST_F(MaintenanceTest, APauseShowsItsNoticeWhoseButtonAndClosingReboot)
     EXPECT_THAT(journal, ElementsAre("game processing 'New version' 'Please update' 'Update' yellow"))
         << "no cache reset, the splash goes on";
     journal.clear();
-    popups->last->InvokeAction();
+    popups->last->Action()();
     EXPECT_THAT(journal, ElementsAre("reboot"));
 
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), MaintenanceException);
     journal.clear();
-    popups->last->InvokeClose();
+    popups->last->Close()();
     EXPECT_THAT(journal, ElementsAre("reboot"));
 }
 
@@ -223,13 +228,13 @@ TEST_F(MaintenanceTest, MissingTextsAreEmptyAndTheStorePageGoesThroughThePolicy)
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     EXPECT_THAT(journal, ElementsAre("splash stopped", "cache reset", "game processing '' '' '' yellow"));
     journal.clear();
-    popups->last->InvokeAction();
+    popups->last->Action()();
     EXPECT_THAT(journal, ElementsAre("quit")) << "a refused address reaches no opener";
 
     maintenance.SetStorePage("");
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     journal.clear();
-    popups->last->InvokeAction();
+    popups->last->Action()();
     EXPECT_THAT(journal, ElementsAre("quit")) << "without a store page the button only logs and quits";
 
     EXPECT_EQ(Maintenance::StorePageFrom(Framework::Configs::BuildSettings()), "");

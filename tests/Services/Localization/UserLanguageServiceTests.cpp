@@ -205,6 +205,11 @@ public:
     {
         _journal.push_back("catalogue " + response->Categories.Get().front().Name.Get());
     }
+    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
+    LevelsMap() const override
+    {
+        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
+    }
     std::shared_ptr<const Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
     void SetSeasonsData(const Platform::Nullable<Rewards::Responses::StarPassDataModel>& data) override
     {

@@ -9,6 +9,7 @@
 #include "Services/WebErrorHandler/TrackBuildUpdatingRetryCommand.h"
 #include "Services/WebErrorHandler/WebErrorHandle.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
+#include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/LocalizationStub.h"
 #include "Support/Tasks/FrameLoop.h"
 
@@ -24,25 +25,6 @@ using Drapo::Client::ServerConnectionErrorEventArgs;
 
 // What happened, in order: "web_error_retry_click", "reboot", "retry", "web error".
 using Journal = std::vector<std::string>;
-
-class FakePopups final : public Drapo::Api::Popups::IPopupService
-{
-public:
-    std::shared_ptr<PopupCallback> Show(PopupBlockerModel model) override
-    {
-        shown.push_back(std::move(model));
-        if (!listening)
-            return nullptr;
-        callbacks.push_back(std::make_shared<PopupCallback>());
-        return callbacks.back();
-    }
-    std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
-    std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
-    void Reset() override {}
-    bool listening = true;
-    std::vector<PopupBlockerModel> shown;
-    std::vector<std::shared_ptr<PopupCallback>> callbacks;
-};
 
 class KeyLocalization final : public Support::LocalizationStub
 {
@@ -112,6 +94,7 @@ protected:
         container.Bind<Drapo::Client::Dependencies::IApplicationReboot>().FromInstance(reboot);
         container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
         container.Bind<Framework::Core::Commands::CommandExecutor>().AsSingle();
+        popups->listening = true;
         handle = std::make_shared<WebErrorHandle>(
             popups, container.Resolve<Framework::Core::Commands::CommandExecutor>(),
             std::make_shared<KeyLocalization>(), logger, tracker, internet, reboot);
@@ -140,7 +123,7 @@ protected:
 
     Support::FrameLoop loop;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-    std::shared_ptr<FakePopups> popups = std::make_shared<FakePopups>();
+    std::shared_ptr<Support::Fakes::FakePopupService> popups = std::make_shared<Support::Fakes::FakePopupService>();
     std::shared_ptr<FakeTracker> tracker = std::make_shared<FakeTracker>();
     std::shared_ptr<FakeReachability> internet = std::make_shared<FakeReachability>();
     std::shared_ptr<FakeReboot> reboot = std::make_shared<FakeReboot>(journal);
@@ -186,7 +169,7 @@ TEST_F(WebErrorHandleTest, EachFailureEndsInNothingARebootOrThePopup)
     {
         SCOPED_TRACE(c.name);
         journal->clear();
-        popups->shown.clear();
+        popups->blockers.clear();
         log->Clear();
         tracker->inBackground = c.inBackground;
         internet->reachable = c.reachable;
@@ -198,11 +181,11 @@ TEST_F(WebErrorHandleTest, EachFailureEndsInNothingARebootOrThePopup)
         {
         case Outcome::Nothing:
             EXPECT_TRUE(journal->empty());
-            EXPECT_TRUE(popups->shown.empty());
+            EXPECT_TRUE(popups->blockers.empty());
             break;
         case Outcome::Reboot:
             EXPECT_EQ(*journal, (Journal{"retry", "web_error_retry_click", "reboot"}));
-            EXPECT_TRUE(popups->shown.empty());
+            EXPECT_TRUE(popups->blockers.empty());
             EXPECT_NE(
                 log->Text().find("Info: 📡 Hubrix: Non-retriable server operation Vote failed while app "
                                  "was in background and internet is now reachable, therefore rebooting"),
@@ -210,7 +193,7 @@ TEST_F(WebErrorHandleTest, EachFailureEndsInNothingARebootOrThePopup)
             break;
         case Outcome::Popup:
             EXPECT_EQ(*journal, Journal{"web error"});
-            ASSERT_EQ(popups->shown.size(), 1u);
+            ASSERT_EQ(popups->blockers.size(), 1u);
             EXPECT_NE(
                 log->Text().find("Info: 📡 Hubrix: Server operation " + c.method.value_or("") +
                                  " failed while being retriable or app was not in background or internet is "
@@ -251,25 +234,25 @@ TEST_F(WebErrorHandleTest, EachFailureEndsInNothingARebootOrThePopup)
 TEST_F(WebErrorHandleTest, LeavingThePopupEitherWayRebootsOnce)
 {
     handle->ShowReloadPopup();
-    ASSERT_EQ(popups->shown.size(), 1u);
-    const auto& model = popups->shown[0];
+    ASSERT_EQ(popups->blockers.size(), 1u);
+    const auto& model = popups->blockers[0];
     EXPECT_EQ(model.Description(), "<UI/OfflineStatus>");
     EXPECT_EQ(model.Explanation(), "<UI/CheckInternetConnection>");
     EXPECT_EQ(model.ButtonLabel(), "<UI/Retry>");
     EXPECT_EQ(model.Color(), PopupBlockerModel::PopupColor::Yellow);
     EXPECT_EQ(*journal, Journal{"web error"});
 
-    popups->callbacks[0]->InvokeClose();
-    popups->callbacks[0]->InvokeAction();
-    popups->callbacks[0]->InvokeClose();
+    popups->executors[0]->Close()();
+    popups->executors[0]->Action()();
+    popups->executors[0]->Close()();
     EXPECT_EQ(*journal, (Journal{"web error", "retry", "web_error_retry_click", "reboot"}));
 
     journal->clear();
     handle->Handle(Failure("GetBalance", ServerError()));
     handle->ShowReloadPopup();
     ASSERT_EQ(popups->callbacks.size(), 3u);
-    popups->callbacks[2]->InvokeAction();
-    popups->callbacks[1]->InvokeClose();
+    popups->executors[2]->Action()();
+    popups->executors[1]->Close()();
     EXPECT_EQ(*journal, (Journal{"web error", "web error", "retry", "web_error_retry_click", "reboot",
                                  "retry", "web_error_retry_click", "reboot"}));
 }
@@ -316,7 +299,7 @@ TEST_F(WebErrorHandleTest, InstallerBindsOnePolicyAndItsCommandRuns)
     EXPECT_EQ(bound, container.Resolve<Drapo::Api::WebErrorHandler::IWebErrorHandle>());
     EXPECT_NE(dynamic_cast<WebErrorHandle*>(bound.get()), nullptr);
     bound->ShowReloadPopup();
-    popups->callbacks.back()->InvokeAction();
+    popups->PressAction();
     EXPECT_EQ(journal->back(), "reboot");
 }
 

@@ -10,26 +10,29 @@ namespace Support::Fakes
 {
 
 // The popup hub with no view listening (every show answers null) until `listening` is set; then
-// each show answers a new callback, kept in `callbacks` for the test to end. The models shown are
-// kept in order; calls are logged as "Show(blocker)", "Show(float)", "ShowGameProcessing()",
-// "Reset()".
+// each show answers a new callback, kept in `callbacks` with the executor of its buttons in
+// `executors` (the same index), for the test to press `Action` or `Close`. The models shown are
+// kept in order; `settings` are the defaults until set. Calls are logged as "Show(blocker)",
+// "Show(float)", "ShowGameProcessing()", "ShowChallengeOver()", "Reset()".
 class FakePopupService : public Drapo::Api::Popups::IPopupService
 {
 public:
     using PopupBlockerModel = Drapo::Api::Popups::PopupBlockerModel;
     using PopupModel = Drapo::Api::Popups::PopupModel;
     using PopupCallback = Drapo::Api::Popups::PopupCallback;
+    using CallBackExecutor = Drapo::Api::Popups::CallBackExecutor;
 
-    std::shared_ptr<PopupCallback> Show(PopupBlockerModel model) override
-    {
-        calls.Record("Show", std::string("blocker"));
-        blockers.push_back(std::move(model));
-        return Answer();
-    }
+    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override { return settings; }
     std::shared_ptr<PopupCallback> Show(PopupModel model) override
     {
         calls.Record("Show", std::string("float"));
         floats.push_back(std::move(model));
+        return Answer();
+    }
+    std::shared_ptr<PopupCallback> Show(PopupBlockerModel model) override
+    {
+        calls.Record("Show", std::string("blocker"));
+        blockers.push_back(std::move(model));
         return Answer();
     }
     std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel model) override
@@ -38,14 +41,27 @@ public:
         gameProcessing.push_back(std::move(model));
         return Answer();
     }
+    std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel model) override
+    {
+        calls.Record("ShowChallengeOver");
+        challengeOver.push_back(std::move(model));
+        return Answer();
+    }
     void Reset() override { calls.Record("Reset"); }
 
+    // The buttons of the latest popup.
+    void PressAction() const { executors.back()->Action()(); }
+    void PressClose() const { executors.back()->Close()(); }
+
     bool listening = false;
+    std::shared_ptr<Drapo::Api::Popups::PopupSettings> settings = std::make_shared<Drapo::Api::Popups::PopupSettings>();
     std::vector<PopupBlockerModel> blockers;
     std::vector<PopupModel> floats;
     std::vector<PopupBlockerModel> gameProcessing;
-    // The callbacks answered, in order (the last is the latest popup's).
+    std::vector<PopupBlockerModel> challengeOver;
+    // The callbacks answered and their executors, in order (the last are the latest popup's).
     std::vector<std::shared_ptr<PopupCallback>> callbacks;
+    std::vector<std::shared_ptr<CallBackExecutor>> executors;
     CallLog calls;
 
 private:
@@ -53,7 +69,9 @@ private:
     {
         if (!listening)
             return nullptr;
-        callbacks.push_back(std::make_shared<PopupCallback>());
+        std::shared_ptr<CallBackExecutor> executor;
+        callbacks.push_back(PopupCallback::GetCallback(executor));
+        executors.push_back(std::move(executor));
         return callbacks.back();
     }
 };

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Api/StarPass/IStarPassService.h"
+#include "Platform/Rx/Subject.h"
+#include "Support/Fakes/CallLog.h"
+
+#include <map>
+#include <memory>
+
+namespace Support::Fakes
+{
+
+// The season pass with no season and an empty levels map until set; `starsChanged` raises the
+// stars event. Calls are logged.
+class FakeStarPassService : public Drapo::ApplicationLayer::StarPass::IStarPassService
+{
+public:
+    using SeasonModel = Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel;
+    using LevelModel = Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel;
+    using LevelsMapType = std::map<int, LevelModel>;
+
+    std::shared_ptr<const LevelsMapType> LevelsMap() const override
+    {
+        calls.Record("LevelsMap");
+        return levelsMap;
+    }
+    std::shared_ptr<const SeasonModel> CurrentSeasonModel() const override
+    {
+        calls.Record("CurrentSeasonModel");
+        return season;
+    }
+    void SetSeasonsData(
+        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override
+    {
+        calls.Record("SetSeasonsData");
+    }
+    Platform::Task<> FocusChanged(bool hasFocus) override
+    {
+        calls.Record("FocusChanged", hasFocus);
+        return Platform::Task<>::CompletedTask();
+    }
+    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
+    {
+        return starsChanged.AsObservable();
+    }
+
+    // A season of `levels` (its level list) whose levels map holds the same levels.
+    void SetSeason(std::vector<LevelModel> levels)
+    {
+        auto model = std::make_shared<SeasonModel>();
+        model->SeasonLevels = levels;
+        season = model;
+        auto map = std::make_shared<LevelsMapType>();
+        for (const auto& level : levels)
+            (*map)[level.Level] = level;
+        levelsMap = map;
+    }
+
+    std::shared_ptr<const SeasonModel> season;
+    std::shared_ptr<const LevelsMapType> levelsMap = std::make_shared<const LevelsMapType>();
+    Platform::Rx::Subject<Drapo::ApplicationLayer::StarPass::StarsChange> starsChanged;
+    mutable CallLog calls;
+};
+
+} // namespace Support::Fakes
