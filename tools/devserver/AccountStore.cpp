@@ -104,6 +104,12 @@ AccountStore::AccountStore(std::filesystem::path dataFolder, ServerKey& key, std
 
 AccountStore::~AccountStore() = default;
 
+void AccountStore::SetNewAccountOnboardingSteps(std::vector<int> steps)
+{
+    std::lock_guard lock(_mutex);
+    _newAccountOnboardingSteps = std::move(steps);
+}
+
 std::string AccountStore::Digest(std::string_view token)
 {
     return Platform::Crypto::Sha256Hex(token, Platform::Crypto::HexCase::Lower);
@@ -158,7 +164,10 @@ int AccountStore::Transaction::CreateAccount(Drapo::Shared::Models::Users::Bidir
         .Bind(2, static_cast<int64_t>(deviceType))
         .Bind(3, static_cast<int64_t>(deviceTypes))
         .Run();
-    return static_cast<int>(db.LastInsertId());
+    const int account = static_cast<int>(db.LastInsertId());
+    if (!_store._newAccountOnboardingSteps.empty())
+        SetOnboardingSteps(account, _store._newAccountOnboardingSteps);
+    return account;
 }
 
 std::optional<StoredAccount> AccountStore::Transaction::FindAccount(int account)

@@ -160,11 +160,15 @@ public:
     // The SHA-256 of a token, as the store keeps it.
     static std::string Digest(std::string_view token);
 
+    // The onboarding steps every account made from now on starts with (none unless set).
+    void SetNewAccountOnboardingSteps(std::vector<int> steps);
+
 private:
     void RunTransaction(const std::function<void(Transaction&)>& work);
 
     ServerKey& _key;
     std::mutex _mutex;
+    std::vector<int> _newAccountOnboardingSteps;
     std::unique_ptr<SqliteDatabase> _database;
 };
 

@@ -3,6 +3,7 @@
 #include "AccountOperations.h"
 #include "AnalyticsOperations.h"
 #include "CatalogueMethods.h"
+#include "Drapo/Shared/Models/Users/Bidirectional/OnboardingSteps.h"
 #include "ChallengeOperations.h"
 #include "EconomyOperations.h"
 #include "FixtureGenerator.h"
@@ -477,6 +478,12 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         CreatePrivateFolder(dataDir);
     _context->key = std::make_unique<ServerKey>(dataDir);
     _context->accounts = std::make_unique<AccountStore>(dataDir, *_context->key, _context->logger);
+    if (_context->options.TutorialDone)
+    {
+        using Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps;
+        _context->accounts->SetNewAccountOnboardingSteps({static_cast<int>(OnboardingSteps::TutorialSubmitLook),
+                                                          static_cast<int>(OnboardingSteps::TutorialComplete)});
+    }
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
     _context->identities =

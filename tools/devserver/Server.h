@@ -84,6 +84,9 @@ struct ServerOptions
     std::chrono::milliseconds ClientTimeout{30'000};
     // The test methods ("Echo", "Fail", the fault switches, ...).
     bool TestMethods = true;
+    // New accounts start with the tutorial's key steps saved (its submitted look and its end), as if
+    // the tutorial had been played: a first boot takes the default lists to the home screen.
+    bool TutorialDone = false;
     // What all connections together may hold of input still arriving or unfinished (requests,
     // WebSocket messages, hub records without their separator); a connection whose input would
     // pass it is dropped. Each connection alone is bounded at 64 MB.

@@ -3,6 +3,7 @@
 //
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
+//                     [--tutorial-done]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
@@ -14,6 +15,9 @@
 // METHOD unanswered while the connection goes on (pings included); --exit-after-handshake ends the
 // process, as if it had been killed, right after it answered the first hub handshake and before
 // it answers anything else.
+//
+// --tutorial-done starts every new account with the tutorial's key steps saved, so that a first
+// boot goes to the home screen.
 
 #include <signal.h>
 
@@ -40,7 +44,8 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
-                 "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n");
+                 "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n"
+                 "                       [--tutorial-done]\n");
 }
 
 bool ReadNumber(const char* text, long min, long max, long& value)
@@ -94,6 +99,8 @@ int main(int argc, char** argv)
             stalls.push_back(std::move(stall)), ++i;
         else if (arg == "--exit-after-handshake")
             exitAfterHandshake = true;
+        else if (arg == "--tutorial-done")
+            options.TutorialDone = true;
         else
         {
             Usage();
