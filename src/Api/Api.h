@@ -36,6 +36,9 @@
 //   FlashSale/ISaleService         the flash-sale discounts (DiscountInfo)
 //   Profile/IProfileService        the profile on screen and whether it is the player's own
 //   ChallengeScreen/IChallengeCardsService  the challenge lists
+//   ChallengeScreen/IScrollService  the home screen's scroller (IScroller, ScrollZones) and its
+//                                  flash-sale and common positions
+//   DeepLinks/IDeepLinkService     the challenge named by the last link that opened the game
 //   DressUp/Filters/IFiltersService  the filter panel's published result (RelationType)
 //   DressUp/Hints/IHintService     the hint cards' bus (HintMessage, HintType)
 //   StarPass/IStarPassService      the season pass's seasons data
@@ -129,6 +132,9 @@
 #include "Api/Cache/ILooksMetadataService.h"
 #include "Api/Cache/ISkinService.h"
 #include "Api/ChallengeScreen/IChallengeCardsService.h"
+#include "Api/ChallengeScreen/IScrollService.h"
+#include "Api/ChallengeScreen/IScroller.h"
+#include "Api/DeepLinks/IDeepLinkService.h"
 #include "Api/Checkout/CheckoutModel.h"
 #include "Api/Checkout/CheckoutResult.h"
 #include "Api/Checkout/ICheckoutIAPService.h"

@@ -6,7 +6,6 @@
 #include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ChallengeCardsContextPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
@@ -15,6 +14,7 @@
 #include "CompositionRoot/Placeholders/CurrencyViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DailyBonusSchedulerPlaceholder.h"
 #include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/DeepLinkServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
 #include "CompositionRoot/Placeholders/DressUpViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ExtraRewardsFlowServicePlaceholder.h"
@@ -110,6 +110,9 @@
 #include "Services/User/UserInstaller.h"
 #include "Services/UserServices/UserServicesInstallerExtensions.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
+#include "Views/ChallengeScreen/Cards/ChallengeCardsContext.h"
+#include "Views/ChallengeScreen/ChallengeScreenScrollerCordsContainer.h"
+#include "Views/ChallengeScreen/Scroll/ScrollService.h"
 #include "Views/Loading/DialogServiceProvider.h"
 #include "Views/Routing/BootDialogs.h"
 #include "Views/Routing/CheckoutDialogs.h"
@@ -389,12 +392,15 @@ void ContextInstaller::BindDirectBindings()
     // 41 cross promotion: nothing of its is asked for yet.
     container.Bind<Checkout::ICheckoutIAPService>().To<Checkout::CheckoutIAPService>().AsSingle(); // 42
     container.Bind<Scenes::ICanvasService>().To<Scenes::CanvasService>().AsSingle();    // 43
-    // 44 scroll, 45 custom rate-us: nothing of theirs is asked for yet.
+    container.BindInterfacesTo<Sources::Drapo::PresentationLayer::Views::ChallengeScreen::Scroll::ScrollService>()
+        .AsSingle();                                                                               // 44
+    // 45 custom rate-us: nothing of its is asked for yet.
     container.Bind<Api::Support::IContactUsService>().To<P::ContactUsServicePlaceholder>().AsSingle();   // 46
     container.Bind<Api::Support::IHelpCenterService>().To<P::HelpCenterServicePlaceholder>().AsSingle(); // 47
     // 48 news, 49 info dialogs: nothing of theirs is asked for yet.
     container.BindInterfacesTo<Routing::BackBehaviourService>().AsSingle();                        // 50
-    // 51 deep links, 52 social, 53 browser: nothing of theirs is asked for yet.
+    container.BindInterfacesTo<P::DeepLinkServicePlaceholder>().AsSingle();                       // 51
+    // 52 social, 53 browser: nothing of theirs is asked for yet.
     container.BindInterfacesTo<::Framework::Timers::ChallengeNotificationService>().AsSingle();    // 54
     // 55 bottom menu: nothing of its is asked for yet.
     container.Bind<Api::Navigation::INavigationService>().To<P::NavigationServicePlaceholder>().AsSingle(); // 56
@@ -407,7 +413,7 @@ void ContextInstaller::BindDirectBindings()
         .To<P::SpecialOfferLocalizationServicePlaceholder>()
         .AsSingle();                                                                               // 58
     container.BindInterfacesTo<::Framework::Timers::TimeConvertorService>().AsSingle();            // 59
-    container.BindInterfacesTo<P::ChallengeCardsContextPlaceholder>().AsSingle();                 // 60
+    container.BindInterfacesTo<::Drapo::Challenges::Cards::ChallengeCardsContext>().AsSingle();     // 60
     container.Bind<::Framework::Core::IGameServices::IGameServices>()
         .To<::Framework::Core::IGameServices::GameServices>()
         .AsSingle();                                                                               // 61
@@ -417,7 +423,7 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<LifeCycle::ApplicationFocusHandler>().AsSingle();                               // 63
     container.Bind<Api::Identifiers::IIdentifierService>().To<Identifiers::IdentifierService>().AsSingle(); // 64
     container.Bind<Api::ExternalIP::IExternalIPService>().To<ExternalIP::ExternalIPService>().AsSingle();   // 65
-    // 66 challenge screen scroller: nothing of its is asked for yet.
+    container.Bind<PresentationLayer::Views::ChallengeScreen::ChallengeScreenScrollerCordsContainer>().AsSingle(); // 66
     container.BindInterfacesTo<P::RewardDialogsPlaceholder>().AsSingle();                         // 67
     // The popup hub comes from the root scene's data (PopupServicesInstaller).
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -41,6 +42,8 @@ void PoolsInstaller::SetRootSceneTemplates()
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
+    challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
+    upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
 }
 
 void PoolsInstaller::InstallBindings()
@@ -64,8 +67,9 @@ void PoolsInstaller::InstallBindings()
     Register(pools, gameProcessingPopup);
     Register(pools, challengeOverNotificationPopup);
     Register(pools, checkoutItem);
-    //   storyProgressView StoryProgressView, challengeCard CardChallengeView, languageToggleElement
-    //   LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
+    //   storyProgressView StoryProgressView,
+    Register(pools, challengeCard);
+    //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
     //   bottomSelectorItemView BottomSelectorItemView, settingsAccountProgressButton
     //   AccountProgressButtonView.
     // Model items: categoryMask CategoryMask, girlCategoryItem GirlCategoryItem, girlStickerItem
@@ -74,7 +78,8 @@ void PoolsInstaller::InstallBindings()
     //   CheckoutIapPoolId, specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward, baseRewardCard
     //   BaseRewardCard, exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
-    // Upcoming challenges: upcomingChallengeCard UpcomingChallengeCard.
+    // Upcoming challenges:
+    Register(pools, upcomingChallengeCard);
     // Level thresholds:
     Register(pools, levelThresholdReward);
     // Dress-up: dressCodeItem DressCodeItemView, clothesItemView ClothesItemView, makeUpItem

@@ -3,6 +3,8 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/ChallengeScreen/Cards/CardChallengeView.h"
+#include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
@@ -54,6 +56,8 @@ public:
         filterDropdownOption;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
+    Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
+    Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
 
 protected:
     void InstallBindings() override;

@@ -25,6 +25,7 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Services/Popup/PopupServicesInstaller.h"
+#include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -35,6 +36,7 @@
 #include "Views/Loading/UIBlockerTemplate.h"
 #include "Views/Popup/PopupTemplates.h"
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -81,10 +83,14 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
     if (!PlayerPrefs::IsOpen())
         PlayerPrefs::Open(Application::PersistentDataPath());
     engine.Scenes().SetRootSceneSetup([options = _options] { Build(options); });
-    // The additive scenes of the build, empty until their screens are built.
+    // The additive scenes of the build; those whose screens are not built yet stay empty.
     for (const auto& scene : SceneManager::BuildScenes())
     {
-        if (scene.buildIndex > 0)
+        if (scene.buildIndex <= 0)
+            continue;
+        if (std::string_view(scene.name) == PresentationLayer::Views::ChallengeScreen::ChallengesScene::SceneName)
+            engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::ChallengeScreen::ChallengesScene::Setup());
+        else
             engine.Scenes().RegisterScene(scene.name, SceneSetup{});
     }
     engine.Scenes().StartInStartUpScene(PresentationLayer::Views::Loading::StartUpScene::SceneName,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
+#include "Platform/Engine/Ref.h"
 #include "Platform/Tasks/Task.h"
 
+#include <map>
 #include <memory>
 
 namespace Drapo::ApplicationLayer::ChallengeScreen
@@ -58,7 +60,9 @@ public:
     virtual Platform::Task<> HideIncreasedVotingLookDialog() = 0;
 };
 
-// The challenge cards that show on the home screen now, by challenge id.
+// The challenge cards that show on the home screen now, by challenge id: the card list's own map,
+// which the list hands over each time it is enabled (an empty map until then). A card leaves the
+// map when it goes back to its pool; a destroyed card reads as none. Main thread only.
 class IChallengeCardsContext
 {
 public:
@@ -68,11 +72,22 @@ public:
         virtual ~ICardView() = default;
         virtual void SetInteractive(bool interactive) = 0;
     };
+    using ActiveCardMap = std::map<int, Platform::Engine::Ref<ICardView>>;
 
     virtual ~IChallengeCardsContext() = default;
 
+    virtual std::shared_ptr<ActiveCardMap> ActiveCards() const = 0;
+    virtual void SetActiveCards(std::shared_ptr<ActiveCardMap> cards) = 0;
+
     // The active card of the challenge; null when none shows.
-    virtual ICardView* FindActiveCard(int challengeId) const = 0;
+    ICardView* FindActiveCard(int challengeId) const
+    {
+        const auto cards = ActiveCards();
+        if (!cards)
+            return nullptr;
+        const auto found = cards->find(challengeId);
+        return found != cards->end() ? found->second.Get() : nullptr;
+    }
 };
 
 } // namespace Drapo::ApplicationLayer::ChallengeScreen

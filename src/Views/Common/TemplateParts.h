@@ -1,14 +1,17 @@
 #pragma once
 
 // Small builders for the templates that screens make in code: a child rectangle, stretched or
-// placed at a fixed size, painted, or carrying a text. Each returns what it made so that a
-// template reads top to bottom.
+// placed at a fixed size, painted, carrying a text, or a fade of a canvas group. Each returns what
+// it made so that a template reads top to bottom.
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Label.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Views/Common/Tweeners/CanvasFadeTweener.h"
+#include "Views/Common/Tweeners/TweenGroup.h"
 
 namespace Drapo::PresentationLayer::Views::Common::TemplateParts
 {
@@ -76,6 +79,21 @@ inline Platform::Engine::Button& CaptionedButton(const char* name, Platform::Eng
     auto& button = rect.GetGameObject().AddComponent<Platform::Engine::Button>();
     Text(Stretch(Child("Caption", rect)), fontSize).SetText(caption);
     return button;
+}
+
+// A tween group on its own object under `parent`, fading `target` from `from` to `to`.
+inline Tweeners::TweenGroup& FadeGroup(const char* name, Platform::Engine::Transform& parent,
+                                       Platform::Engine::CanvasGroup& target, float from, float to, float seconds)
+{
+    auto& object = Platform::Engine::GameObject::CreateWithTransform<Platform::Engine::RectTransform>(name, &parent);
+    auto& fade = object.AddComponent<Tweeners::CanvasFadeTweener>();
+    fade.target = Platform::Engine::Ref<Platform::Engine::CanvasGroup>(target);
+    fade.startFade = from;
+    fade.destinationFade = to;
+    fade.tweenTime = seconds;
+    auto& group = object.AddComponent<Tweeners::TweenGroup>();
+    group.OnValidate();
+    return group;
 }
 
 } // namespace Drapo::PresentationLayer::Views::Common::TemplateParts

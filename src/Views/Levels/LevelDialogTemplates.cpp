@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
+#include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/Slider.h"
@@ -32,19 +33,6 @@ TweenGroup& ScaleGroup(const char* name, Transform& parent, Transform& target, V
     scaling.target = Ref<Transform>(target);
     scaling.destinationScale = scale;
     scaling.tweenTime = seconds;
-    auto& group = object.AddComponent<TweenGroup>();
-    group.OnValidate();
-    return group;
-}
-
-TweenGroup& FadeGroup(const char* name, Transform& parent, CanvasGroup& target, float from, float to, float seconds)
-{
-    GameObject& object = GameObject::CreateWithTransform<RectTransform>(name, &parent);
-    auto& fade = object.AddComponent<Common::Tweeners::CanvasFadeTweener>();
-    fade.target = Ref<CanvasGroup>(target);
-    fade.startFade = from;
-    fade.destinationFade = to;
-    fade.tweenTime = seconds;
     auto& group = object.AddComponent<TweenGroup>();
     group.OnValidate();
     return group;
@@ -126,26 +114,7 @@ TypedTemplate<LevelUpDialog> LevelDialogTemplates::LevelUp()
 
 Sprite LevelDialogTemplates::ClosetIcon()
 {
-    // A white hanger: a hook over a triangle, drawn in a 32-pixel square.
-    constexpr int Size = 32;
-    auto texture = std::make_shared<Texture2D>(Size, Size);
-    std::vector<Color32> pixels(Size * Size, Color32{255, 255, 255, 0});
-    auto put = [&](int x, int y) { pixels[static_cast<std::size_t>(y * Size + x)] = {255, 255, 255, 255}; };
-    for (int y = 4; y < 16; ++y)
-    {
-        const int half = (16 - y) * 14 / 12;
-        for (int x = 16 - half; x <= 16 + half && x < Size; ++x)
-            if (y < 7 || x <= 16 - half + 2 || x >= 16 + half - 2)
-                put(x, y);
-    }
-    for (int y = 16; y < 26; ++y)
-        for (int x = 15; x <= 17; ++x)
-            put(x, y);
-    for (int x = 15; x <= 21; ++x)
-        for (int y = 25; y <= 27; ++y)
-            put(x, y);
-    texture->SetPixels32(pixels);
-    return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(Size), static_cast<float>(Size)}, {0.5f, 0.5f});
+    return Common::Icons::Hanger();
 }
 
 TypedTemplate<LevelThresholdReward> LevelDialogTemplates::ThresholdReward()

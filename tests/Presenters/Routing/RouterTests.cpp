@@ -236,7 +236,8 @@ public:
         co_await step;
         co_return reply;
     }
-    ICardView* FindActiveCard(int) const override { return nullptr; }
+    std::shared_ptr<ActiveCardMap> ActiveCards() const override { return nullptr; }
+    void SetActiveCards(std::shared_ptr<ActiveCardMap>) override {}
 
     bool SuppressAutoLevelUp() const override { return suppressed; }
     void SetSuppressAutoLevelUp(bool value) override

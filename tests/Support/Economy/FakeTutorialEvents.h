@@ -1,9 +1,10 @@
 #pragma once
 
-// The tutorial's analytics events as the economy's tests need them: nothing sent, the level-up
-// collections counted. Header only.
+// The tutorial's analytics events as the economy's and the home screen's tests need them: nothing
+// sent, the level-up collections counted, the home screen's challenge clicks logged. Header only.
 
 #include "Api/Analytics/ITutorialEventsService.h"
+#include "Support/Fakes/CallLog.h"
 
 namespace Support
 {
@@ -12,7 +13,10 @@ class FakeTutorialEvents final : public Drapo::Api::Analytics::ITutorialEventsSe
 {
 public:
     void TrackMainScreenOpen(bool) override {}
-    void TrackMainScreenTutorialChallengeClick(bool) override {}
+    void TrackMainScreenTutorialChallengeClick(bool isDialogScreenEnabled) override
+    {
+        calls.Record("TrackMainScreenTutorialChallengeClick", isDialogScreenEnabled);
+    }
     void TrackTutorialChallengeReqOpen() override {}
     void TrackTutorialDressUpScreenOpen() override {}
     void TrackTutorialChooseHairClick() override {}
@@ -39,6 +43,7 @@ public:
     void TrackTutorialChooseHairScreenOpen() override {}
     void TrackTutorialChooseShoesScreenOpen() override {}
     int levelUpCollects = 0;
+    Support::Fakes::CallLog calls;
 };
 
 } // namespace Support

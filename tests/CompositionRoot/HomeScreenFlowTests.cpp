@@ -1,0 +1,154 @@
+// The home screen in the whole game, in this process, against the local server for a player whose
+// tutorial is done: the boot ends on the open challenge cards and the upcoming row; once the
+// server's time has passed the first upcoming challenge's start (and the client has checked the
+// time again, as it does when the game regains focus), its card moves from the row to the open
+// cards within the 15 s of its random delay; a tap on that card opens the challenge.
+
+#include "Api/ChallengeScreen/IChallengeCardsService.h"
+#include "Api/TimeSynchronizer/ITimeSync.h"
+#include "Api/User/ISelectedChallengeService.h"
+#include "CompositionRoot/RootScene.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/EngineHost.h"
+#include "Platform/Engine/SceneManager.h"
+#include "ServerClock.h"
+#include "Support/ChildProgram.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
+#include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
+#include "Views/ChallengeScreen/Cards/CardChallengeView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService;
+using Drapo::Challenges::Cards::CardChallengeListView;
+
+// What the watcher saw; outlives the component, which ends with the engine.
+struct Seen
+{
+    int openCardsAtBoot = 0;
+    int upcomingId = 0;
+    double forwardedAt = -1.0; // engine seconds
+    double movedAt = -1.0;
+    bool stillUpcomingWhenMoved = false;
+    int selectedId = 0;
+};
+
+// Waits for the home screen's cards, moves the server's clock past the first upcoming start,
+// watches that challenge's card arrive among the open cards and taps it.
+class HomeScreenWatcher final : public Platform::Engine::Behaviour
+{
+public:
+    DevServer::ServerClock* serverClock = nullptr;
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+
+protected:
+    void Update() override
+    {
+        auto& engine = Platform::Engine::Engine::Require();
+        auto* container = engine.Scenes().RootContainer();
+        auto* object = Platform::Engine::GameObject::Find("OpenChallenges");
+        auto* list = object != nullptr ? object->GetComponent<CardChallengeListView>() : nullptr;
+        if (container == nullptr || list == nullptr)
+            return;
+        const double now = engine.Driver().UnscaledTime().TotalSeconds();
+        if (!_cards)
+        {
+            _cards = container->Resolve<IChallengeCardsService>();
+            _upcomingSubscription = _cards->UpcomingChallenges().Subscribe([this](auto list) { _upcoming = list; });
+        }
+        if (seen->forwardedAt < 0.0)
+        {
+            if (!_upcoming || _upcoming->empty() || list->Cards().empty())
+                return;
+            seen->openCardsAtBoot = static_cast<int>(list->Cards().size());
+            const auto& first = _upcoming->front();
+            seen->upcomingId = first->Id;
+            serverClock->FastForward(first->StartDate - serverClock->UtcNow() + Platform::TimeSpan::FromSeconds(1));
+            _validating.emplace(container->Resolve<Framework::Core::TimeSynchronizer::ITimeSync>()->ValidateAndSetTime());
+            seen->forwardedAt = now;
+            return;
+        }
+        if (seen->movedAt < 0.0)
+        {
+            auto* card = list->ActiveCard(seen->upcomingId);
+            if (card == nullptr || !card->buttonView || !card->buttonView->Interactable())
+                return;
+            seen->movedAt = now;
+            for (const auto& upcoming : *_upcoming)
+                seen->stillUpcomingWhenMoved = seen->stillUpcomingWhenMoved || upcoming->Id == seen->upcomingId;
+            card->buttonView->OnClick().Invoke();
+            return;
+        }
+        auto selected = container->Resolve<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>()
+                            ->SelectedChallenge();
+        if (selected)
+        {
+            seen->selectedId = selected->Id;
+            Platform::Engine::Application::Quit();
+        }
+    }
+    void OnDestroy() override { _upcomingSubscription.Dispose(); }
+
+private:
+    std::shared_ptr<IChallengeCardsService> _cards;
+    std::shared_ptr<const IChallengeCardsService::ChallengeList> _upcoming;
+    Platform::Rx::Disposable _upcomingSubscription;
+    std::optional<Platform::Task<>> _validating;
+};
+
+TEST(HomeScreenFlowTest, AnUpcomingChallengeWhoseStartPassedMovesToTheOpenCardsAndATapOpensIt)
+{
+    DevServer::ServerOptions options;
+    options.TutorialDone = true;
+    Support::InProcessDevServer server(options);
+    Support::TempFolder folder;
+    const auto data = folder.Path() / "client";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+
+    Drapo::CompositionRoot::RootScene root;
+    std::shared_ptr<Seen> seen;
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
+    // At most about 100 s of frames; the watcher quits once the tap has opened the challenge.
+    std::vector<const char*> argv{"drapo", "--headless", "--frames", "6000", "--server", address.c_str(),
+                                  "--data-dir", data.c_str()};
+    EXPECT_EQ(Platform::Engine::EngineHost::Main(
+                  static_cast<int>(argv.size()), argv.data(),
+                  [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& hostOptions)
+                  {
+                      root.Start(engine, hostOptions);
+                      auto& object = Platform::Engine::GameObject::Create("HomeScreenWatcher");
+                      Platform::Engine::Object::DontDestroyOnLoad(object);
+                      auto& watcher = object.AddComponent<HomeScreenWatcher>();
+                      watcher.serverClock = &server.Server().Clock();
+                      seen = watcher.seen;
+                  }),
+              0);
+    ASSERT_TRUE(seen);
+    const std::string log = Support::ClientLog(data);
+    EXPECT_EQ(Support::LinesWith(log, "Requesting initialization tutorial data from server").size(), 0u)
+        << "the tutorial is done";
+    EXPECT_GT(seen->openCardsAtBoot, 0) << log;
+    ASSERT_GE(seen->forwardedAt, 0.0) << "no upcoming challenge on the home screen: " << log;
+    ASSERT_GE(seen->movedAt, 0.0) << "the challenge never reached the open cards: " << log;
+    EXPECT_LE(seen->movedAt - seen->forwardedAt, 16.0) << "the start and at most 15 s of delay, plus a frame or so";
+    EXPECT_FALSE(seen->stillUpcomingWhenMoved) << "it left the row";
+    EXPECT_EQ(seen->selectedId, seen->upcomingId) << "the tap opened the challenge";
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The home screen as the player sees it at 450x974, drawn headless: the upcoming row with two
+// challenges counting down, a daily card with its badge and the saved look's progress, a card
+// locked by level and a free one, under the top menu; compared with its golden picture.
+
+#include "HomeScreenTestSupport.h"
+
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Platform/Engine/Texture2D.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
+
+namespace HomeScreenTests
+{
+namespace
+{
+
+class HomeScreenCaptureTest : public HomeScreenTest
+{
+protected:
+    ~HomeScreenCaptureTest() override { renderer.reset(); }
+
+    // The picture a card would have taken from the cache: a diagonal blend of two colours.
+    static Sprite Picture(Color32 from, Color32 to)
+    {
+        constexpr int Width = 64;
+        constexpr int Height = 48;
+        auto texture = std::make_shared<Texture2D>(Width, Height);
+        std::vector<Color32> pixels(static_cast<std::size_t>(Width * Height));
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+            {
+                const int t = (x + y) * 255 / (Width + Height - 2);
+                auto mix = [t](std::uint8_t a, std::uint8_t b)
+                { return static_cast<std::uint8_t>((a * (255 - t) + b * t) / 255); };
+                pixels[static_cast<std::size_t>(y * Width + x)] = {mix(from.r, to.r), mix(from.g, to.g),
+                                                                    mix(from.b, to.b), 255};
+            }
+        texture->SetPixels32(pixels);
+        return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(Width), static_cast<float>(Height)},
+                              {0.5f, 0.5f});
+    }
+    template <typename Card> void GivePicture(Card& card, Color32 from, Color32 to)
+    {
+        card.challengeImage->SetSprite(Picture(from, to));
+        card.aspectRatioFitter->SetAspectRatio(64.0f / 48.0f);
+        if constexpr (requires { card.imageShowTweens; })
+            card.imageShowTweens->RunAll();
+        card.loader->HideProgress();
+    }
+
+    std::unique_ptr<FrameRenderer> renderer = std::make_unique<FrameRenderer>(loop.Engine());
+};
+
+TEST_F(HomeScreenCaptureTest, TheHomeScreenWithUpcomingChallengesAndThreeOpenCards)
+{
+    localization->sheet["En"]["UI/Daily"] = "Daily";
+    profile->level = 3;
+    // The first challenge's saved look holds one item; the others have none.
+    Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel dress;
+    dress.Id = 1;
+    catalogue->Put(catalogue->clothes, dress);
+    Drapo::DressUpServices::SafeLookInfo look;
+    look.Clothes = std::vector<int>{1};
+    savedLooks->looks[1] = look;
+    dressCode->onProgress = [](const auto& shown, auto, int) { return shown.Count() > 0 ? 0.625f : 0.0f; };
+    LoadScreen();
+    ShowUpcoming({Make({.id = 20, .name = "Gala night", .startIn = Platform::TimeSpan::FromMinutes(42)}),
+                  Make({.id = 21, .name = "Ski chalet", .startIn = Platform::TimeSpan::FromHours(6)})});
+    ShowOpen({Make({.id = 1, .name = "Beach day", .tag = "Daily", .votingIn = Platform::TimeSpan::FromHours(5),
+                    .requirements = {2, 1}, .glamourPoints = 50}),
+              Make({.id = 2, .name = "Red carpet", .tag = "Weekly", .votingIn = Platform::TimeSpan::FromDays(3),
+                    .unlocksAtLevel = 5}),
+              Make({.id = 3, .name = "Free style", .votingIn = Platform::TimeSpan::FromDays(2)})});
+    loop.Frames(5, 20);
+    GivePicture(CardOf(1), {255, 190, 120, 255}, {90, 160, 230, 255});
+    GivePicture(CardOf(2), {200, 40, 70, 255}, {60, 20, 40, 255});
+    GivePicture(CardOf(3), {120, 210, 170, 255}, {250, 240, 200, 255});
+    GivePicture(*UpcomingRow()->Cards().at(0), {40, 30, 90, 255}, {230, 180, 60, 255});
+    GivePicture(*UpcomingRow()->Cards().at(1), {230, 240, 255, 255}, {120, 150, 200, 255});
+    loop.Frames(40, 20);
+
+    ASSERT_EQ(CardIds(), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(CardOf(2).lockView->GetGameObject().ActiveInHierarchy());
+    EXPECT_EQ(TextOf(CardOf(1).status), "62%");
+    EXPECT_FALSE(CardOf(2).status->GetGameObject().ActiveInHierarchy()) << "no saved look, no progress";
+    ASSERT_NE(UpcomingRow(), nullptr);
+    EXPECT_EQ(UpcomingRow()->Cards().size(), 2u);
+    // The row of two upcoming cards with their countdowns; the daily badge, hangers, 50 glam and
+    // 62% under the first card's tinted picture; the level lock over the second; the third below the
+    // fold.
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
+}
+
+} // namespace
+} // namespace HomeScreenTests
