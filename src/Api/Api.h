@@ -78,6 +78,8 @@
 //                                  the tutorial's (ITutorialEventsService and its view tracker),
 //                                  their basic parameters and the player's properties
 //   Rewards/IStreaksService        the player's streaks (StreakOpenPlace)
+//   Rewards/IRewardDialog          the balance-gain dialog; Bank/IBankImageService, the
+//                                  currencies' pictures and colours on reward cards
 //   StarPass, Bank, RateUs         the current season, FreeOfferType, RateUsPlacementType
 //   Rewards/IExtraRewardsFlowService, DailyBonus/IDailyBonusScheduler  their focus hooks
 //   Bank/IAdvertisingService, IBankCurrencyService, IGCOWMarketplaceService, TapjoyService,
@@ -259,6 +261,8 @@
 #include "Api/Rewards/GiftDialogModel.h"
 #include "Api/Rewards/StreaksDialogModel.h"
 #include "Api/Rewards/IRewardDialogs.h"
+#include "Api/Rewards/IRewardDialog.h"
+#include "Api/Bank/IBankImageService.h"
 #include "Api/ChallengeScreen/IChallengeDialogs.h"
 #include "Api/ChallengeScreen/ISubmitLookService.h"
 #include "Api/Navigation/IScreenNavigation.h"

@@ -27,9 +27,7 @@
 #include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/RewardConverterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RewardDialogServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/RewardDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ScreenNavigationPlaceholder.h"
 #include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
@@ -113,10 +111,12 @@
 #include "Views/ChallengeScreen/Cards/ChallengeCardsContext.h"
 #include "Views/ChallengeScreen/ChallengeScreenScrollerCordsContainer.h"
 #include "Views/ChallengeScreen/Scroll/ScrollService.h"
+#include "Views/Gifts/Dialogs/RewardDialog.h"
 #include "Views/Loading/DialogServiceProvider.h"
 #include "Views/Routing/BootDialogs.h"
 #include "Views/Routing/CheckoutDialogs.h"
 #include "Views/Routing/LevelDialogs.h"
+#include "Views/Routing/RewardDialogs.h"
 #include "Views/Routing/ScreenDialogs.h"
 #include "Views/Shop/ClothesShopItemProcessor.h"
 #include "Views/Shop/HairColorShopItemProcessor.h"
@@ -234,9 +234,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileOperationsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileSavingServicePlaceholder>().AsSingle();
-    // The rest of the user installer's list: the reward preparation, the streaks (the fourth
-    // start-up listener) with their warning, the player's language.
-    container.BindInterfacesTo<P::RewardConverterServicePlaceholder>().AsSingle();
+    // The rest of the user installer's list: the streaks (the fourth start-up listener) with
+    // their warning, the player's language.
     container.BindInterfacesTo<P::StreaksServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::StreakWarningCommandPlaceholder>().AsSingle();
     container.Bind<ApplicationLayer::UserServices::IUserLanguageService>()
@@ -387,6 +386,7 @@ void ContextInstaller::BindDirectBindings()
     container.BindInterfacesTo<PresentationLayer::Views::Routing::LevelDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::UIBlockerDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::BulkLevelupDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::RewardDialogs>().AsSingle();
     container.BindInterfacesTo<P::ExtraRewardsFlowServicePlaceholder>().AsSingle();                // 39
     container.BindInterfacesTo<Loading::LoadingErrorFlowService>().AsSingle();                     // 40
     // 41 cross promotion: nothing of its is asked for yet.
@@ -424,7 +424,7 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<Api::Identifiers::IIdentifierService>().To<Identifiers::IdentifierService>().AsSingle(); // 64
     container.Bind<Api::ExternalIP::IExternalIPService>().To<ExternalIP::ExternalIPService>().AsSingle();   // 65
     container.Bind<PresentationLayer::Views::ChallengeScreen::ChallengeScreenScrollerCordsContainer>().AsSingle(); // 66
-    container.BindInterfacesTo<P::RewardDialogsPlaceholder>().AsSingle();                         // 67
+    container.BindInterfacesTo<PresentationLayer::Views::Gifts::Dialogs::RewardDialog>().AsSingle(); // 67
     // The popup hub comes from the root scene's data (PopupServicesInstaller).
 }
 

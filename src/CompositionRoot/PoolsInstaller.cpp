@@ -2,10 +2,12 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
+#include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Popup/PopupTemplates.h"
 
@@ -40,7 +42,11 @@ void PoolsInstaller::SetRootSceneTemplates()
     challengeOverNotificationPopup = PopupTemplates::ChallengeOver();
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
+    giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
+    giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
+    fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
+    baseRewardCard = PresentationLayer::Views::Bank::RewardCard::RewardCardTemplates::Card();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
@@ -60,8 +66,10 @@ void PoolsInstaller::InstallBindings()
     // Single views:
     Register(pools, floatNotificationValueCloseView);
     //   completeLookCard CompleteLookCardView, dividingLine DividingLine, lookView LookView,
-    //   giftView GiftView, challengeGiftView ChallengeGiftView, giftViewWithPath GiftViewWithPath,
-    //   fullCardGiftView GiftView in FullCardPoolId,
+    Register(pools, giftView);
+    //   challengeGiftView ChallengeGiftView,
+    Register(pools, giftViewWithPath);
+    Register(pools, fullCardGiftView, FullCardPoolId);
     Register(pools, floatPopup);
     Register(pools, blockerPopup);
     Register(pools, gameProcessingPopup);
@@ -76,8 +84,9 @@ void PoolsInstaller::InstallBindings()
     //   GirlStickerItem, girlTattooItem GirlTattooItem.
     // Bank: bankPurchaseItem BankPurchaseItem, checkoutPurchaseItem BankPurchaseItem in
     //   CheckoutIapPoolId, specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
-    //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward, baseRewardCard
-    //   BaseRewardCard, exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
+    //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward,
+    Register(pools, baseRewardCard);
+    //   exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
     // Upcoming challenges:
     Register(pools, upcomingChallengeCard);
     // Level thresholds:

@@ -3,12 +3,15 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
+#include "Views/Gifts/GiftView.h"
+#include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Levels/LevelThresholdReward.h"
 #include "Views/Popup/BlockerPopup.h"
 #include "Views/Popup/ChallengeOverNotificationPopup.h"
@@ -54,7 +57,11 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> giftView;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftViewWithPath> giftViewWithPath;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> fullCardGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::RewardCard::BaseRewardCard> baseRewardCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;

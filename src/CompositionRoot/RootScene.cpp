@@ -27,8 +27,10 @@
 #include "Services/Popup/PopupServicesInstaller.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
+#include "Views/Bank/BankImageService.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
+#include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
@@ -178,6 +180,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(LevelDialogTemplates::LevelThreshold()),
             DialogPrefab::Of(LevelDialogTemplates::BulkLevelup()),
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
         };
     }
     dialogs.canvasPrefab =
@@ -186,6 +189,8 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
     container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
     // The body pictures per skin tone: generated ones until the layered model draws them.
     container.Install<SkinToneContainerInstaller>();
+    // The currencies' pictures and colours, generated.
+    container.Install(*PresentationLayer::Views::Bank::BankImageService::Generated());
 }
 
 } // namespace Drapo::CompositionRoot

@@ -78,7 +78,9 @@ TEST_F(PoolsInstallerTest, BindsItsOneServiceAndRegistersTheGamesViewsInTheDefau
     // An empty id is the default pool, not a pool of its own.
     EXPECT_EQ(&pools->GetPool(""), &pools->GetPool("default"));
     EXPECT_EQ(&pools->GetPool(), &pools->GetPool(IPoolService::DefaultPoolId));
-    EXPECT_THROW(pools->GetPool(PoolsInstaller::FullCardPoolId), Platform::KeyNotFoundException);
+    EXPECT_THROW(pools->GetPool("NoSuchPool"), Platform::KeyNotFoundException);
+    // The full cards have a pool of their own.
+    EXPECT_NE(&pools->GetPool(PoolsInstaller::FullCardPoolId), &pools->GetPool());
 
     // Both filter views come from the pool, made from the installer's templates.
     auto& dropdown = pools->GetPool().Get<FilterDropdown>();

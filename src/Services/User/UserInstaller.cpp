@@ -1,6 +1,7 @@
 #include "Services/User/UserInstaller.h"
 
 #include "Platform/DI/DiContainer.h"
+#include "Services/Cache/RewardConverterService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/DressUp/SaveLookService.h"
 #include "Services/DressUp/UserClothesService.h"
@@ -39,9 +40,10 @@ void UserInstaller::InstallBindings()
     // ChallengeResultsListener: bound here by the challenge results.
     container.Bind<IFirstEnterService>().To<FirstEnterService>().AsCached();
     container.Bind<ITestingFirstEnterService>().To<FirstEnterService>().AsCached();
-    // IRewardConverterService -> RewardConverterService, IStreakRemotesService ->
-    // StreakRemotesService, StreaksService (all its interfaces; fourth of the initialization
-    // listeners), IUserLanguageService -> UserLanguageService: bound here by their features.
+    container.BindInterfacesTo<Cache::RewardConverterService>().AsSingle();
+    // IStreakRemotesService -> StreakRemotesService, StreaksService (all its interfaces; fourth of
+    // the initialization listeners), IUserLanguageService -> UserLanguageService: bound here by
+    // their features.
 }
 
 } // namespace Drapo::ApplicationLayer::UserServices

@@ -8,6 +8,8 @@
 #include "Platform/Engine/UI/Slider.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 #include "Views/Common/Tweeners/ScaleTweener.h"
+#include "Views/Bank/RewardCard/RewardCardTemplates.h"
+#include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelUpGiftsGridView.h"
 
 namespace Drapo::PresentationLayer::Views::Levels
@@ -75,9 +77,10 @@ TypedTemplate<LevelUpDialog> LevelDialogTemplates::LevelUp()
                 ring.emplace_back(Sparkles("Sparkles", badge, at));
             burst.subEmitters = ring;
 
-            RectTransform& gridRect = Place(Child("Gifts", rect), {0.5f, 0.5f}, {900.0f, 700.0f}, {0.0f, -120.0f});
+            RectTransform& gridRect = Place(Child("Gifts", rect), {0.5f, 0.5f}, {1000.0f, 760.0f}, {0.0f, -160.0f});
             auto& grid = gridRect.GetGameObject().AddComponent<LevelUpGiftsGridView>();
-            grid.parentTransform = Ref<Transform>(gridRect);
+            const auto [currencyTarget, itemsTarget] = Gifts::GiftTemplates::AddFlightTargets(rect);
+            Gifts::GiftTemplates::ConfigureGrid(grid, gridRect, *currencyTarget, *itemsTarget);
 
             RectTransform& panel = Place(Child("CollectPanel", rect), {0.5f, 0.0f}, {1125.0f, 400.0f}, {0.0f, 0.0f});
             auto& panelGroup = panel.GetGameObject().AddComponent<CanvasGroup>();
@@ -125,7 +128,7 @@ TypedTemplate<LevelThresholdReward> LevelDialogTemplates::ThresholdReward()
         {
             RectTransform& rect = RectOf(root);
             rect.SetSizeDelta({120.0f, 130.0f});
-            auto& card = Bank::RewardCard::BaseRewardCard::Build(rect, {120.0f, 130.0f});
+            auto& card = Bank::RewardCard::RewardCardTemplates::Build(rect, {120.0f, 130.0f}, false);
             auto& reward = root.AddComponent<LevelThresholdReward>();
             reward.rewardCard = Ref<Bank::RewardCard::BaseRewardCard>(card);
         }));

@@ -12,6 +12,8 @@ using namespace Platform::Engine;
 void Loader::ShowProgress(float rotatingSpeed)
 {
     GetGameObject().SetActive(true);
+    // A spinner already turning keeps one turn, not two at double speed.
+    Tweens::Kill(&GetTransform());
     TransformTweens::LocalRotate(GetTransform(), fullCircle, rotatingSpeed, RotateMode::LocalAxisAdd)
         .SetEase(Ease::Linear)
         .SetLoops(Infinity);

@@ -8,8 +8,8 @@ namespace Drapo::PresentationLayer::Views::Loading
 {
 
 // The spinner a transition shows while it works: one full clockwise turn every `rotatingSpeed`
-// seconds, endlessly, until hidden. Hiding kills the turn where it stands and deactivates the
-// object (a spinner that is not turning is only deactivated).
+// seconds, endlessly, until hidden; a second show restarts the turn. Hiding kills the turn where
+// it stands and deactivates the object (a spinner that is not turning is only deactivated).
 class Loader : public Platform::Engine::Behaviour, public ApplicationLayer::IProgress
 {
 public:

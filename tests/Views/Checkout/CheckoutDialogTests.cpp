@@ -83,6 +83,9 @@ protected:
         urls.StickerIcon = "s/{0}";
         urls.TattooIcon = "t/{0}";
         UrlPathUtils::SetImageUrls(urls);
+        const std::string icon = UrlPathUtils::GetImageFormat(Bidirectional::DressupImageType::Icon);
+        for (const std::string& picture : {"c/1_" + icon, "c/2_" + icon, "m/30_" + icon, std::string("s/40"), std::string("s/41")})
+            rewards.pictures->Store(picture, {210, 120, 170, 255});
 
         CheckoutIAPModel offer;
         offer.NumToShow = 2;
@@ -90,7 +93,6 @@ protected:
         offer.Purchases = {Pack(500), Pack(50), Pack(200), Pack(100)};
         iap->UpdateModel(offer);
 
-        container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         dialogues = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
             container, prefabs,
             Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
@@ -104,9 +106,7 @@ protected:
             std::make_shared<NoCurrencyView>());
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(iap);
         container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
-        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
-        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
-        pools->Bind(CheckoutDialogTemplates::Item());
+        rewards.pools->Bind(CheckoutDialogTemplates::Item());
         dialogObject = &Make(CheckoutDialogTemplates::Dialog());
         // No texture cache here: the pictures' loads end in their error placeholder.
         expectedErrors.push_back("Texture cache service has not been set yet");
@@ -143,7 +143,6 @@ protected:
     // Empty unless a test gives the registry the dialog's template.
     std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;
-    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     CheckoutDialog* dialogObject = nullptr;
     CheckoutLook look;
 };

@@ -31,9 +31,9 @@ protected:
         container.Bind<Drapo::ApplicationLayer::Levels::ILevelProgressionConfig>().FromInstance(table);
         container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
         container.Bind<Drapo::ApplicationLayer::Cache::IRewardConverterService>().FromInstance(converter);
-        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
-        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
-        pools->Bind(LevelDialogTemplates::ThresholdReward());
+        rewards.pools->Bind(LevelDialogTemplates::ThresholdReward());
+        rewards.AddClothes(7, "Denim jacket", 2, "Blue Mill", 80);
+        rewards.AddMakeUp(2, "Rose blush", 25);
         table->levels = {{3, {100, {Coins(20)}}}, {4, {250, {Coins(50), Clothes(7), MakeUp(2)}}}, {5, {400, {Diamonds(3)}}}};
         profile->level = 3;
         profile->closetValue = 175;
@@ -47,7 +47,6 @@ protected:
     std::shared_ptr<FakeLevelTable> table = std::make_shared<FakeLevelTable>();
     std::shared_ptr<CountingOpenings> events = std::make_shared<CountingOpenings>();
     std::shared_ptr<FakeRewardConverter> converter = std::make_shared<FakeRewardConverter>();
-    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     LevelThresholdDialog* dialogObject = nullptr;
     LevelThresholdDialog& dialog() { return *dialogObject; }
 };
@@ -74,7 +73,9 @@ TEST_F(LevelThresholdDialogTest, TheNextLevelShowsItsTargetThePlayersValueAndHal
     EXPECT_TRUE(dialog().toBeContinue->ActiveSelf());
     EXPECT_EQ(events->openings, 1);
 
-    // The bar's first half filled, its second half empty, the level badge and the fan of cards.
+    // The bar's first half filled, its second half empty, the level badge and the fan of cards
+    // with their pictures.
+    loop.Frames(10, 16);
     EXPECT_TRUE(LooksLike("level-threshold-dialog"));
 
     dialog().Hide();

@@ -8,7 +8,6 @@ namespace
 {
 
 using namespace Drapo::PresentationLayer::Views::Levels;
-using Drapo::PresentationLayer::Views::Bank::RewardCard::BaseRewardCard;
 using ::Drapo::Api::Rewards::GiftViewModel;
 using ::Drapo::Api::Rewards::GiftDialogModel;
 
@@ -42,12 +41,12 @@ TEST_F(LevelUpDialogTest, ShowingPutsTheLevelTheGiftsInKindOrderAndTheSparkles)
     EXPECT_TRUE(dialog.IsShowing());
     EXPECT_TRUE(dialog.GetGameObject().ActiveSelf());
     EXPECT_EQ(dialog.levelLabel->Text(), "7");
-    const auto& cards = dialog.gridView->Active();
-    ASSERT_EQ(cards.size(), 4u);
-    EXPECT_TRUE(cards[0]->Reward()->ClothesId) << "clothes first";
-    EXPECT_EQ(cards[1]->currencyAmount->Text(), "250");
-    EXPECT_EQ(cards[2]->currencyAmount->Text(), "5");
-    EXPECT_TRUE(cards[3]->Reward()->MakeupId) << "make-up last";
+    const auto& gifts = dialog.gridView->Active();
+    ASSERT_TRUE(loop.RunUntil([&] { return gifts.size() == 4; }, 200, 10)) << "the gifts appear one by one";
+    EXPECT_TRUE(gifts[0]->rewardCard->Reward()->ClothesId) << "clothes first";
+    EXPECT_EQ(gifts[1]->rewardCard->currencyAmount->Text(), "250");
+    EXPECT_EQ(gifts[2]->rewardCard->currencyAmount->Text(), "5");
+    EXPECT_TRUE(gifts[3]->rewardCard->Reward()->MakeupId) << "make-up last";
     EXPECT_TRUE(dialog.particleSystems[0]->IsEmitting());
     EXPECT_TRUE(levelUps->removed.empty());
 }
@@ -149,11 +148,13 @@ TEST_F(LevelUpDialogTest, GiftsAreOrderedByKindKeepingTheirOrderWithinAKind)
 
 TEST_F(LevelUpDialogTest, TheDialogAsThePlayerSeesItAtLevelSevenWithFourGifts)
 {
+    rewards.AddClothes(11, "Silk dress", 4, "Maison Rose", 120);
+    rewards.AddMakeUp(3, "Coral lips", 40);
     ShowLevel7();
-    loop.Frames(30, 16);
+    loop.Frames(120, 16);
     ASSERT_EQ(dialog.gridView->Active().size(), 4u);
-    // The four cards in their kinds' colours, the level badge and the collect button over the
-    // backdrop.
+    // The four gifts placed and tilted (the dress, the coins, the diamonds, the lipstick), the
+    // level badge and the collect button over the backdrop.
     EXPECT_TRUE(LooksLike("level-up-dialog"));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The level dialogs' tests: a container with the presenter builder, a recording level-up queue and
-// haptics, views made through it under the canvas, reward builders, and headless frames compared
-// with their golden pictures.
+// The level dialogs' tests: a container with the presenter builder, a recording level-up queue,
+// haptics and the reward views' services, views made through it under the canvas, and headless
+// frames compared with their golden pictures.
 
 #include "Api/Levels/ILevelUpService.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
@@ -11,6 +11,7 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
+#include "Support/RewardViewTestSupport.h"
 #include "Support/ViewTestSupport.h"
 
 #include <functional>
@@ -61,52 +62,6 @@ public:
     int touches = 0;
 };
 
-inline RewardModel Coins(int amount)
-{
-    RewardModel reward;
-    reward.Currency = Currency::Coin;
-    reward.CurrencyAmount = amount;
-    return reward;
-}
-inline RewardModel Diamonds(int amount)
-{
-    RewardModel reward;
-    reward.Currency = Currency::Diamond;
-    reward.CurrencyAmount = amount;
-    return reward;
-}
-inline RewardModel Clothes(int id)
-{
-    RewardModel reward;
-    reward.ClothesId = id;
-    return reward;
-}
-inline RewardModel MakeUp(int id)
-{
-    RewardModel reward;
-    reward.MakeupId = id;
-    return reward;
-}
-inline RewardModel Hair(int id)
-{
-    RewardModel reward;
-    reward.HairId = id;
-    return reward;
-}
-inline RewardModel Tattoo(int id)
-{
-    RewardModel reward;
-    reward.TattooId = id;
-    return reward;
-}
-inline RewardModel Sticker(int id, int amount)
-{
-    RewardModel reward;
-    reward.StickerId = id;
-    reward.StickerAmount = amount;
-    return reward;
-}
-
 class LevelViewTest : public ViewTest
 {
 protected:
@@ -115,6 +70,7 @@ protected:
         container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         container.Bind<Drapo::ApplicationLayer::Levels::ILevelUpService>().FromInstance(levelUps);
         container.Bind<Framework::Device::IVibrationService>().FromInstance(touches);
+        rewards.BindInto(container);
     }
     ~LevelViewTest() override { renderer.reset(); }
 
@@ -133,6 +89,7 @@ protected:
     }
 
     Platform::DI::DiContainer container;
+    RewardViewServices rewards;
     std::shared_ptr<RecordingLevelUps> levelUps = std::make_shared<RecordingLevelUps>();
     std::shared_ptr<CountingTouches> touches = std::make_shared<CountingTouches>();
     std::unique_ptr<FrameRenderer> renderer = std::make_unique<FrameRenderer>(loop.Engine());

@@ -24,7 +24,6 @@ protected:
         auto prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
         if (withTemplate)
             prefabs->prefabs = {Framework::Dialogs::DialogPrefab::Of(LevelDialogTemplates::LevelUp())};
-        container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         Framework::Dialogs::SettingsDialogSystemInstaller installer;
         installer.settings = prefabs;
         installer.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();

@@ -12,9 +12,10 @@ using ::Drapo::Api::Rewards::GiftDialogModel;
 
 Platform::Task<> GiftDialog::Show(GiftDialogModel target)
 {
+    ++_shows;
     _collectCompletion.emplace();
     _hiding = false;
-    _fade.Kill(false);
+    KillFades();
     if (auto* group = canvasGroup.Get())
         group->SetAlpha(1.0f);
     if (auto* grid = gridView.Get())
@@ -51,17 +52,16 @@ Platform::Task<> GiftDialog::CollectRewards()
 
 void GiftDialog::Hide()
 {
-    if (!IsShowing() || _hiding)
+    if (!IsShowing())
         return;
-    _hiding = true;
-    CollectAndFade(Ref<GiftDialog>(this)).Forget();
+    CollectAndFade(Ref<GiftDialog>(this), _shows).Forget();
 }
 
-Platform::Task<> GiftDialog::CollectAndFade(Ref<GiftDialog> self)
+Platform::Task<> GiftDialog::CollectAndFade(Ref<GiftDialog> self, std::uint64_t show)
 {
     Platform::Task<> collected = self->CollectRewards();
     co_await collected;
-    if (!self)
+    if (!self || self->_shows != show)
         co_return;
     self->FadeOut();
     if (auto* grid = self->gridView.Get())
@@ -78,8 +78,9 @@ void GiftDialog::FadeOut()
     }
     Ref<CanvasGroup> fading(group);
     Ref<GiftDialog> self(this);
-    _fade.Kill(false);
-    _fade = Platform::Engine::Tweens::To<float>([fading] { return fading ? fading->Alpha() : 0.0f; },
+    const std::uint64_t show = _shows;
+    std::erase_if(_fades, [](const auto& fade) { return !fade.IsActive(); });
+    _fades.push_back(Platform::Engine::Tweens::To<float>([fading] { return fading ? fading->Alpha() : 0.0f; },
                                                 [fading](float alpha)
                                                 {
                                                     if (fading)
@@ -88,11 +89,18 @@ void GiftDialog::FadeOut()
                                                 0.0f, FadeSeconds)
                 .SetTarget(group)
                 .OnComplete(
-                    [self]
+                    [self, show]
                     {
-                        if (self)
+                        if (self && self->_shows == show)
                             self->AnimationFinished();
-                    });
+                    }));
+}
+
+void GiftDialog::KillFades()
+{
+    for (auto& fade : _fades)
+        fade.Kill(false);
+    _fades.clear();
 }
 
 void GiftDialog::AnimationFinished()
@@ -104,7 +112,7 @@ void GiftDialog::AnimationFinished()
 
 void GiftDialog::OnDestroy()
 {
-    _fade.Kill(false);
+    KillFades();
     Base::OnDestroy();
 }
 

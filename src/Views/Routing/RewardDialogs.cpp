@@ -1,0 +1,109 @@
+#include "Views/Routing/RewardDialogs.h"
+
+#include "Framework/Dialogs/Commands/WaitDialogCloseCommand.h"
+#include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Rx/TaskObservable.h"
+#include "Views/Gifts/Dialogs/GiftDialog.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace Drapo::PresentationLayer::Views::Routing
+{
+
+namespace
+{
+
+using Api::Rewards::GiftDialogModel;
+using Gifts::Dialogs::GiftDialog;
+
+// The registry and the logger are held by the coroutine until the show has ended.
+Platform::Task<> Show(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem, GiftDialogModel model,
+                      std::shared_ptr<Platform::ILogger> logger)
+{
+    std::exception_ptr failure;
+    try
+    {
+        Platform::Task<> shown = dialoguesSystem->Show<GiftDialog>(std::move(model));
+        co_await shown;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+        Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure,
+                                                               "Failed to show GiftDialog dialog");
+}
+
+Platform::Task<> Wait(std::shared_ptr<Commands::WaitDialogCloseCommand<GiftDialog>> command)
+{
+    auto outcome = command->Execute(Platform::Unit{});
+    co_await outcome;
+}
+
+Platform::Task<> Collected(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+{
+    Platform::Engine::Ref<GiftDialog> dialog = co_await dialoguesSystem->Get<GiftDialog>();
+    if (!dialog)
+        co_return;
+    Platform::Task<> collected = dialog->WaitForCollect();
+    co_await collected;
+}
+
+} // namespace
+
+RewardDialogs::RewardDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                             std::shared_ptr<Platform::ILogger> logger,
+                             std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
+    : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger))
+{
+    if (loggerProvider)
+        _debug = loggerProvider->CreateLogger(LogCategory);
+}
+
+Platform::Task<> RewardDialogs::ShowGiftDialog(GiftDialogModel model)
+{
+    return Show(_dialoguesSystem, std::move(model), _logger);
+}
+
+Platform::Task<> RewardDialogs::WaitGiftDialogClose()
+{
+    return Wait(std::make_shared<Commands::WaitDialogCloseCommand<GiftDialog>>(_dialoguesSystem));
+}
+
+Platform::Task<> RewardDialogs::WaitForCollect()
+{
+    return Collected(_dialoguesSystem);
+}
+
+Platform::Task<> RewardDialogs::ShowStreaksDialog(Api::Rewards::StreaksDialogModel)
+{
+    NotBuilt("ShowStreaksDialog");
+    return Platform::Task<>::CompletedTask();
+}
+
+Platform::Task<> RewardDialogs::WaitStreaksDialogClose()
+{
+    NotBuilt("WaitStreaksDialogClose");
+    return Platform::Task<>::CompletedTask();
+}
+
+void RewardDialogs::UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel>)
+{
+    NotBuilt("UpdateLocalUserStreak");
+}
+
+void RewardDialogs::NotBuilt(std::string_view operation) const
+{
+    if (!_debug)
+        return;
+    const std::string line = std::string(LogCategory) + "." + std::string(operation) +
+                             ": the streaks are not built yet, nothing shown";
+    _debug->Log(
+        Framework::Logger::LogLevel::Debug, Framework::Logger::EventId{},
+        [&line](const std::exception_ptr&) { return line; }, nullptr);
+}
+
+} // namespace Drapo::PresentationLayer::Views::Routing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Api/Rewards/IRewardDialogs.h"
+#include "Framework/Dialogs/DialoguesSystem.h"
+#include "Framework/Logger/ILeveledLogger.h"
+#include "Framework/Logger/ILoggerProvider.h"
+#include "Platform/Core/Logger.h"
+#include "Platform/DI/Injection.h"
+
+#include <memory>
+#include <string_view>
+
+namespace Drapo::PresentationLayer::Views::Routing
+{
+
+// The transitions' gift dialog, over the dialog system's `GiftDialog`. A failing show is logged
+// as "Failed to show GiftDialog dialog" and completes; the close wait ends when the dialog has
+// faded out, at once when it is not showing; the collect wait ends when the player starts
+// collecting, at once when no show is pending. The streak dialog and the local streak are the
+// streaks' own: until they are built their members complete at once with one debug line each.
+// Main thread only.
+class RewardDialogs final : public Api::Rewards::IRewardDialogs
+{
+public:
+    static constexpr const char* LogCategory = "RewardDialogs";
+
+    using Interfaces = Platform::DI::Interfaces<Api::Rewards::IRewardDialogs>;
+    using Inject = Platform::DI::Constructor<std::shared_ptr<Framework::Dialogs::DialoguesSystem>,
+                                             std::shared_ptr<Platform::ILogger>,
+                                             std::shared_ptr<Framework::Logger::ILoggerProvider>>;
+
+    RewardDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                  std::shared_ptr<Platform::ILogger> logger,
+                  std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider);
+
+    Platform::Task<> ShowGiftDialog(Api::Rewards::GiftDialogModel model) override;
+    Platform::Task<> WaitGiftDialogClose() override;
+    Platform::Task<> WaitForCollect() override;
+    Platform::Task<> ShowStreaksDialog(Api::Rewards::StreaksDialogModel model) override;
+    Platform::Task<> WaitStreaksDialogClose() override;
+    void UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak) override;
+
+private:
+    void NotBuilt(std::string_view operation) const;
+
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
+    std::shared_ptr<Platform::ILogger> _logger;
+    std::shared_ptr<Framework::Logger::ILeveledLogger> _debug;
+};
+
+} // namespace Drapo::PresentationLayer::Views::Routing
