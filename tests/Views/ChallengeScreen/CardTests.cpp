@@ -163,6 +163,26 @@ TEST_F(CardTest, TheSavedLooksProgressIsShownInWholePercentsHalvesToEven)
     EXPECT_EQ(TextOf(CardOf(id).status), "50%");
 }
 
+TEST_F(CardTest, ALevelUpRedrawsEveryCardsProgressAndASavedLookOnlyItsChallengesCard)
+{
+    LoadScreen();
+    float progress = 0.25f;
+    dressCode->onProgress = [&](const auto&, auto, int) { return progress; };
+    ShowOpen({Make({.id = 1, .requirements = {1}}), Make({.id = 2, .requirements = {1}})});
+    EXPECT_EQ(TextOf(CardOf(1).status), "25%");
+    EXPECT_EQ(TextOf(CardOf(2).status), "25%");
+
+    progress = 0.5f;
+    savedLooks->Save(2, Network::Data::Look());
+    EXPECT_EQ(TextOf(CardOf(1).status), "25%") << "another challenge's look";
+    EXPECT_EQ(TextOf(CardOf(2).status), "50%");
+
+    progress = 0.75f;
+    levelUps->levelUp.OnNext({6, {}});
+    EXPECT_EQ(TextOf(CardOf(1).status), "75%");
+    EXPECT_EQ(TextOf(CardOf(2).status), "75%");
+}
+
 TEST_F(CardTest, BeforeTheTutorialsSubmitStepTheCardShowsTwelveMinutesAndAGlamOfOneHundred)
 {
     tutorial->everyStepCompleted = false;

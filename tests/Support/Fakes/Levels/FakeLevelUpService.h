@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Api/Levels/ILevelUpService.h"
+#include "Platform/Rx/Subject.h"
 #include "Support/Fakes/CallLog.h"
 
 namespace Support::Fakes
 {
 
-// The level-up queue that only logs: nothing is pending, nothing is raised.
+// The level-up queue that only logs: nothing is pending; `levelUp` raises the level-ups a test
+// sends.
 class FakeLevelUpService : public Drapo::ApplicationLayer::Levels::ILevelUpService
 {
 public:
@@ -18,7 +20,7 @@ public:
     }
     Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelUp() const override
     {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange>::Never();
+        return levelUp.AsObservable();
     }
     void TryAutoLevelUp() override { calls.Record("TryAutoLevelUp"); }
     void TryShowLevelUp() override { calls.Record("TryShowLevelUp"); }
@@ -31,6 +33,7 @@ public:
     }
 
     bool suppress = false;
+    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::LevelChange> levelUp;
     CallLog calls;
 };
 
