@@ -2,7 +2,8 @@
 // tutorial is done: the boot ends on the open challenge cards and the upcoming row; once the
 // server's time has passed the first upcoming challenge's start (and the client has checked the
 // time again, as it does when the game regains focus), its card moves from the row to the open
-// cards within the 15 s of its random delay; a tap on that card opens the challenge.
+// cards within the 15 s of its random delay; once the server's lists that the move asks for have
+// arrived, a tap on that card opens the challenge.
 
 #include "Api/ChallengeScreen/IChallengeCardsService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
@@ -69,6 +70,7 @@ protected:
         {
             _cards = container->Resolve<IChallengeCardsService>();
             _upcomingSubscription = _cards->UpcomingChallenges().Subscribe([this](auto list) { _upcoming = list; });
+            _openSubscription = _cards->OpenChallenges().Subscribe([this](const auto&) { ++_openLists; });
         }
         if (seen->forwardedAt < 0.0)
         {
@@ -90,6 +92,16 @@ protected:
             seen->movedAt = now;
             for (const auto& upcoming : *_upcoming)
                 seen->stillUpcomingWhenMoved = seen->stillUpcomingWhenMoved || upcoming->Id == seen->upcomingId;
+            _openListsAtMove = _openLists;
+            return;
+        }
+        if (!_tapped)
+        {
+            // The hand-back reloads the lists; the tap comes once the server's list has arrived.
+            auto* card = list->ActiveCard(seen->upcomingId);
+            if (_openLists == _openListsAtMove || card == nullptr || !card->buttonView)
+                return;
+            _tapped = true;
             card->buttonView->OnClick().Invoke();
             return;
         }
@@ -101,12 +113,20 @@ protected:
             Platform::Engine::Application::Quit();
         }
     }
-    void OnDestroy() override { _upcomingSubscription.Dispose(); }
+    void OnDestroy() override
+    {
+        _upcomingSubscription.Dispose();
+        _openSubscription.Dispose();
+    }
 
 private:
     std::shared_ptr<IChallengeCardsService> _cards;
     std::shared_ptr<const IChallengeCardsService::ChallengeList> _upcoming;
     Platform::Rx::Disposable _upcomingSubscription;
+    Platform::Rx::Disposable _openSubscription;
+    int _openLists = 0;
+    int _openListsAtMove = 0;
+    bool _tapped = false;
     std::optional<Platform::Task<>> _validating;
 };
 
@@ -147,7 +167,7 @@ TEST(HomeScreenFlowTest, AnUpcomingChallengeWhoseStartPassedMovesToTheOpenCardsA
     ASSERT_GE(seen->movedAt, 0.0) << "the challenge never reached the open cards: " << log;
     EXPECT_LE(seen->movedAt - seen->forwardedAt, 16.0) << "the start and at most 15 s of delay, plus a frame or so";
     EXPECT_FALSE(seen->stillUpcomingWhenMoved) << "it left the row";
-    EXPECT_EQ(seen->selectedId, seen->upcomingId) << "the tap opened the challenge";
+    EXPECT_EQ(seen->selectedId, seen->upcomingId) << "the tap opened the challenge: " << log;
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
