@@ -1,7 +1,10 @@
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/CoreInstaller.h"
 #include "CompositionRoot/InstallerExtensions.h"
-#include "CompositionRoot/Placeholders/AdvertisingServicePlaceholder.h"
+#include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingService.h"
+#include "Framework/Advertising/IronSourceService/IronSourceAdQualityService.h"
+#include "Framework/Advertising/IronSourceService/IronSourceAdsService.h"
+#include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
@@ -174,6 +177,9 @@ void ContextInstaller::BindRunSettings()
             ::Framework::Analytics::AppsFlyerAnalytics::AppsFlyerSettings::Read(options->BuildSettings())));
     container.Bind<Client::GooglePubSubSettings>().FromInstance(std::make_shared<Client::GooglePubSubSettings>(
         ::Framework::Analytics::GooglePubSub::ReadGooglePubSubSettings(options->BuildSettings())));
+    container.Bind<::Framework::Advertising::IronSourceService::IronSourceSettings>().FromInstance(
+        std::make_shared<::Framework::Advertising::IronSourceService::IronSourceSettings>(
+            ::Framework::Advertising::IronSourceService::IronSourceSettings::Read(options->BuildSettings())));
 }
 
 void ContextInstaller::BindExtensions()
@@ -374,8 +380,15 @@ void ContextInstaller::BindDirectBindings()
     // 31 partners, 32 holidays: nothing of theirs is asked for yet.
     container.Bind<Api::Popups::INativePopup>().To<::Framework::NativePopup::NativePopupAndroid>().AsSingle(); // 33
     container.BindInterfacesTo<P::RewardDialogServicePlaceholder>().AsSingle();                   // 34
-    // 35 ad quality: nothing of its is asked for yet.
-    container.BindInterfacesTo<P::AdvertisingServicePlaceholder>().AsSingle();                    // 36
+    container.BindInterfacesTo<::Framework::Advertising::IronSourceService::IronSourceAdQualityService>()
+        .AsSingle();                                                                               // 35
+    // The ad network of the run, as its settings say (IronSourceSettings.h).
+    if (container.Resolve<::Framework::Advertising::IronSourceService::IronSourceSettings>()->AdsMode ==
+        ::Framework::Advertising::IronSourceService::IronSourceSettings::Mode::None)
+        container.BindInterfacesTo<::Framework::Advertising::AdvertisingService::NullObjects::NullAdvertisingService>()
+            .AsSingle();                                                                           // 36
+    else
+        container.BindInterfacesTo<::Framework::Advertising::IronSourceService::IronSourceAdsService>().AsSingle();
     // 37 ads provider: nothing of its is asked for yet.
     container.Bind<Scenes::IDialogServiceProvider>()
         .To<PresentationLayer::Views::Loading::DialogServiceProvider>()

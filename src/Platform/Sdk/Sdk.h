@@ -29,6 +29,12 @@
 //                            has no vibrator; the patterns played are kept for whoever asks).
 //   NativePopup/NativePopupPlugin  the system alert and toast plugin, drawn over the game as a
 //                            top-most canvas (main thread only, with a running engine).
+//   IronSource/IronSource    the ad network's mediation SDK (rewarded video): availability after
+//                            a load, placements with their rewards and caps, the fake ad as a
+//                            top-most canvas with its close button, the outcome a test switch
+//                            picks, rewarded views reported to the network's callback on the
+//                            game server (main thread only).
+//   IronSource/IronSourceAdQuality  the ad-quality SDK: the start answered on the next frame.
 //   Localization/LocalizationManager  the localization package: terms per language from a
 //                            built-in sheet and imported CSV sheets (cached in a private file),
 //                            the current language kept across runs, plural categories (main
@@ -51,6 +57,8 @@
 #include "Platform/Sdk/Firebase/FirebaseMessaging.h"
 #include "Platform/Sdk/Firebase/FirebaseRemoteConfig.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
+#include "Platform/Sdk/IronSource/IronSource.h"
+#include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
 #include "Platform/Sdk/Localization/LocalizationManager.h"
 #include "Platform/Sdk/NativePopup/NativePopupPlugin.h"
 #include "Platform/Sdk/Notifications/NotificationCenter.h"

@@ -3,6 +3,7 @@
 // Fakes of the player's data and of the analytics dispatcher for the analytics events' tests:
 // each fake holds plain fields the test sets, the dispatcher records every event it is given.
 
+#include "Support/Fakes/User/FakeUserData.h"
 #include "Api/Analytics/IAnalyticService.h"
 #include "Api/Analytics/IAttRequest.h"
 #include "Api/Analytics/IUserAgentProvider.h"
@@ -63,29 +64,7 @@ public:
     Platform::Rx::Subject<Framework::Wallet::CurrencyChange> changes;
 };
 
-class FakeUserData final : public Drapo::ApplicationLayer::UserServices::IUserData
-{
-public:
-    using Details = Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse;
-
-    Platform::Rx::Observable<Platform::Unit> DataUpdated() const override { return updated.AsObservable(); }
-    void UpdateUserData(Bidirectional::SkinTone, int, int) override {}
-    Bidirectional::SkinTone DefaultSkinToneId() const override { return {}; }
-    int DefaultHairId() const override { return 0; }
-    int DefaultMakeupId() const override { return 0; }
-    std::optional<int> CachedProfileId() const override { return cachedProfileId; }
-    void UpdateInfo(Details response) override { profile = std::make_shared<Details>(std::move(response)); }
-    std::shared_ptr<const Details> Profile() const override { return profile; }
-    std::shared_ptr<Platform::Engine::Texture2D> ProfileCachedImage() const override { return nullptr; }
-    void SetProfileCachedImage(std::shared_ptr<Platform::Engine::Texture2D>) override {}
-    void UpdateName(std::optional<std::string>) override {}
-    void UpdateLook(Drapo::Shared::Models::Looks::UserLookResponse) override {}
-    void ResetProfileData() override { profile.reset(); }
-
-    std::shared_ptr<const Details> profile;
-    std::optional<int> cachedProfileId;
-    Platform::Rx::Subject<Platform::Unit> updated;
-};
+using FakeUserData = Support::Fakes::FakeUserData;
 
 class FakeSession final : public Drapo::ApplicationLayer::UserServices::ISessionService
 {
