@@ -40,6 +40,9 @@ protected:
         Await(rest->SetAccessToken(token));
         Platform::SetUnobservedExceptionHandler([this](const std::exception_ptr&) { ++unobserved; });
     }
+    // The handler counts into this fixture: a failure that the base's end still drains must not
+    // reach it once it is gone.
+    ~CustomAnalyticTest() override { Platform::SetUnobservedExceptionHandler(nullptr); }
 
     std::vector<DevServer::CollectedEvent> Collected() { return server.Server().Analytics().Of(player); }
 
