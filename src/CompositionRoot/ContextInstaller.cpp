@@ -1,7 +1,13 @@
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/CoreInstaller.h"
 #include "CompositionRoot/InstallerExtensions.h"
+#include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingProvider.h"
 #include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingService.h"
+#include "Services/Advertising/IronSourceProvider.h"
+#include "Services/Advertising/NullObjects/NullAdvertisingRemoteService.h"
+#include "Services/Advertising/RewardDialogService.h"
+#include "Services/CurrencyView/CurrencyViewService.h"
+#include "Services/ExtraRewardsFlow/ExtraRewardsFlowService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceAdQualityService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceAdsService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
@@ -14,13 +20,11 @@
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/CriticalErrorDialogsPlaceholder.h"
-#include "CompositionRoot/Placeholders/CurrencyViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DailyBonusSchedulerPlaceholder.h"
 #include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DeepLinkServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
 #include "CompositionRoot/Placeholders/DressUpViewServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ExtraRewardsFlowServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
@@ -30,7 +34,6 @@
 #include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/RewardDialogServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ScreenNavigationPlaceholder.h"
 #include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
@@ -356,6 +359,11 @@ void ContextInstaller::BindDirectBindings()
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table.
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Loading::LoadingErrorFlowModel>>());
+                service->Attach(std::static_pointer_cast<
+                                Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Advertising::AdvertisingPlacementModel>>(
+                    owner.Resolve<ApplicationLayer::Advertising::IAdvertisingRemoteService>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
+                                    ApplicationLayer::ExtraRewardsFlow::ExtraRewardsFlowModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(std::static_pointer_cast<
@@ -366,7 +374,7 @@ void ContextInstaller::BindDirectBindings()
                 return service;
             })
         .AsSingle();                                                                               // 23
-    container.Bind<CurrencyView::ICurrencyViewService>().To<P::CurrencyViewServicePlaceholder>().AsSingle(); // 24
+    container.Bind<CurrencyView::ICurrencyViewService>().To<CurrencyView::CurrencyViewService>().AsSingle(); // 24
     container.Bind<Loading::ILoadingService>().To<Loading::LoadingService>().AsSingle();           // 25
     // 26 voting, 27 voting events: nothing of theirs is asked for yet.
     container.Bind<::Framework::Device::IVibrationService>().To<::Framework::Device::SimpleVibrationService>().AsSingle(); // 28
@@ -379,17 +387,26 @@ void ContextInstaller::BindDirectBindings()
         .AsSingle();                                                                               // 30
     // 31 partners, 32 holidays: nothing of theirs is asked for yet.
     container.Bind<Api::Popups::INativePopup>().To<::Framework::NativePopup::NativePopupAndroid>().AsSingle(); // 33
-    container.BindInterfacesTo<P::RewardDialogServicePlaceholder>().AsSingle();                   // 34
+    container.BindInterfacesTo<ApplicationLayer::Advertising::RewardDialogService>().AsSingle();  // 34
     container.BindInterfacesTo<::Framework::Advertising::IronSourceService::IronSourceAdQualityService>()
         .AsSingle();                                                                               // 35
-    // The ad network of the run, as its settings say (IronSourceSettings.h).
+    // The ad network of the run, as its settings say (IronSourceSettings.h); without one the
+    // null objects stand for the layer and the screens' front.
     if (container.Resolve<::Framework::Advertising::IronSourceService::IronSourceSettings>()->AdsMode ==
         ::Framework::Advertising::IronSourceService::IronSourceSettings::Mode::None)
+    {
         container.BindInterfacesTo<::Framework::Advertising::AdvertisingService::NullObjects::NullAdvertisingService>()
             .AsSingle();                                                                           // 36
+        container.BindInterfacesTo<::Framework::Advertising::AdvertisingService::NullObjects::NullAdvertisingProvider>()
+            .AsSingle();                                                                           // 37
+        container.BindInterfacesTo<ApplicationLayer::Advertising::NullObjects::NullAdvertisingRemoteService>()
+            .AsSingle();
+    }
     else
+    {
         container.BindInterfacesTo<::Framework::Advertising::IronSourceService::IronSourceAdsService>().AsSingle();
-    // 37 ads provider: nothing of its is asked for yet.
+        container.BindInterfacesTo<ApplicationLayer::Advertising::IronSourceProvider>().AsSingle();
+    }
     container.Bind<Scenes::IDialogServiceProvider>()
         .To<PresentationLayer::Views::Loading::DialogServiceProvider>()
         .AsSingle();                                                                               // 38
@@ -400,7 +417,7 @@ void ContextInstaller::BindDirectBindings()
     container.BindInterfacesTo<PresentationLayer::Views::Routing::UIBlockerDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::BulkLevelupDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::RewardDialogs>().AsSingle();
-    container.BindInterfacesTo<P::ExtraRewardsFlowServicePlaceholder>().AsSingle();                // 39
+    container.BindInterfacesTo<ApplicationLayer::ExtraRewardsFlow::ExtraRewardsFlowService>().AsSingle(); // 39
     container.BindInterfacesTo<Loading::LoadingErrorFlowService>().AsSingle();                     // 40
     // 41 cross promotion: nothing of its is asked for yet.
     container.Bind<Checkout::ICheckoutIAPService>().To<Checkout::CheckoutIAPService>().AsSingle(); // 42

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "CatalogueFixtures.h"
+#include "Drapo/Shared/Models/Balance/BalanceModel.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Models/Events/DrapoEvents.h"
 #include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
@@ -281,6 +282,13 @@ TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
     const DrapoEvents none = Call(Ops::IServerIronSource::ExchangeIronSourceRewards.Info, std::nullopt);
     EXPECT_TRUE(none.BalanceUpdates->empty()) << "no credit, nothing to turn into diamonds";
     server->Server().Ledger().SetBalance(player, Currency::IronSource, 4, *catalogue, Platform::DateTimeOffset::UnixEpoch());
+    // The balance read shows the credit and every other balance, with the player's id.
+    const auto balance = Json::Deserialize<Balance::BalanceModel>(
+        Support::Await(loop, hub->InvokeAsync("GetBalance", std::nullopt)).value());
+    EXPECT_EQ(balance.ProfileId, player);
+    EXPECT_EQ(balance.IronSource, 4);
+    EXPECT_EQ(balance.Diamonds, after.Balance(Currency::Diamond));
+    EXPECT_EQ(balance.Keys, after.Balance(Currency::Key));
     const DrapoEvents video = Call(Ops::IServerIronSource::ExchangeIronSourceRewards.Info, std::nullopt);
     EXPECT_EQ(State().Balance(Currency::IronSource), 0);
     EXPECT_EQ(State().Balance(Currency::Diamond), after.Balance(Currency::Diamond) + 4);

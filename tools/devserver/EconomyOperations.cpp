@@ -480,6 +480,21 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                     });
                      });
 
+    // The player's seven balances and profile id, read without a change.
+    operations.Serve(Operations::IServerBalance::GetBalance,
+                     [&accounts, &ledger, catalogue, &clock](OperationCall& call, const std::optional<NoRecord>&)
+                     {
+                         const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+                         const Platform::DateTimeOffset now = clock.UtcNow();
+                         return accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 PlayerLedger::Book book = ledger.Open(t, player, *state, now);
+                                 return book.State().ToBalanceModel(player);
+                             });
+                     });
+
     // The credit of rewarded videos becomes as many diamonds.
     operations.Serve(Operations::IServerIronSource::ExchangeIronSourceRewards,
                      [run](OperationCall& call, const std::optional<NoRecord>&)

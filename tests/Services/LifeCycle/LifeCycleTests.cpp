@@ -183,6 +183,10 @@ class ExtraRewards final : public Step, public Drapo::Api::Rewards::IExtraReward
 public:
     explicit ExtraRewards(Journal& journal) : Step(journal, "extra rewards") {}
     void OnFocusChanged(bool hasFocus) override { Note(hasFocus); }
+    std::string RemoteConfigKey() const override { return "extraRewardsFlow"; }
+    void UpdateModel(const Drapo::ApplicationLayer::ExtraRewardsFlow::ExtraRewardsFlowModel&) override {}
+    bool CanShowAds(const std::string&) override { return false; }
+    void SaveData() override {}
 };
 
 class DailyBonus final : public Step, public Drapo::Api::DailyBonus::IDailyBonusScheduler

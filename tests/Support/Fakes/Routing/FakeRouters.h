@@ -121,4 +121,19 @@ public:
     CallLog calls;
 };
 
+// The rewarded-video exchange: logged with its placement and partner; completes at once
+// unless `onAdvertisingExchange` hands a task.
+class FakeAdvertisingRouter : public Drapo::ApplicationLayer::Routing::IAdvertisingRouter
+{
+public:
+    Platform::Task<> AdvertisingExchange(std::string placement, std::string partner) override
+    {
+        calls.Record("AdvertisingExchange", placement, partner);
+        return onAdvertisingExchange ? onAdvertisingExchange() : Platform::Task<>::CompletedTask();
+    }
+
+    std::function<Platform::Task<>()> onAdvertisingExchange;
+    CallLog calls;
+};
+
 } // namespace Support::Fakes
