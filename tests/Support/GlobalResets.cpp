@@ -4,6 +4,7 @@
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/SecretRedaction.h"
 
 namespace Support
 {
@@ -29,6 +30,7 @@ void RunGlobalResets()
     for (auto it = resets.rbegin(); it != resets.rend(); ++it)
         (*it)();
     Platform::ResetDefaultLogger();
+    Platform::SecretRedaction::Reset();
     Platform::SetLocalTimeZone(nullptr);
 }
 

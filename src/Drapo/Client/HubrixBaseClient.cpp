@@ -5,6 +5,7 @@
 
 #include "Drapo/Client/Detail/LeveledLoggerAdapter.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Crypto/SecretTag.h"
 #include "Platform/Engine/WallClock.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
@@ -194,6 +195,8 @@ Task<bool> HubrixBaseClient::Reconnect()
 
 Task<> HubrixBaseClient::SetAccessToken(std::optional<std::string> accessToken)
 {
+    if (accessToken)
+        Platform::Crypto::KeepOutOfLogs(*accessToken);
     _state->accessToken = std::move(accessToken);
     return DropAnswer(TryReconnectAsync(_state, std::nullopt));
 }

@@ -3,6 +3,7 @@
 #include "Framework/Core/Web/WebRequestException.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/SecretRedaction.h"
 
 namespace Framework::Logger
 {
@@ -69,7 +70,7 @@ std::string ExceptionText(const std::exception_ptr& exception) noexcept
     {
         std::string text;
         AppendText(text, exception, 0);
-        return text;
+        return Platform::SecretRedaction::Redact(text);
     }
     catch (...)
     {

@@ -15,7 +15,8 @@ namespace Framework::Logger
 //   3. for an inner exception: " ---> ", its text by these rules, a line break and
 //      "   --- End of inner exception stack trace ---";
 //   4. for a stack trace: a line break and the trace.
-// Never throws; a null exception gives the empty text.
+// Registered secrets (Platform/Core/SecretRedaction.h) are written as their tags. Never throws; a
+// null exception gives the empty text.
 std::string ExceptionText(const std::exception_ptr& exception) noexcept;
 
 } // namespace Framework::Logger

@@ -1,6 +1,7 @@
 #include "Framework/Storage/TokenStorage.h"
 
 #include "Framework/Storage/LocalStorageKeys.h"
+#include "Platform/Crypto/SecretTag.h"
 #include "Platform/Text/Uri.h"
 
 namespace Framework::Storage
@@ -17,10 +18,16 @@ Platform::Task<std::optional<std::string>> LoadToken(std::shared_ptr<IReinstallP
                                                      std::string key)
 {
     if (std::optional<std::string> stored = local->LoadString(key))
+    {
+        Platform::Crypto::KeepOutOfLogs(*stored);
         co_return stored;
+    }
     std::optional<std::string> recovered = co_await remote->Load(key);
     if (recovered)
+    {
+        Platform::Crypto::KeepOutOfLogs(*recovered);
         local->SaveString(key, *recovered);
+    }
     co_return recovered;
 }
 
@@ -37,7 +44,10 @@ Platform::Task<> CopyLegacyToken(std::shared_ptr<IReinstallProofStorage> remote,
         local->SaveBool(flagKey, true);
         co_return;
     }
+    Platform::Crypto::KeepOutOfLogs(*localToken);
     const std::optional<std::string> remoteToken = co_await remote->Load(tokenKey);
+    if (remoteToken)
+        Platform::Crypto::KeepOutOfLogs(*remoteToken);
     if (!remoteToken)
     {
         co_await remote->Save(tokenKey, *localToken);
@@ -57,6 +67,7 @@ Platform::Task<> CopyLegacyToken(std::shared_ptr<IReinstallProofStorage> remote,
 Platform::Task<> SaveToken(std::shared_ptr<IReinstallProofStorage> remote,
                            std::shared_ptr<IApplicationStorage> local, std::string key, std::string token)
 {
+    Platform::Crypto::KeepOutOfLogs(token);
     co_await remote->Save(key, token);
     local->SaveString(key, token);
 }

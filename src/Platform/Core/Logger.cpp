@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/SecretRedaction.h"
 
 namespace Platform
 {
@@ -27,6 +28,18 @@ void Logger::LogFormat(LogType type, const ILogContext* context, std::string_vie
     auto handler = Handler();
     if (!handler)
         return;
+    // A registered secret (the device id, a token: Platform/Core/SecretRedaction.h) reaches no
+    // handler: the line goes on whole, with the secret's tag in its place.
+    bool secret = SecretRedaction::Holds(format);
+    for (size_t i = 0; !secret && i < args.size(); ++i)
+        secret = SecretRedaction::Holds(args[i]);
+    std::string redacted[1];
+    if (secret)
+    {
+        redacted[0] = SecretRedaction::Redact(FormatPlaceholders(format, args));
+        format = "{0}";
+        args = redacted;
+    }
     if (type != LogType::Warning)
         return handler->LogFormat(type, context, format, args);
     const std::string text = FormatPlaceholders(format, args);
@@ -220,7 +233,7 @@ std::string DescribeException(const std::exception_ptr& exception)
         });
         current = inner;
     }
-    return text;
+    return SecretRedaction::Redact(text);
 }
 
 std::string EscapeControlCharacters(std::string_view text)

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/SecretRedaction.h"
 
 using namespace Platform;
 
@@ -131,4 +132,36 @@ TEST(Exceptions, TypeNamesAndCancellation)
     ASSERT_NE(TryGetException<ArgumentException>(e), nullptr);
     EXPECT_EQ(TryGetException<ArgumentException>(e)->Message(), "name");
     EXPECT_EQ(TryGetException<TimeoutException>(e), nullptr);
+}
+
+// A registered secret reaches no handler and no exception description; everything else of the
+// line does. Values too short to be told from ordinary text are not taken.
+TEST(Logger, RegisteredSecretsReachNoHandlerAndNoExceptionDescription)
+{
+    auto handler = std::make_shared<RecordingHandler>();
+    DefaultLogger().SetHandler(handler);
+    const std::string device = "4f1c0e9a2b7d4c8e9f00112233445566";
+    const std::string token = "eyJhbGciOiJSUzI1NiJ9.payload-" + device + ".signature";
+    SecretRedaction::Add(device, "#dev");
+    SecretRedaction::Add(token, "#tok");
+    SecretRedaction::Add("short", "#no");
+    EXPECT_TRUE(SecretRedaction::IsRegistered(device));
+    EXPECT_FALSE(SecretRedaction::IsRegistered("short"));
+
+    DefaultLogger().Log("Analytics", R"({"player_id":")" + device + R"(","level":1})");
+    DefaultLogger().LogWarning("Hub", "token " + token + " refused");
+    const std::string args[] = {"split", device};
+    DefaultLogger().LogFormat(LogType::Error, nullptr, "{0} {1} short", args);
+    DefaultLogger().LogException(std::make_exception_ptr(
+        InvalidOperationException("outer " + device, std::make_exception_ptr(TimeoutException(token)))));
+    ASSERT_EQ(handler->lines.size(), 3u);
+    EXPECT_EQ(handler->lines[0].second, R"(Analytics: {"player_id":"#dev","level":1})");
+    // The longer secret goes whole, though it holds the shorter one.
+    EXPECT_EQ(handler->lines[1].second, "Hub: token #tok refused");
+    EXPECT_EQ(handler->lines[2].second, "split #dev short");
+    ASSERT_EQ(handler->exceptions.size(), 1u);
+    EXPECT_EQ(handler->exceptions[0],
+              "System.InvalidOperationException: outer #dev ---> System.TimeoutException: #tok");
+    SecretRedaction::Reset();
+    ResetDefaultLogger();
 }

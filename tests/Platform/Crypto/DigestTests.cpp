@@ -1,4 +1,5 @@
 #include "Platform/Crypto/Digests.h"
+#include "Platform/Crypto/SecretTag.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -118,4 +119,20 @@ TEST(DigestTest, ToHexWritesTwoDigitsPerByte)
     EXPECT_EQ(ToHex(bytes, HexCase::Lower), "000fa0ff");
     EXPECT_EQ(ToHex(bytes, HexCase::Upper), "000FA0FF");
     EXPECT_EQ(ToHex({}, HexCase::Lower), "");
+}
+
+// A secret's tag is short, the same for the whole run, its own for each secret, and not a plain
+// digest of the secret (that would confirm a guess).
+TEST(SecretTagTest, ShortStableWithinTheRunAndKeyed)
+{
+    const std::string secret = "4f1c0e9a2b7d4c8e9f00112233445566";
+    const std::string tag = Platform::Crypto::SecretTag(secret);
+    ASSERT_EQ(tag.size(), 9u);
+    EXPECT_EQ(tag[0], '#');
+    EXPECT_EQ(tag.find_first_not_of("0123456789abcdef", 1), std::string::npos) << tag;
+    EXPECT_EQ(Platform::Crypto::SecretTag(secret), tag);
+    EXPECT_NE(Platform::Crypto::SecretTag(secret + "0"), tag);
+    const std::string plain = Platform::Crypto::Sha256Hex(secret, Platform::Crypto::HexCase::Lower);
+    EXPECT_NE(tag.substr(1), plain.substr(0, 8));
+    EXPECT_EQ(plain.find(tag.substr(1)), std::string::npos);
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/Logger.h"
+#include "Platform/Core/SecretRedaction.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/WallClock.h"
 
@@ -24,6 +25,7 @@ struct State
     std::mutex mutex;
     std::optional<std::filesystem::path> folder;
     bool collectionEnabled = true;
+    std::optional<std::string> userId;
 };
 
 State& GetState()
@@ -66,7 +68,9 @@ void Record(std::string_view kind, std::string_view text)
         line += ' ';
         line += kind;
         line += ": ";
-        for (char c : text)
+        // The records are what a player hands to support: a secret (the device id, a token)
+        // is written as its tag.
+        for (char c : SecretRedaction::Redact(text))
         {
             if (c == '\n')
                 line += "\\n";
@@ -120,7 +124,19 @@ void Crashlytics::SetIsCrashlyticsCollectionEnabled(bool enabled)
 
 void Crashlytics::SetUserId(std::string_view identifier)
 {
+    {
+        auto& state = GetState();
+        std::lock_guard lock(state.mutex);
+        state.userId = std::string(identifier);
+    }
     Record("user", identifier);
+}
+
+std::optional<std::string> Crashlytics::UserId()
+{
+    auto& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.userId;
 }
 
 void Crashlytics::Log(std::string_view message)
@@ -147,6 +163,7 @@ void Crashlytics::Reset()
     std::lock_guard lock(state.mutex);
     state.folder.reset();
     state.collectionEnabled = true;
+    state.userId.reset();
 }
 
 } // namespace Platform::Sdk::Firebase
