@@ -2,6 +2,7 @@
 #include "Framework/Storage/PlayerPrefsStorage.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/PlayerPrefs.h"
+#include "Platform/Engine/PlayerPrefsStore.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -114,5 +115,41 @@ BENCHMARK_F(SettingsFixture, ReadWriteInt)(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
+
+// `Save` of a store of range(0) keys (a third each ints, floats and 40-byte texts), with the last
+// good copy (range(1) 1) and without it (0): a few keys change before each save, as between two
+// saves of a run. The copy's cost is the ratio of the two.
+void BM_SettingsSave(benchmark::State& state)
+{
+    const int keys = static_cast<int>(state.range(0));
+    const bool copy = state.range(1) != 0;
+    const auto folder = BenchFolder() / ("save-" + std::to_string(keys) + (copy ? "-copy" : ""));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+        Platform::Engine::PlayerPrefsStore store(folder, Platform::Engine::PlayerPrefsStoreOptions{copy});
+        for (int i = 0; i < keys; ++i)
+        {
+            const std::string key = "key" + std::to_string(i);
+            if (i % 3 == 0)
+                store.SetInt(key, i);
+            else if (i % 3 == 1)
+                store.SetFloat(key, static_cast<float>(i) / 3);
+            else
+                store.SetString(key, std::string(40, static_cast<char>('a' + i % 26)));
+        }
+        store.Save();
+        int round = 0;
+        for (auto _ : state)
+        {
+            for (int i = 0; i < 3; ++i)
+                store.SetInt("key" + std::to_string((round * 3 + i) * 3 % keys), round);
+            ++round;
+            store.Save();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SettingsSave)->Args({200, 0})->Args({200, 1})->Args({5000, 0})->Args({5000, 1})->UseRealTime();
 
 } // namespace

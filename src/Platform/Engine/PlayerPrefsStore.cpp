@@ -4,6 +4,7 @@
 #include "Platform/Core/Logger.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -299,11 +300,141 @@ void Execute(sqlite3* db, const char* sql)
         ThrowSqlite(db, code, sql);
 }
 
+constexpr const char* CreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+
+// A connection that closes itself.
+class Connection
+{
+public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { Close(); }
+
+    sqlite3* Get() const { return _db; }
+    // Opens `path` with `flags`; an IOException or DamagedDatabase when it cannot.
+    void Open(const std::string& path, int flags)
+    {
+        Close();
+        int code = sqlite3_open_v2(path.c_str(), &_db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (code != SQLITE_OK)
+            ThrowSqlite(_db, code, "cannot open " + path);
+        sqlite3_extended_result_codes(_db, 1);
+    }
+    // Reads a file as it lies on the disk, without locks, logs or indexes beside it, and never
+    // writes it: for a damaged database and for the copy.
+    void OpenImmutable(const std::filesystem::path& path)
+    {
+        Open(ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+    void Close()
+    {
+        if (_db != nullptr)
+            sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+
+private:
+    static std::string ImmutableUri(const std::filesystem::path& path)
+    {
+        // A file URI: the path's bytes, with those that would end or change it escaped.
+        std::string uri = "file:";
+        for (unsigned char c : path.string())
+        {
+            if (c == '%' || c == '?' || c == '#' || c < 0x21 || c >= 0x7F)
+            {
+                static constexpr char Hex[] = "0123456789ABCDEF";
+                uri += '%';
+                uri += Hex[c >> 4];
+                uri += Hex[c & 0xF];
+            }
+            else
+            {
+                uri += static_cast<char>(c);
+            }
+        }
+        return uri + "?immutable=1";
+    }
+
+    sqlite3* _db = nullptr;
+};
+
+// Copies the whole of `source` into `target` (a database of its own connection), with SQLite's
+// online backup, and leaves the target in rollback-journal mode, so that it is one file.
+void Backup(sqlite3* source, sqlite3* target)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
+    if (backup == nullptr)
+        ThrowSqlite(target, sqlite3_errcode(target), "copy");
+    int code = sqlite3_backup_step(backup, -1);
+    int finished = sqlite3_backup_finish(backup);
+    if (code != SQLITE_DONE)
+        ThrowSqlite(target, code, "copy");
+    if (finished != SQLITE_OK)
+        ThrowSqlite(target, finished, "copy");
+    auto mode = QueryTexts(target, "PRAGMA journal_mode=DELETE");
+    if (mode.size() != 1 || mode[0] != "delete")
+        throw IOException("PlayerPrefs: the copy keeps a write-ahead log");
+}
+
+// Whether a database answers its integrity check with "ok" and holds the settings table;
+// `damage` says why not.
+bool IsWhole(sqlite3* db, std::string& damage)
+{
+    try
+    {
+        auto check = CheckIntegrity(db);
+        if (check.size() != 1 || check[0] != "ok")
+        {
+            damage = check.empty() ? std::string("no answer to its integrity check") : check[0];
+            return false;
+        }
+        (void)QueryTexts(db, "SELECT COUNT(*) FROM prefs");
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        damage = e.what();
+        return false;
+    }
+}
+
+int CountRows(sqlite3* db)
+{
+    auto rows = QueryTexts(db, "SELECT COUNT(*) FROM prefs");
+    return rows.empty() ? 0 : std::atoi(rows[0].c_str());
+}
+
+// Makes the file readable and writable by its owner only, syncs it, moves it over `target` and
+// syncs the folder, so that `target` is the whole new file or the old one, never a part.
+void Publish(const std::filesystem::path& temporary, const std::filesystem::path& target)
+{
+    SyncFile(temporary);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        ThrowErrno("cannot move into place", temporary);
+    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0)
+    {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+void RemoveQuietly(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    std::filesystem::remove(path.string() + "-journal", error);
+}
+
 } // namespace
 
 struct PlayerPrefsStore::Impl
 {
     std::filesystem::path path;
+    std::filesystem::path copyPath;
+    bool keepCopy = true;
     std::string folderKey;
     mutable std::mutex mutex;
     sqlite3* db = nullptr;
@@ -351,9 +482,7 @@ struct PlayerPrefsStore::Impl
         // In WAL mode a commit reaches the log before it returns (it survives a crash of the
         // process); syncing to the disk is left to checkpoints, which `Save` asks for.
         Execute(db, "PRAGMA synchronous=NORMAL");
-        Execute(
-            db,
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Execute(db, CreateTable);
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
         select = Statement(db, "SELECT kind, value FROM prefs WHERE key = ?1");
@@ -386,6 +515,113 @@ struct PlayerPrefsStore::Impl
         }
     }
 
+    // What came back of a damaged database: from its last good copy, or salvaged from its
+    // readable rows, into a new file that replaces it; or nothing.
+    struct Recovery
+    {
+        enum class Source
+        {
+            None,
+            Copy,
+            Salvage,
+        };
+        Source source = Source::None;
+        int keys = 0;
+        // Why the copy did not serve (empty when it did).
+        std::string copyTrouble;
+    };
+
+    std::filesystem::path NewPath() const { return path.string() + ".new"; }
+
+    // Builds the replacement of a damaged database at NewPath: the copy when it is whole, else
+    // the rows of the damaged file that still read. Never throws.
+    Recovery Recover()
+    {
+        Recovery recovery;
+        RemoveQuietly(NewPath());
+        try
+        {
+            if (!Exists(copyPath))
+            {
+                recovery.copyTrouble = "there is no last good copy";
+            }
+            else
+            {
+                Connection copy;
+                copy.OpenImmutable(copyPath);
+                std::string damage;
+                if (IsWhole(copy.Get(), damage))
+                {
+                    CreatePrivateFile(NewPath());
+                    Connection target;
+                    target.Open(NewPath().string(), SQLITE_OPEN_READWRITE);
+                    Backup(copy.Get(), target.Get());
+                    recovery.keys = CountRows(target.Get());
+                    target.Close();
+                    recovery.source = Recovery::Source::Copy;
+                    return recovery;
+                }
+                recovery.copyTrouble = "its last good copy is damaged too (" + damage + ")";
+            }
+        }
+        catch (const std::exception& e)
+        {
+            recovery.copyTrouble = std::string("its last good copy cannot be read (") + e.what() + ")";
+        }
+        RemoveQuietly(NewPath());
+        try
+        {
+            recovery.keys = Salvage();
+            if (recovery.keys > 0)
+                recovery.source = Recovery::Source::Salvage;
+        }
+        catch (const std::exception&)
+        {
+        }
+        if (recovery.source == Recovery::Source::None)
+            RemoveQuietly(NewPath());
+        return recovery;
+    }
+
+    // Copies every row of the damaged file that still reads into a new database at NewPath: the
+    // table read forward and then backward, so that the rows on both sides of a damaged page
+    // come back. The number of keys it holds.
+    int Salvage()
+    {
+        Connection damaged;
+        damaged.OpenImmutable(path);
+        CreatePrivateFile(NewPath());
+        Connection target;
+        target.Open(NewPath().string(), SQLITE_OPEN_READWRITE);
+        Execute(target.Get(), CreateTable);
+        Execute(target.Get(), "BEGIN");
+        Statement insert(target.Get(), "INSERT OR IGNORE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+        for (const char* sql : {"SELECT key, kind, value FROM prefs", "SELECT key, kind, value FROM prefs ORDER BY rowid DESC"})
+        {
+            sqlite3_stmt* read = nullptr;
+            if (sqlite3_prepare_v2(damaged.Get(), sql, -1, &read, nullptr) != SQLITE_OK)
+            {
+                sqlite3_finalize(read);
+                continue;
+            }
+            while (sqlite3_step(read) == SQLITE_ROW)
+            {
+                if (sqlite3_column_type(read, 0) != SQLITE_TEXT || sqlite3_column_type(read, 1) != SQLITE_INTEGER)
+                    continue;
+                insert.Reset();
+                sqlite3_bind_value(insert.Get(), 1, sqlite3_column_value(read, 0));
+                sqlite3_bind_value(insert.Get(), 2, sqlite3_column_value(read, 1));
+                sqlite3_bind_value(insert.Get(), 3, sqlite3_column_value(read, 2));
+                insert.Step("salvage");
+            }
+            sqlite3_finalize(read);
+        }
+        insert.Reset();
+        insert = {};
+        Execute(target.Get(), "COMMIT");
+        return CountRows(target.Get());
+    }
+
     void OpenOrReplace()
     {
         std::string damage;
@@ -410,14 +646,65 @@ struct PlayerPrefsStore::Impl
             }
             damage = std::move(aloneDamage);
         }
+        // NOTE: what can be had is taken before the damaged file moves: the copy, or its rows.
+        const Recovery recovery = Recover();
         MoveAside(path, aside, {""});
-        DefaultLogger().LogError(LogTag, "The stored settings database " + path.string() + " is damaged (" +
-                                             damage + (hadLog ? ", also without its write-ahead log" : "") +
-                                             "); it was moved aside to " + aside +
-                                             " and a fresh one was started");
+        if (recovery.source != Recovery::Source::None)
+        {
+            if (::rename(NewPath().c_str(), path.c_str()) != 0)
+                ThrowErrno("cannot move into place", NewPath());
+        }
+        const std::string what = "The stored settings database " + path.string() + " is damaged (" + damage +
+                                 (hadLog ? ", also without its write-ahead log" : "") + "); it was moved aside to " +
+                                 aside;
+        switch (recovery.source)
+        {
+        case Recovery::Source::Copy:
+            DefaultLogger().LogError(LogTag, what + ", and its " + std::to_string(recovery.keys) +
+                                                 " keys came back from its last good copy " + copyPath.string());
+            break;
+        case Recovery::Source::Salvage:
+            DefaultLogger().LogError(LogTag, what + ", and " + std::to_string(recovery.keys) +
+                                                 " keys were salvaged from its readable rows (" +
+                                                 recovery.copyTrouble + ")");
+            break;
+        case Recovery::Source::None:
+            DefaultLogger().LogError(LogTag, what + ", no key could be read from it (" + recovery.copyTrouble +
+                                                 "), and a fresh one was started");
+            break;
+        }
         std::string freshDamage;
         if (!TryOpen(freshDamage))
-            throw IOException("PlayerPrefs: a fresh database is damaged too: " + freshDamage);
+            throw IOException("PlayerPrefs: the database that replaced a damaged one is damaged too: " + freshDamage);
+    }
+
+    // Keeps the last good copy: the whole store, through SQLite's online backup, into a new file
+    // that replaces the copy only once it is whole and synced. A failure leaves the old copy
+    // and is a warning: the store itself is saved.
+    void TakeCopy()
+    {
+        const std::filesystem::path temporary = copyPath.string() + ".tmp";
+        try
+        {
+            RemoveQuietly(temporary);
+            CreatePrivateFile(temporary);
+            Connection target;
+            target.Open(temporary.string(), SQLITE_OPEN_READWRITE);
+            Backup(db, target.Get());
+            // Only a whole copy is a good one: damage the store took in this run stays out.
+            auto check = QueryTexts(target.Get(), "PRAGMA quick_check");
+            if (check.size() != 1 || check[0] != "ok")
+                throw IOException("PlayerPrefs: the copy fails its check: " +
+                                  (check.empty() ? std::string("no answer") : check[0]));
+            target.Close();
+            Publish(temporary, copyPath);
+        }
+        catch (const std::exception& e)
+        {
+            RemoveQuietly(temporary);
+            DefaultLogger().LogWarning(LogTag, std::string("The last good copy of the stored settings was not taken: ") +
+                                                   e.what());
+        }
     }
 
     // Damage found after open is an I/O failure of the call.
@@ -468,9 +755,12 @@ struct PlayerPrefsStore::Impl
     }
 };
 
-PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataFolder) : _impl(std::make_unique<Impl>())
+PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataFolder, PlayerPrefsStoreOptions options)
+    : _impl(std::make_unique<Impl>())
 {
     _impl->path = dataFolder / FileName;
+    _impl->copyPath = dataFolder / CopyFileName;
+    _impl->keepCopy = options.KeepLastGoodCopy;
     _impl->folderKey = FolderKey(dataFolder);
     {
         std::lock_guard lock(OpenFoldersMutex());
@@ -480,6 +770,7 @@ PlayerPrefsStore::PlayerPrefsStore(const std::filesystem::path& dataFolder) : _i
     }
     try
     {
+        NarrowToOwner(_impl->copyPath.string());
         _impl->OpenOrReplace();
     }
     catch (...)
@@ -637,6 +928,8 @@ void PlayerPrefsStore::Save()
                 ThrowSqlite(_impl->db, code, "checkpoint");
         });
     SyncFile(_impl->path);
+    if (_impl->keepCopy)
+        _impl->TakeCopy();
 }
 
 } // namespace Platform::Engine

@@ -185,11 +185,81 @@ TEST_F(PlayerPrefsTest, KeysWithQuotesAndSqlAreJustKeys)
     EXPECT_TRUE(PlayerPrefs::HasKey("x'); DROP TABLE prefs; --"));
 }
 
+// What the store holds before each damage: 200 keys of the three kinds.
+void WriteKeys(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        if (i % 3 == 0)
+            PlayerPrefs::SetInt(Key("key", i), i);
+        else if (i % 3 == 1)
+            PlayerPrefs::SetFloat(Key("key", i), static_cast<float>(i) / 4);
+        else
+            PlayerPrefs::SetString(Key("key", i), std::string(150, static_cast<char>('a' + i % 26)));
+    }
+}
+
+// The keys that read back with their own value and kind, and whether any reads otherwise.
+int KeysBack(int count, bool& wrong)
+{
+    int back = 0;
+    wrong = false;
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string key = Key("key", i);
+        if (!PlayerPrefs::HasKey(key))
+            continue;
+        ++back;
+        if (i % 3 == 0)
+            wrong |= PlayerPrefs::TryGetInt(key) != i;
+        else if (i % 3 == 1)
+            wrong |= PlayerPrefs::TryGetFloat(key) != static_cast<float>(i) / 4;
+        else
+            wrong |= PlayerPrefs::TryGetString(key) != std::string(150, static_cast<char>('a' + i % 26));
+    }
+    return back;
+}
+
+void Overwrite(const fs::path& path, std::streamoff at, const std::string& bytes)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(at);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string RandomBytes(size_t count)
+{
+    std::string bytes(count, '\0');
+    uint32_t state = 12345;
+    for (auto& byte : bytes)
+    {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+enum class CopyState
+{
+    Kept,
+    Missing,
+    Damaged,
+};
+
+enum class Comes
+{
+    FromCopy,  // all keys, from the last good copy
+    Salvaged,  // some keys (at least one), each with its own value
+    Nothing,   // a fresh store
+};
+
 struct DamageCase
 {
     const char* name;
-    // Damages the folder's database (given its path) after a healthy run wrote to it.
+    // Damages the folder's database (given its path) after a healthy run wrote and saved it.
     void (*damage)(const fs::path& database);
+    CopyState copy;
+    Comes comes;
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os)
@@ -199,15 +269,21 @@ void PrintTo(const DamageCase& c, std::ostream* os)
 
 class PlayerPrefsDamageTest : public PlayerPrefsTest, public testing::WithParamInterface<DamageCase>
 {
+protected:
+    fs::path CopyPath() const { return _folder.Path() / PlayerPrefsStore::CopyFileName; }
 };
 
-TEST_P(PlayerPrefsDamageTest, DamagedDatabaseIsSetAsideAndAFreshOneStarts)
+TEST_P(PlayerPrefsDamageTest, ADamagedStoreComesBackFromItsCopyOrItsReadableRowsBeforeItIsSetAside)
 {
+    constexpr int Keys = 200;
     Open();
-    for (int i = 0; i < 400; ++i)
-        PlayerPrefs::SetString(Key("key", i), std::string(200, static_cast<char>('a' + i % 26)));
+    WriteKeys(Keys);
     PlayerPrefs::Save();
     PlayerPrefs::Close();
+    if (GetParam().copy == CopyState::Missing)
+        fs::remove(CopyPath());
+    if (GetParam().copy == CopyState::Damaged)
+        Overwrite(CopyPath(), 0, std::string(100, 'x'));
     GetParam().damage(DatabasePath());
     const std::string damagedBytes = ReadFile(DatabasePath());
     // Leftover log files of the damaged database go aside with it.
@@ -216,49 +292,100 @@ TEST_P(PlayerPrefsDamageTest, DamagedDatabaseIsSetAsideAndAFreshOneStarts)
 
     Support::LogCapture log;
     Open();
-
+    bool wrong = false;
+    const int back = KeysBack(Keys, wrong);
+    EXPECT_FALSE(wrong) << "a key that came back reads as it was written";
+    auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].type, Platform::LogType::Error);
+    switch (GetParam().comes)
+    {
+    case Comes::FromCopy:
+        EXPECT_EQ(back, Keys);
+        EXPECT_THAT(lines[0].text, testing::HasSubstr("and its 200 keys came back from its last good copy"));
+        break;
+    case Comes::Salvaged:
+        EXPECT_GT(back, 0);
+        EXPECT_THAT(lines[0].text, testing::HasSubstr("and " + std::to_string(back) +
+                                                      " keys were salvaged from its readable rows"));
+        break;
+    case Comes::Nothing:
+        EXPECT_EQ(back, 0);
+        EXPECT_THAT(lines[0].text, testing::HasSubstr("no key could be read from it"));
+        EXPECT_THAT(lines[0].text, testing::HasSubstr("a fresh one was started"));
+        break;
+    }
+    // The store goes on as any other.
     PlayerPrefs::SetInt("fresh", 1);
     EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
 
+    // Only then was the damaged file set aside, whole, with its log and index.
     auto aside = SetAside(_folder.Path());
     ASSERT_EQ(aside.size(), 3u);
     EXPECT_EQ(ReadFile(_folder.Path() / aside[0]), damagedBytes);
     EXPECT_EQ(aside[1].string(), aside[0].string() + "-shm");
     EXPECT_EQ(aside[2].string(), aside[0].string() + "-wal");
     EXPECT_EQ(ReadFile(_folder.Path() / aside[2]), "stale log");
-
-    auto lines = log.Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].type, Platform::LogType::Error);
-    EXPECT_THAT(lines[0].text, testing::HasSubstr("PlayerPrefs: "));
     EXPECT_THAT(lines[0].text, testing::HasSubstr(aside[0].string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, PlayerPrefsDamageTest,
-    testing::Values(DamageCase{"NotADatabase",
-                               [](const fs::path& db) { WriteFile(db, std::string(8192, 'x')); }},
-                    DamageCase{"DamagedPages",
-                               [](const fs::path& db)
-                               {
-                                   // The header stays valid; the pages after the first are overwritten.
-                                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-                                   file.seekp(4096);
-                                   std::string garbage(3 * 4096, '\x5A');
-                                   file.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
-                               }},
-                    DamageCase{"Truncated", [](const fs::path& db) { fs::resize_file(db, 6000); }},
-                    DamageCase{"UnknownSchemaFormat",
-                               [](const fs::path& db)
-                               {
-                                   // The header's schema format number (bytes 44-47), past any
-                                   // SQLite knows: "unsupported file format".
-                                   std::fstream file(db, std::ios::binary | std::ios::in | std::ios::out);
-                                   file.seekp(44);
-                                   file.write("\x00\x00\x00\xFF", 4);
-                               }}),
+    testing::Values(
+        DamageCase{"TruncatedTo50Bytes", [](const fs::path& db) { fs::resize_file(db, 50); }, CopyState::Kept,
+                   Comes::FromCopy},
+        DamageCase{"TruncatedTo6000Bytes", [](const fs::path& db) { fs::resize_file(db, 6000); }, CopyState::Kept,
+                   Comes::FromCopy},
+        DamageCase{"TruncatedTo10KB", [](const fs::path& db) { fs::resize_file(db, 10240); }, CopyState::Kept,
+                   Comes::FromCopy},
+        DamageCase{"BadHeader", [](const fs::path& db) { Overwrite(db, 0, std::string(16, 'x')); },
+                   CopyState::Kept, Comes::FromCopy},
+        DamageCase{"RandomBytes", [](const fs::path& db) { WriteFile(db, RandomBytes(16384)); }, CopyState::Kept,
+                   Comes::FromCopy},
+        // The header's schema format number (bytes 44-47), past any SQLite knows.
+        DamageCase{"UnknownSchemaFormat", [](const fs::path& db) { Overwrite(db, 44, std::string("\0\0\0\xFF", 4)); },
+                   CopyState::Kept, Comes::FromCopy},
+        // Without a copy (or with a damaged one) the rows that still read come back: a page in
+        // the middle is lost, the table's root and the rest are not.
+        DamageCase{"DamagedPageWithoutCopy",
+                   [](const fs::path& db) { Overwrite(db, 6 * 4096, std::string(4096, '\x5A')); },
+                   CopyState::Missing, Comes::Salvaged},
+        DamageCase{"DamagedPageAndDamagedCopy",
+                   [](const fs::path& db) { Overwrite(db, 6 * 4096, std::string(4096, '\x5A')); },
+                   CopyState::Damaged, Comes::Salvaged},
+        DamageCase{"NotADatabaseWithoutCopy", [](const fs::path& db) { WriteFile(db, std::string(8192, 'x')); },
+                   CopyState::Missing, Comes::Nothing}),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
+
+// The copy is taken at every save: a whole database of its own, private, holding what was saved.
+TEST_F(PlayerPrefsTest, EachSaveKeepsAPrivateCopyOfTheStore)
+{
+    const fs::path copy = _folder.Path() / PlayerPrefsStore::CopyFileName;
+    Open();
+    PlayerPrefs::SetInt("level", 3);
+    EXPECT_FALSE(fs::exists(copy)) << "taken at the save, not at a write";
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("level", 4);
+    PlayerPrefs::Save();
+    PlayerPrefs::Close();
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_FALSE(fs::exists(copy.string() + "-wal")) << "one file";
+    {
+        Support::TempFolder other;
+        fs::copy_file(copy, other.Path() / PlayerPrefsStore::FileName);
+        PlayerPrefsStore fromCopy(other.Path());
+        EXPECT_EQ(fromCopy.TryGetInt("level"), 4);
+    }
+    Support::TempFolder without;
+    PlayerPrefsStore store(without.Path(), PlayerPrefsStoreOptions{false});
+    store.SetInt("level", 1);
+    store.Save();
+    EXPECT_FALSE(fs::exists(without.Path() / PlayerPrefsStore::CopyFileName));
+}
 
 // The log of another database beside an intact one makes the pair fail the check: the log and its
 // index go aside, and every setting of the database itself is kept.
@@ -307,14 +434,18 @@ TEST_F(PlayerPrefsTest, ExistingFilesWithWiderRightsAreMadePrivate)
 {
     Open();
     PlayerPrefs::SetInt("k", 1);
+    PlayerPrefs::Save();
     PlayerPrefs::Close();
     ASSERT_EQ(::chmod(DatabasePath().c_str(), 0644), 0);
     WriteFile(DatabasePath().string() + "-shm", "");
     ASSERT_EQ(::chmod((DatabasePath().string() + "-shm").c_str(), 0666), 0);
+    const std::string copy = (_folder.Path() / PlayerPrefsStore::CopyFileName).string();
+    ASSERT_EQ(::chmod(copy.c_str(), 0644), 0);
 
     Open();
     PlayerPrefs::SetInt("k", 2);
-    for (const char* suffix : {"", "-wal", "-shm"})
+    for (const std::string& suffix : {std::string(), std::string("-wal"), std::string("-shm"),
+                                      copy.substr(DatabasePath().string().size())})
     {
         struct stat info
         {
