@@ -1,6 +1,7 @@
 #include "Framework/Firebase/MobileFirebaseAuth.h"
 
 #include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Crypto/SecretTag.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Sdk/Firebase/FirebaseException.h"
 #include "Platform/Text/PercentEncoding.h"
@@ -131,9 +132,14 @@ Platform::Task<std::optional<std::string>> MobileFirebaseAuth::SignIn(std::share
     }
     self->Log("Signing in to Firebase with " + name + " credentials");
     auto credential = self->CredentialOf(provider);
+    // Each of these signs in as the player: none is written where a person may read it.
+    for (const auto* secret : {&credential.IdToken, &credential.AccessToken})
+        if (*secret)
+            Platform::Crypto::KeepOutOfLogs(**secret);
     auto user = co_await Auth().SignInWithCredentialAsync(std::move(credential));
     self->Log("Requesting Firebase token");
     std::string token = co_await Token(self, std::move(user));
+    Platform::Crypto::KeepOutOfLogs(token);
     self->Log("Sign-in via " + name + " & Firebase succeeded");
     co_return token;
 }

@@ -37,9 +37,15 @@ void SecretRedaction::Add(std::string_view secret, std::string_view tag)
         return;
     auto& registry = TheRegistry();
     std::unique_lock lock(registry.mutex);
-    for (const auto& [value, _] : registry.secrets)
-        if (value == secret)
-            return;
+    // A value registered again is in use again: it moves to the newest place, so that the values
+    // read at every boot (the device id) are never the ones that make room.
+    const auto known = std::find_if(registry.secrets.begin(), registry.secrets.end(),
+                                    [&](const auto& entry) { return entry.first == secret; });
+    if (known != registry.secrets.end())
+    {
+        std::rotate(known, known + 1, registry.secrets.end());
+        return;
+    }
     if (registry.secrets.size() >= MaxSecrets)
         registry.secrets.pop_front();
     registry.secrets.emplace_back(std::string(secret), std::string(tag));

@@ -22,10 +22,11 @@ class SecretRedaction
 public:
     // Shorter values are not registered: they would match ordinary text.
     static constexpr size_t MinimumLength = 8;
-    // The newest values are kept; the oldest make room.
+    // The values registered (or registered again) most recently are kept; the oldest make room.
     static constexpr size_t MaxSecrets = 64;
 
-    // Registers `secret` to be written as `tag`; a value registered already keeps its tag.
+    // Registers `secret` to be written as `tag`; a value registered already keeps its tag and
+    // counts as the newest.
     static void Add(std::string_view secret, std::string_view tag);
     static bool IsRegistered(std::string_view secret);
     // Whether `text` holds any registered value.

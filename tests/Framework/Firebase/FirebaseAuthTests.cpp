@@ -165,6 +165,11 @@ TEST_F(FirebaseAuthTest, AProviderSignInIsExchangedForTheUsersTokenWhichNoLineQu
                                      "Log: Requesting Firebase token", "Log: Sign-in via Google & Firebase succeeded"));
     EXPECT_FALSE(Quoted(*token));
     EXPECT_FALSE(Quoted(google->idToken));
+    // Both sign in as the player: a line that quotes one later, whoever writes it, gets its tag.
+    Platform::Logger(handler).LogError("Probe", "firebase " + *token + " google " + google->idToken);
+    EXPECT_FALSE(Quoted(*token));
+    EXPECT_FALSE(Quoted(google->idToken));
+    EXPECT_TRUE(Quoted("Probe: firebase #"));
 }
 
 TEST_F(FirebaseAuthTest, ACancelledProviderSignInGivesNoneAndSendsNothing)

@@ -165,3 +165,23 @@ TEST(Logger, RegisteredSecretsReachNoHandlerAndNoExceptionDescription)
     SecretRedaction::Reset();
     ResetDefaultLogger();
 }
+
+// The registry is bounded: the values that make room are those not registered again since, never
+// one read again at every boot (as the device id is) however many tokens came after it.
+TEST(Logger, RegisteredSecretsInUseOutlastTheOnesThatMakeRoom)
+{
+    const std::string device = "device-4f1c0e9a2b7d";
+    const auto token = [](size_t i) { return "token-" + std::to_string(1000 + i); };
+    SecretRedaction::Add(device, "#dev");
+    for (size_t i = 0; i < 3 * SecretRedaction::MaxSecrets; ++i)
+    {
+        SecretRedaction::Add(token(i), "#tok");
+        if (i % 16 == 0)
+            SecretRedaction::Add(device, "#other");
+    }
+    EXPECT_TRUE(SecretRedaction::IsRegistered(device));
+    EXPECT_EQ(SecretRedaction::Redact("id " + device), "id #dev");
+    EXPECT_FALSE(SecretRedaction::IsRegistered(token(0)));
+    EXPECT_TRUE(SecretRedaction::IsRegistered(token(3 * SecretRedaction::MaxSecrets - 1)));
+    SecretRedaction::Reset();
+}
