@@ -11,6 +11,7 @@
 #include "Framework/Advertising/IronSourceService/IronSourceAdQualityService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceAdsService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
+#include "Platform/Sdk/IronSource/IronSource.h"
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
@@ -183,6 +184,14 @@ void ContextInstaller::BindRunSettings()
     container.Bind<::Framework::Advertising::IronSourceService::IronSourceSettings>().FromInstance(
         std::make_shared<::Framework::Advertising::IronSourceService::IronSourceSettings>(
             ::Framework::Advertising::IronSourceService::IronSourceSettings::Read(options->BuildSettings())));
+    // The ad network's stand-in reports rewarded views to the network's callback, which the local
+    // server plays beside the game server.
+    auto adNetwork = Platform::Sdk::IronSource::IronSource::Options();
+    std::string serverBase = server;
+    while (!serverBase.empty() && serverBase.back() == '/')
+        serverBase.pop_back();
+    adNetwork.NetworkUrl = serverBase + "/adnetwork/";
+    Platform::Sdk::IronSource::IronSource::SetOptions(std::move(adNetwork));
 }
 
 void ContextInstaller::BindExtensions()

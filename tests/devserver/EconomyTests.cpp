@@ -12,6 +12,8 @@
 #include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
 #include "Operations.h"
 #include "PlayerLedger.h"
+#include "AdNetworkStandIn.h"
+#include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
 #include "Platform/Text/Json.h"
@@ -293,6 +295,51 @@ TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
     EXPECT_EQ(State().Balance(Currency::IronSource), 0);
     EXPECT_EQ(State().Balance(Currency::Diamond), after.Balance(Currency::Diamond) + 4);
     ASSERT_EQ(video.BalanceUpdates->size(), 2u);
+}
+
+TEST_F(EconomyTest, TheAdNetworksCallbackCreditsTheViewsPlacementFromItsOwnTableAfterItsDelay)
+{
+    Platform::Net::HttpClient http;
+    auto post = [&](const std::string& body)
+    {
+        Platform::Net::HttpRequest request;
+        request.Method = "POST";
+        request.Url = server->BaseUrl() + "adnetwork/rewarded";
+        request.Body = body;
+        request.Headers.Set("Content-Type", "application/json");
+        return Support::Await(loop, http.SendAsync(std::move(request))).StatusCode;
+    };
+    const std::string id = std::to_string(player);
+    struct Case
+    {
+        std::string body;
+        int status;
+        int credit;
+    };
+    const Case cases[] = {
+        {R"({"userId":")" + id + R"(","placement":"BankFreeDiamonds"})", 200, 5},
+        {R"({"userId":")" + id + R"(","placement":"ExtraReward","amount":500})", 200, 10},
+        {R"({"userId":")" + id + R"(","placement":"Unknown"})", 404, 10},
+        {R"({"userId":"999999","placement":"ExtraReward"})", 404, 10},
+        {R"({"userId":")" + id + R"(x","placement":"ExtraReward"})", 400, 10},
+        {"not json", 400, 10},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(post(c.body), c.status);
+        EXPECT_EQ(State().Balance(Currency::IronSource), c.credit);
+    }
+
+    auto& network = server->Server().AdNetwork();
+    network.SetCreditDelay(std::nullopt);
+    EXPECT_EQ(post(R"({"userId":")" + id + R"(","placement":"ExtraReward"})"), 200);
+    network.SetCreditDelay(std::chrono::milliseconds(300));
+    EXPECT_EQ(post(R"({"userId":")" + id + R"(","placement":"ExtraReward"})"), 200);
+    EXPECT_EQ(State().Balance(Currency::IronSource), 10) << "neither credit has landed yet";
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return network.Credited() == 3; }, 16));
+    EXPECT_EQ(State().Balance(Currency::IronSource), 15) << "only the delayed one lands";
+    EXPECT_EQ(network.Views(), 4);
 }
 
 TEST_F(EconomyTest, ALookBuysOnlyWhatThePlayerLacks)

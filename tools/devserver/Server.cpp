@@ -10,6 +10,7 @@
 #include "GeneratedPictures.h"
 #include "HubSession.h"
 #include "IdentityStandIns.h"
+#include "PlayerLedger.h"
 #include "LookImageUpload.h"
 #include "StatelessOperations.h"
 #include "Platform/Core/Assert.h"
@@ -121,6 +122,8 @@ public:
             return ServeRemoteConfig(request, std::move(respond));
         if (request.Path == PubSubStandIn::TokenPath || request.Path.starts_with(PubSubStandIn::PublishPrefix))
             return ServePubSub(request, std::move(respond));
+        if (request.Path.starts_with(AdNetworkStandIn::Prefix))
+            return ServeAdNetwork(request, std::move(respond));
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
         bool noAnswer = false;
@@ -238,6 +241,65 @@ private:
                                                std::move(answer));
         }
         _context->pubSub.ServePublish(request, _context->clock, std::move(answer));
+    }
+
+    // A rewarded view reported by the ad network: the credit of the placement, from the network's
+    // table, lands on the profile after the stand-in's delay (or never).
+    void ServeAdNetwork(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto answer = [&](int status, const std::string& body)
+        {
+            Answered(*_context, request.Method, request.Path, status);
+            respond(Answer(status, "application/json; charset=utf-8", body));
+        };
+        if (request.Path != AdNetworkStandIn::RewardedPath || request.Method != "POST")
+            return answer(404, R"({"error":"not found"})");
+        const auto view = AdNetworkStandIn::ReadView(request.Body);
+        if (!view)
+            return answer(400, R"({"error":"a view is {\"userId\",\"placement\"}"})");
+        const auto& placements = AdNetworkStandIn::Placements();
+        const auto placement = placements.find(view->Placement);
+        if (placement == placements.end())
+            return answer(404, R"({"error":"unknown placement"})");
+        const bool known = _context->accounts->Run(
+            [&](AccountStore::Transaction& t)
+            {
+                const auto account = t.FindAccount(view->ProfileId);
+                return account.has_value() && !account->Deleted;
+            });
+        if (!known)
+            return answer(404, R"({"error":"unknown user"})");
+        _context->adNetwork.CountView();
+        const int amount = placement->second;
+        const auto delay = _context->adNetwork.CreditDelay();
+        if (delay)
+        {
+            std::weak_ptr<ServerContext> weak = _context;
+            auto credit = [weak, player = view->ProfileId, amount]
+            {
+                auto context = weak.lock();
+                if (!context)
+                    return;
+                const auto state = context->catalogue->Current();
+                const auto now = context->clock.UtcNow();
+                context->accounts->Run(
+                    [&](AccountStore::Transaction& t)
+                    {
+                        PlayerLedger::Book book = context->ledger->Open(t, player, *state, now);
+                        book.SetBalance(Drapo::Shared::Models::Balance::Currency::IronSource,
+                                        book.Balance(Drapo::Shared::Models::Balance::Currency::IronSource) + amount);
+                    });
+                context->adNetwork.CountCredit();
+                context->logger->Log(LogTag, "The ad network credited " + std::to_string(amount) + " to " +
+                                                 std::to_string(player));
+            };
+            if (delay->count() <= 0 || _context->thread == nullptr)
+                credit();
+            else
+                // The timer is the loop's: nothing keeps its handle, and it ends with the loop.
+                _context->thread->StartTimer(*delay, std::move(credit));
+        }
+        answer(200, "{\"credited\":" + std::to_string(amount) + "}");
     }
 
     // The remote-configuration document, unless a switch fails the fetch (500) or holds it: a
@@ -614,6 +676,11 @@ SheetSwitches& Server::Sheets()
 PubSubStandIn& Server::PubSub()
 {
     return _context->pubSub;
+}
+
+AdNetworkStandIn& Server::AdNetwork()
+{
+    return _context->adNetwork;
 }
 
 std::string Server::PubSubEndpoint() const

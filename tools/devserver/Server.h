@@ -49,6 +49,7 @@ class FaultSwitches;
 class PictureSwitches;
 class SheetSwitches;
 class StartUpSwitches;
+class AdNetworkStandIn;
 class PubSubStandIn;
 class OperationTable;
 class ServerClock;
@@ -131,6 +132,8 @@ public:
     // The analytics publishing service's stand-in (PubSubStandIn.h): its switches, service
     // accounts and the batches it accepted.
     PubSubStandIn& PubSub();
+    // The ad network's callback stand-in (AdNetworkStandIn.h): its credit delay and counts.
+    AdNetworkStandIn& AdNetwork();
     // "127.0.0.1:<port>": the publishing service's endpoint (the client publishes to "https://"
     // + endpoint, so a test serves it over TLS).
     std::string PubSubEndpoint() const;

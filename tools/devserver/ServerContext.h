@@ -19,6 +19,7 @@
 #include "OperationTable.h"
 #include "PlayerLedger.h"
 #include "PictureSwitches.h"
+#include "AdNetworkStandIn.h"
 #include "PubSubStandIn.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
@@ -53,6 +54,7 @@ struct ServerContext
     SheetSwitches sheets;
     StartUpSwitches startUp;
     PubSubStandIn pubSub;
+    AdNetworkStandIn adNetwork;
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
