@@ -37,11 +37,13 @@
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ScreenNavigationPlaceholder.h"
+#include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StreakWarningCommandPlaceholder.h"
+#include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/TapResearchServicePlaceholder.h"
@@ -243,6 +245,7 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::BankExchangePacksServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::BankButtonStatePlaceholder>().AsSingle();
     container.Bind<ApplicationLayer::Bank::IIapService>().To<P::IapServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::StorePurchaseServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     // The dress-up screen's shared state belongs to that screen.
@@ -259,7 +262,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Bind<ApplicationLayer::UserServices::IUserLanguageService>()
         .To<ApplicationLayer::UserServices::UserLanguageService>()
         .AsSingle();
-    // 13 sharing, 14 screenshots: nothing of theirs is asked for yet.
+    // 13 sharing: nothing of its is asked for yet. 14: the screenshots (the model's picture).
+    container.BindInterfacesTo<P::ScreenshotServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::FloatNotifications::FloatNotificationInstaller>(); // 15
     container.Install<::Framework::Analytics::AnalyticsInstaller>();        // 16
     // 17 settings, 18 language dialog: nothing of theirs is asked for yet.

@@ -1,9 +1,20 @@
-// The root container as the context installer fills it: the listener lists in binding order,
-// the lifetimes the hub library sees through its locator, the command layer's container for as
-// long as the installer lives, and the placeholders' neutral answers with one debug line per
-// operation.
+// The root container as the context installer and the root scene's data fill it: every binding
+// resolves, the listener lists come in binding order, the checkout dialog opens, the lifetimes
+// the hub library sees through its locator, the command layer's container for as long as the
+// installer lives, and the placeholders' neutral answers with one debug line per operation.
 
 #include "Api/Boot/IBootstrap.h"
+#include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
+#include "Framework/Configs/BuildSettings.h"
+#include "Framework/Dialogs/DialoguesSystem.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/DI/TypeName.h"
+#include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Ref.h"
+#include "Platform/Engine/Texture2D.h"
+#include "Support/Engine/EngineTestSupport.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutDialog.h"
 #include "Api/Checkout/ICheckoutDialogs.h"
 #include "Api/Client/IApplicationReboot.h"
 #include "Api/Initialization/IInitializationApiService.h"
@@ -50,7 +61,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -71,65 +85,165 @@ std::vector<std::type_index> TypesOf(const std::vector<std::shared_ptr<T>>& obje
     return types;
 }
 
-class RootContainerTest : public testing::Test
+std::vector<std::string> NamesOf(const std::vector<std::type_index>& types)
 {
-protected:
-    RootContainerTest()
+    std::vector<std::string> names;
+    for (const auto& type : types)
+        names.push_back(Platform::DI::TypeName(type));
+    return names;
+}
+
+// The run's root container as the root scene fills it (the context installer over the scene
+// objects the root scene hands it, then the root scene's data), not started. Its end follows the
+// root scene's: the installer's object first, then the container, then the scene objects.
+class RootContainer
+{
+public:
+    explicit RootContainer(Support::EngineLoop& loop, Platform::Engine::EngineHostOptions commandLine = {})
+        : _loop(loop)
     {
-        Platform::Engine::PlayerPrefs::Open(data.Path());
+        using namespace Platform::Engine;
         loop.Scenes().SetRootContainer(&container);
-        auto& object = Platform::Engine::GameObject::Create("ContextInstaller");
+        auto& spriteCamera = GameObject::Create("SpriteCamera").AddComponent<Camera>();
+        auto& eventSystem = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+        auto& mainCamera = GameObject::Create("MainCamera");
+        mainCamera.SetTag(Camera::MainCameraTag);
+        mainCamera.AddComponent<Camera>();
+        _objects = {Ref<GameObject>(spriteCamera.GetGameObject()), Ref<GameObject>(eventSystem.GetGameObject()),
+                    Ref<GameObject>(mainCamera)};
+
+        auto& object = GameObject::Create("ContextInstaller");
         installer = &object.AddComponent<ContextInstaller>();
-        installer->launchOptions = std::make_shared<const LaunchOptions>(
-            Platform::Engine::EngineHostOptions{}, Framework::Configs::BuildSettings{});
-        installer->spriteCamera =
-            Platform::Engine::Ref<Platform::Engine::Camera>(Platform::Engine::GameObject::Create("SpriteCamera")
-                                                                .AddComponent<Platform::Engine::Camera>());
+        _installerObject = Ref<GameObject>(object);
+        installer->launchOptions =
+            std::make_shared<const LaunchOptions>(std::move(commandLine), Framework::Configs::BuildSettings{});
+        installer->spriteCamera = Ref<Camera>(spriteCamera);
+        installer->eventSystem = Ref<EventSystem>(eventSystem);
         container.Install(*installer);
         RootScene::InstallSceneData(container);
     }
-    ~RootContainerTest() override
+    ~RootContainer()
     {
+        if (auto* object = _installerObject.Get())
+            Platform::Engine::Object::DestroyImmediate(*object);
         container.Dispose();
-        loop.Scenes().SetRootContainer(nullptr);
-        Platform::Engine::PlayerPrefs::Close();
+        _loop.Scenes().SetRootContainer(nullptr);
+        for (auto& object : _objects)
+            if (auto* alive = object.Get())
+                Platform::Engine::Object::DestroyImmediate(*alive);
     }
 
-    Support::TempFolder data;
-    Support::EngineLoop loop;
     Platform::DI::DiContainer container;
     ContextInstaller* installer = nullptr;
+
+private:
+    Support::EngineLoop& _loop;
+    Platform::Engine::Ref<Platform::Engine::GameObject> _installerObject;
+    std::vector<Platform::Engine::Ref<Platform::Engine::GameObject>> _objects;
 };
 
-TEST_F(RootContainerTest, ListenersComeInBindingOrderWithPlaceholdersInTheirSlots)
+// The stored settings of a data folder, open for as long as it lives.
+class OpenStoredSettings
 {
-    using namespace Drapo::Api::LifeCycle;
-    EXPECT_EQ(TypesOf(container.ResolveAll<IAppFocusListener>()),
-              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
-                                            typeid(Drapo::DressUpServices::DressUpService),
-                                            typeid(Drapo::ApplicationLayer::Analytics::GameEventsService)}));
-    EXPECT_EQ(TypesOf(container.ResolveAll<IAppQuitListener>()),
-              (std::vector<std::type_index>{typeid(Drapo::ApplicationLayer::API::ClientProxy)}));
-    EXPECT_EQ(TypesOf(container.ResolveAll<IAppRebootListener>()),
-              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
-                                            typeid(Placeholders::BankButtonStatePlaceholder),
-                                            typeid(Drapo::ApplicationLayer::API::ClientProxy),
-                                            typeid(Placeholders::BankDialogHandlerPlaceholder)}));
+public:
+    explicit OpenStoredSettings(const std::filesystem::path& folder) { Platform::Engine::PlayerPrefs::Open(folder); }
+    ~OpenStoredSettings() { Platform::Engine::PlayerPrefs::Close(); }
+    OpenStoredSettings(const OpenStoredSettings&) = delete;
+    OpenStoredSettings& operator=(const OpenStoredSettings&) = delete;
+};
+
+class RootContainerTest : public testing::Test
+{
+protected:
+    Support::TempFolder data;
+    OpenStoredSettings settings{data.Path()};
+    Support::EngineLoop loop;
+    std::optional<RootContainer> root{std::in_place, loop};
+    Platform::DI::DiContainer& container = root->container;
+    ContextInstaller*& installer = root->installer;
+};
+
+// Every contract bound in the root container and its scene data resolves, each in a container of
+// its own (so that no earlier resolve makes a later one work), transient, cached and single
+// bindings alike, every binding of a listener list, every identified one. A screen that replaces
+// a placeholder keeps this green; a failure names the contract and what it lacked.
+TEST_F(RootContainerTest, EveryBindingResolves)
+{
+    struct Contract
+    {
+        std::type_index type;
+        std::string id;
+    };
+    std::vector<Contract> contracts;
+    for (const auto& binding : container.Bindings())
+        for (const auto& type : binding.Contracts)
+        {
+            const bool listed = std::any_of(contracts.begin(), contracts.end(), [&](const Contract& c)
+                                            { return c.type == type && c.id == binding.Id; });
+            if (!listed)
+                contracts.push_back({type, binding.Id});
+        }
+    ASSERT_GT(contracts.size(), 200u) << "the listing holds the whole root";
+    root.reset();
+
+    for (const auto& contract : contracts)
+    {
+        const std::string name = Platform::DI::TypeName(contract.type) +
+                                 (contract.id.empty() ? std::string() : " with id \"" + contract.id + "\"");
+        SCOPED_TRACE(name);
+        RootContainer fresh(loop);
+        try
+        {
+            if (contract.id.empty())
+            {
+                for (const auto& object : fresh.container.ResolveAllErased(contract.type))
+                    EXPECT_NE(object, nullptr);
+            }
+            else
+                EXPECT_NE(fresh.container.ResolveErased(contract.type, contract.id), nullptr);
+        }
+        catch (const std::exception& failure)
+        {
+            ADD_FAILURE() << name << " does not resolve: " << Platform::ExceptionMessage(failure);
+        }
+    }
 }
 
-TEST_F(RootContainerTest, TheStartUpDataListenersComeInTheirSlotsOrder)
+// The lists that services take whole are served in binding order, so the installer's order is
+// their order; a placeholder counts as the slot of the service it stands for.
+TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
 {
     namespace App = Drapo::ApplicationLayer;
-    EXPECT_EQ(TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()),
-              (std::vector<std::type_index>{typeid(Placeholders::MarketplaceLifeCyclePlaceholder),
-                                            typeid(Placeholders::ProfileServicePlaceholder)}));
-    EXPECT_EQ(TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()),
-              (std::vector<std::type_index>{
-                  typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
-                  typeid(Placeholders::BankExchangePacksServicePlaceholder), typeid(App::DressUpServices::ExchangeService),
-                  typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
-                  typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
-                  typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}));
+    using namespace Drapo::Api::LifeCycle;
+    struct List
+    {
+        const char* name;
+        std::function<std::vector<std::type_index>()> resolve;
+        std::vector<std::type_index> expected;
+    };
+    const List lists[] = {
+        {"focus", [&] { return TypesOf(container.ResolveAll<IAppFocusListener>()); },
+         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Drapo::DressUpServices::DressUpService),
+          typeid(App::Analytics::GameEventsService)}},
+        {"quit", [&] { return TypesOf(container.ResolveAll<IAppQuitListener>()); },
+         {typeid(App::API::ClientProxy)}},
+        {"reboot", [&] { return TypesOf(container.ResolveAll<IAppRebootListener>()); },
+         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Placeholders::BankButtonStatePlaceholder),
+          typeid(App::API::ClientProxy), typeid(Placeholders::BankDialogHandlerPlaceholder)}},
+        {"start-up data", [&] { return TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()); },
+         {typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
+          typeid(Placeholders::BankExchangePacksServicePlaceholder), typeid(App::DressUpServices::ExchangeService),
+          typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
+          typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
+          typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}},
+        {"initialize-services", [&] { return TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()); },
+         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Placeholders::ProfileServicePlaceholder)}},
+    };
+    for (const auto& list : lists)
+    {
+        SCOPED_TRACE(list.name);
+        EXPECT_EQ(NamesOf(list.resolve()), NamesOf(list.expected));
+    }
 }
 
 // Every contract the boot and the screen transitions reach resolves: a missing binding names
@@ -163,6 +277,27 @@ TEST_F(RootContainerTest, TheBootAndTheTransitionsResolve)
             ADD_FAILURE() << failure.what();
         }
     }
+}
+
+// The checkout dialog builds its presenter from the root's services (the store's purchases
+// among them) and shows.
+TEST_F(RootContainerTest, TheCheckoutDialogOpensOverTheRootsServices)
+{
+    Support::LogCapture log;
+    Drapo::ApplicationLayer::Checkout::CheckoutModel model;
+    model.CheckoutType = Drapo::ApplicationLayer::Checkout::CheckoutType::Exchange;
+    model.Title = "Get the look";
+    model.Message = "Some items are missing";
+    model.CheckoutLook = std::make_shared<Drapo::ApplicationLayer::DressUpServices::CheckoutLook>();
+    auto shown = container.Resolve<Drapo::ApplicationLayer::Checkout::ICheckoutDialogs>()->ShowCheckoutDialog(model);
+    ASSERT_TRUE(loop.RunUntil([&] { return shown.IsCompleted(); }, 300));
+    auto got = container.Resolve<Framework::Dialogs::DialoguesSystem>()
+                   ->Get<Drapo::PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialog>();
+    ASSERT_TRUE(got.IsCompleted());
+    ASSERT_TRUE(got.Result().IsAlive());
+    EXPECT_TRUE(got.Result()->IsShowing());
+    for (const auto& line : log.Lines())
+        EXPECT_EQ(line.text.find("Failed to show CheckoutDialog dialog"), std::string::npos) << line.text;
 }
 
 TEST_F(RootContainerTest, EachRebootConsumerGetsItsOwnRebootOverTheSameSingles)
@@ -252,6 +387,27 @@ TEST(PlaceholderTest, AnswersNeutrallyAndLogsTheFirstCallOfEachOperationAtDebugL
               "IConnectSocialAccountProgressDialogs.ShowDuringBoot is not built yet: neutral answer");
     EXPECT_EQ(provider->logger->lines[1].text,
               "IConnectSocialAccountProgressDialogs.ShowAfterTutorial is not built yet: neutral answer");
+}
+
+// Until their services are built, the screenshots give blank pictures of the asked size and the
+// store grants nothing.
+TEST(PlaceholderTest, TheScreenshotsAreBlankPicturesOfTheAskedSizeAndTheStoreGrantsNothing)
+{
+    auto provider = std::make_shared<RecordingProvider>();
+    Placeholders::ScreenshotServicePlaceholder screenshots(provider);
+    auto shot = screenshots.RectScreenshot({0.0f, 0.0f}, 30, 20);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Width(), 30);
+    EXPECT_EQ(shot->Height(), 20);
+    EXPECT_EQ(shot->GetPixel(3, 4), (Platform::Engine::Color32{0, 0, 0, 255}));
+    (void)screenshots.RectScreenshot({5.0f, 5.0f}, 10, 10);
+    ASSERT_EQ(provider->logger->lines.size(), 1u) << "one line for the operation";
+    EXPECT_EQ(provider->logger->lines[0].text, "IScreenshotService.RectScreenshot is not built yet: neutral answer");
+
+    Placeholders::StorePurchaseServicePlaceholder store(provider);
+    auto purchase = store.Purchase({});
+    ASSERT_TRUE(purchase.IsCompleted());
+    EXPECT_EQ(purchase.Result(), nullptr) << "not granted";
 }
 
 } // namespace

@@ -187,7 +187,18 @@ void DiContainer::ThrowIfDisposed() const
         throw ObjectDisposedException("Cannot access a disposed container.");
 }
 
-Detail::ErasedPtr DiContainer::ResolveErased(std::type_index contract, std::string_view id)
+std::vector<DiContainer::BindingListing> DiContainer::Bindings() const
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    ThrowIfDisposed();
+    std::vector<BindingListing> listing;
+    listing.reserve(_bindings.size());
+    for (const auto& binding : _bindings)
+        listing.push_back(BindingListing{binding->contracts, binding->id});
+    return listing;
+}
+
+std::shared_ptr<void> DiContainer::ResolveErased(std::type_index contract, std::string_view id)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     ThrowIfDisposed();
@@ -298,7 +309,7 @@ Detail::ErasedPtr DiContainer::Obtain(Detail::Binding& binding, std::type_index 
     return object;
 }
 
-std::vector<Detail::ErasedPtr> DiContainer::ResolveAllErased(std::type_index contract)
+std::vector<std::shared_ptr<void>> DiContainer::ResolveAllErased(std::type_index contract)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     ThrowIfDisposed();

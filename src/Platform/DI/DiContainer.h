@@ -127,6 +127,21 @@ public:
     template <typename T>
     std::vector<std::shared_ptr<T>> ResolveAll();
 
+    // One binding statement as `Bindings()` lists it: the contracts it binds, in the order the
+    // statement names them, and its identifier (empty for none).
+    struct BindingListing
+    {
+        std::vector<std::type_index> Contracts;
+        std::string Id;
+    };
+    // This container's own binding statements, in binding order (not its parent's), for code
+    // that walks whatever a container binds, such as a check that every one of them resolves.
+    std::vector<BindingListing> Bindings() const;
+    // Resolve and ResolveAll for a contract known only at run time (from `Bindings()`): the
+    // object as a pointer to the contract, as the typed forms give it.
+    std::shared_ptr<void> ResolveErased(std::type_index contract, std::string_view id = {});
+    std::vector<std::shared_ptr<void>> ResolveAllErased(std::type_index contract);
+
     // Makes a new T (bound or not) with this container's bindings. An extra argument is given to
     // every constructor or injection-method parameter declared with exactly its type (the k-th of
     // a type to the k-th such parameter), ahead of the bindings; extra arguments are copied.
@@ -193,8 +208,6 @@ private:
     Detail::Binding& AddBinding(std::vector<std::type_index> contracts);
     void SetInstance(Detail::Binding& binding, Detail::ErasedPtr instance);
     void AddDecorator(std::type_index contract, std::type_index decorator, Detail::Maker make);
-    Detail::ErasedPtr ResolveErased(std::type_index contract, std::string_view id);
-    std::vector<Detail::ErasedPtr> ResolveAllErased(std::type_index contract);
     Resolved Lookup(std::type_index contract, std::string_view id);
     Resolved LookupBinding(std::type_index contract, std::string_view id);
     Resolved ApplyDecorator(Detail::Decorator& decorator, std::type_index contract, Resolved inner);

@@ -401,6 +401,34 @@ TEST_F(BindingTest, DecoratorWrapsTheContractOnly)
     EXPECT_EQ(dynamic_cast<IMarket*>(container.Resolve<ICloseListener>().get()), decorator->inner.get());
 }
 
+// What a check that every binding resolves walks: each statement of this container with its
+// contracts and identifier, resolvable by the contract alone.
+TEST_F(BindingTest, TheListingNamesEveryStatementInOrderAndItsContractsResolveUntyped)
+{
+    DI::DiContainer parent;
+    parent.Bind<IWallet>().FromInstance(std::make_shared<IWallet>());
+    auto child = parent.CreateSubContainer();
+    child->Bind<IListener>().To<Listener<'a'>>().AsSingle();
+    child->BindInterfacesTo<Both>().AsSingle();
+    child->Bind<INotice>().WithId("LevelNotification").To<LevelNotice>().AsSingle();
+    child->Bind<IListener>().To<Listener<'b'>>().AsTransient();
+
+    const auto listing = child->Bindings();
+    ASSERT_EQ(listing.size(), 4u) << "the parent's statements are the parent's";
+    EXPECT_EQ(listing[0].Contracts, std::vector<std::type_index>{typeid(IListener)});
+    EXPECT_EQ(listing[1].Contracts, (std::vector<std::type_index>{typeid(IFirst), typeid(ISecond)}));
+    EXPECT_EQ(listing[2].Id, "LevelNotification");
+    EXPECT_EQ(listing[3].Id, "");
+
+    EXPECT_EQ(child->ResolveErased(typeid(ISecond)).get(), static_cast<void*>(child->Resolve<ISecond>().get()))
+        << "a pointer to the contract, not to the class";
+    EXPECT_EQ(child->ResolveErased(typeid(INotice), "LevelNotification").get(),
+              static_cast<void*>(child->Resolve<INotice>("LevelNotification").get()));
+    EXPECT_EQ(child->ResolveAllErased(typeid(IListener)).size(), 2u);
+    EXPECT_NE(child->ResolveErased(typeid(IWallet)), nullptr) << "looked up in the parent too";
+    EXPECT_THROW(child->ResolveErased(typeid(IShop)), DI::InjectionException);
+}
+
 TEST_F(BindingTest, UseAfterDisposeFails)
 {
     container.Bind<IFirst>().To<Both>().AsSingle();
