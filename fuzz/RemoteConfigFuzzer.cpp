@@ -1,6 +1,7 @@
 // The remote configuration as the client reads it: the stand-in's cached document (the fetched
 // and current values kept in the data folder between runs), and a configuration document run
-// through the fixed parse table with typed consumers attached for a few keys.
+// through the fixed parse table with typed consumers attached for a few keys (those whose models
+// may hold null lists, texts and nested settings among them).
 //
 // Input: one byte of mode (bit 0: the text is a configuration document, else the cache file),
 // then the text.
@@ -10,9 +11,12 @@
 // its JSON text, "" when missing); each step applies its model or fails with the library's
 // exception types.
 
+#include "Api/AccountProgress/AccountProgressRemoteConfig.h"
 #include "Api/Cache/CacheSavingModel.h"
+#include "Api/Checkout/ICheckoutIAPService.h"
 #include "Api/RemoteConfig/FetchConfigSettingsModel.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/AppsFlyerConversionModel.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Sdk/Firebase/FirebaseRemoteConfig.h"
@@ -62,6 +66,12 @@ RemoteConfigParseTable MakeTable()
         std::make_shared<Recorder<App::Loading::ForceUpdateRemoteConfig>>("forceUpdate"));
     table.Attach<App::Loading::LoadingErrorFlowModel>(
         std::make_shared<Recorder<App::Loading::LoadingErrorFlowModel>>("loadingErrorFlow"));
+    // The models whose lists, texts and nested settings may arrive null.
+    table.Attach<App::AccountProgress::AccountProgressRemoteConfig>(
+        std::make_shared<Recorder<App::AccountProgress::AccountProgressRemoteConfig>>("AccountProgress"));
+    table.Attach<App::Checkout::CheckoutIAPModel>(std::make_shared<Recorder<App::Checkout::CheckoutIAPModel>>("checkoutIAP"));
+    using ConversionModel = Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::AppsFlyerConversionModel;
+    table.Attach<ConversionModel>(std::make_shared<Recorder<ConversionModel>>("AppsFlyerConversionConfig"));
     return table;
 }
 

@@ -7,12 +7,16 @@
 //   the checksums of the reply's seven checked sets (clothes, collections, colours, hair groups,
 //   make-ups, stickers, styles), each compared with the server's.
 // - BM_ReturningPlayerBoot: a copy of a returning player's data folder per run (a player past the
-//   tutorial whose client has booted once and kept the catalogue), from the root scene's
+//   tutorial whose client has booted once and kept the catalogue, so that the boot reads the
+//   stored sets and the start-up reply carries none of them), from the root scene's
 //   activation to the start-up chain's blocker closed after the loader hid (the end of the step
 //   "Closing ui blocker dialog"; the boot's end in a boot without that step). Reported: the
 //   median, its ratio to the floor's median, the start-up scene's fill before the activation,
 //   the frames and the longest frame from the activation to the boot's end, and each step's share
 //   of the boot (its "⏱" line), printed once after the runs.
+// - BM_ReturningPlayerBootEverySetInTheReply: the same with the stored sets taken out of the
+//   copy, so that the start-up reply carries every set whole (as every boot did while the sets
+//   were not kept) and the boot stores them again.
 // - BM_FirstBoot: the same from an empty data folder against a server of its own, so that a new
 //   player boots (through the tutorial list), to the boot's end.
 //
@@ -52,6 +56,7 @@
 #include "Drapo/Shared/Models/Users/Requests/InitializationRequest.h"
 #include "Drapo/Shared/Models/Users/Requests/SaveOnboardingRequest.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "Framework/Storage/LocalStorageKeys.h"
 #include "Framework/Storage/TokenStorage.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/PlayerPrefs.h"
@@ -334,9 +339,9 @@ struct Environment
         return ClientLog(data);
     }
 
-    // A run on a fresh copy of the template (none: an empty folder); its log, without the
-    // template's earlier runs.
-    BootFigures MeasuredRun(const std::optional<fs::path>& from, const std::string& address)
+    // A run on a fresh copy of the template (none: an empty folder), without its stored catalogue
+    // sets when `dropStoredSets`; its log, without the template's earlier runs.
+    BootFigures MeasuredRun(const std::optional<fs::path>& from, const std::string& address, bool dropStoredSets = false)
     {
         const fs::path data = folder / ("run." + std::to_string(runs));
         fs::remove_all(data);
@@ -346,6 +351,18 @@ struct Environment
             for (const auto& entry : fs::directory_iterator(data))
                 if (entry.path().extension() == ".log")
                     fs::remove(entry.path());
+        }
+        if (from && dropStoredSets)
+        {
+            using Keys = Framework::Storage::LocalStorageKeys;
+            Platform::Engine::PlayerPrefs::Open(data);
+            for (const auto& field : Keys::Dictionaries::Fields())
+            {
+                Platform::Engine::PlayerPrefs::DeleteKey(field.Key);
+                Platform::Engine::PlayerPrefs::DeleteKey(std::string(field.Key) + "Date");
+            }
+            Platform::Engine::PlayerPrefs::Save();
+            Platform::Engine::PlayerPrefs::Close();
         }
         const std::string log = RunClient(data, address);
         fs::remove_all(data);
@@ -454,23 +471,37 @@ void ReportBoots(benchmark::State& state, const char* name, const std::vector<Bo
     ReportSteps(name, runs);
 }
 
-void ReturningPlayerBoot(benchmark::State& state)
+void ReturningPlayerRuns(benchmark::State& state, const char* name, bool dropStoredSets)
 {
     auto& env = Env();
     std::vector<BootFigures> runs;
     for (auto _ : state)
     {
-        runs.push_back(env.MeasuredRun(env.returningTemplate, env.baseUrl));
+        runs.push_back(env.MeasuredRun(env.returningTemplate, env.baseUrl, dropStoredSets));
         if (!runs.back().defaultPath)
             state.SkipWithError("the returning player's boot did not take the default path");
     }
-    ReportBoots(state, "BM_ReturningPlayerBoot", runs);
+    ReportBoots(state, name, runs);
+}
+void ReturningPlayerBoot(benchmark::State& state)
+{
+    ReturningPlayerRuns(state, "BM_ReturningPlayerBoot", false);
 }
 void BM_ReturningPlayerBoot(benchmark::State& state)
 {
     Guarded(state, ReturningPlayerBoot);
 }
 BENCHMARK(BM_ReturningPlayerBoot)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+void ReturningPlayerBootEverySetInTheReply(benchmark::State& state)
+{
+    ReturningPlayerRuns(state, "BM_ReturningPlayerBootEverySetInTheReply", true);
+}
+void BM_ReturningPlayerBootEverySetInTheReply(benchmark::State& state)
+{
+    Guarded(state, ReturningPlayerBootEverySetInTheReply);
+}
+BENCHMARK(BM_ReturningPlayerBootEverySetInTheReply)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 void FirstBoot(benchmark::State& state)
 {

@@ -1,4 +1,5 @@
 #include "CompositionRoot/ContextInstaller.h"
+#include "Api/Cache/ICacheSavingConfigs.h"
 #include "CompositionRoot/CoreInstaller.h"
 #include "CompositionRoot/InstallerExtensions.h"
 #include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingProvider.h"
@@ -370,15 +371,18 @@ void ContextInstaller::BindDirectBindings()
             [](DiContainer& owner)
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
-                // Consumers that the service's constructor does not take join its parse table.
-                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Loading::LoadingErrorFlowModel>>());
+                // Consumers that the service's constructor does not take join its parse table, in
+                // the table's order: "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
+                // "loadingErrorFlow", "serverCacheSaving", "AppsFlyerConversionConfig".
+                service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
+                    owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(std::static_pointer_cast<
                                 Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Advertising::AdvertisingPlacementModel>>(
                     owner.Resolve<ApplicationLayer::Advertising::IAdvertisingRemoteService>()));
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
                                     ApplicationLayer::ExtraRewardsFlow::ExtraRewardsFlowModel>>());
-                service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
-                    owner.Resolve<Checkout::ICheckoutIAPService>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Loading::LoadingErrorFlowModel>>());
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Cache::CacheSavingModel>>());
                 service->Attach(std::static_pointer_cast<
                                 Api::RemoteConfig::IRemoteConfig<::Framework::Analytics::AppsFlyerAnalytics::
                                                                      CollectLudorAnalytics::AppsFlyerConversionModel>>(

@@ -13,6 +13,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Support/ChildProgram.h"
@@ -103,6 +104,101 @@ TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheD
     EXPECT_EQ(Support::LinesWith(second, " ERROR ").size(), 0u) << second;
     // Still the one player.
     EXPECT_EQ(RunSql(database, "SELECT COUNT(*) FROM accounts"), "1");
+}
+
+// The seven sets the catalogue checks against the server's checksums: their names in the
+// client's lines and the hub methods that download them whole.
+struct CheckedSet
+{
+    const char* name;
+    const char* download;
+};
+constexpr CheckedSet CheckedSets[] = {
+    {"ShortClothesModel", "GetCompressedAllClothes"}, {"CollectionModel", "GetCollections"},
+    {"ColorModel", "GetColors"},                      {"HairGroupModel", "GetHairGroups"},
+    {"MakeupModel", "GetMakeups"},                    {"StickerModel", "GetStickers"},
+    {"StyleModel", "GetStyles"},
+};
+
+// A returning player's start reads the catalogue sets the device keeps (the remote switches of
+// the fallback configuration keep every set) and downloads none whose checksum still matches. Once
+// the server has changed one set and the device's copy of another no longer reads, the next start
+// downloads the changed one whole again, drops the unreadable one with one warning and takes it
+// whole from the start-up reply, and keeps the other five as they were.
+TEST(BootEndToEndTest, AReturningBootReadsTheStoredSetsAndDownloadsOnlyTheOnesThatNoLongerMatch)
+{
+    Support::TempFolder folders;
+    const auto serverData = folders.Path() / "devserver";
+    const auto clientData = folders.Path() / "client";
+    const auto requests = folders.Path() / "requests.txt";
+    for (const auto& folder : {serverData, clientData})
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    uint16_t port = 0;
+    // One run of the client against a server process on the same folder and port; what the run
+    // added to the client's log and to the server's request log.
+    std::string clientLog;
+    std::string requestLog;
+    auto run = [&](std::vector<std::string> serverArguments, std::string& log, std::string& asked)
+    {
+        serverArguments.insert(serverArguments.end(),
+                               {"--data-dir", serverData.string(), "--request-log", requests.string()});
+        if (port != 0)
+            serverArguments.insert(serverArguments.end(), {"--port", std::to_string(port)});
+        {
+            Support::DevServerProcess server(serverArguments);
+            port = server.Port();
+            ASSERT_EQ(RunClient("http://127.0.0.1:" + std::to_string(port), clientData), 0);
+        }
+        const std::string allLog = Support::ClientLog(clientData);
+        const std::string allRequests = Support::ReadText(requests);
+        log = allLog.substr(clientLog.size());
+        asked = allRequests.substr(requestLog.size());
+        clientLog = allLog;
+        requestLog = allRequests;
+    };
+
+    // A new player (whose tutorial start keeps the sets of its start-up data), then past the
+    // tutorial: the next starts take the default lists, whose start-up reply carries the
+    // checksums.
+    std::string log;
+    std::string asked;
+    run({}, log, asked);
+    RunSql(serverData / "devserver.sqlite", "UPDATE accounts SET onboarding = '[9,12]'");
+    run({}, log, asked);
+    ASSERT_EQ(Support::LinesWith(log, "Background sequence Finished").size(), 1u) << log;
+    EXPECT_EQ(Support::LinesWith(asked, "hub InitializeClient").size(), 1u) << asked;
+    for (const auto& set : CheckedSets)
+    {
+        SCOPED_TRACE(set.name);
+        EXPECT_EQ(Support::LinesWith(log, std::string(set.name) + "| Cache Validation Success").size(), 1u) << log;
+        EXPECT_EQ(Support::LinesWith(asked, std::string("hub ") + set.download).size(), 0u) << asked;
+    }
+    EXPECT_EQ(Support::LinesWith(log, "Saving disabled for ").size(), 0u);
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+
+    // The device's copy of the colours no longer reads; the server has changed its styles.
+    Platform::Engine::PlayerPrefs::Open(clientData);
+    Platform::Engine::PlayerPrefs::SetString("LastSavedColors", "{\"1\": not a record");
+    Platform::Engine::PlayerPrefs::Save();
+    Platform::Engine::PlayerPrefs::Close();
+    run({"--change-set", "styles"}, log, asked);
+    ASSERT_EQ(Support::LinesWith(log, "Background sequence Finished").size(), 1u) << log;
+    EXPECT_EQ(Support::LinesWith(log, "\"LastSavedColors\" cannot be read and is dropped").size(), 1u) << log;
+    EXPECT_EQ(Support::LinesWith(log, "StyleModel| Downloading All Items").size(), 1u) << log;
+    EXPECT_EQ(Support::LinesWith(log, "StyleModel| Cache Validation Failed").size(), 1u)
+        << "the download matches the server's checksum";
+    for (const auto& set : CheckedSets)
+    {
+        SCOPED_TRACE(set.name);
+        const bool changed = std::string(set.name) == "StyleModel";
+        EXPECT_EQ(Support::LinesWith(log, std::string(set.name) + "| Cache Validation Success").size(), changed ? 0u : 1u)
+            << log;
+        EXPECT_EQ(Support::LinesWith(asked, std::string("hub ") + set.download).size(), changed ? 1u : 0u) << asked;
+    }
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
 // Asks for an in-place reboot once the client's log shows the first boot's two lists ended and

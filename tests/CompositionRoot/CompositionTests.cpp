@@ -1,9 +1,11 @@
 // The root container as the context installer and the root scene's data fill it: every binding
-// resolves, the listener lists come in binding order, the checkout dialog opens, the lifetimes
-// the hub library sees through its locator, the command layer's container for as long as the
-// installer lives, and the placeholders' neutral answers with one debug line per operation.
+// resolves, the listener lists come in binding order, the remote keys of the bound consumers are
+// parsed, the checkout dialog opens, the lifetimes the hub library sees through its locator, the
+// command layer's container for as long as the installer lives, and the placeholders' neutral
+// answers with one debug line per operation.
 
 #include "Api/Boot/IBootstrap.h"
+#include "Api/RemoteConfig/IRemoteConfigService.h"
 #include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
 #include "Framework/Configs/BuildSettings.h"
@@ -13,6 +15,8 @@
 #include "Platform/Engine/Input/EventSystem.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
+#include "Services/RemoteConfig/RemoteConfigParseTable.h"
 #include "Support/Engine/EngineTestSupport.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialog.h"
 #include "Api/Checkout/ICheckoutDialogs.h"
@@ -65,6 +69,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -244,6 +249,22 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
         SCOPED_TRACE(list.name);
         EXPECT_EQ(NamesOf(list.resolve()), NamesOf(list.expected));
     }
+}
+
+// Each remote key whose consumer the root binds is in the remote configuration's parse table;
+// the others keep the table's untyped check until their screens come.
+TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
+{
+    const std::set<std::string> attached{
+        "forceUpdate",      "checkoutIAP",  "texture_cache",     "localization_version",
+        "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
+        "serverCacheSaving", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
+        "tutorial"};
+    auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
+        container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
+    ASSERT_NE(service, nullptr);
+    for (const char* key : Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Keys)
+        EXPECT_EQ(service->ParseTable().IsAttached(key), attached.contains(key)) << key;
 }
 
 // Every contract the boot and the screen transitions reach resolves: a missing binding names

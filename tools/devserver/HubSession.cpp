@@ -161,6 +161,7 @@ void HubSession::OnRecord(std::string_view record)
 void HubSession::OnInvocation(HubMessage message)
 {
     auto method = _context->hubMethods.Find(message.Target);
+    _context->RecordRequest("hub " + message.Target);
     auto call = std::make_shared<HubCall>(weak_from_this(), message.InvocationId, message.Target,
                                           std::move(message.Arguments), !message.StreamIds.empty());
     for (const auto& id : message.StreamIds)

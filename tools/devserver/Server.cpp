@@ -185,6 +185,7 @@ private:
                          int status)
     {
         context.logger->Log(LogTag, method + " " + path + " " + std::to_string(status));
+        context.RecordRequest(method + " " + path + " " + std::to_string(status));
     }
 
     // Answers now, or after `delay` on the server's own loop, which goes on serving meanwhile (a
@@ -531,6 +532,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->logger = _context->options.Logger ? _context->options.Logger : Platform::DefaultLoggerShared();
     _context->unfinishedInput =
         std::make_shared<Platform::Net::InputBudget>(_context->options.UnfinishedInputBudget);
+    if (!_context->options.RequestLogFile.empty())
+        _context->requestLog = std::make_unique<RequestLog>(_context->options.RequestLogFile);
     GenerateFixtures(_context->fixtures, _context->options.FixtureScale);
     _context->catalogue =
         std::make_shared<CatalogueState>(CatalogueFixtures::Generate(_context->options.CatalogueClothes));

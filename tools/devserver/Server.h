@@ -100,6 +100,8 @@ struct ServerOptions
     // The values the remote-configuration document starts from: a JSON object of keys. Empty:
     // the client's packaged fallback file (assets/Configs/Android.FallbackConfig.json).
     std::filesystem::path RemoteConfigDefaults;
+    // A file that every answered call is appended to (RequestLog.h); empty: none.
+    std::filesystem::path RequestLogFile;
 };
 
 class Server

@@ -22,6 +22,7 @@
 #include "AdNetworkStandIn.h"
 #include "PubSubStandIn.h"
 #include "RemoteConfigDocument.h"
+#include "RequestLog.h"
 #include "RestRouteTable.h"
 #include "Server.h"
 #include "ServerClock.h"
@@ -64,11 +65,20 @@ struct ServerContext
     IdentitySwitches identitySwitches;
     CollectedEvents analytics;
     std::shared_ptr<Platform::Net::InputBudget> unfinishedInput;
+    // Null unless the options name a request log.
+    std::unique_ptr<RequestLog> requestLog;
     // Set while the server runs; connections live on it and end with it.
     Platform::Net::NetworkThread* thread = nullptr;
     // The listening port, once started.
     std::atomic<uint16_t> port{0};
     bool secure = false;
+
+    // One line of the request log, when there is one.
+    void RecordRequest(const std::string& line) const
+    {
+        if (requestLog)
+            requestLog->Write(line);
+    }
 
     // "http://127.0.0.1:<port>/" (or https).
     std::string BaseUrl() const

@@ -3,7 +3,7 @@
 //
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
-//                     [--tutorial-done]
+//                     [--tutorial-done] [--request-log FILE] [--change-set SET]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
@@ -18,6 +18,11 @@
 //
 // --tutorial-done starts every new account with the tutorial's key steps saved, so that a first
 // boot goes to the home screen.
+//
+// For tests that read what a client asked: --request-log appends a line per answered call to FILE
+// (RequestLog.h); --change-set edits one dated set of the catalogue at the start, as an edit of the
+// real catalogue would (its lowest id removed, the next one renamed, the set dated now): clothes,
+// collections, colors, styles, makeups, hair-groups or stickers.
 
 #include <signal.h>
 
@@ -27,10 +32,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CatalogueState.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "FaultSwitches.h"
 #include "OperationTable.h"
@@ -45,7 +52,22 @@ void Usage()
     std::fprintf(stderr,
                  "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
                  "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n"
-                 "                       [--tutorial-done]\n");
+                 "                       [--tutorial-done] [--request-log FILE] [--change-set SET]\n");
+}
+
+std::optional<DevServer::CatalogueSet> SetNamed(const std::string& name)
+{
+    using DevServer::CatalogueSet;
+    static const std::pair<const char*, CatalogueSet> sets[] = {
+        {"clothes", CatalogueSet::Clothes}, {"collections", CatalogueSet::Collections},
+        {"colors", CatalogueSet::Colors},   {"styles", CatalogueSet::Styles},
+        {"makeups", CatalogueSet::Makeups}, {"hair-groups", CatalogueSet::HairGroups},
+        {"stickers", CatalogueSet::Stickers},
+    };
+    for (const auto& [text, set] : sets)
+        if (name == text)
+            return set;
+    return std::nullopt;
 }
 
 bool ReadNumber(const char* text, long min, long max, long& value)
@@ -80,6 +102,7 @@ int main(int argc, char** argv)
     options.Port = Drapo::Shared::LocalServerPort;
     std::vector<std::pair<std::string, int>> stalls;
     bool exitAfterHandshake = false;
+    std::optional<DevServer::CatalogueSet> changedSet;
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
@@ -101,6 +124,10 @@ int main(int argc, char** argv)
             exitAfterHandshake = true;
         else if (arg == "--tutorial-done")
             options.TutorialDone = true;
+        else if (arg == "--request-log" && i + 1 < argc && argv[i + 1][0] != '\0')
+            options.RequestLogFile = argv[i + 1], ++i;
+        else if (arg == "--change-set" && i + 1 < argc && SetNamed(argv[i + 1]))
+            changedSet = SetNamed(argv[i + 1]), ++i;
         else
         {
             Usage();
@@ -128,6 +155,8 @@ int main(int argc, char** argv)
             server->Faults().SetKillAction([] { std::_Exit(0); });
             server->Faults().KillAfterNextHandshakes(1);
         }
+        if (changedSet)
+            server->ChangeCatalogue(DevServer::CatalogueSetChange{*changedSet, 1, 1});
         server->Start();
     }
     catch (const std::exception& e)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Api/Client/IFeatureFlags.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace Drapo::ApplicationLayer::AccountProgress
 struct ConnectToSocialProgressOnLevelUpRemoteConfig
 {
     bool Enabled = true;
-    std::vector<int32_t> Levels{3, 6};
+    Platform::Nullable<std::vector<int32_t>> Levels{3, 6};
     int32_t LevelStep = 2;
 
     static constexpr auto JsonMembers()
@@ -29,21 +30,23 @@ struct ConnectToSocialProgressOnLevelUpRemoteConfig
 };
 
 // The remote setting "AccountProgress": how and when progress is saved to a social account. A
-// member the remote text leaves out keeps its default.
+// member the remote text leaves out keeps its default; one it gives as null reads as empty (a
+// null nested setting as that setting's defaults).
 struct AccountProgressRemoteConfig
 {
     // "DuringBoot" or "AfterTutorial".
-    std::string WhenConnectNewGameToSocialProgress = "DuringBoot";
+    Platform::Nullable<std::string> WhenConnectNewGameToSocialProgress = std::string("DuringBoot");
     int32_t LevelToStartShowSaveProgressInSettings = 3;
-    ConnectToSocialProgressOnLevelUpRemoteConfig ConnectToSocialProgressOnLevelUp;
+    Platform::Nullable<ConnectToSocialProgressOnLevelUpRemoteConfig> ConnectToSocialProgressOnLevelUp =
+        Platform::EmptyValue;
     // "Apple", "Google", "Facebook": providers whose buttons are hidden.
-    std::vector<std::string> DisabledSignInProviders;
+    Platform::Nullable<std::vector<std::string>> DisabledSignInProviders = Platform::EmptyValue;
     bool EnableContinueAsGuest = true;
 
     // `AfterTutorial` for exactly "AfterTutorial", `DuringBoot` for any other text.
     Client::Dependencies::NewGameSocialProgressConnectionOpportunity WhenConnectNewGameToSocialProgressParsed() const
     {
-        return WhenConnectNewGameToSocialProgress == "AfterTutorial"
+        return WhenConnectNewGameToSocialProgress.Get() == "AfterTutorial"
                    ? Client::Dependencies::NewGameSocialProgressConnectionOpportunity::AfterTutorial
                    : Client::Dependencies::NewGameSocialProgressConnectionOpportunity::DuringBoot;
     }

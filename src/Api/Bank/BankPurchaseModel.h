@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <memory>
@@ -15,12 +16,13 @@ struct IapProduct final
     std::string Name;
 };
 
-// A badge put on a diamond pack.
+// A badge put on a diamond pack. Its texts, and those of the pack, may be null in the remote
+// configuration (read as empty).
 struct DiscountModel final
 {
-    std::string LocalizationKey;
+    Platform::Nullable<std::string> LocalizationKey = Platform::EmptyValue;
     int PercentNumber = 0;
-    std::string Color;
+    Platform::Nullable<std::string> Color = Platform::EmptyValue;
     bool Active = false;
 
     static constexpr auto JsonMembers()
@@ -39,9 +41,9 @@ struct DiscountModel final
 // pack card shows it. `Product` is the store's record, none until it is looked up.
 struct BankPurchaseModel final
 {
-    std::string ProductName;
+    Platform::Nullable<std::string> ProductName = Platform::EmptyValue;
     int Amount = 0;
-    std::string ViewId;
+    Platform::Nullable<std::string> ViewId = Platform::EmptyValue;
     bool IsMostPopular = false;
     std::optional<DiscountModel> Discount;
     std::shared_ptr<const IapProduct> Product;

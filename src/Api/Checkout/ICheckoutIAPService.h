@@ -2,6 +2,7 @@
 
 #include "Api/Bank/BankPurchaseModel.h"
 #include "Api/RemoteConfig/IRemoteConfig.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <vector>
@@ -16,7 +17,7 @@ struct CheckoutIAPModel final
     int NumToShow = 0;
     int HighlightIndex = 0;
     std::optional<Bank::DiscountModel> HighlightDiscount;
-    std::vector<Bank::BankPurchaseModel> Purchases;
+    Platform::Nullable<std::vector<Bank::BankPurchaseModel>> Purchases = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

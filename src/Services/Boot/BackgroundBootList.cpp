@@ -175,7 +175,7 @@ Platform::Task<> BackgroundBootList::HandleNonClaimedRewards(Services* services)
         co_await levelup->WaitForBulkLevelupClosed();
     auto applied = std::make_shared<const Shared::Models::Events::DrapoEvents>(std::move(events));
     services->synchronizer->Sync(applied);
-    // Rewards, not purchases: not counted as bought.
+    // Reported as the submit's items are, with false: the events are not counted as rewards.
     Challenges::TrackBoughtChallengeClothesCommand tracking;
     auto tracked = tracking.Execute({applied, false});
 }

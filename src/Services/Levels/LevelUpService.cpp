@@ -19,7 +19,7 @@ bool ConnectToSocialProgressOnLevelUpSettings::IsOnPeriodicLevelToShowSocialConn
 {
     if (settings.Levels.empty() || settings.LevelStep == 0)
         return false;
-    const int64_t last = settings.Levels.back();
+    const int64_t last = settings.Levels->back();
     const int64_t step = std::llabs(static_cast<int64_t>(settings.LevelStep));
     return level > last && (level - last) % step == 0;
 }
@@ -74,7 +74,8 @@ void LevelUpService::AddNewLevel(int level, Platform::Nullable<std::vector<UserR
 // On the player's level now, not the level just claimed.
 bool LevelUpService::ShouldOfferSocialSave() const
 {
-    const auto& settings = _accountProgressSettings->Configuration().ConnectToSocialProgressOnLevelUp;
+    const AccountProgress::ConnectToSocialProgressOnLevelUpRemoteConfig& settings =
+        _accountProgressSettings->Configuration().ConnectToSocialProgressOnLevelUp;
     const auto profile = _userData->Profile();
     if (!settings.Enabled || !profile)
         return false;

@@ -2,6 +2,7 @@
 
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Platform/DI/Injection.h"
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <cstdint>
@@ -19,13 +20,14 @@ enum class UpdateType : std::int32_t
     Pause = 3,
 };
 
-// The remote setting "forceUpdate": the kind of notice and the localization keys of its texts.
+// The remote setting "forceUpdate": the kind of notice and the localization keys of its texts (a
+// null key reads as empty).
 struct ForceUpdateRemoteConfig
 {
     Loading::UpdateType UpdateType = Loading::UpdateType::None;
-    std::string Header;
-    std::string Description;
-    std::string ButtonLabel;
+    Platform::Nullable<std::string> Header = Platform::EmptyValue;
+    Platform::Nullable<std::string> Description = Platform::EmptyValue;
+    Platform::Nullable<std::string> ButtonLabel = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {

@@ -13,6 +13,7 @@
 #include "Services/RemoteConfig/FirebaseConfigProvider.h"
 
 #include <chrono>
+#include <vector>
 
 namespace Drapo::ApplicationLayer::RemoveConfig
 {
@@ -166,7 +167,10 @@ Platform::Task<> RemoteConfigFirebaseService::RunFetch(std::shared_ptr<RemoteCon
         self->Info("Getting config provider time: " + watch.Text());
         watch.Restart();
 
-        self->Parse();
+        const std::vector<size_t> unread = self->Parse();
+        // A key the fetched values do not give a model for takes the fallback file's value.
+        if (fetched && !unread.empty())
+            co_await ParseFromFallback(self, unread);
         if (fetched)
             self->_storage->SaveInt(LocalStorageKeys::Ints::CacheExpirationHoursKey,
                                     self->_fetchConfigSettings->GetCacheExpirationTime());
@@ -218,7 +222,7 @@ Platform::Task<> RemoteConfigFirebaseService::BackgroundFallback(std::shared_ptr
         self->_configProvider = co_await LoadDefaultProvider(self);
         self->Info("Getting default config time after failure: " + watch.Text());
         watch.Restart();
-        self->Parse();
+        static_cast<void>(self->Parse());
         self->Info("Parsing default config time after failure: " + watch.Text());
         co_return;
     }
@@ -232,23 +236,58 @@ Platform::Task<> RemoteConfigFirebaseService::BackgroundFallback(std::shared_ptr
     self->Info("Setting default config failure time: " + watch.Text());
 }
 
-void RemoteConfigFirebaseService::Parse()
+Platform::Task<> RemoteConfigFirebaseService::ParseFromFallback(std::shared_ptr<RemoteConfigFirebaseService> self,
+                                                                std::vector<size_t> rows)
 {
-    for (const auto& row : _parseTable.Rows())
+    std::shared_ptr<IConfigProvider> fallback;
+    std::exception_ptr failure;
+    try
     {
-        try
-        {
-            const std::string text = _configProvider->GetConfigJson(row.Key);
-            RemoteConfigParseTable::Run(row, text);
-        }
-        catch (...)
-        {
-            LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(),
-                                                std::string(ParseExceptionLogTag) + " on " + row.Key);
-            throw;
-        }
+        fallback = co_await LoadDefaultProvider(self);
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
+        if (Platform::IsCancellation(failure))
+            std::rethrow_exception(failure);
+        // The keys keep what they had; the fetched values of the others stand.
+        self->_logger->LogException(failure);
+        co_return;
+    }
+    for (size_t row : rows)
+        static_cast<void>(self->ParseRow(self->_parseTable.Rows()[row], *fallback));
+}
+
+bool RemoteConfigFirebaseService::ParseRow(const RemoteConfigParseTable::Row& row, IConfigProvider& provider)
+{
+    try
+    {
+        const std::string text = provider.GetConfigJson(row.Key);
+        RemoteConfigParseTable::Run(row, text);
+        return true;
+    }
+    catch (...)
+    {
+        LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(),
+                                            std::string(ParseExceptionLogTag) + " on " + row.Key);
+        return false;
+    }
+}
+
+std::vector<size_t> RemoteConfigFirebaseService::Parse()
+{
+    std::vector<size_t> unread;
+    const auto& rows = _parseTable.Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+    {
+        if (!ParseRow(rows[row], *_configProvider))
+            unread.push_back(row);
     }
     ParseApiProvider();
+    return unread;
 }
 
 void RemoteConfigFirebaseService::ParseApiProvider()

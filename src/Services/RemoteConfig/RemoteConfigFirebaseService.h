@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Drapo::ApplicationLayer::RemoveConfig
 {
@@ -41,13 +42,18 @@ namespace Drapo::ApplicationLayer::RemoveConfig
 //   3. the cache lifetime: zero without stored hours or when the stored fetch date is older than
 //      the last hard update, else the stored hours;
 //   4. the fetch races the timer (a tie goes to the fetch). A won fetch is activated and parsed,
-//      then its "fetchConfigSettings" hours are stored; a lost one runs on in the background (it
-//      still stores its fetch date) and the fallback file is loaded and parsed before `Fetch` ends;
-//   5. any error on the way: logged ("Remote config fetch failed"), `Fetch` ends, and the fallback
-//      is parsed in the background (nothing stored).
-// The parse stops at the first key that fails ("[Parse Exception] on <key>"): the keys before it
-// keep their new values, the later ones what they had. A fetch date the store cannot read counts
-// as none (a warning), so the next fetch goes to the server instead of failing every start.
+//      the keys it gives no model for are parsed from the fallback file, then its
+//      "fetchConfigSettings" hours are stored; a lost one runs on in the background (it still
+//      stores its fetch date) and the fallback file is loaded and parsed before `Fetch` ends;
+//   5. any other error on the way: logged ("Remote config fetch failed"), `Fetch` ends, and the
+//      fallback is parsed in the background (nothing stored). The run's end (a cancellation) is
+//      an outcome: nothing is logged and no fallback starts.
+// A key whose value gives no model (missing, null, malformed, or refused by its consumer) is
+// logged ("[Parse Exception] on <key>") and its consumer keeps what it had, the fallback file's
+// value when that reads; every other key is read all the same. A member that a model may leave
+// null (a text, a list, a nested setting) reads null as empty. A fetch date the store cannot
+// read counts as none (a warning), so the next fetch goes to the server instead of failing every
+// start.
 //
 // Main thread only. A single of the container for the run; its unawaited work (the lost fetch,
 // the background fallback) holds the service. Every timing line is an information line with
@@ -113,7 +119,12 @@ private:
     static Platform::Task<> BackgroundFallback(std::shared_ptr<RemoteConfigFirebaseService> self);
     static Platform::Task<std::shared_ptr<IConfigProvider>> LoadDefaultProvider(
         std::shared_ptr<RemoteConfigFirebaseService> self);
-    void Parse();
+    // Every row, then "apiLink"; the rows that gave no model.
+    std::vector<size_t> Parse();
+    // One row from `provider`; false (logged) when it gave no model.
+    bool ParseRow(const RemoteConfigParseTable::Row& row, IConfigProvider& provider);
+    static Platform::Task<> ParseFromFallback(std::shared_ptr<RemoteConfigFirebaseService> self,
+                                              std::vector<size_t> rows);
     void ParseApiProvider();
     std::optional<Platform::DateTimeOffset> StoredFetchDate();
     void Info(const std::string& message) const;

@@ -5,7 +5,9 @@
 // value came from.
 
 #include "Api/ApiProvider/IApiProviderService.h"
+#include "Api/Checkout/ICheckoutIAPService.h"
 #include "Api/Firebase/IFirebaseServicesInitializer.h"
+#include "Framework/Analytics/AppsFlyerAnalytics/CollectLudorAnalytics/AppsFlyerConversionModel.h"
 #include "Framework/Firebase/MobileFirebaseRemoteConfig.h"
 #include "Framework/Storage/LocalStorageKeys.h"
 #include "Framework/Storage/PlayerPrefsStorage.h"
@@ -28,6 +30,7 @@
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -448,26 +451,68 @@ TEST_F(RemoteConfigFetchTest, FetchedSettingsWithoutHoursStoreTwelve)
     EXPECT_EQ(StoredHours(), 12);
 }
 
-TEST_F(RemoteConfigFetchTest, ABadRowStopsTheParseThereAndTheFallbackParsesEveryRowInTheBackground)
+// One key that gives no model does not cost the others theirs: it is logged and takes the
+// fallback file's value, every other key keeps the fetched one, and the fetch counts as done.
+TEST_F(RemoteConfigFetchTest, AnUnreadableKeyIsLoggedAndTakesTheFallbacksValueWhileTheOtherKeysAreRead)
+{
+    struct Case
+    {
+        const char* name;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"not an object", "bankModel", "[1,2]"},
+        {"null", "bankModel", "null"},
+        {"a typed model that does not read", "texture_cache", R"({"CacheDaysToClean":"many"})"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        order->clear();
+        log.emplace();
+        Platform::Sdk::Firebase::FirebaseRemoteConfig::Reset();
+        storage->Delete(LocalStorageKeys::Ints::CacheExpirationHoursKey);
+        SetServerDocument(Document("server", 7, 24));
+        server.Server().RemoteConfig().Set(c.key, c.value);
+        RunFetch(*MakeService());
+
+        Order expected = FullParse("server", 7, 24);
+        const std::string key = c.key;
+        auto at = std::find_if(expected.begin(), expected.end(),
+                               [&](const std::string& row) { return row.starts_with(key + ":"); });
+        ASSERT_NE(at, expected.end());
+        expected.erase(at);
+        expected.push_back(key == "texture_cache" ? key + ":30" : key + ":fallback");
+        EXPECT_EQ(*order, expected);
+        EXPECT_TRUE(Logged("[Parse Exception] on " + key));
+        EXPECT_FALSE(Logged("Remote config fetch failed"));
+        EXPECT_EQ(StoredHours(), 24) << "the fetched values were parsed";
+        Support::PumpFrames(loop, 5);
+        EXPECT_EQ(order->size(), RemoteConfigParseTable::Keys.size()) << "no fallback parse follows";
+    }
+}
+
+// A key the fallback file cannot give either keeps what its consumer had.
+TEST_F(RemoteConfigFetchTest, AKeyUnreadableInBothSourcesLeavesItsConsumerAsItWas)
 {
     server.Server().RemoteConfig().Set("bankModel", "[1,2]");
-    storage->SaveInt(LocalStorageKeys::Ints::CacheExpirationHoursKey, 5);
-    storage->SaveDateTime(LocalStorageKeys::Dates::FirebaseConfigFetchDate,
-                          Platform::DateTimeOffset(clock->now - Platform::TimeSpan::FromDays(10)));
-    auto service = MakeService();
-    RunFetch(*service);
+    std::string fallback = Document("fallback", 30, 12);
+    const std::string member = R"("bankModel":{"Source":"fallback"})";
+    const auto at = fallback.find(member);
+    ASSERT_NE(at, std::string::npos);
+    fallback.replace(at, member.size(), R"("bankModel":"not json")");
+    WriteFallback(fallback);
+    RunFetch(*MakeService());
 
-    // Fetch returned with rows 1 to 4 from the server; the fallback follows in the background.
-    const Order server = FullParse("server", 7, 24);
-    const Order fetched(server.begin(), server.begin() + 4);
-    EXPECT_EQ(Order(order->begin(), order->begin() + 4), fetched);
-    EXPECT_TRUE(Logged("[Parse Exception] on bankModel"));
-    EXPECT_TRUE(Logged("Remote config fetch failed"));
-    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return order->size() == 4 + RemoteConfigParseTable::Keys.size(); }));
-    EXPECT_EQ(Order(order->begin() + 4, order->end()), FullParse("fallback", 30, 12));
-    EXPECT_TRUE(Logged("Parsing default config time after failure: ⏱ "));
-    // The lifetime is stored only after a full parse of fetched values.
-    EXPECT_EQ(StoredHours(), 5);
+    Order expected = FullParse("server", 7, 24);
+    expected.erase(std::find(expected.begin(), expected.end(), "bankModel:server"));
+    EXPECT_EQ(*order, expected);
+    int parseErrors = 0;
+    for (const auto& line : log->Lines())
+        parseErrors += line.text.ends_with("[Parse Exception] on bankModel") ? 1 : 0;
+    EXPECT_EQ(parseErrors, 2) << "once for each source";
+    EXPECT_EQ(StoredHours(), 24);
 }
 
 TEST_F(RemoteConfigFetchTest, AFetchHeldPastNineSecondsGivesTheFallbackBeforeFetchReturnsAndStillStoresItsDate)
@@ -593,6 +638,100 @@ TEST_F(RemoteConfigFetchTest, AFallbackMemberGivenAsAStringParsesLikeTheObject)
     RunFetch(*MakeService(false));
     ASSERT_TRUE(Support::PumpUntil(loop, [&] { return order->size() == RemoteConfigParseTable::Keys.size(); }));
     EXPECT_EQ(*order, FullParse("fallback", 30, 12));
+}
+
+} // namespace
+
+namespace
+{
+
+using Drapo::ApplicationLayer::AccountProgress::AccountProgressRemoteConfig;
+using Drapo::ApplicationLayer::Checkout::CheckoutIAPModel;
+using Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::AppsFlyerConversionModel;
+
+// The consumers' models read a member that the document leaves null (a list, a text, a nested
+// setting, at any depth) as empty, as the server's records do, and keep reading the members after
+// it.
+TEST(RemoteConfigModelTest, NullMembersOfEveryModelKindReadAsEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"AccountProgress: a null list, text and nested setting",
+         []
+         {
+             const auto model = RemoteConfigParseTable::ParseModel<AccountProgressRemoteConfig>(
+                 R"({"WhenConnectNewGameToSocialProgress":null,"ConnectToSocialProgressOnLevelUp":null,)"
+                 R"("DisabledSignInProviders":null,"LevelToStartShowSaveProgressInSettings":5})");
+             EXPECT_TRUE(model.DisabledSignInProviders.empty());
+             EXPECT_EQ(model.WhenConnectNewGameToSocialProgressParsed(),
+                       Drapo::Client::Dependencies::NewGameSocialProgressConnectionOpportunity::DuringBoot);
+             EXPECT_TRUE(model.ConnectToSocialProgressOnLevelUp->Enabled) << "a null setting reads as its defaults";
+             EXPECT_EQ(model.LevelToStartShowSaveProgressInSettings, 5);
+         }},
+        {"AccountProgress: a null list inside the nested setting",
+         []
+         {
+             const auto model = RemoteConfigParseTable::ParseModel<AccountProgressRemoteConfig>(
+                 R"({"ConnectToSocialProgressOnLevelUp":{"Enabled":false,"Levels":null,"LevelStep":4},)"
+                 R"("DisabledSignInProviders":["Apple"]})");
+             EXPECT_TRUE(model.ConnectToSocialProgressOnLevelUp->Levels.empty());
+             EXPECT_EQ(model.ConnectToSocialProgressOnLevelUp->LevelStep, 4);
+             EXPECT_EQ(model.DisabledSignInProviders.Get(), std::vector<std::string>{"Apple"});
+         }},
+        {"AppsFlyerConversionConfig: a null list",
+         []
+         {
+             const auto model = RemoteConfigParseTable::ParseModel<AppsFlyerConversionModel>(R"({"MediaSources":null})");
+             EXPECT_TRUE(model.MediaSources.empty());
+         }},
+        {"checkoutIAP: a null list, and null texts in its packs",
+         []
+         {
+             auto model = RemoteConfigParseTable::ParseModel<CheckoutIAPModel>(
+                 R"({"NumToShow":2,"Purchases":null,"HighlightDiscount":{"LocalizationKey":null,"Color":null}})");
+             EXPECT_TRUE(model.Purchases.empty());
+             EXPECT_EQ(model.NumToShow, 2);
+             ASSERT_TRUE(model.HighlightDiscount.has_value());
+             EXPECT_EQ(model.HighlightDiscount->LocalizationKey.Get(), "");
+             model = RemoteConfigParseTable::ParseModel<CheckoutIAPModel>(
+                 R"({"Purchases":[{"ProductName":null,"Amount":50,"ViewId":null,"Discount":null}]})");
+             ASSERT_EQ(model.Purchases.size(), 1u);
+             EXPECT_EQ(model.Purchases[0].Amount, 50);
+             EXPECT_EQ(model.Purchases[0].ProductName.Get(), "");
+         }},
+        {"forceUpdate: null texts",
+         []
+         {
+             const auto model = RemoteConfigParseTable::ParseModel<Loading::ForceUpdateRemoteConfig>(
+                 R"({"UpdateType":2,"Header":null,"Description":null,"ButtonLabel":null})");
+             EXPECT_EQ(model.UpdateType, Loading::UpdateType::Hard);
+             EXPECT_EQ(model.Header.Get(), "");
+         }},
+        {"localization_version: a null address",
+         []
+         {
+             const auto model = RemoteConfigParseTable::ParseModel<Framework::Localization::LocalizationConfigModel>(
+                 R"({"DataUrl":null,"UpdateVersion":3})");
+             EXPECT_FALSE(model.DataUrl.has_value());
+             EXPECT_EQ(model.UpdateVersion, 3);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        try
+        {
+            c.check();
+        }
+        catch (const std::exception& failure)
+        {
+            ADD_FAILURE() << Platform::ExceptionMessage(failure);
+        }
+    }
 }
 
 } // namespace

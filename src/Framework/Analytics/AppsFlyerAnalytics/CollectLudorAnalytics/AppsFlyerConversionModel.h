@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
 #include <string>
@@ -9,10 +10,10 @@ namespace Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics
 {
 
 // The remote setting "AppsFlyerConversionConfig": the media sources whose web-to-app installs
-// carry the engine-analytics data.
+// carry the engine-analytics data (a null list reads as empty).
 struct AppsFlyerConversionModel
 {
-    std::vector<std::string> MediaSources;
+    Platform::Nullable<std::vector<std::string>> MediaSources = Platform::EmptyValue;
 
     static constexpr auto JsonMembers()
     {
