@@ -76,6 +76,7 @@
 #include "Framework/Timers/TimeConvertorService.h"
 #include "Framework/Wallet/WalletInstaller.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Sdk/SignIn/IdentityStandIn.h"
 #include "Presenters/Routing/Router.h"
 #include "Services/API/ApiInstaller.h"
 #include "Services/Analytics/AnalyticsEventsInstaller.h"
@@ -195,6 +196,9 @@ void ContextInstaller::BindRunSettings()
         serverBase.pop_back();
     adNetwork.NetworkUrl = serverBase + "/adnetwork/";
     Platform::Sdk::IronSource::IronSource::SetOptions(std::move(adNetwork));
+    // The sign-in stand-ins take their credentials from the identity routes of the same server.
+    container.Bind<Platform::Sdk::SignIn::IdentityStandIn>().FromInstance(
+        std::make_shared<Platform::Sdk::SignIn::IdentityStandIn>(server));
 }
 
 void ContextInstaller::BindExtensions()
@@ -355,7 +359,16 @@ void ContextInstaller::BindDirectBindings()
         std::make_shared<BootstrapHandle>([&container] { return container.Resolve<Api::Boot::IBootstrap>(); })); // 16
     // The boot's lists: each builder is made once and keeps its steps for every later boot.
     container.BindInterfacesTo<Boot::BootSequences>().AsSingle();
-    container.Bind<Boot::ProgressBootList>().AsSingle();
+    container.Bind<Boot::ProgressBootList>()
+        .FromMethod(
+            [](DiContainer& owner)
+            {
+                auto list = owner.Instantiate<Boot::ProgressBootList>();
+                list->SetFacebookSdk(
+                    Boot::ProgressBootList::FacebookSdk::Default(owner.Resolve<Platform::Sdk::SignIn::IdentityStandIn>()));
+                return list;
+            })
+        .AsSingle();
     container.Bind<Boot::StartUpBootLists>().AsSingle();
     container.Bind<Boot::BackgroundBootList>().AsSingle();
     container.Bind<Boot::IServerConnectionRoute>().To<Boot::ServerConnectionRoute>().AsSingle();
@@ -395,9 +408,15 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<Loading::ILoadingService>().To<Loading::LoadingService>().AsSingle();           // 25
     // 26 voting, 27 voting events: nothing of theirs is asked for yet.
     container.Bind<::Framework::Device::IVibrationService>().To<::Framework::Device::SimpleVibrationService>().AsSingle(); // 28
+    // The default translation sheet lies on the server the run was started with.
     container.Bind<::Framework::Localization::ILocalizationConfig,
                    Api::RemoteConfig::IRemoteConfig<::Framework::Localization::LocalizationConfigModel>>()
-        .To<::Framework::Localization::LocalizationConfig>()
+        .FromMethod(
+            [contentHost = container.Resolve<LaunchOptions>()->ServerAddress()](DiContainer& owner)
+            {
+                return std::make_shared<::Framework::Localization::LocalizationConfig>(
+                    owner.Resolve<::Framework::Storage::IApplicationStorage>(), contentHost);
+            })
         .AsSingle();                                                                               // 29
     container.Bind<::Framework::Localization::ILocalizationInitializer>()
         .To<::Framework::Localization::GlossoLocalizationInitializer>()

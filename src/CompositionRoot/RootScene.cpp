@@ -6,7 +6,9 @@
 #include "CompositionRoot/EntryPoint.h"
 #include "CompositionRoot/PoolsInstaller.h"
 #include "CompositionRoot/SkinToneContainerInstaller.h"
+#include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Framework/InGamePopup/InGamePopupTemplates.h"
 #include "Framework/Messaging/MessagingSettingsInstaller.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
@@ -181,10 +183,12 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(LevelDialogTemplates::BulkLevelup()),
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
+            // The in-game alerts and confirmations show in it.
+            DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),
         };
     }
-    dialogs.canvasPrefab =
-        Template::WithTransform<RectTransform>("DialogCanvas", [](GameObject& root) { root.AddComponent<Canvas>(); });
+    // Above the scenes' canvases (the loading screen's among them).
+    dialogs.canvasPrefab = ::Framework::Dialogs::DialogCanvasTemplate::Create();
     container.Install(dialogs);
     container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
     // The body pictures per skin tone: generated ones until the layered model draws them.

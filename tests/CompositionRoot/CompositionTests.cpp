@@ -1,13 +1,15 @@
 // The root container as the context installer and the root scene's data fill it: every binding
 // resolves, the listener lists come in binding order, the remote keys of the bound consumers are
-// parsed, the checkout dialog opens, the lifetimes the hub library sees through its locator, the
-// command layer's container for as long as the installer lives, and the placeholders' neutral
-// answers with one debug line per operation.
+// parsed, the command line's server serves the sign-ins and the sheet, the checkout dialog opens,
+// the lifetimes the hub library sees through its locator, the command layer's container for as
+// long as the installer lives, and the placeholders' neutral answers with one debug line per
+// operation.
 
 #include "Api/Boot/IBootstrap.h"
 #include "Api/RemoteConfig/IRemoteConfigService.h"
 #include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
+#include "Drapo/Shared/LocalServer.h"
 #include "Framework/Configs/BuildSettings.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
 #include "Platform/Core/Exceptions.h"
@@ -15,6 +17,8 @@
 #include "Platform/Engine/Input/EventSystem.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Platform/Sdk/SignIn/IdentityStandIn.h"
+#include "Services/Localization/LocalizationConfig.h"
 #include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
 #include "Support/Engine/EngineTestSupport.h"
@@ -265,6 +269,37 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
     ASSERT_NE(service, nullptr);
     for (const char* key : Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Keys)
         EXPECT_EQ(service->ParseTable().IsAttached(key), attached.contains(key)) << key;
+}
+
+// The server the run was started with (--server) is the one its sign-in stand-ins and its
+// default translation sheet come from; without one, the local server's built-in address.
+TEST_F(RootContainerTest, TheServerOfTheCommandLineServesTheSignInsAndTheSheet)
+{
+    struct Case
+    {
+        const char* name;
+        std::string server;
+        std::string identity;
+        std::string sheet;
+    };
+    const Case cases[] = {
+        {"--server", "http://127.0.0.1:4321", "http://127.0.0.1:4321/", "http://127.0.0.1:4321/localization/default.txt"},
+        {"none", "", std::string(Drapo::Shared::LocalServerUrl) + "/",
+         std::string(Drapo::Shared::LocalServerUrl) + "/localization/default.txt"},
+    };
+    root.reset();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Platform::Engine::EngineHostOptions commandLine;
+        commandLine.serverAddress = c.server;
+        RootContainer run(loop, commandLine);
+        EXPECT_EQ(run.container.Resolve<Platform::Sdk::SignIn::IdentityStandIn>()->ServerBaseUrl(), c.identity);
+        auto sheet = run.container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfig<
+            Framework::Localization::LocalizationConfigModel>>();
+        sheet->UpdateModel({});
+        EXPECT_EQ(run.container.Resolve<Framework::Localization::ILocalizationConfig>()->Url(), c.sheet);
+    }
 }
 
 // Every contract the boot and the screen transitions reach resolves: a missing binding names

@@ -3,12 +3,17 @@
 #include "Framework/Configs/BuildSettings.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Sdk/Apple/AppleAuthManager.h"
+#include "Platform/Sdk/Google/GoogleSignIn.h"
+#include "Platform/Sdk/SignIn/IdentityStandIn.h"
 #include "Services/Authentication/AppleAuthentication.h"
 #include "Services/Authentication/FacebookAuthentication.h"
 #include "Services/Authentication/GoogleAuthentication.h"
 
 namespace Drapo::ApplicationLayer::Authentication
 {
+
+using Platform::Sdk::SignIn::IdentityStandIn;
 
 std::optional<std::string> GoogleInstaller::ClientIdFrom(const Framework::Configs::BuildSettings& settings)
 {
@@ -34,7 +39,11 @@ void GoogleInstaller::ConfigureGoogleSignIn(const std::optional<std::string>& go
 void GoogleInstaller::InstallBindings()
 {
     ConfigureGoogleSignIn(_googleClientId);
-    Container().Bind<Platform::Sdk::Google::GoogleSignIn>().FromInstance(Platform::Sdk::Google::GoogleSignIn::DefaultInstance());
+    Container()
+        .Bind<Platform::Sdk::Google::GoogleSignIn>()
+        .FromMethod([](Platform::DI::DiContainer& owner)
+                    { return std::make_shared<Platform::Sdk::Google::GoogleSignIn>(owner.Resolve<IdentityStandIn>()); })
+        .AsSingle();
     Container().Bind<Api::Authentication::IGoogleAuthentication>().To<NativeGoogleAuthentication>().AsSingle();
 }
 
@@ -42,9 +51,15 @@ void AppleInstaller::InstallBindings()
 {
     if (Platform::Sdk::Apple::AppleAuthManager::IsCurrentPlatformSupported())
     {
-        Container().Bind<Platform::Sdk::Apple::AppleAuthManager>().FromInstance(
-            std::make_shared<Platform::Sdk::Apple::AppleAuthManager>(
-                std::make_shared<Platform::Sdk::Apple::PayloadDeserializer>()));
+        Container()
+            .Bind<Platform::Sdk::Apple::AppleAuthManager>()
+            .FromMethod(
+                [](Platform::DI::DiContainer& owner)
+                {
+                    return std::make_shared<Platform::Sdk::Apple::AppleAuthManager>(
+                        std::make_shared<Platform::Sdk::Apple::PayloadDeserializer>(), owner.Resolve<IdentityStandIn>());
+                })
+            .AsSingle();
         Container().Bind<Api::Authentication::IAppleAuthentication>().To<NativeAppleAuthentication>().AsSingle();
     }
     else

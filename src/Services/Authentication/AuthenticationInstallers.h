@@ -13,8 +13,9 @@ class BuildSettings;
 namespace Drapo::ApplicationLayer::Authentication
 {
 
-// Binds the Google SDK's default instance, configured for an ID token of the web client id, and
-// `IGoogleAuthentication` to `NativeGoogleAuthentication`, both single.
+// Binds the Google SDK, configured for an ID token of the web client id and signing in through
+// the container's identity stand-in, and `IGoogleAuthentication` to `NativeGoogleAuthentication`,
+// both single.
 class GoogleInstaller final : public Platform::DI::Installer
 {
 public:
@@ -28,7 +29,7 @@ public:
     }
     // The id under [GoogleSignIn] WebClientId of the settings file, or none.
     static std::optional<std::string> ClientIdFrom(const Framework::Configs::BuildSettings& settings);
-    // Configures the SDK and answers its default instance.
+    // Configures the SDK.
     static void ConfigureGoogleSignIn(const std::optional<std::string>& googleClientId);
 
 protected:
@@ -38,7 +39,8 @@ private:
     std::optional<std::string> _googleClientId;
 };
 
-// Sign in with Apple over the plugin where the platform supports it, else the dummy.
+// Sign in with Apple over the plugin (through the container's identity stand-in) where the
+// platform supports it, else the dummy.
 class AppleInstaller final : public Platform::DI::Installer
 {
 protected:

@@ -26,10 +26,12 @@ bool IsBlank(const std::string& text)
 
 } // namespace
 
-ProgressBootList::FacebookSdk ProgressBootList::FacebookSdk::Default()
+ProgressBootList::FacebookSdk
+ProgressBootList::FacebookSdk::Default(std::shared_ptr<const Platform::Sdk::SignIn::IdentityStandIn> identity)
 {
     // The stand-in SDK keeps no activation record, so the report has nothing to do here.
-    return FacebookSdk{[](std::function<void()> onInitComplete) { Platform::Sdk::Facebook::FB::Init(std::move(onInitComplete)); },
+    return FacebookSdk{[identity](std::function<void()> onInitComplete)
+                       { Platform::Sdk::Facebook::FB::Init(std::move(onInitComplete), identity); },
                        [] { return Platform::Sdk::Facebook::FB::IsInitialized(); }, [] {}};
 }
 

@@ -31,6 +31,7 @@
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/DI/Injection.h"
 #include "Platform/Engine/Application.h"
+#include "Platform/Sdk/SignIn/IdentityStandIn.h"
 #include "Services/Boot/BootStep.h"
 #include "Services/Boot/IServerConnectionRoute.h"
 #include "Services/Loading/Maintenance.h"
@@ -104,8 +105,9 @@ public:
         std::function<void(std::function<void()> onInitComplete)> init;
         std::function<bool()> isInitialized;
         std::function<void()> activateApp;
-        // The platform SDK.
-        static FacebookSdk Default();
+        // The platform SDK, started with the local server whose Facebook route signs the player
+        // in (none: the SDK's logins fail).
+        static FacebookSdk Default(std::shared_ptr<const Platform::Sdk::SignIn::IdentityStandIn> identity = nullptr);
     };
     // Asks the platform for the advertising identifier (the engine's request unless replaced).
     using AdvertisingIdentifierRequest =
@@ -178,7 +180,8 @@ public:
 
     BootSequence Build();
 
-    // Replace the platform's SDK and advertising-identifier request (tests).
+    // Replace the platform's SDK (the composition root's, started with the run's server; tests'
+    // own) and the advertising-identifier request (tests).
     void SetFacebookSdk(FacebookSdk sdk) { _facebook = std::move(sdk); }
     void SetAdvertisingIdentifierRequest(AdvertisingIdentifierRequest request) { _advertisingIdRequest = std::move(request); }
 

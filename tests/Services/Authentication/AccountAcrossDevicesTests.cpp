@@ -134,10 +134,11 @@ protected:
     {
         Support::ScopedEnvironment data("DRAPO_DATA_DIR", phone.folder.Path().string());
         Platform::Engine::Application::Reset();
-        Platform::Sdk::SignIn::IdentityStandIn::SetServerBaseUrl(server.BaseUrl());
         Drapo::ApplicationLayer::Authentication::GoogleInstaller::ConfigureGoogleSignIn(std::nullopt);
         Drapo::ApplicationLayer::Authentication::NativeGoogleAuthentication google(
-            Platform::Sdk::Google::GoogleSignIn::DefaultInstance(), logger);
+            std::make_shared<Platform::Sdk::Google::GoogleSignIn>(
+                std::make_shared<Platform::Sdk::SignIn::IdentityStandIn>(server.BaseUrl())),
+            logger);
         EXPECT_TRUE(Await(google.SignIn()));
         const std::string idToken = google.IdToken();
         secrets.push_back(idToken);
@@ -163,7 +164,6 @@ protected:
         dataDir.reset();
         Platform::Engine::Application::Reset();
         Platform::Sdk::Google::GoogleSignIn::ResetStandIn();
-        Platform::Sdk::SignIn::IdentityStandIn::SetServerBaseUrl("");
     }
 
     std::optional<std::string> StoredToken()

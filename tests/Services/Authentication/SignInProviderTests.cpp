@@ -85,14 +85,12 @@ protected:
     SignInTest() : data("DRAPO_DATA_DIR", folder.Path().string())
     {
         Platform::Engine::Application::Reset();
-        Platform::Sdk::SignIn::IdentityStandIn::SetServerBaseUrl(server.BaseUrl());
     }
     ~SignInTest() override
     {
         GoogleSignIn::ResetStandIn();
         FB::ResetStandIn();
         AppleAuthManager::ResetStandIn();
-        Platform::Sdk::SignIn::IdentityStandIn::SetServerBaseUrl("");
         Support::PumpFrames(loop, 2);
         Platform::Engine::Application::Reset();
     }
@@ -108,6 +106,9 @@ protected:
     Support::ScopedEnvironment data;
     Support::FrameLoop loop;
     Support::InProcessDevServer server;
+    // The stand-ins' identity server: this test's.
+    std::shared_ptr<Platform::Sdk::SignIn::IdentityStandIn> identityServer =
+        std::make_shared<Platform::Sdk::SignIn::IdentityStandIn>(server.BaseUrl());
 };
 
 TEST_F(SignInTest, GoogleKeepsTheTokenOfARealSuccessOnlyUntilSignOut)
@@ -116,7 +117,7 @@ TEST_F(SignInTest, GoogleKeepsTheTokenOfARealSuccessOnlyUntilSignOut)
     EXPECT_EQ(GoogleSignIn::Configuration().WebClientId, GoogleInstaller::LocalClientId);
     EXPECT_TRUE(GoogleSignIn::Configuration().RequestIdToken);
     Support::LogCapture log;
-    NativeGoogleAuthentication google(GoogleSignIn::DefaultInstance(), nullptr);
+    NativeGoogleAuthentication google(std::make_shared<GoogleSignIn>(identityServer), nullptr);
 
     EXPECT_TRUE(Await(google.SignIn()));
     const std::string token = google.IdToken();
@@ -179,7 +180,8 @@ TEST_F(SignInTest, GoogleKeepsTheTokenOfARealSuccessOnlyUntilSignOut)
 TEST_F(SignInTest, AppleSendsTheHashOfAFreshNonceAndAnswersOnlyWhenItsCallbacksArePumped)
 {
     AppleAuthManager::SetCurrentPlatformSupported(true);
-    auto manager = std::make_shared<AppleAuthManager>(std::make_shared<Platform::Sdk::Apple::PayloadDeserializer>());
+    auto manager = std::make_shared<AppleAuthManager>(std::make_shared<Platform::Sdk::Apple::PayloadDeserializer>(),
+                                                      identityServer);
     auto popups = std::make_shared<RecordedPopups>();
     NativeAppleAuthentication apple(manager, popups, nullptr);
 
@@ -243,7 +245,7 @@ TEST_F(SignInTest, OnAndroidTheAppleInstallerBindsTheDummy)
 
 TEST_F(SignInTest, FacebookLogsInWithTheTwoReadPermissionsAndItsTokenIsTheExchangesCredential)
 {
-    FB::Init();
+    FB::Init(nullptr, identityServer);
     FacebookAuthentication facebook;
     EXPECT_TRUE(Await(facebook.SignIn()));
     EXPECT_EQ(FB::LastPermissions(), (std::vector<std::string>{"public_profile", "email"}));

@@ -1,5 +1,6 @@
 #include "Platform/Sdk/Apple/AppleAuthManager.h"
 
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Sdk/SignIn/IdentityStandIn.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/Json.h"
@@ -78,8 +79,9 @@ StandIn& State()
     return state;
 }
 
-Task<> Login(std::shared_ptr<AppleAuthManager::Queue> queue, std::string nonce,
-             std::function<void(std::shared_ptr<ICredential>)> onSuccess, std::function<void(const AppleError&)> onError)
+Task<> Login(std::shared_ptr<AppleAuthManager::Queue> queue, std::shared_ptr<const SignIn::IdentityStandIn> server,
+             std::string nonce, std::function<void(std::shared_ptr<ICredential>)> onSuccess,
+             std::function<void(const AppleError&)> onError)
 {
     std::shared_ptr<ICredential> credential;
     AppleError error;
@@ -90,7 +92,9 @@ Task<> Login(std::shared_ptr<AppleAuthManager::Queue> queue, std::string nonce,
         request.identity = identity;
         request.nonce = std::move(nonce);
         std::string json = Text::Json::Serialize(request);
-        const std::string body = co_await SignIn::IdentityStandIn::Post("identity/apple/token", std::move(json));
+        if (!server)
+            throw InvalidOperationException("The sign-in stand-in has no identity server address.");
+        const std::string body = co_await server->Post("identity/apple/token", std::move(json));
         const auto reply = Text::Json::Deserialize<TokenReply>(body);
         if (reply.identityToken && !reply.identityToken->empty())
             credential = std::make_shared<AppleIdCredential>(identity, *reply.identityToken,
@@ -110,7 +114,11 @@ Task<> Login(std::shared_ptr<AppleAuthManager::Queue> queue, std::string nonce,
 
 } // namespace
 
-AppleAuthManager::AppleAuthManager(std::shared_ptr<PayloadDeserializer>) : _queue(std::make_shared<Queue>()) {}
+AppleAuthManager::AppleAuthManager(std::shared_ptr<PayloadDeserializer>,
+                                   std::shared_ptr<const SignIn::IdentityStandIn> identity)
+    : _queue(std::make_shared<Queue>()), _identity(std::move(identity))
+{
+}
 
 bool AppleAuthManager::IsCurrentPlatformSupported()
 {
@@ -136,7 +144,7 @@ void AppleAuthManager::LoginWithAppleId(AppleAuthLoginArgs args, std::function<v
         _queue->callbacks.push_back([onSuccess] { onSuccess(std::make_shared<PasswordCredential>()); });
         return;
     case Outcome::Kind::Success:
-        Login(_queue, std::move(args.Nonce), std::move(onSuccess), std::move(onError)).Forget();
+        Login(_queue, _identity, std::move(args.Nonce), std::move(onSuccess), std::move(onError)).Forget();
         return;
     }
 }

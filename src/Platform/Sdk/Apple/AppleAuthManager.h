@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace Platform::Sdk::SignIn
+{
+class IdentityStandIn;
+}
+
 namespace Platform::Sdk::Apple
 {
 
@@ -67,7 +72,10 @@ class AppleAuthManager
 public:
     static constexpr int CanceledCode = 1001;
 
-    explicit AppleAuthManager(std::shared_ptr<PayloadDeserializer> deserializer);
+    // `identity`: the local server whose Apple route issues the identity tokens; without one
+    // every login fails.
+    AppleAuthManager(std::shared_ptr<PayloadDeserializer> deserializer,
+                     std::shared_ptr<const SignIn::IdentityStandIn> identity);
 
     static bool IsCurrentPlatformSupported();
 
@@ -97,6 +105,7 @@ public:
 
 private:
     std::shared_ptr<Queue> _queue;
+    std::shared_ptr<const SignIn::IdentityStandIn> _identity;
 };
 
 } // namespace Platform::Sdk::Apple

@@ -35,6 +35,7 @@ struct TokenReply
 struct StandIn
 {
     bool initialized = false;
+    std::shared_ptr<const SignIn::IdentityStandIn> identity;
     std::shared_ptr<AccessToken> current;
     std::deque<FB::Outcome> script;
     std::vector<std::string> lastPermissions;
@@ -48,15 +49,18 @@ StandIn& State()
     return state;
 }
 
-Task<> Login(unsigned generation, std::function<void(const LoginResult&)> callback)
+Task<> Login(unsigned generation, std::shared_ptr<const SignIn::IdentityStandIn> server,
+             std::function<void(const LoginResult&)> callback)
 {
     LoginResult result;
     try
     {
+        if (!server)
+            throw InvalidOperationException("The sign-in stand-in has no identity server address.");
         TokenRequest request;
         request.identity = SignIn::IdentityStandIn::LocalIdentity("facebook");
         std::string json = Text::Json::Serialize(request);
-        const std::string body = co_await SignIn::IdentityStandIn::Post("identity/facebook/token", std::move(json));
+        const std::string body = co_await server->Post("identity/facebook/token", std::move(json));
         const auto reply = Text::Json::Deserialize<TokenReply>(body);
         if (reply.accessToken && !reply.accessToken->empty())
         {
@@ -81,9 +85,10 @@ std::shared_ptr<AccessToken> AccessToken::CurrentAccessToken()
     return State().current;
 }
 
-void FB::Init(std::function<void()> onInitComplete)
+void FB::Init(std::function<void()> onInitComplete, std::shared_ptr<const SignIn::IdentityStandIn> identity)
 {
     State().initialized = true;
+    State().identity = std::move(identity);
     if (onInitComplete)
         onInitComplete();
 }
@@ -121,7 +126,7 @@ void FB::LogInWithReadPermissions(std::vector<std::string> permissions, std::fun
         });
         return;
     }
-    Login(State().generation, std::move(callback)).Forget();
+    Login(State().generation, State().identity, std::move(callback)).Forget();
 }
 
 void FB::LogOut()

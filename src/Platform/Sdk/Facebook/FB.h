@@ -1,14 +1,20 @@
 #pragma once
 
 // The Facebook SDK. The stand-in logs in as this data folder's test identity with an access
-// token from the local server's Facebook route; the login's callback comes on the main thread
-// once the token has arrived. Tests script the next outcome. Main thread only.
+// token from the Facebook route of the local server it was started with; the login's callback
+// comes on the main thread once the token has arrived. Tests script the next outcome. Main
+// thread only.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace Platform::Sdk::SignIn
+{
+class IdentityStandIn;
+}
 
 namespace Platform::Sdk::Facebook
 {
@@ -34,7 +40,10 @@ struct LoginResult
 class FB
 {
 public:
-    static void Init(std::function<void()> onInitComplete = nullptr);
+    // `identity`: the local server whose Facebook route issues the access tokens, kept by the
+    // SDK as its settings until the next start; without one every login fails.
+    static void Init(std::function<void()> onInitComplete = nullptr,
+                     std::shared_ptr<const SignIn::IdentityStandIn> identity = nullptr);
     static bool IsInitialized();
     static bool IsLoggedIn();
     static void LogInWithReadPermissions(std::vector<std::string> permissions,

@@ -35,7 +35,6 @@ struct TokenReply
 struct StandIn
 {
     GoogleSignInConfiguration configuration;
-    std::shared_ptr<GoogleSignIn> instance;
     std::deque<GoogleSignIn::Outcome> script;
 };
 
@@ -81,11 +80,8 @@ GoogleSignInConfiguration GoogleSignIn::Configuration()
     return State().configuration;
 }
 
-std::shared_ptr<GoogleSignIn> GoogleSignIn::DefaultInstance()
+GoogleSignIn::GoogleSignIn(std::shared_ptr<const SignIn::IdentityStandIn> identity) : _identity(std::move(identity))
 {
-    if (!State().instance)
-        State().instance = std::make_shared<GoogleSignIn>();
-    return State().instance;
 }
 
 void GoogleSignIn::ScriptNextOutcome(Outcome outcome)
@@ -117,7 +113,9 @@ Task<GoogleSignInUser> GoogleSignIn::SignIn()
     request.identity = SignIn::IdentityStandIn::LocalIdentity("google");
     request.audience = configuration.WebClientId;
     std::string json = Text::Json::Serialize(request);
-    const std::string body = co_await SignIn::IdentityStandIn::Post("identity/google/token", std::move(json));
+    if (!_identity)
+        throw InvalidOperationException("The sign-in stand-in has no identity server address.");
+    const std::string body = co_await _identity->Post("identity/google/token", std::move(json));
     const auto reply = Text::Json::Deserialize<TokenReply>(body);
     if (!reply.idToken || reply.idToken->empty())
         throw GoogleSignInException(GoogleSignInStatus::InternalError, "The sign-in answered no ID token.");

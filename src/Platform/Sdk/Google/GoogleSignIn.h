@@ -10,6 +10,11 @@
 #include <memory>
 #include <string>
 
+namespace Platform::Sdk::SignIn
+{
+class IdentityStandIn;
+}
+
 namespace Platform::Sdk::Google
 {
 
@@ -57,9 +62,12 @@ private:
 class GoogleSignIn
 {
 public:
+    // `identity`: the local server whose Google route issues the tokens; without one every
+    // sign-in fails.
+    explicit GoogleSignIn(std::shared_ptr<const SignIn::IdentityStandIn> identity);
+
     static void SetConfiguration(GoogleSignInConfiguration configuration);
     static GoogleSignInConfiguration Configuration();
-    static std::shared_ptr<GoogleSignIn> DefaultInstance();
 
     // The signed-in user; fails with GoogleSignInException, or OperationCanceledException when
     // the player cancels.
@@ -80,10 +88,11 @@ public:
         std::string message;
     };
     static void ScriptNextOutcome(Outcome outcome);
-    // Forgets the script, the configuration and the default instance (test fixtures).
+    // Forgets the script and the configuration (test fixtures).
     static void ResetStandIn();
 
 private:
+    std::shared_ptr<const SignIn::IdentityStandIn> _identity;
     bool _signedIn = false;
 };
 

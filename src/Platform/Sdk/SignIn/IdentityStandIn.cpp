@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,31 +16,29 @@ namespace Platform::Sdk::SignIn
 namespace
 {
 
-std::mutex& Lock()
+Task<std::string> PostTo(std::string base, std::string path, std::string jsonBody)
 {
-    static std::mutex lock;
-    return lock;
-}
-std::string& BaseUrl()
-{
-    static std::string url;
-    return url;
+    if (base.empty())
+        throw InvalidOperationException("The sign-in stand-in has no identity server address.");
+    Net::HttpClient client;
+    Net::HttpRequest request;
+    request.Method = "POST";
+    request.Url = base + path;
+    request.Headers.Add("Content-Type", "application/json");
+    request.Body = std::move(jsonBody);
+    Net::HttpResponse response = co_await client.SendAsync(std::move(request));
+    if (!response.IsSuccessStatusCode())
+        throw InvalidOperationException("The identity server refused the sign-in with status " +
+                                        std::to_string(response.StatusCode));
+    co_return std::move(response.Body);
 }
 
 } // namespace
 
-void IdentityStandIn::SetServerBaseUrl(std::string baseUrl)
+IdentityStandIn::IdentityStandIn(std::string serverBaseUrl) : _serverBaseUrl(std::move(serverBaseUrl))
 {
-    if (!baseUrl.empty() && baseUrl.back() != '/')
-        baseUrl += '/';
-    std::lock_guard guard(Lock());
-    BaseUrl() = std::move(baseUrl);
-}
-
-std::string IdentityStandIn::ServerBaseUrl()
-{
-    std::lock_guard guard(Lock());
-    return BaseUrl();
+    if (!_serverBaseUrl.empty() && _serverBaseUrl.back() != '/')
+        _serverBaseUrl += '/';
 }
 
 std::string IdentityStandIn::LocalIdentity(const std::string& provider)
@@ -66,22 +63,9 @@ std::string IdentityStandIn::LocalIdentity(const std::string& provider)
     return identity;
 }
 
-Task<std::string> IdentityStandIn::Post(std::string path, std::string jsonBody)
+Task<std::string> IdentityStandIn::Post(std::string path, std::string jsonBody) const
 {
-    const std::string base = ServerBaseUrl();
-    if (base.empty())
-        throw InvalidOperationException("The sign-in stand-in has no identity server address.");
-    Net::HttpClient client;
-    Net::HttpRequest request;
-    request.Method = "POST";
-    request.Url = base + path;
-    request.Headers.Add("Content-Type", "application/json");
-    request.Body = std::move(jsonBody);
-    Net::HttpResponse response = co_await client.SendAsync(std::move(request));
-    if (!response.IsSuccessStatusCode())
-        throw InvalidOperationException("The identity server refused the sign-in with status " +
-                                        std::to_string(response.StatusCode));
-    co_return std::move(response.Body);
+    return PostTo(_serverBaseUrl, std::move(path), std::move(jsonBody));
 }
 
 } // namespace Platform::Sdk::SignIn
