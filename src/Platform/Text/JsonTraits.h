@@ -12,7 +12,8 @@
 // Base64; enumerations (numbers, or names where the writer is told so; an unknown number is kept,
 // so that a new server value never fails a reply); std::optional, std::shared_ptr and Nullable
 // (null when empty, or null); std::vector (arrays); OrderedMap with text, integer, enumeration or GUID keys (objects,
-// in the map's order); std::pair as {"Key":..,"Value":..}; records (a JsonMembers list, see
+// in the map's order; an enumeration key that is neither a member's name nor a number is passed
+// over, value and all, as an unknown member of a record is); std::pair as {"Key":..,"Value":..}; records (a JsonMembers list, see
 // JsonRecord.h); JsonValue (JsonValue.h). A non-optional value that arrives null is an error of
 // the value's record, never a default.
 
@@ -362,6 +363,14 @@ struct JsonKeyTraits<K, std::enable_if_t<std::is_enum_v<K>>>
     {
         return static_cast<K>(static_cast<std::underlying_type_t<K>>(Detail::ReadEnumKey(reader, DescribeEnum<K>(), text)));
     }
+    // None for a name the enumeration does not have (a number without a member is a key).
+    static std::optional<K> TryRead(std::string_view text)
+    {
+        auto bits = DescribeEnum<K>().Parse(text);
+        if (!bits)
+            return std::nullopt;
+        return static_cast<K>(static_cast<std::underlying_type_t<K>>(*bits));
+    }
 };
 
 template <>
@@ -391,8 +400,22 @@ struct JsonTraits<OrderedMap<K, V>>
         std::string_view name;
         while (reader.NextMember(name))
         {
-            K key = JsonKeyTraits<K>::Read(reader, name);
-            value.Set(std::move(key), ReadJson<V>(reader));
+            if constexpr (std::is_enum_v<K>)
+            {
+                // A key the server added since is passed over, as an unknown member of a record is.
+                auto key = JsonKeyTraits<K>::TryRead(name);
+                if (!key)
+                {
+                    reader.Skip();
+                    continue;
+                }
+                value.Set(*key, ReadJson<V>(reader));
+            }
+            else
+            {
+                K key = JsonKeyTraits<K>::Read(reader, name);
+                value.Set(std::move(key), ReadJson<V>(reader));
+            }
         }
     }
 };

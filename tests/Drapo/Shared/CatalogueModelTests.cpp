@@ -187,12 +187,16 @@ TEST(CatalogueItems, AnItemWithNullOffsetsKeepsThemNull)
     }
     EXPECT_NE(Json::Serialize(items[1]).find("\"Offsets\":null,"), std::string::npos);
 
-    // Enumeration keys read in either letter case and keep the server's order.
+    // Enumeration keys read in either letter case and keep the server's order; a configuration
+    // added on the server since is passed over instead of failing the reply.
     auto sub = Json::Deserialize<SubCategoryModel>(
-        "{\"layerSetups\":{\"sleeves\":[{\"from\":1,\"to\":2}],\"Front\":[]}}");
+        "{\"layerSetups\":{\"sleeves\":[{\"from\":1,\"to\":2}],\"Shoulders\":[{\"from\":3,\"to\":4}],"
+        "\"Front\":[]},\"IgnoreMask\":true}");
     ASSERT_EQ(sub.LayerSetups->Count(), 2u);
     EXPECT_EQ(sub.LayerSetups.begin()->first, DressupMaskConfigurationType::Sleeves);
     EXPECT_EQ(sub.LayerSetups->At(DressupMaskConfigurationType::Sleeves)[0].To, 2);
+    EXPECT_TRUE(sub.LayerSetups->ContainsKey(DressupMaskConfigurationType::Front));
+    EXPECT_TRUE(sub.IgnoreMask);
 }
 
 } // namespace
