@@ -4,6 +4,7 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
+#include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -50,6 +51,11 @@ void PoolsInstaller::SetRootSceneTemplates()
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
+    using PresentationLayer::Views::DressUp::Views::Clothes::ModelTemplates;
+    categoryMask = ModelTemplates::Mask();
+    girlCategoryItem = ModelTemplates::CategoryItem();
+    girlStickerItem = ModelTemplates::StickerItem();
+    girlTattooItem = ModelTemplates::TattooItem();
 }
 
 void PoolsInstaller::InstallBindings()
@@ -80,8 +86,11 @@ void PoolsInstaller::InstallBindings()
     //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
     //   bottomSelectorItemView BottomSelectorItemView, settingsAccountProgressButton
     //   AccountProgressButtonView.
-    // Model items: categoryMask CategoryMask, girlCategoryItem GirlCategoryItem, girlStickerItem
-    //   GirlStickerItem, girlTattooItem GirlTattooItem.
+    // Model items:
+    Register(pools, categoryMask);
+    Register(pools, girlCategoryItem);
+    Register(pools, girlStickerItem);
+    Register(pools, girlTattooItem);
     // Bank: bankPurchaseItem BankPurchaseItem, checkoutPurchaseItem BankPurchaseItem in
     //   CheckoutIapPoolId, specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward,

@@ -6,6 +6,10 @@
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
+#include "Views/DressUp/Clothes/CategoryMask.h"
+#include "Views/DressUp/Clothes/GirlCategoryItem.h"
+#include "Views/DressUp/Clothes/GirlStickerItem.h"
+#include "Views/DressUp/Clothes/GirlTattooItem.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
@@ -65,6 +69,10 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::CategoryMask> categoryMask;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::GirlCategoryItem> girlCategoryItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::GirlStickerItem> girlStickerItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::GirlTattooItem> girlTattooItem;
 
 protected:
     void InstallBindings() override;

@@ -3,10 +3,12 @@
 // refused.
 
 #include "CompositionRoot/PoolsInstaller.h"
+#include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/LayerMask.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 #include "Support/LocalizationStub.h"
@@ -54,6 +56,8 @@ protected:
     void Install()
     {
         container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(std::make_shared<KeyTexts>());
+        container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
+        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         container.Install(installer);
         container.Start();
     }
@@ -87,6 +91,14 @@ TEST_F(PoolsInstallerTest, BindsItsOneServiceAndRegistersTheGamesViewsInTheDefau
     auto& option = pools->GetPool("").Get<FilterDropdownOption>();
     EXPECT_EQ(dropdown.GetGameObject().Name(), installer.filterDropdown.Name());
     EXPECT_EQ(option.GetGameObject().Name(), installer.filterDropdownOption.Name());
+
+    // The model's groups and masks, on the model's layer.
+    using namespace Drapo::PresentationLayer::Views::DressUp::Views::Clothes;
+    const int girl = LayerMask::NameToLayer("Girl");
+    EXPECT_EQ(pools->GetPool().Get<GirlCategoryItem>().GetGameObject().Layer(), girl);
+    EXPECT_EQ(pools->GetPool().Get<GirlStickerItem>().GetGameObject().Layer(), girl);
+    EXPECT_EQ(pools->GetPool().Get<GirlTattooItem>().GetGameObject().Layer(), girl);
+    EXPECT_EQ(pools->GetPool().Get<CategoryMask>().GetGameObject().Layer(), girl);
 }
 
 TEST_F(PoolsInstallerTest, ASecondTemplateOfARegisteredTypeIsRefusedWithAWarningAndTheFirstStays)

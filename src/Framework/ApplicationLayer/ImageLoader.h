@@ -123,6 +123,9 @@ public:
     bool IsLoading() const { return _loading; }
     // The sprite of the last successful run, owned by the loader.
     const std::optional<Platform::Engine::Sprite>& CreatedSprite() const { return _createdSprite; }
+    // Hands that sprite's texture over to the caller: the loader forgets the sprite, so neither a
+    // restart nor `Dispose` destroys the texture.
+    void ReleaseCreatedSprite() { _createdSprite.reset(); }
 
     // The pool's cache service and logger, set by the cache installer when the container makes
     // the cache service (a null logger stands for the engine's default logger).

@@ -1,7 +1,7 @@
 #pragma once
 
-// A small in-memory catalogue for the dress-up filter's tests and benchmarks: the sets are plain
-// maps that a test fills record by record, every lookup answers null for an id its set lacks (as
+// A small in-memory catalogue for the dress-up tests and benchmarks: the sets are plain maps that
+// a test fills record by record, every lookup answers null for an id its set lacks (as
 // the real catalogue does), and the player's worn clothes and owned tattoos are plain id sets.
 
 #include "Api/Cache/ICacheService.h"
@@ -35,8 +35,14 @@ public:
     {
         return Values<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel>(tattooLocations);
     }
-    Values<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel> HairGroups() const override { return {}; }
-    Values<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel> MakeUps() const override { return {}; }
+    Values<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel> HairGroups() const override
+    {
+        return Values<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel>(hairGroups);
+    }
+    Values<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel> MakeUps() const override
+    {
+        return Values<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel>(makeUps);
+    }
     Values<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel> Stickers() const override
     {
         return Values<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel>(stickers);
@@ -81,18 +87,21 @@ public:
     {
         return Find(*styles, id);
     }
-    Record<Drapo::Shared::Models::Dressup::Bidirectional::HairModel> GetHairById(int) const override { return nullptr; }
-    Record<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel> GetMakeUpById(int) const override
+    Record<Drapo::Shared::Models::Dressup::Bidirectional::HairModel> GetHairById(int id) const override
     {
-        return nullptr;
+        return Find(*hairs, id);
+    }
+    Record<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel> GetMakeUpById(int id) const override
+    {
+        return Find(*makeUps, id);
     }
     Record<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel> GetStickerById(int id) const override
     {
         return Find(*stickers, id);
     }
-    Record<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel> GetHairGroupModelById(int) const override
+    Record<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel> GetHairGroupModelById(int id) const override
     {
-        return nullptr;
+        return Find(*hairGroups, id);
     }
     Record<Drapo::Shared::Models::Dressup::Bidirectional::TattooModel> GetTattooModelById(int id) const override
     {
@@ -133,6 +142,13 @@ public:
         std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooModel>>();
     std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel>> tattooLocations =
         std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel>>();
+    std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel>> hairGroups =
+        std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel>>();
+    // The colours of the hair groups, by their own id.
+    std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::HairModel>> hairs =
+        std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::HairModel>>();
+    std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel>> makeUps =
+        std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel>>();
 
 private:
     template <typename T>

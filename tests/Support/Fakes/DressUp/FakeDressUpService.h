@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Api/DressUp/IDressUpService.h"
+#include "Platform/Rx/Subject.h"
+#include "Services/DressUp/Look.h"
+#include "Support/Fakes/CallLog.h"
+
+#include <memory>
+
+namespace Support::Fakes
+{
+
+// The dress-up service as a test sets it: `look` is the current look (an empty look unless set)
+// and `IsFirstLoad` a plain flag; the wear operations, steps and saves change nothing. The test
+// raises the events through the subjects; `InvokeLookLoadCompletion` raises `LookImagesUpdated` or
+// `LookImagesUpdateAborted` with the current look, as the service does. Every call is logged.
+class FakeDressUpService : public Drapo::DressUpServices::IDressUpService
+{
+public:
+    using HairModel = Drapo::Shared::Models::Dressup::Bidirectional::HairModel;
+    using MakeupModel = Drapo::Shared::Models::Dressup::Bidirectional::MakeupModel;
+    using ShortClothesModel = Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
+    using SkinToneResponse = Drapo::Shared::Models::Dressup::Bidirectional::SkinToneResponse;
+    using StickerModel = Drapo::Shared::Models::Dressup::Bidirectional::StickerModel;
+    using TattooModel = Drapo::Shared::Models::Dressup::Bidirectional::TattooModel;
+
+    void Wear(std::shared_ptr<const HairModel> item) override { calls.Record("Wear", "hair", item ? item->Id : 0); }
+    bool IsWearingNow(const HairModel&) const override { return false; }
+    void Wear(std::shared_ptr<const MakeupModel> item) override { calls.Record("Wear", "make-up", item ? item->Id : 0); }
+    bool IsWearingNow(const MakeupModel&) const override { return false; }
+    void Wear(std::shared_ptr<const ShortClothesModel> item) override
+    {
+        calls.Record("Wear", "clothes", item ? item->Id : 0);
+    }
+    bool IsWearingNow(const ShortClothesModel&) const override { return false; }
+    void Wear(std::shared_ptr<const SkinToneResponse> item) override
+    {
+        calls.Record("Wear", "skin tone", item ? static_cast<int>(item->Id) : 0);
+    }
+    bool IsWearingNow(const SkinToneResponse&) const override { return false; }
+    void Wear(std::shared_ptr<const StickerModel> item) override { calls.Record("Wear", "sticker", item ? item->Id : 0); }
+    bool IsWearingNow(const StickerModel&) const override { return false; }
+    void Wear(std::shared_ptr<const TattooModel> item) override { calls.Record("Wear", "tattoo", item ? item->Id : 0); }
+    bool IsWearingNow(const TattooModel&) const override { return false; }
+    void SetTuckState(bool tucked) override { calls.Record("SetTuckState", tucked); }
+    bool TuckAvailable() const override { return tuckAvailable; }
+    void OnFocusChanged(bool focus) override { calls.Record("OnFocusChanged", focus); }
+
+    Platform::Rx::Observable<LookPtr> LookModelsUpdated() const override { return lookModelsUpdated.AsObservable(); }
+    Platform::Rx::Observable<LookPtr> LookImagesUpdated() const override { return lookImagesUpdated.AsObservable(); }
+    Platform::Rx::Observable<LookPtr> LookImagesUpdateAborted() const override
+    {
+        return lookImagesUpdateAborted.AsObservable();
+    }
+    Platform::Rx::Observable<bool> ShowRedo() const override { return showRedo.AsObservable(); }
+    Platform::Rx::Observable<bool> ShowUndo() const override { return showUndo.AsObservable(); }
+
+    void PrepareNewLook(LookPtr oldLook) override
+    {
+        calls.Record("PrepareNewLook", oldLook);
+        look = std::move(oldLook);
+    }
+    LookPtr CurrentLook() const override { return look; }
+    bool IsFirstLoad() const override { return isFirstLoad; }
+    void SetIsFirstLoad(bool value) override
+    {
+        calls.Record("SetIsFirstLoad", value);
+        isFirstLoad = value;
+    }
+    void GoToStep(int step) override { calls.Record("GoToStep", step); }
+    void RemoveAllItems() override { calls.Record("RemoveAllItems"); }
+    void Remove(const ShortClothesModel& clothes) override { calls.Record("Remove", clothes.Id); }
+    void InvokeLookLoadCompletion(bool success) override
+    {
+        calls.Record("InvokeLookLoadCompletion", success);
+        (success ? lookImagesUpdated : lookImagesUpdateAborted).OnNext(look);
+    }
+    void UpdateStoryButtonsAvailability() override { calls.Record("UpdateStoryButtonsAvailability"); }
+    void RemoveHiddenItems(Network::Data::Look&) override { calls.Record("RemoveHiddenItems"); }
+    void SaveCurrentLook() override { calls.Record("SaveCurrentLook"); }
+
+    LookPtr look = std::make_shared<Network::Data::Look>();
+    bool isFirstLoad = true;
+    bool tuckAvailable = false;
+    Platform::Rx::Subject<LookPtr> lookModelsUpdated;
+    Platform::Rx::Subject<LookPtr> lookImagesUpdated;
+    Platform::Rx::Subject<LookPtr> lookImagesUpdateAborted;
+    Platform::Rx::Subject<bool> showRedo;
+    Platform::Rx::Subject<bool> showUndo;
+    CallLog calls;
+};
+
+} // namespace Support::Fakes
