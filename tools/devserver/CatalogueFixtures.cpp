@@ -6,6 +6,7 @@
 
 #include "Drapo/Shared/Models/Looks/NotTransferred/Categories.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
+#include "ProbeSheet.h"
 
 namespace DevServer
 {
@@ -92,18 +93,9 @@ std::vector<CategoryModel> MakeCategories()
             sub.OrderId = index;
             sub.Name = displayName;
             sub.DefaultName = defaultName;
-            sub.Positioning.Edit().FrontLayerIndex = 10 + category.Id * 2;
-            if (index % 2 == 1)
-                sub.Positioning.Edit().BackLayerIndex = 2;
-            if (category.Id == 3 || category.Id == 9 || category.Id == 10)
-                sub.Positioning.Edit().SleevesLayerIndex = 40 + category.Id;
-            sub.Positioning.Edit().Position = Coordinates2D(100 + category.Id, 200 + index * 10);
-            sub.RemoveTopUnderwear = category.Id == 1 || category.Id == 2;
-            sub.RemoveBottomUnderwear = category.Id <= 2 || category.Id == 4;
-            sub.LayerSetups.Edit().Set(DressupMaskConfigurationType::Front,
-                                {{1, sub.Positioning->FrontLayerIndex - 1}});
-            if (category.Id == 3)
-                sub.LayerSetups.Edit().Set(DressupMaskConfigurationType::FrontTuck, {{1, 5}, {8, 9}});
+            // Where the model draws its items, and what their masks cut (the probe sheet).
+            if (const auto* layout = ProbeSheet::LayoutOf(sub.Id))
+                ProbeSheet::Apply(*layout, sub);
             category.SubCategories.Edit().push_back(std::move(sub));
         }
         categories.push_back(std::move(category));
@@ -187,7 +179,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         makeup.UnlocksAtLevel = i / 3;
         makeup.Price = 20 * i;
         makeup.Currency = static_cast<Balance::Currency>(i % 2);
-        makeup.Offsets = Offsets({DressupImageType::FullFront, DressupImageType::Icon}, i);
+        makeup.Offsets = ProbeSheet::MakeUpOffsets();
         makeup.Version = 1;
         makeups.push_back(std::move(makeup));
     }
@@ -200,10 +192,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         hair.Name = std::string("Coiffure ") + Words[group % 10];
         hair.UnlocksAtLevel = group / 2;
         hair.DefaultColorId = 1 + group % 4;
-        hair.Offsets =
-            Offsets({DressupImageType::FullFront, DressupImageType::FullBack, DressupImageType::Icon}, group);
-        hair.Flags =
-            DressupFlags::HasFullFrontImage | DressupFlags::HasFullBackImage | DressupFlags::HasIconImage;
+        hair.Offsets = ProbeSheet::HairOffsets(hair.Id);
+        hair.Flags = ProbeSheet::HairFlags(hair.Id);
         for (int color = 1; color <= 4; ++color)
         {
             HairModel variant;
@@ -236,7 +226,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         sticker.Subject = "Thème " + std::to_string(1 + i % 4);
         sticker.SubjectOrderId = 1 + i % 4;
         sticker.Order = i;
-        sticker.Offsets = Offsets({DressupImageType::FullFront}, i);
+        sticker.Offsets = ProbeSheet::StickerOffsets(sticker.LocationId);
         sticker.IsNew = i > 17;
         stickers.push_back(std::move(sticker));
     }
@@ -283,12 +273,10 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
                     " n°" + std::to_string(i + 1);
         item.Price = 10 * (1 + i % 40);
         item.Currency = static_cast<Balance::Currency>(i % 3);
-        item.Flags =
-            DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage | DressupFlags::HasInfoImage;
-        if (i % 2 == 0)
-            item.Flags = item.Flags | DressupFlags::HasFullBackImage;
-        if (i % 4 == 0)
-            item.Flags = item.Flags | DressupFlags::HasMask;
+        // The pictures of its subcategory's layout (the probe sheet), with an icon and an info picture.
+        const ProbeSheet::SubCategoryLayout* layout = ProbeSheet::LayoutOf(subCategoryId);
+        item.Flags = layout ? ProbeSheet::FlagsOf(*layout)
+                            : DressupFlags::HasFullFrontImage | DressupFlags::HasIconImage | DressupFlags::HasInfoImage;
         item.BrandId = 1 + i % 10;
         item.ColorId = 1 + i % 12;
         item.CollectionIds = {1 + i % 10};
@@ -296,16 +284,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             item.CollectionIds.Edit().push_back(1 + (i / 3) % 10);
         item.StyleId = 1 + i % 8;
         item.HasLink = i % 7 == 0;
-        DressupOffsets::OffsetMap offsets;
-        for (DressupImageType image : {DressupImageType::FullFront,
-                                       DressupImageType::FullBack,
-                                       DressupImageType::Icon,
-                                       DressupImageType::Info,
-                                       DressupImageType::Mask})
-            if (image != DressupImageType::FullBack || i % 2 == 0)
-                if (image != DressupImageType::Mask || i % 4 == 0)
-                    offsets.Set(Platform::Text::EnumToString(image), {i % 300, (i * 13) % 900});
-        item.Offsets = DressupOffsets(std::move(offsets));
+        item.Offsets = layout ? ProbeSheet::OffsetsOf(*layout)
+                              : Offsets({DressupImageType::FullFront, DressupImageType::Icon, DressupImageType::Info}, i);
         item.IsHidden = i % 97 == 0;
         item.Version = 1 + i % 3;
         item.CategoryId = categoryId;
@@ -319,9 +299,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
                                     std::string("Maison ") + Words[i - 1],
                                     "Créations " + std::to_string(i),
                                     "https://brand" + std::to_string(i) + ".example/shop"});
-    const char* const tattooPlaces[] = {"Bras", "Épaule", "Cheville", "Poignet"};
-    for (int i = 1; i <= 4; ++i)
-        catalogue.TattooLocations.push_back({i, tattooPlaces[i - 1], Coordinates3D(100 * i, 50 * i, 30 + i)});
+    catalogue.TattooLocations = ProbeSheet::TattooLocations();
     for (int i = 1; i <= 3; ++i)
     {
         TattooCollectionModel collection;
@@ -337,7 +315,7 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             tattoo.ColorId = 1;
             tattoo.Price = 15 * t;
             tattoo.Currency = Balance::Currency::Coin;
-            tattoo.OffsetsJson = Offsets({DressupImageType::FullFront}, t);
+            tattoo.OffsetsJson = ProbeSheet::TattooOffsets();
             tattoo.Version = 1;
             tattoo.LocationId = t;
             collection.Tattoos.Edit().push_back(std::move(tattoo));

@@ -32,28 +32,28 @@ void PutChunk(std::string& png, const char* type, const std::string& data)
 
 } // namespace
 
-std::string MakePng(uint32_t width, uint32_t height, uint32_t seed)
+std::string EncodePng(uint32_t width, uint32_t height, const std::string& rgba)
 {
-    // Scanlines of filter type 0 and RGBA pixels: a gradient with a seeded tint, opaque but
-    // for a transparent border (so that alpha handling shows in the pictures).
+    // Scanlines of filter type 0 and RGBA pixels.
     std::string raw;
     raw.reserve(static_cast<size_t>(height) * (1 + width * 4));
     for (uint32_t y = 0; y < height; ++y)
     {
         raw += '\0';
-        for (uint32_t x = 0; x < width; ++x)
-        {
-            bool border = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
-            raw += static_cast<char>((x * 255 / std::max(1u, width - 1) + seed * 37) & 0xFF);
-            raw += static_cast<char>((y * 255 / std::max(1u, height - 1) + seed * 91) & 0xFF);
-            raw += static_cast<char>((seed * 53) & 0xFF);
-            raw += static_cast<char>(border ? 0 : 255);
-        }
+        raw.append(rgba, static_cast<size_t>(y) * width * 4, static_cast<size_t>(width) * 4);
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<Bytef> compressed(size);
     compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
 
+    std::string png = MakePngHeader(width, height);
+    PutChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(compressed.data()), size));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+std::string MakePngHeader(uint32_t width, uint32_t height)
+{
     std::string png("\x89PNG\r\n\x1a\n", 8);
     std::string header;
     PutBigEndian(header, width);
@@ -64,9 +64,27 @@ std::string MakePng(uint32_t width, uint32_t height, uint32_t seed)
     header += '\0';   // adaptive filtering
     header += '\0';   // no interlace
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(compressed.data()), size));
-    PutChunk(png, "IEND", {});
     return png;
+}
+
+std::string MakePng(uint32_t width, uint32_t height, uint32_t seed)
+{
+    // A gradient with a seeded tint, opaque but for a transparent border (so that alpha handling
+    // shows in the pictures).
+    std::string rgba;
+    rgba.reserve(static_cast<size_t>(height) * width * 4);
+    for (uint32_t y = 0; y < height; ++y)
+    {
+        for (uint32_t x = 0; x < width; ++x)
+        {
+            bool border = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+            rgba += static_cast<char>((x * 255 / std::max(1u, width - 1) + seed * 37) & 0xFF);
+            rgba += static_cast<char>((y * 255 / std::max(1u, height - 1) + seed * 91) & 0xFF);
+            rgba += static_cast<char>((seed * 53) & 0xFF);
+            rgba += static_cast<char>(border ? 0 : 255);
+        }
+    }
+    return EncodePng(width, height, rgba);
 }
 
 namespace

@@ -18,8 +18,8 @@ uint32_t Seed(const std::string& name)
 
 } // namespace
 
-GeneratedPictures::GeneratedPictures(size_t maxCount, size_t maxBytes)
-    : _maxCount(maxCount), _maxBytes(maxBytes), _thread([this] { Run(); })
+GeneratedPictures::GeneratedPictures(size_t maxCount, size_t maxBytes, Painter painter)
+    : _maxCount(maxCount), _maxBytes(maxBytes), _painter(std::move(painter)), _thread([this] { Run(); })
 {
 }
 
@@ -42,7 +42,8 @@ void GeneratedPictures::Get(const std::string& name, uint32_t width, uint32_t he
         return done(std::move(png));
     auto make = [this, key, name, width, height, done = std::move(done)]
     {
-        std::string made = MakePng(width, height, Seed(name));
+        std::optional<std::string> painted = _painter ? _painter(name) : std::nullopt;
+        std::string made = painted ? std::move(*painted) : MakePng(width, height, Seed(name));
         Keep(key, made);
         done(std::move(made));
     };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -15,7 +16,9 @@ namespace DevServer
 {
 
 // The pictures generated under "/content/": each made once per name and size and kept for its
-// next request, within a bound by count and by bytes (the least recently asked go first). A
+// next request, within a bound by count and by bytes (the least recently asked go first). A name
+// the painter knows (the dressed model's pictures, see ProbeSheet) is drawn by it at its own
+// size; any other is a seeded gradient of the size asked. A
 // small picture is made at once on the caller's thread; a larger one on this object's own thread,
 // so that a client asking for many large pictures never holds up the server's loop and every other
 // client with it. Thread-safe. `Stop` drops the work still queued and joins the thread; the
@@ -26,7 +29,10 @@ public:
     // Larger than this many pixels, a picture is made on the picture thread.
     static constexpr uint64_t MaxInlinePixels = 256 * 256;
 
-    GeneratedPictures(size_t maxCount, size_t maxBytes);
+    // The PNG of a name it draws itself, or none; called on either thread.
+    using Painter = std::function<std::optional<std::string>(const std::string& name)>;
+
+    GeneratedPictures(size_t maxCount, size_t maxBytes, Painter painter = {});
     ~GeneratedPictures();
     GeneratedPictures(const GeneratedPictures&) = delete;
     GeneratedPictures& operator=(const GeneratedPictures&) = delete;
@@ -48,6 +54,7 @@ private:
 
     const size_t _maxCount;
     const size_t _maxBytes;
+    const Painter _painter;
 
     mutable std::mutex _cacheMutex;
     // Most recently asked first.

@@ -16,7 +16,11 @@ enum class PictureFaultKind
     Slow,    // the picture, after a delay
     Missing, // 404
     Corrupt, // 200 with bytes that begin like a PNG and are not one
+    Oversized, // 200 with the header of a PNG larger than any the client decodes (generated pictures)
 };
+
+// The side of the oversized picture's header.
+constexpr uint32_t OversizedSide = 9000;
 
 struct PictureFault
 {

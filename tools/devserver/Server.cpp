@@ -8,6 +8,7 @@
 #include "EconomyOperations.h"
 #include "FixtureGenerator.h"
 #include "GeneratedPictures.h"
+#include "ProbeSheet.h"
 #include "HubSession.h"
 #include "IdentityStandIns.h"
 #include "PlayerLedger.h"
@@ -420,6 +421,8 @@ private:
             auto size = SizeOf(query);
             if (!size)
                 return Answer(400, "application/json; charset=utf-8", R"({"error":"bad size"})");
+            if (fault && fault->Kind == PictureFaultKind::Oversized)
+                return Answer(200, "image/png", MakePngHeader(OversizedSide, OversizedSide));
             // A corrupt answer replaces the picture: none is made for it.
             if (!fault || fault->Kind != PictureFaultKind::Corrupt)
             {
@@ -516,7 +519,13 @@ private:
     }
 
     std::shared_ptr<ServerContext> _context;
-    GeneratedPictures _pictures{_context->options.MaxCachedPictures, _context->options.MaxCachedPictureBytes};
+    GeneratedPictures _pictures{_context->options.MaxCachedPictures, _context->options.MaxCachedPictureBytes,
+                                [context = _context](const std::string& name) -> std::optional<std::string>
+                                {
+                                    if (!context->catalogue)
+                                        return std::nullopt;
+                                    return ProbeSheet::Paint(name, *context->catalogue->Current());
+                                }};
 };
 
 class ServerRunner

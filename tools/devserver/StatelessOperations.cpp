@@ -2,6 +2,7 @@
 
 #include "OperationTable.h"
 #include "Operations.h"
+#include "ProbeSheet.h"
 #include "ServerClock.h"
 
 namespace DevServer
@@ -41,6 +42,7 @@ Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata DressupMetadataOf
     urls.TattooCollectionIcon = base + "tattoo-collections/{0}.png";
     Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata metadata;
     metadata.ImageUrls = std::move(urls);
+    ProbeSheet::ApplyModel(metadata);
     return metadata;
 }
 

@@ -20,8 +20,9 @@ void ServeStatelessOperations(OperationTable& operations, const ServerClock& clo
 
 // The look pictures' addresses under a server's base address ("http://127.0.0.1:<port>/").
 Drapo::Shared::Models::Looks::LooksMetadata LooksMetadataOf(const std::string& serverBaseUrl);
-// The item picture formats of the start-up replies, at the server's generated pictures
-// ("<base>content/...").
+// The dress-up metadata of the start-up replies: the item picture formats, at the server's
+// generated pictures ("<base>content/..."), and the model's hair and make-up positioning, sticker
+// anchors and underwear placement (the probe sheet).
 Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata DressupMetadataOf(const std::string& serverBaseUrl);
 // The challenge card and background formats, at the server's generated pictures.
 Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata ChallengeMetadataOf(const std::string& serverBaseUrl);
