@@ -26,7 +26,6 @@
 #include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DeepLinkServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
-#include "CompositionRoot/Placeholders/DressUpViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
@@ -253,8 +252,6 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::StorePurchaseServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
-    // The dress-up screen's shared state belongs to that screen.
-    container.BindInterfacesTo<P::DressUpViewServicePlaceholder>().AsSingle();
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
     // The shown profile, the second start-up command listener.
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();

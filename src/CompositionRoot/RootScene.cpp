@@ -31,6 +31,7 @@
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 #include "Views/Bank/BankImageService.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+#include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
@@ -94,6 +95,8 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
             continue;
         if (std::string_view(scene.name) == PresentationLayer::Views::ChallengeScreen::ChallengesScene::SceneName)
             engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::ChallengeScreen::ChallengesScene::Setup());
+        else if (std::string_view(scene.name) == PresentationLayer::Views::DressUp::DressUpScene::SceneName)
+            engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::DressUp::DressUpScene::Setup());
         else
             engine.Scenes().RegisterScene(scene.name, SceneSetup{});
     }

@@ -8,6 +8,7 @@
 #include "Services/Levels/LevelProgressionConfig.h"
 #include "Services/Levels/LevelUpService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
+#include "Services/User/DressViewService.h"
 #include "Services/User/FirstEnterService.h"
 #include "Services/User/SelectedChallengeService.h"
 #include "Services/User/UserHairService.h"
@@ -31,7 +32,7 @@ void UserInstaller::InstallBindings()
     container.Bind<::Drapo::DressUpServices::IUserClothesService>().To<::Drapo::DressUpServices::UserClothesService>().AsSingle();
     container.Bind<IUserStickersService>().To<UserStickersService>().AsSingle();
     container.Bind<IUserTattoosService>().To<UserTattoosService>().AsSingle();
-    // IDressUpViewService -> DressViewService: bound here by the dress-up screen's services.
+    container.Bind<IDressUpViewService>().To<DressViewService>().AsSingle();
     container.Bind<ISelectedChallengeService>().To<SelectedChallengeService>().AsSingle();
     container.BindInterfacesTo<ChallengeEnvironmentService>().AsSingle();
     container.Bind<Levels::ILevelProgressionConfig>().To<Levels::LevelProgressionConfig>().AsSingle();

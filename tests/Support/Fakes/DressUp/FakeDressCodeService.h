@@ -14,7 +14,8 @@ namespace Support::Fakes
 // The dress code as a test sets it: no conditions, no progress (0) and every check false until
 // `onProgress` answers the progress of a look (for `CalculateProgressForConditions` and
 // `CalculateCurrentProgress`). A progress asked for is logged with the look's clothes, stickers and
-// tattoos counted, the conditions counted and the glam requirement ("Progress(2, 0, 1, 3, 50)").
+// tattoos counted, the conditions counted and the glam requirement ("Progress(2, 0, 1, 3, 50)");
+// `IsDresscodeComplete` answers `dresscodeComplete`.
 class FakeDressCodeService : public Drapo::DressUpServices::IDressCodeService
 {
 public:
@@ -58,9 +59,10 @@ public:
     {
         calls.Record("Initialize", static_cast<int>(categories.size()));
     }
-    bool IsDresscodeComplete(const Look&) const override { return false; }
+    bool IsDresscodeComplete(const Look&) const override { return dresscodeComplete; }
 
     std::vector<Requirement> conditions;
+    bool dresscodeComplete = false;
     std::function<float(const Look&, std::span<const Requirement>, int)> onProgress;
     mutable CallLog calls;
 };

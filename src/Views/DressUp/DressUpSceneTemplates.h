@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Platform/Engine/Template.h"
+#include "Views/DressUp/DressUpSceneContentHolderView.h"
+
+namespace Drapo::PresentationLayer::Views::DressUp
+{
+
+// The dress-up scene's objects, made in code:
+//
+//   DressUp               DressUpSceneContentHolderView over the two roots below
+//     Canvas              the screen's interface (a root canvas), transparent where the model
+//                         stands
+//       TopBar            the band along the top: places "UndoRedoPlace", "DressCodePlace",
+//                         "CurrencyBarPlace", "CheckerPlace"
+//       Panels            the panels' places, one shown at a time by the view state:
+//                         "ClothesPanelPlace" (the item lists, above the bottom bar),
+//                         "WearingListPlace", "FiltersPlace", "HintPlace"
+//       BottomBar         the category bar's band: "CategoryBarPlace"
+//     Girl                the model's root (the "Girl" layer), raised so that the model stands
+//                         between the top bar and the lists
+//       Girl              the dressed model (ModelTemplates::DressupGirl)
+class DressUpSceneTemplates
+{
+public:
+    // In canvas units of the reference resolution (1125 x 2436).
+    static constexpr float TopBarHeight = 220.0f;
+    static constexpr float BottomBarHeight = 240.0f;
+    static constexpr float ListPanelHeight = 900.0f;
+    // The model's origin (the body's centre) in world units above the screen's centre.
+    static constexpr float ModelHeight = 1.9f;
+
+    static Platform::Engine::TypedTemplate<DressUpSceneContentHolderView> Scene();
+};
+
+} // namespace Drapo::PresentationLayer::Views::DressUp
