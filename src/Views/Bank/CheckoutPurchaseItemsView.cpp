@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Text/Formatter.h"
+#include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 
 #include <cstdlib>
@@ -19,20 +20,6 @@ namespace
 const Color PackColor{0.36f, 0.62f, 0.95f, 1.0f};
 const Color PopularColor{0.98f, 0.7f, 0.2f, 1.0f};
 
-// A white diamond (a square turned on its corner) in a 32-pixel square.
-Sprite DiamondIcon()
-{
-    constexpr int Size = 32;
-    auto texture = std::make_shared<Texture2D>(Size, Size);
-    std::vector<Color32> pixels(Size * Size, Color32{255, 255, 255, 0});
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x)
-            if (std::abs(x - 16) + std::abs(y - 16) <= 13)
-                pixels[static_cast<std::size_t>(y * Size + x)] = {255, 255, 255, 255};
-    texture->SetPixels32(pixels);
-    return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(Size), static_cast<float>(Size)}, {0.5f, 0.5f});
-}
-
 } // namespace
 
 void CheckoutPurchaseItemsView::Show(const std::vector<ApplicationLayer::Bank::BankPurchaseModel>& packs)
@@ -46,7 +33,7 @@ void CheckoutPurchaseItemsView::Show(const std::vector<ApplicationLayer::Bank::B
                                          {0.0f, -itemSpacing * static_cast<float>(index)}, "",
                                          pack.IsMostPopular ? PopularColor : PackColor, 56.0f);
         auto* caption = button.GetTransform().GetChild(0).GetGameObject().GetComponent<Label>();
-        caption->SetSpriteSheet({DiamondIcon()});
+        caption->SetSpriteSheet({Common::Icons::Diamond()});
         caption->SetText(Platform::Text::Format(AmountFormat, pack.Amount));
         button.OnClick().AddListener([this, pack] { _purchaseClick.OnNext(pack); }).AddTo(button);
         _items.emplace_back(button.GetGameObject());

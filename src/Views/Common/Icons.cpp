@@ -77,4 +77,82 @@ Sprite Icons::Spark()
                 });
 }
 
+Sprite Icons::Diamond()
+{
+    return Draw(32, [](int x, int y) { return std::abs(x - 16) + std::abs(y - 16) <= 13; });
+}
+
+Sprite Icons::Coin()
+{
+    auto texture = std::make_shared<Texture2D>(32, 32);
+    std::vector<Color32> pixels(32 * 32, Color32{255, 255, 255, 0});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+        {
+            const int d = (2 * x - 31) * (2 * x - 31) + (2 * y - 31) * (2 * y - 31);
+            if (d <= 28 * 28)
+                pixels[static_cast<std::size_t>(y * 32 + x)] =
+                    d >= 21 * 21 ? Color32{200, 200, 200, 255} : Color32{255, 255, 255, 255};
+        }
+    texture->SetPixels32(pixels);
+    return Sprite::Create(texture, Rect{0.0f, 0.0f, 32.0f, 32.0f}, {0.5f, 0.5f});
+}
+
+Sprite Icons::Key()
+{
+    return Draw(32,
+                [](int x, int y)
+                {
+                    const int d = (x - 9) * (x - 9) + (y - 16) * (y - 16);
+                    const bool ring = d <= 49 && d >= 9;
+                    const bool shaft = x >= 15 && x <= 29 && y >= 14 && y <= 18;
+                    const bool bit = (x >= 22 && x <= 24 || x >= 27 && x <= 29) && y >= 8 && y < 14;
+                    return ring || shaft || bit;
+                });
+}
+
+Sprite Icons::Plus()
+{
+    return Draw(32,
+                [](int x, int y)
+                { return (x >= 13 && x <= 18 && y >= 4 && y <= 27) || (y >= 13 && y <= 18 && x >= 4 && x <= 27); });
+}
+
+Sprite Icons::Check()
+{
+    return Draw(32,
+                [](int x, int y)
+                {
+                    // The short stroke down to (12, 8), then the long one up to (28, 24).
+                    const bool shortStroke = x >= 4 && x <= 12 && std::abs((y - 8) - (12 - x)) <= 3;
+                    const bool longStroke = x >= 12 && x <= 28 && std::abs((y - 8) - (x - 12)) <= 3;
+                    return shortStroke || longStroke;
+                });
+}
+
+Sprite Icons::Renew()
+{
+    return Draw(32,
+                [](int x, int y)
+                {
+                    const int d = (2 * x - 31) * (2 * x - 31) + (2 * y - 31) * (2 * y - 31);
+                    const bool ring = d <= 26 * 26 && d >= 16 * 16;
+                    const bool gap = (x >= 14 && x <= 17) && (y > 20 || y < 11);
+                    const bool head = x >= 18 && x <= 23 && y >= 25 && y <= 30 && x - 18 <= 30 - y;
+                    return (ring && !gap) || head;
+                });
+}
+
+Sprite Icons::Lock()
+{
+    return Draw(32,
+                [](int x, int y)
+                {
+                    const bool body = x >= 6 && x <= 25 && y >= 3 && y <= 17;
+                    const int d = (2 * x - 31) * (2 * x - 31) + (2 * y - 36) * (2 * y - 36);
+                    const bool shackle = y >= 18 && d <= 18 * 18 && d >= 11 * 11;
+                    return body || shackle;
+                });
+}
+
 } // namespace Drapo::PresentationLayer::Views::Common

@@ -17,6 +17,20 @@ public:
     static Platform::Engine::Sprite Crown(Platform::Engine::Color color);
     // A four-pointed spark, in a 16-pixel square.
     static Platform::Engine::Sprite Spark();
+    // A diamond (a square turned on its corner), in a 32-pixel square.
+    static Platform::Engine::Sprite Diamond();
+    // A coin: a disc with a darker ring, in a 32-pixel square.
+    static Platform::Engine::Sprite Coin();
+    // A key: a ring and a bit, in a 32-pixel square.
+    static Platform::Engine::Sprite Key();
+    // A plus, in a 32-pixel square.
+    static Platform::Engine::Sprite Plus();
+    // A check mark, in a 32-pixel square.
+    static Platform::Engine::Sprite Check();
+    // Two arcs of a circle with a gap: the renew mark, in a 32-pixel square.
+    static Platform::Engine::Sprite Renew();
+    // A padlock, in a 32-pixel square.
+    static Platform::Engine::Sprite Lock();
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common
