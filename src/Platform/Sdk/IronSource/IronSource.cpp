@@ -331,6 +331,7 @@ Label& Text(RectTransform& rect, const std::string& text, float size, TextAnchor
 Showing BuildAd(const IronSourcePlacement& placement)
 {
     Showing made;
+    made.placement = placement;
     GameObject& root = GameObject::CreateWithTransform<RectTransform>(IronSource::CanvasName);
     root.AddComponent<Canvas>().SetSortingOrder(IronSource::SortingOrder);
     Object::DontDestroyOnLoad(root);

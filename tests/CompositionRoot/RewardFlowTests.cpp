@@ -1,0 +1,380 @@
+// The rewarded video in the whole game, in this process, against the local server, over the hub
+// and over REST: once the boot has ended the test asks the provider for a video, taps the ad's
+// close button once it shows and the gift dialog's Collect once it has placed its gifts. The ad
+// network's callback credits the player on the server; the client exchanges that credit into
+// diamonds, which the gift dialog shows. A credit that lands after both of the client's tries, or
+// whose exchange call is lost, is exchanged by the next boot's own step: nothing is doubled or
+// lost.
+
+#include "Api/Advertising/IAdvertisingProvider.h"
+#include "Api/User/IUserData.h"
+#include "AdNetworkStandIn.h"
+#include "CompositionRoot/RootScene.h"
+#include "Framework/Wallet/IWallet.h"
+#include "OperationSwitches.h"
+#include "OperationTable.h"
+#include "Operations.h"
+#include "PlayerLedger.h"
+#include "RemoteConfigDocument.h"
+#include "RestSwitches.h"
+#include "ServerClock.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Rendering/EngineHost.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "Platform/Sdk/IronSource/IronSource.h"
+#include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
+#include "Services/Boot/Bootstrap.h"
+#include "Support/ChildProgram.h"
+#include "Support/GlobalResets.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
+#include "Views/Gifts/Dialogs/GiftDialog.h"
+#include "Views/Gifts/GiftViewWithPath.h"
+#include "Views/Gifts/GiftsGridView.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace Sdk = Platform::Sdk::IronSource;
+using Drapo::Shared::Models::Balance::Currency;
+using Platform::Engine::GameObject;
+
+// The ad network's SDKs keep their state for the process, as on a phone; a run of the game here
+// stands for a process of its own, so each starts from new SDKs.
+void ResetSdks()
+{
+    Sdk::IronSource::Reset();
+    Sdk::IronSourceAdQuality::Reset();
+}
+
+const Support::GlobalReset adsReset{ResetSdks};
+
+constexpr const char* Placement = "BankFreeDiamonds";
+
+// What the watcher saw; outlives the component, which ends with the engine.
+struct Seen
+{
+    bool bootEnded = false;
+    double bootEndedAt = -1.0; // engine seconds
+    int profileId = 0;
+    int diamondsAtShow = -1;
+    int clientDiamonds = -1;
+    bool shown = false;
+    double closedAt = -1.0; // engine seconds of the tap on the ad's close
+    int dialogs = 0;
+    // The currency gifts of the gift dialog shown, as (currency, amount).
+    std::vector<std::pair<Currency, int>> gifts;
+    double dialogClosedAt = -1.0;
+};
+
+// Plays the player's part: a video once the boot has ended (when asked), the close tap, and
+// Collect on every gift dialog. Quits once `done` holds.
+class AdWatcher final : public Platform::Engine::Behaviour
+{
+public:
+    bool showAd = true;
+    // Called once, at the first frame after the boot's end.
+    std::function<void(Platform::DI::DiContainer&)> atBootEnd;
+    std::function<bool(const Seen&, double now)> done;
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+
+protected:
+    void Update() override
+    {
+        auto& engine = Platform::Engine::Engine::Require();
+        auto* container = engine.Scenes().RootContainer();
+        if (container == nullptr)
+            return;
+        const double now = engine.Driver().UnscaledTime().TotalSeconds();
+        if (!_subscribed)
+        {
+            _subscribed = true;
+            auto bootstrap = std::dynamic_pointer_cast<Drapo::ApplicationLayer::Boot::Bootstrap>(
+                container->Resolve<Drapo::Api::Boot::IBootstrap>());
+            bootstrap->Ended().Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; }).AddTo(*this);
+        }
+        // A gift dialog may come up while the boot's background steps run.
+        CollectGifts(now);
+        if (!seen->bootEnded)
+            return;
+        if (seen->bootEndedAt < 0.0)
+        {
+            seen->bootEndedAt = now;
+            if (atBootEnd)
+                atBootEnd(*container);
+        }
+        auto wallet = container->Resolve<Framework::Wallet::IWallet>();
+        seen->clientDiamonds = wallet->GetAmountOf(Currency::Diamond);
+        if (seen->profileId == 0)
+            seen->profileId = container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()
+                                  ->CachedProfileId()
+                                  .value_or(0);
+        if (showAd && !seen->shown)
+        {
+            auto provider = container->Resolve<Drapo::ApplicationLayer::Advertising::IAdvertisingProvider>();
+            if (!provider->CanShowAdvertising())
+                return;
+            seen->shown = true;
+            seen->diamondsAtShow = seen->clientDiamonds;
+            provider->ShowAd(Placement, "bank", "ironsource");
+            return;
+        }
+        if (seen->shown && seen->closedAt < 0.0)
+        {
+            if (auto* close = GameObject::Find(Sdk::IronSource::CloseButtonName))
+            {
+                seen->closedAt = now;
+                close->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
+            }
+            return;
+        }
+        if (done && done(*seen, now))
+            Platform::Engine::Application::Quit();
+    }
+
+private:
+    // Taps Collect once the dialog has stood a second (its gifts have slid in), noting the currency
+    // gifts it placed.
+    void CollectGifts(double now)
+    {
+        auto* object = GameObject::Find("GiftDialog");
+        auto* dialog = object != nullptr ? object->GetComponent<Drapo::PresentationLayer::Views::Gifts::Dialogs::GiftDialog>() : nullptr;
+        if (dialog == nullptr)
+        {
+            if (_dialogSince >= 0.0)
+                seen->dialogClosedAt = now;
+            _dialogSince = -1.0;
+            return;
+        }
+        if (_dialogSince < 0.0)
+        {
+            _dialogSince = now;
+            _collected = false;
+            ++seen->dialogs;
+        }
+        auto* collect = dialog->closeButton.Get();
+        if (!_collected && now - _dialogSince > 1.0 && collect != nullptr && collect->Interactable())
+        {
+            _collected = true;
+            if (auto* grid = dialog->gridView.Get())
+                for (const auto& view : grid->Active())
+                    if (const auto* gift = view.Get(); gift != nullptr && gift->CurrentViewModel().Reward.Currency)
+                        seen->gifts.emplace_back(*gift->CurrentViewModel().Reward.Currency,
+                                                 gift->CurrentViewModel().Reward.CurrencyAmount.value_or(0));
+            collect->OnClick().Invoke();
+        }
+    }
+
+    bool _subscribed = false;
+    double _dialogSince = -1.0;
+    bool _collected = false;
+};
+
+enum class Transport
+{
+    Hub,
+    Rest,
+};
+
+std::string Name(Transport transport)
+{
+    return transport == Transport::Hub ? "Hub" : "Rest";
+}
+
+// The local server, the client's data folder and build settings, and runs of the game on them.
+class Game
+{
+public:
+    explicit Game(Transport transport) : transport(transport)
+    {
+        std::filesystem::create_directories(data);
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+        std::ofstream(settings) << R"({"IronSource":{"AppKey":"0d1e2a3b","Mode":"sdk"}})";
+        std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        if (transport == Transport::Rest)
+            server.Server().RemoteConfig().Set("apiLink", R"({"Route":")" + address + R"(","Connection":"Rest"})");
+    }
+
+    // One run of the game on the data folder; the watcher's record.
+    std::shared_ptr<Seen> Run(bool showAd, std::function<bool(const Seen&, double)> done,
+                              std::function<void(Platform::DI::DiContainer&)> atBootEnd = {})
+    {
+        if (runs++ > 0)
+            ResetSdks();
+        Drapo::CompositionRoot::RootScene root;
+        std::shared_ptr<Seen> seen;
+        // At most about 60 s of frames.
+        std::vector<const char*> argv{"drapo",      "--headless",    "--frames",   "3600",
+                                      "--server",   address.c_str(), "--data-dir", dataText.c_str(),
+                                      "--settings", settingsText.c_str()};
+        EXPECT_EQ(Platform::Engine::EngineHost::Main(
+                      static_cast<int>(argv.size()), argv.data(),
+                      [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& options)
+                      {
+                          root.Start(engine, options);
+                          auto& object = GameObject::Create("AdWatcher");
+                          Platform::Engine::Object::DontDestroyOnLoad(object);
+                          auto& watcher = object.AddComponent<AdWatcher>();
+                          watcher.showAd = showAd;
+                          watcher.done = std::move(done);
+                          watcher.atBootEnd = std::move(atBootEnd);
+                          seen = watcher.seen;
+                      }),
+                  0);
+        return seen;
+    }
+
+    DevServer::LedgerState Ledger(int profileId)
+    {
+        return server.Server().Ledger().Read(profileId, *server.Server().Catalogue(),
+                                             server.Server().Clock().UtcNow());
+    }
+
+    // The exchange calls over the run's transport and over the other one.
+    std::pair<int, int> ExchangeCalls()
+    {
+        const auto& exchange = DevServer::Operations::IServerIronSource::ExchangeIronSourceRewards.Info;
+        const int hub = server.Server().Operations().Switches(exchange.HubMethod).Calls();
+        const int rest = server.Server().Operations().RouteSwitches(exchange).Requests();
+        return transport == Transport::Hub ? std::pair(hub, rest) : std::pair(rest, hub);
+    }
+
+    std::string Log() const { return Support::ClientLog(data); }
+
+    const Transport transport;
+    int runs = 0;
+    Support::InProcessDevServer server{DevServer::ServerOptions{.TutorialDone = true}};
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
+    Support::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "client";
+    const std::string dataText = data.string();
+    const std::filesystem::path settings = folder.Path() / "settings.json";
+    const std::string settingsText = settings.string();
+};
+
+// The dialog closed and the wallet has had a few frames to take the events.
+bool Collected(const Seen& seen, double now)
+{
+    return seen.dialogClosedAt >= 0.0 && now - seen.dialogClosedAt > 0.5;
+}
+
+// `seconds` after `since` (engine seconds) with no gift dialog open.
+bool Settled(const Seen& seen, double since, double now, double seconds)
+{
+    const bool dialogOpen = seen.dialogs > 0 && seen.dialogClosedAt < 0.0;
+    return since >= 0.0 && now - since > seconds && !dialogOpen;
+}
+
+const std::vector<std::pair<Currency, int>> FiveDiamonds{{Currency::Diamond, 5}};
+
+class RewardedVideoFlowTest : public testing::TestWithParam<Transport>
+{
+protected:
+    Game game{GetParam()};
+};
+
+TEST_P(RewardedVideoFlowTest, ACompletedVideoIsExchangedIntoTheDiamondsTheGiftDialogShows)
+{
+    auto seen = game.Run(true, Collected);
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_GE(seen->closedAt, 0.0) << "the ad never offered its close: " << log;
+    ASSERT_EQ(seen->dialogs, 1) << log;
+    EXPECT_EQ(seen->gifts, FiveDiamonds);
+    const auto state = game.Ledger(seen->profileId);
+    EXPECT_EQ(seen->clientDiamonds, seen->diamondsAtShow + 5);
+    EXPECT_EQ(state.Balance(Currency::Diamond), seen->clientDiamonds) << "client and server agree";
+    EXPECT_EQ(state.Balance(Currency::IronSource), 0) << "the credit is spent";
+    EXPECT_EQ(game.server.Server().AdNetwork().Credited(), 1);
+    EXPECT_EQ(game.ExchangeCalls(), std::pair(1, 0)) << "one exchange, over the run's transport";
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+TEST_P(RewardedVideoFlowTest, AnUnrewardedVideoChangesNothing)
+{
+    Sdk::IronSource::SetRewardedVideoOutcome(Sdk::RewardedVideoOutcome::Unrewarded);
+    // Past both of the client's tries (1 s, then 5 s more, after the close).
+    auto seen = game.Run(true, [](const Seen& seen, double now) { return now - seen.closedAt > 8.0; });
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_GE(seen->closedAt, 0.0) << log;
+    EXPECT_EQ(seen->dialogs, 0) << log;
+    EXPECT_EQ(seen->clientDiamonds, seen->diamondsAtShow);
+    const auto state = game.Ledger(seen->profileId);
+    EXPECT_EQ(state.Balance(Currency::Diamond), seen->diamondsAtShow);
+    EXPECT_EQ(state.Balance(Currency::IronSource), 0);
+    EXPECT_EQ(game.server.Server().AdNetwork().Views(), 0) << "nothing reported to the network";
+    EXPECT_EQ(game.ExchangeCalls(), std::pair(0, 0));
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+TEST_P(RewardedVideoFlowTest, ACreditLaterThanBothTriesIsExchangedByTheNextBoot)
+{
+    auto& network = game.server.Server().AdNetwork();
+    network.SetCreditDelay(std::chrono::milliseconds(9000));
+    // Until the credit has landed, after the second try.
+    auto first = game.Run(true, [&network](const Seen& seen, double now)
+                          { return network.Credited() == 1 && now - seen.closedAt > 7.0; });
+    ASSERT_TRUE(first);
+    ASSERT_GE(first->closedAt, 0.0) << game.Log();
+    EXPECT_EQ(first->dialogs, 0) << "no credit at either try: " << game.Log();
+    ASSERT_EQ(network.Credited(), 1);
+    EXPECT_EQ(game.Ledger(first->profileId).Balance(Currency::IronSource), 5);
+    EXPECT_EQ(game.ExchangeCalls(), std::pair(0, 0)) << "no credit read, no exchange";
+
+    auto second = game.Run(false, Collected);
+    ASSERT_TRUE(second);
+    const std::string log = game.Log();
+    ASSERT_EQ(second->dialogs, 1) << "the boot's step exchanged the credit: " << log;
+    EXPECT_EQ(second->gifts, FiveDiamonds);
+    const auto state = game.Ledger(second->profileId);
+    EXPECT_EQ(second->clientDiamonds, first->diamondsAtShow + 5);
+    EXPECT_EQ(state.Balance(Currency::Diamond), second->clientDiamonds);
+    EXPECT_EQ(state.Balance(Currency::IronSource), 0);
+    EXPECT_EQ(game.ExchangeCalls(), std::pair(1, 0));
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, RewardedVideoFlowTest, testing::Values(Transport::Hub, Transport::Rest),
+                         [](const auto& info) { return Name(info.param); });
+
+// The hub connection drops on the exchange call before the server has answered it: the client
+// restores the connection and calls again, and the next boot finds nothing left, so the player
+// has the video's diamonds exactly once. (The REST routes have no dropped-connection switch.)
+TEST(RewardedVideoLostExchangeTest, AnExchangeWhoseConnectionDropsIsCalledAgainAndPaysOnce)
+{
+    Game game(Transport::Hub);
+    const auto& exchange = DevServer::Operations::IServerIronSource::ExchangeIronSourceRewards.Info;
+    game.server.Server().Operations().Switches(exchange.HubMethod).DropNext();
+    auto first = game.Run(true, [](const Seen& seen, double now) { return Settled(seen, seen.closedAt, now, 8.0); });
+    ASSERT_TRUE(first);
+    ASSERT_GE(first->closedAt, 0.0) << game.Log();
+    EXPECT_EQ(game.ExchangeCalls().first, 2) << "the dropped call and the one after the reconnection";
+
+    auto second = game.Run(false, [](const Seen& seen, double now)
+                           { return Collected(seen, now) || Settled(seen, seen.bootEndedAt, now, 3.0); });
+    ASSERT_TRUE(second);
+    const std::string log = game.Log();
+    EXPECT_EQ(first->dialogs + second->dialogs, 1) << "the diamonds shown once: " << log;
+    const auto state = game.Ledger(second->profileId);
+    EXPECT_EQ(state.Balance(Currency::Diamond), first->diamondsAtShow + 5) << log;
+    EXPECT_EQ(second->clientDiamonds, state.Balance(Currency::Diamond)) << log;
+    EXPECT_EQ(state.Balance(Currency::IronSource), 0);
+}
+
+} // namespace
