@@ -2,11 +2,13 @@
 // and over REST: once the boot has ended the test asks the provider for a video, taps the ad's
 // close button once it shows and the gift dialog's Collect once it has placed its gifts. The ad
 // network's callback credits the player on the server; the client exchanges that credit into
-// diamonds, which the gift dialog shows. A credit that lands after both of the client's tries, or
-// whose exchange call is lost, is exchanged by the next boot's own step: nothing is doubled or
-// lost.
+// diamonds, which the gift dialog shows. A credit that lands after both of the client's tries is
+// exchanged by the next boot's own step, and an exchange whose connection drops is called again:
+// nothing is doubled or lost. The router's purchase rewards go through the same real gift dialog.
 
 #include "Api/Advertising/IAdvertisingProvider.h"
+#include "Api/Bank/IStorePurchaseService.h"
+#include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
 #include "AdNetworkStandIn.h"
 #include "CompositionRoot/RootScene.h"
@@ -375,6 +377,47 @@ TEST(RewardedVideoLostExchangeTest, AnExchangeWhoseConnectionDropsIsCalledAgainA
     EXPECT_EQ(state.Balance(Currency::Diamond), first->diamondsAtShow + 5) << log;
     EXPECT_EQ(second->clientDiamonds, state.Balance(Currency::Diamond)) << log;
     EXPECT_EQ(state.Balance(Currency::IronSource), 0);
+}
+
+// The router's purchase rewards in the whole game: the real gift dialog through the transitions'
+// adapter shows the gained diamonds, and the flow ends, with the balance applied, only after the
+// player's Collect and the dialog's fade.
+TEST(PurchaseRewardsInTheRunTest, ThePurchasedDiamondsShowInTheGiftDialogAndApplyOnceItHasFaded)
+{
+    Game game(Transport::Hub);
+    std::optional<Platform::Task<>> flow;
+    double flowEndedAt = -1.0;
+    int diamondsAtStart = -1;
+    auto seen = game.Run(
+        false,
+        [&](const Seen& seen, double now)
+        {
+            if (flow && flow->IsCompleted() && flowEndedAt < 0.0)
+                flowEndedAt = now;
+            return Collected(seen, now) && flowEndedAt >= 0.0;
+        },
+        [&](Platform::DI::DiContainer& container)
+        {
+            diamondsAtStart = container.Resolve<Framework::Wallet::IWallet>()->GetAmountOf(Currency::Diamond);
+            Drapo::Shared::Models::Events::BalanceUpdateEvent gain;
+            gain.Currency = Currency::Diamond;
+            gain.From = diamondsAtStart;
+            gain.To = diamondsAtStart + 80;
+            Drapo::Shared::Models::Events::DrapoEvents events;
+            events.BalanceUpdates = std::vector{gain};
+            auto response = std::make_shared<Drapo::ApplicationLayer::Bank::PurchaseResponse>();
+            response->Events = events;
+            flow.emplace(container.Resolve<Drapo::ApplicationLayer::Routing::IRouter>()->TryShowPurchaseRewards(response));
+        });
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_TRUE(flow) << log;
+    ASSERT_EQ(seen->dialogs, 1) << log;
+    EXPECT_EQ(seen->gifts, (std::vector<std::pair<Currency, int>>{{Currency::Diamond, 80}}));
+    ASSERT_TRUE(flow->IsCompletedSuccessfully()) << log;
+    EXPECT_GE(flowEndedAt, seen->dialogClosedAt) << "the flow ends once the dialog has faded";
+    EXPECT_EQ(seen->clientDiamonds, diamondsAtStart + 80);
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
 } // namespace
