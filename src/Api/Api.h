@@ -31,7 +31,8 @@
 //   Checkout/ICheckoutIAPService   the diamond packs a checkout offers (CheckoutIAPModel)
 //   Bank/IIapService               the store's products (IapModel, IapProduct); the packs
 //                                  (BankPurchaseModel, DiscountModel); IStorePurchaseService,
-//                                  a pack bought in the store (PurchaseResponse)
+//                                  a pack bought in the store (PurchaseResponse);
+//                                  IStorePriceService, the store's own prices
 //   Routing/IRouter                the screen transitions; ICheckoutRouter, paying for a look
 //   FlashSale/ISaleService         the flash-sale discounts (DiscountInfo)
 //   Profile/IProfileService        the profile on screen and whether it is the player's own

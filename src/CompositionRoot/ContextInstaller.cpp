@@ -13,6 +13,7 @@
 #include "Framework/Advertising/IronSourceService/IronSourceAdsService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
+#include "Services/Iap/BankInstaller.h"
 #include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
@@ -28,7 +29,6 @@
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
 #include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/IapServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileOperationsPlaceholder.h"
@@ -43,7 +43,6 @@
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StreakWarningCommandPlaceholder.h"
-#include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/TapResearchServicePlaceholder.h"
@@ -245,11 +244,14 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::ChallengeDialogsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
     // 10: the bank: exchange packs (a start-up listener), the button state (a reboot listener),
-    // the store's purchases.
+    // the store's products, purchases and prices (the store's servers: "Store"/"BillingUrl", by
+    // default the game server of the run).
     container.BindInterfacesTo<P::BankExchangePacksServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::BankButtonStatePlaceholder>().AsSingle();
-    container.Bind<ApplicationLayer::Bank::IIapService>().To<P::IapServicePlaceholder>().AsSingle();
-    container.BindInterfacesTo<P::StorePurchaseServicePlaceholder>().AsSingle();
+    ApplicationLayer::Iap::BankInstaller bank(ApplicationLayer::Iap::BankInstaller::OptionsFor(
+        options.BuildSettings().FindString("Store", "BillingUrl"),
+        options.ServerAddress().value_or(std::string(Shared::LocalServerUrl))));
+    container.Install(bank);
     container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
@@ -382,8 +384,9 @@ void ContextInstaller::BindDirectBindings()
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
-                // the table's order: "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
+                // the table's order: "iapProducts", "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "AppsFlyerConversionConfig".
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(std::static_pointer_cast<

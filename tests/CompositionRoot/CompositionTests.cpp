@@ -8,7 +8,6 @@
 #include "Api/Boot/IBootstrap.h"
 #include "Api/RemoteConfig/IRemoteConfigService.h"
 #include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/StorePurchaseServicePlaceholder.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "Framework/Configs/BuildSettings.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
@@ -260,7 +259,7 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
 TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
 {
     const std::set<std::string> attached{
-        "forceUpdate",      "checkoutIAP",  "texture_cache",     "localization_version",
+        "iapProducts",      "forceUpdate",  "checkoutIAP",       "texture_cache",     "localization_version",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
         "tutorial"};
@@ -445,9 +444,8 @@ TEST(PlaceholderTest, AnswersNeutrallyAndLogsTheFirstCallOfEachOperationAtDebugL
               "IConnectSocialAccountProgressDialogs.ShowAfterTutorial is not built yet: neutral answer");
 }
 
-// Until their services are built, the screenshots give blank pictures of the asked size and the
-// store grants nothing.
-TEST(PlaceholderTest, TheScreenshotsAreBlankPicturesOfTheAskedSizeAndTheStoreGrantsNothing)
+// Until their service is built, the screenshots give blank pictures of the asked size.
+TEST(PlaceholderTest, TheScreenshotsAreBlankPicturesOfTheAskedSize)
 {
     auto provider = std::make_shared<RecordingProvider>();
     Placeholders::ScreenshotServicePlaceholder screenshots(provider);
@@ -459,11 +457,6 @@ TEST(PlaceholderTest, TheScreenshotsAreBlankPicturesOfTheAskedSizeAndTheStoreGra
     (void)screenshots.RectScreenshot({5.0f, 5.0f}, 10, 10);
     ASSERT_EQ(provider->logger->lines.size(), 1u) << "one line for the operation";
     EXPECT_EQ(provider->logger->lines[0].text, "IScreenshotService.RectScreenshot is not built yet: neutral answer");
-
-    Placeholders::StorePurchaseServicePlaceholder store(provider);
-    auto purchase = store.Purchase({});
-    ASSERT_TRUE(purchase.IsCompleted());
-    EXPECT_EQ(purchase.Result(), nullptr) << "not granted";
 }
 
 } // namespace

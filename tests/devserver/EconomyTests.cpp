@@ -1,4 +1,5 @@
 // The players' ledger on the local server over the hub: a new player's fixture state in the
+#include <nlohmann/json.hpp>
 // start-up reply, purchases, renewals, exchanges and claims answered with exactly what they
 // changed, refusals that change nothing, a repeated correlation identifier applied once, and the
 // state kept across a restart on the same data folder.
@@ -13,6 +14,7 @@
 #include "Operations.h"
 #include "PlayerLedger.h"
 #include "AdNetworkStandIn.h"
+#include "StoreStandIn.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
@@ -340,6 +342,86 @@ TEST_F(EconomyTest, TheAdNetworksCallbackCreditsTheViewsPlacementFromItsOwnTable
     EXPECT_TRUE(Support::PumpUntil(loop, [&] { return network.Credited() == 3; }, 16));
     EXPECT_EQ(State().Balance(Currency::IronSource), 15) << "only the delayed one lands";
     EXPECT_EQ(network.Views(), 4);
+}
+
+// The phone store's servers: a purchase is credited once, when it completes, and a consumed one
+// is never listed or credited again; an unknown product or account is refused; a pending one
+// waits for the store, and all of it outlives a restart.
+TEST_F(EconomyTest, TheStoreCreditsEachPurchaseOnceAndKeepsItsPurchasesAcrossARestart)
+{
+    Platform::Net::HttpClient http;
+    auto post = [&](const std::string& route, const std::string& body)
+    {
+        Platform::Net::HttpRequest request;
+        request.Method = "POST";
+        request.Url = server->BaseUrl() + "store/" + route;
+        request.Body = body;
+        request.Headers.Set("Content-Type", "application/json");
+        const auto response = Support::Await(loop, http.SendAsync(std::move(request)));
+        return std::make_pair(response.StatusCode, nlohmann::json::parse(response.Body, nullptr, false));
+    };
+    const std::string account = R"("accountId":")" + std::to_string(player) + "\"";
+    auto unfinished = [&]
+    {
+        std::vector<std::string> states;
+        const auto listed = post("purchases", "{" + account + "}").second;
+        for (const auto& purchase : listed["purchases"])
+            states.push_back(purchase["productId"].get<std::string>() + " " + purchase["purchaseState"].get<std::string>());
+        return states;
+    };
+    const int diamonds = State().Balance(Currency::Diamond);
+
+    const auto [status, bought] = post("purchase", "{" + account + R"(,"productId":"com.drapo.diamonds50"})");
+    ASSERT_EQ(status, 200);
+    const std::string token = bought["purchaseToken"].get<std::string>();
+    EXPECT_EQ(bought["purchaseState"], "purchased");
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 50) << "credited at once, from the store's table";
+    EXPECT_EQ(unfinished(), std::vector<std::string>{"com.drapo.diamonds50 purchased"});
+    const std::string consume = R"({"purchaseToken":")" + token + "\"}";
+    EXPECT_EQ(post("consume", consume).first, 200);
+    EXPECT_EQ(post("consume", consume).first, 409) << "consumed once";
+    EXPECT_TRUE(unfinished().empty());
+    EXPECT_EQ(server->Server().CompleteStorePurchases(), 0);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 50) << "never credited again";
+
+    struct Refused
+    {
+        std::string body;
+        int status;
+    };
+    for (const auto& refused : std::vector<Refused>{
+             {"{" + account + R"(,"productId":"com.drapo.unknown"})", 404},
+             {R"({"accountId":"999999","productId":"com.drapo.diamonds50"})", 404},
+             {R"({"accountId":"x","productId":"com.drapo.diamonds50"})", 400},
+             {"not json", 400}})
+    {
+        SCOPED_TRACE(refused.body);
+        EXPECT_EQ(post("purchase", refused.body).first, refused.status);
+    }
+    EXPECT_EQ(post("consume", R"({"purchaseToken":"store.unknown"})").first, 404);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 50);
+
+    const auto pending = post("purchase", "{" + account + R"(,"productId":"com.drapo.diamonds100","pending":true})");
+    ASSERT_EQ(pending.first, 200);
+    EXPECT_EQ(pending.second["purchaseState"], "pending");
+    const std::string pendingToken = R"({"purchaseToken":")" + pending.second["purchaseToken"].get<std::string>() + "\"}";
+    EXPECT_EQ(post("consume", pendingToken).first, 409) << "a pending purchase cannot be consumed";
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 50) << "nothing until the store completes it";
+
+    server->Restart();
+    EXPECT_EQ(unfinished(), std::vector<std::string>{"com.drapo.diamonds100 pending"}) << "kept across the restart";
+    EXPECT_EQ(server->Server().CompleteStorePurchases(), 1);
+    EXPECT_EQ(server->Server().CompleteStorePurchases(), 0);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 150) << "credited once";
+    EXPECT_EQ(unfinished(), std::vector<std::string>{"com.drapo.diamonds100 purchased"});
+    EXPECT_EQ(post("consume", pendingToken).first, 200);
+
+    auto& store = server->Server().Store();
+    store.SetNeverCredit(true);
+    EXPECT_EQ(post("purchase", "{" + account + R"(,"productId":"com.drapo.diamonds50"})").first, 200);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 150) << "the switch credits nothing";
+    store.SetFailing(true);
+    EXPECT_EQ(post("connect", "{}").first, 500);
 }
 
 TEST_F(EconomyTest, ALookBuysOnlyWhatThePlayerLacks)

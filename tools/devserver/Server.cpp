@@ -125,6 +125,8 @@ public:
             return ServePubSub(request, std::move(respond));
         if (request.Path.starts_with(AdNetworkStandIn::Prefix))
             return ServeAdNetwork(request, std::move(respond));
+        if (request.Path.starts_with(StoreStandIn::Prefix))
+            return ServeStore(request, std::move(respond));
         std::chrono::milliseconds delay{0};
         std::optional<PictureOrder> order;
         bool noAnswer = false;
@@ -243,6 +245,29 @@ private:
                                                std::move(answer));
         }
         _context->pubSub.ServePublish(request, _context->clock, std::move(answer));
+    }
+
+    // The phone store's servers (StoreStandIn.h): every route a POST, answered after the
+    // store's delay.
+    void ServeStore(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        std::pair<int, std::string> answer{405, R"({"error":"POST only"})"};
+        if (request.Method == "POST")
+        {
+            const std::string route = request.Path.substr(std::string_view(StoreStandIn::Prefix).size());
+            try
+            {
+                const auto state = _context->catalogue->Current();
+                answer = _context->store->Serve(route, request.Body, *_context->ledger, *state, _context->clock.UtcNow());
+            }
+            catch (const std::exception&)
+            {
+                answer = {500, R"({"error":"the store failed"})"};
+            }
+        }
+        Answered(*_context, request.Method, request.Path, answer.first);
+        Deliver(_context, Answer(answer.first, "application/json; charset=utf-8", std::move(answer.second)),
+                _context->store->AnswerDelay(), std::move(respond));
     }
 
     // A rewarded view reported by the ad network: the credit of the placement, from the network's
@@ -560,6 +585,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     }
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
+    _context->store = std::make_unique<StoreStandIn>(*_context->accounts);
     _context->identities =
         std::make_unique<IdentityTokens>(*_context->key, _context->clock, _context->options.Identity);
     _context->operations.UseAccounts(*_context->accounts);
@@ -693,6 +719,17 @@ PubSubStandIn& Server::PubSub()
 AdNetworkStandIn& Server::AdNetwork()
 {
     return _context->adNetwork;
+}
+
+StoreStandIn& Server::Store()
+{
+    return *_context->store;
+}
+
+int Server::CompleteStorePurchases(const std::optional<std::string>& token)
+{
+    const auto state = _context->catalogue->Current();
+    return _context->store->CompletePending(*_context->ledger, *state, _context->clock.UtcNow(), token);
 }
 
 std::string Server::PubSubEndpoint() const

@@ -50,6 +50,7 @@ class PictureSwitches;
 class SheetSwitches;
 class StartUpSwitches;
 class AdNetworkStandIn;
+class StoreStandIn;
 class PubSubStandIn;
 class OperationTable;
 class ServerClock;
@@ -136,6 +137,11 @@ public:
     PubSubStandIn& PubSub();
     // The ad network's callback stand-in (AdNetworkStandIn.h): its credit delay and counts.
     AdNetworkStandIn& AdNetwork();
+    // The phone store's servers' stand-in (StoreStandIn.h): its products, purchases and switches.
+    StoreStandIn& Store();
+    // Completes the pending store purchases (or the one of `token`), crediting each once; the
+    // number completed.
+    int CompleteStorePurchases(const std::optional<std::string>& token = std::nullopt);
     // "127.0.0.1:<port>": the publishing service's endpoint (the client publishes to "https://"
     // + endpoint, so a test serves it over TLS).
     std::string PubSubEndpoint() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Drapo/Shared/Models/Balance/Currency.h"
 #include "Platform/Core/Nullable.h"
 #include "Platform/Text/JsonRecord.h"
 
@@ -10,10 +11,23 @@
 namespace Drapo::ApplicationLayer::Bank
 {
 
-// A product of the phone's store, as the store lists it.
+// A product of the phone's store, as the remote key "iapProducts" lists it: the store's product
+// id, the catalogue's name for it and the price shown until the store has answered with its own.
 struct IapProduct final
 {
-    std::string Name;
+    Platform::Nullable<std::string> Id = Platform::EmptyValue;
+    Platform::Nullable<std::string> Name = Platform::EmptyValue;
+    float DefaultPrice = 0.0f;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Id", &IapProduct::Id),
+            Field("Name", &IapProduct::Name),
+            Field("DefaultPrice", &IapProduct::DefaultPrice),
+        };
+    }
 };
 
 // A badge put on a diamond pack. Its texts, and those of the pack, may be null in the remote
@@ -43,6 +57,8 @@ struct BankPurchaseModel final
 {
     Platform::Nullable<std::string> ProductName = Platform::EmptyValue;
     int Amount = 0;
+    // What the pack gives: diamonds.
+    Shared::Models::Balance::Currency Currency = Shared::Models::Balance::Currency::Diamond;
     Platform::Nullable<std::string> ViewId = Platform::EmptyValue;
     bool IsMostPopular = false;
     std::optional<DiscountModel> Discount;

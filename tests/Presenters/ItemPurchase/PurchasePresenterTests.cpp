@@ -2,7 +2,17 @@
 #include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Presenters/ItemPurchase/PurchasePresenter.h"
+#include "Platform/Sdk/Store/StoreBilling.h"
+#include "Services/Iap/IapService.h"
+#include "Services/Iap/StorePriceService.h"
+#include "Services/Iap/StorePurchaseService.h"
+#include "StoreStandIn.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Bank/HubServerBalance.h"
+#include "Support/Fakes/User/FakeUserData.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/MarkerTokens.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -301,6 +311,193 @@ TEST_F(PurchasePresenterTest, ADeclinedPackOrAChoiceWithoutAPackDoesNothingAndAS
     store->answer.TrySetException(std::make_exception_ptr(std::runtime_error("store down")));
     EXPECT_TRUE(failed.IsFaulted());
     EXPECT_TRUE(routers->calls.empty());
+}
+
+// The real store purchase under the presenter: the store's library stand-in answering its sheet
+// by the switch, the local server playing the store's servers and the game server.
+class PurchaseOverStoreTest : public testing::Test
+{
+protected:
+    using SheetOutcome = Platform::Sdk::Store::SheetOutcome;
+
+    PurchaseOverStoreTest()
+    {
+        store->SetAutoAnswer(true);
+        userData->profile =
+            std::make_shared<Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse>(balance->profileId, false);
+        startDiamonds = balance->Diamonds();
+        wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, startDiamonds}};
+        service = std::make_shared<Iap::StorePurchaseService>(store, balance, wallet, userData, logger);
+        presenter = std::make_shared<PurchasePresenter>(&view, service, routers, wallet, routers, rates, packs, logger);
+        presenter->OnStart();
+    }
+    ~PurchaseOverStoreTest() override
+    {
+        presenter->OnDestroy();
+        loop.Frames(2);
+    }
+
+    static Bank::BankPurchaseModel PlainPack(int amount)
+    {
+        Bank::BankPurchaseModel pack;
+        pack.ProductName = "diamonds_" + std::to_string(amount);
+        pack.Amount = amount;
+        return pack;
+    }
+    static Bank::BankPurchaseModel StorePack(int amount)
+    {
+        auto pack = PlainPack(amount);
+        Bank::IapProduct product;
+        product.Id = "com.drapo.diamonds" + std::to_string(amount);
+        product.Name = pack.ProductName;
+        pack.Product = std::make_shared<const Bank::IapProduct>(product);
+        return pack;
+    }
+
+    std::vector<std::string> Unfinished()
+    {
+        std::vector<std::string> open;
+        for (const auto& purchase : server.Server().Store().Purchases())
+            if (!purchase.Consumed && purchase.State != "failed")
+                open.push_back(purchase.ProductId + " " + purchase.State);
+        return open;
+    }
+
+    // A boot's connection: the products arrive and the store is connected.
+    void Boot()
+    {
+        Iap::IapService iap(store, prices, userData, logger);
+        Bank::IapModel model;
+        Bank::IapProduct product;
+        product.Id = "com.drapo.diamonds100";
+        product.Name = "diamonds_100";
+        model.Products.Edit().push_back(product);
+        iap.UpdateModel(model);
+        Support::Await(loop, iap.Connected());
+    }
+
+    void Show(Currency currency, int price) { view.shows.OnNext(std::make_shared<Item>(currency, price)); }
+
+    Support::LogCapture logs;
+    Support::TempFolder folder;
+    Support::FrameLoop loop;
+    Support::InProcessDevServer server{[this]
+                                       {
+                                           DevServer::ServerOptions options;
+                                           options.DataDir = folder.Path();
+                                           return options;
+                                       }()};
+    std::shared_ptr<Support::Fakes::HubServerBalance> balance =
+        std::make_shared<Support::Fakes::HubServerBalance>(loop, server.HubUrl());
+    std::shared_ptr<Platform::Sdk::Store::StoreBilling> store = std::make_shared<Platform::Sdk::Store::StoreBilling>(
+        Platform::Sdk::Store::StoreOptions{server.BaseUrl() + "store/"});
+    std::shared_ptr<Iap::StorePriceService> prices = std::make_shared<Iap::StorePriceService>();
+    std::shared_ptr<Support::Fakes::FakeUserData> userData = std::make_shared<Support::Fakes::FakeUserData>();
+    FakeView view;
+    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
+    std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
+    std::shared_ptr<FakeRates> rates = std::make_shared<FakeRates>();
+    std::shared_ptr<FakePacks> packs = std::make_shared<FakePacks>();
+    std::shared_ptr<Platform::ILogger> logger = Platform::DefaultLoggerShared();
+    std::shared_ptr<Iap::StorePurchaseService> service;
+    std::shared_ptr<PurchasePresenter> presenter;
+    int startDiamonds = 0;
+};
+
+TEST_F(PurchaseOverStoreTest, EachOutcomeOfTheStoreGrantsOnlyWhatTheServerCredited)
+{
+    struct Case
+    {
+        const char* name;
+        SheetOutcome outcome;
+        bool withProduct;
+        bool neverCredit;
+        int reads;
+        bool granted;
+        std::vector<std::string> unfinished;
+        int gain;
+        std::vector<std::string> storeCalls;
+    };
+    const std::vector<Case> cases = {
+        {"purchased: one read, the rewards, consumed", SheetOutcome::Purchased, true, false, 1, true, {}, 100,
+         {"startConnection()", "launchBillingFlow(com.drapo.diamonds100)", "queryProductDetails(1)", "consume()"}},
+        {"cancelled: nothing read or shown", SheetOutcome::Cancelled, true, false, 0, false, {}, 0,
+         {"launchBillingFlow(com.drapo.diamonds100)", "queryProductDetails(1)"}},
+        {"failed: nothing read or shown", SheetOutcome::Failed, true, false, 0, false, {}, 0,
+         {"launchBillingFlow(com.drapo.diamonds100)", "queryProductDetails(1)"}},
+        {"pending: nothing now", SheetOutcome::Pending, true, false, 0, false, {"com.drapo.diamonds100 pending"}, 0,
+         {"launchBillingFlow(com.drapo.diamonds100)", "queryProductDetails(1)"}},
+        {"no store product: not granted at once", SheetOutcome::Purchased, false, false, 0, false, {}, 0, {}},
+        {"no gain on the server: not granted, left unfinished", SheetOutcome::Purchased, true, true, 1, false,
+         {"com.drapo.diamonds100 purchased"}, 0,
+         {"launchBillingFlow(com.drapo.diamonds100)", "queryProductDetails(1)"}},
+    };
+    std::size_t seenCalls = 0;
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        routers->calls.clear();
+        routers->rewards = {};
+        routers->rewards.TrySetResult();
+        balance->reads = 0;
+        server.Server().Store().SetNeverCredit(test.neverCredit);
+        store->SetSheetOutcome(test.outcome);
+        const int before = balance->Diamonds();
+        wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, before}};
+        Show(Currency::Diamond, before + 150);
+
+        auto chosen = view.Choose(test.withProduct ? StorePack(100) : PlainPack(100));
+        ASSERT_TRUE(Support::PumpUntil(loop, [&] { return chosen.IsCompleted(); }));
+        EXPECT_TRUE(chosen.IsCompletedSuccessfully());
+        EXPECT_EQ(balance->reads, test.reads);
+        const std::vector<std::string> granted{"rewards", "spend without progress " + std::to_string(before + 150)};
+        EXPECT_EQ(routers->calls, test.granted ? granted : std::vector<std::string>());
+        EXPECT_EQ(Unfinished(), test.unfinished);
+        EXPECT_EQ(balance->Diamonds(), before + test.gain);
+        const auto& calls = store->Calls();
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(seenCalls), calls.end()),
+                  test.storeCalls);
+        seenCalls = calls.size();
+        if (!test.unfinished.empty())
+        {
+            // Left for a later start: a pending one completes meanwhile; each is consumed there,
+            // and paid once.
+            server.Server().Store().SetNeverCredit(false);
+            const int credited = balance->Diamonds();
+            EXPECT_EQ(server.Server().CompleteStorePurchases(), test.outcome == SheetOutcome::Pending ? 1 : 0);
+            Boot();
+            EXPECT_TRUE(Unfinished().empty());
+            EXPECT_EQ(balance->Diamonds(), credited + (test.outcome == SheetOutcome::Pending ? 100 : 0));
+            EXPECT_EQ(balance->reads, test.reads) << "the boot reads no balance: the start-up reply has it";
+            seenCalls = store->Calls().size();
+        }
+    }
+}
+
+// The store's token is its secret: it reaches no log line, whether the purchase is granted at
+// once or left for the next start to finish.
+TEST_F(PurchaseOverStoreTest, APurchaseTokenReachesNoLogLine)
+{
+    std::vector<std::string> markers;
+    for (const bool neverCredit : {false, true})
+    {
+        markers.push_back(Support::MarkerToken("purchase"));
+        server.Server().Store().SetNextToken(markers.back());
+        server.Server().Store().SetNeverCredit(neverCredit);
+        routers->rewards.TrySetResult();
+        wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, balance->Diamonds()}};
+        Show(Currency::Diamond, wallet->amounts[Currency::Diamond] + 10);
+        auto chosen = view.Choose(StorePack(50));
+        ASSERT_TRUE(Support::PumpUntil(loop, [&] { return chosen.IsCompleted(); }));
+    }
+    EXPECT_EQ(Unfinished(), std::vector<std::string>{"com.drapo.diamonds50 purchased"});
+    Boot();
+    EXPECT_TRUE(Unfinished().empty());
+    const auto lines = logs.Lines();
+    ASSERT_FALSE(lines.empty());
+    for (const auto& line : lines)
+        for (const auto& marker : markers)
+            EXPECT_FALSE(Support::ContainsMarker(line.text, marker)) << line.text;
 }
 
 } // namespace

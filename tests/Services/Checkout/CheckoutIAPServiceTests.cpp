@@ -64,7 +64,12 @@ protected:
     CheckoutIAPServiceTest()
     {
         for (int amount : {50, 100, 200})
-            store->store.Products.push_back(std::make_shared<IapProduct>(IapProduct{"diamonds_" + std::to_string(amount)}));
+        {
+            IapProduct product;
+            product.Id = "com.drapo.diamonds" + std::to_string(amount);
+            product.Name = "diamonds_" + std::to_string(amount);
+            store->store.Products.Edit().push_back(product);
+        }
         model.NumToShow = 2;
         model.HighlightIndex = 1;
         model.HighlightDiscount = DiscountModel{"UI/BestValue", 20, "#FF4F8B", true};
