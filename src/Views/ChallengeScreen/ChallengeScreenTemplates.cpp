@@ -10,8 +10,11 @@
 #include "Platform/Engine/UI/LayoutElement.h"
 #include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/ScrollRect.h"
+#include "Platform/Engine/UI/Slider.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
+#include "Views/ChallengeScreen/Levels/LevelCounterView.h"
+#include "Views/ChallengeScreen/Levels/LevelProgressBarView.h"
 #include "Views/ChallengeScreen/ScrollerView.h"
 #include "Views/ChallengeScreen/TopBar/CrownChallengeView.h"
 #include "Views/ChallengeScreen/TopMenuView.h"
@@ -19,6 +22,7 @@
 #include "Views/ChallengeScreen/VerticalLayoutUpcomingChallengesOffset.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/Common/Tweeners/Lerps/SizeLerp.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 
 namespace Drapo::PresentationLayer::Views::ChallengeScreen
@@ -129,18 +133,116 @@ Common::Lock::LockView& Lock(RectTransform& card)
     return lock;
 }
 
+RectTransform& Block(const char* name, Transform& parent, float height)
+{
+    RectTransform& rect = Child(name, parent);
+    rect.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(height);
+    return rect;
+}
+
+// A round image in `color`.
+Image& Disc(RectTransform& rect, Color color)
+{
+    Image& image = Fill(rect, color);
+    image.SetSprite(Common::Icons::Disc());
+    return image;
+}
+
+// The level badge of the top menu: a ring filled clockwise from the top over a white disc with
+// the closet icon, and the level in a pill across the ring's foot that widens for long numbers.
+void LevelCounter(RectTransform& menu)
+{
+    RectTransform& rect = Place(Child("LevelCounter", menu), {0.0f, 0.5f}, {150.0f, 150.0f}, {215.0f, 8.0f});
+    Fill(rect, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+    auto& button = rect.GetGameObject().AddComponent<Button>();
+    Disc(Stretch(Child("RingBack", rect)), Band);
+    Image& ring = Disc(Stretch(Child("Ring", rect)), Accent);
+    ring.SetType(Image::Type::Filled);
+    ring.SetFillMethod(Image::FillMethod::Radial360);
+    ring.SetFillOrigin(2);
+    ring.SetFillClockwise(true);
+    ring.SetFillAmount(0.0f);
+    Disc(Place(Child("Centre", rect), {0.5f, 0.5f}, {112.0f, 112.0f}, {0.0f, 0.0f}), Color::White());
+    Fill(Place(Child("Icon", rect), {0.5f, 0.5f}, {64.0f, 64.0f}, {0.0f, 12.0f}), Accent)
+        .SetSprite(Common::Icons::Hanger());
+    RectTransform& pill = Place(Child("LevelCounterBadge", rect), {0.5f, 0.0f}, {92.0f, 56.0f}, {0.0f, -14.0f});
+    Fill(pill, Ink);
+    Label& level = Text(Stretch(Child("Level", pill)), 42.0f);
+    level.SetFontStyle(FontStyle::Bold);
+    level.SetWordWrapping(false);
+    auto& widen = pill.GetGameObject().AddComponent<Common::Tweeners::Lerps::SizeLerp>();
+    widen.usingVector2Size = true;
+    widen.startVectorSize = {92.0f, 56.0f};
+    widen.targetVectorSize = {136.0f, 56.0f};
+    widen.lerpObject = Ref<RectTransform>(pill);
+
+    auto& view = rect.GetGameObject().AddComponent<LevelCounterView>();
+    view.levelText = Ref<Label>(level);
+    view.openDialogButton = Ref<Button>(button);
+    view.progressImage = Ref<Image>(ring);
+    view.rectLerps = {Ref<Common::Tweeners::Lerps::BaseLerpObject>(widen)};
+}
+
+// The level progress bar: the level badge left, the slider with its caption, and the next level's
+// rewards in a fan on the right.
+void LevelProgressBar(Transform& content)
+{
+    RectTransform& block = Block("LevelProgressBar", content, 300.0f);
+    RectTransform& panel = Stretch(Child("Panel", block));
+    panel.SetOffsetMin({50.0f, 0.0f});
+    panel.SetOffsetMax({-50.0f, 0.0f});
+    Fill(panel, Accent, true);
+    auto& button = panel.GetGameObject().AddComponent<Button>();
+
+    RectTransform& badge = Place(Child("LevelBadge", panel), {0.0f, 0.5f}, {170.0f, 170.0f}, {36.0f, 0.0f});
+    Disc(badge, Color::White());
+    Label& level = Text(Stretch(Child("Level", badge)), 84.0f, Accent);
+    level.SetFontStyle(FontStyle::Bold);
+    level.SetWordWrapping(false);
+    Label& heading = Text(Place(Child("Heading", panel), {0.0f, 1.0f}, {420.0f, 70.0f}, {236.0f, -36.0f}), 44.0f,
+                          Color::White(), TextAnchor::MiddleLeft);
+    heading.SetText("Next level");
+    heading.SetFontStyle(FontStyle::Bold);
+
+    RectTransform& bar = Place(Child("Slider", panel), {0.0f, 0.5f}, {420.0f, 36.0f}, {236.0f, -6.0f});
+    Fill(bar, {1.0f, 1.0f, 1.0f, 0.35f});
+    RectTransform& area = Stretch(Child("FillArea", bar));
+    RectTransform& fill = Child("Fill", area);
+    fill.SetAnchorMin({0.0f, 0.0f});
+    fill.SetAnchorMax({0.0f, 1.0f});
+    fill.SetSizeDelta({0.0f, 0.0f});
+    Fill(fill, Color::White());
+    auto& slider = bar.GetGameObject().AddComponent<Slider>();
+    slider.SetInteractable(false);
+    slider.SetFillRect(&fill);
+
+    Label& caption = Text(Place(Child("Caption", panel), {0.0f, 0.0f}, {440.0f, 64.0f}, {236.0f, 36.0f}), 38.0f,
+                          Color::White(), TextAnchor::MiddleLeft);
+    caption.SetWordWrapping(false);
+    caption.SetSpriteSheet({Common::Icons::Hanger()});
+
+    RectTransform& fan = Place(Child("Rewards", panel), {1.0f, 0.5f}, {330.0f, 200.0f}, {-24.0f, 0.0f});
+    RectTransform& start = Place(Child("InitPos", fan), {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    start.SetLocalPosition({-250.0f, 0.0f, 0.0f});
+    auto& spawner = fan.GetGameObject().AddComponent<RewardsSpawn::RewardsSpawner>();
+    spawner.rewardsParent = Ref<Transform>(fan);
+    spawner.initPos = Ref<Transform>(start);
+    spawner.offsetX = 85.0f;
+    spawner.offsetYForEven = 20.0f;
+
+    auto& view = block.GetGameObject().AddComponent<LevelProgressBarView>();
+    view.rewardsSpawner = Ref<RewardsSpawn::RewardsSpawner>(spawner);
+    view.currentLevel = Ref<Label>(level);
+    view.progressSlider = Ref<Slider>(slider);
+    view.inspirationText = Ref<Label>(caption);
+    view.openProgressButton = Ref<Button>(button);
+}
+
 // An empty, inactive place for a block that another screen part fills.
 RectTransform& EmptyPlace(const char* name, Transform& parent)
 {
     RectTransform& rect = Child(name, parent);
     rect.GetGameObject().SetActive(false);
-    return rect;
-}
-
-RectTransform& Block(const char* name, Transform& parent, float height)
-{
-    RectTransform& rect = Child(name, parent);
-    rect.GetGameObject().AddComponent<LayoutElement>().SetPreferredHeight(height);
     return rect;
 }
 
@@ -351,8 +453,7 @@ Template ChallengeScreenTemplates::Screen()
             band.SetAnchoredPosition({0.0f, 0.0f});
             Fill(band, Band);
 
-            // The level progress bar's place (its own issue fills it).
-            EmptyPlace("LevelProgressBarPlace", content);
+            LevelProgressBar(content);
 
             RectTransform& upcoming = Block("UpcomingChallenges", content, UpcomingCardHeight + 120.0f);
             RectTransform& header = Place(Child("Header", upcoming), {0.0f, 1.0f}, {900.0f, 80.0f}, {50.0f, 0.0f});
@@ -422,8 +523,8 @@ Template ChallengeScreenTemplates::Screen()
             crown.sparkImage = Ref<GameObject>(sparkRect.GetGameObject());
             crown.goldCrown = Common::Icons::Crown(Gold);
             crown.silverCrown = Common::Icons::Crown(Silver);
-            EmptyPlace("LevelCounterPlace", menu);
-            Label& title = Text(Place(Child("Title", menu), {0.5f, 0.5f}, {600.0f, 120.0f}, {0.0f, 0.0f}), 68.0f, Ink);
+            LevelCounter(menu);
+            Label& title = Text(Place(Child("Title", menu), {0.5f, 0.5f}, {520.0f, 120.0f}, {100.0f, 0.0f}), 68.0f, Ink);
             title.SetText("Challenges");
             title.SetFontStyle(FontStyle::Bold);
             RectTransform& settingsRect = Place(Child("SettingsButton", menu), {1.0f, 0.5f}, {150.0f, 150.0f},

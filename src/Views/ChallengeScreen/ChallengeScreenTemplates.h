@@ -24,11 +24,11 @@ public:
     // One upcoming challenge: its picture, name and start countdown (the "default" pool's
     // `UpcomingChallengeCard`).
     static Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> UpcomingCard();
-    // The challenges scene's canvas: the top menu (crown, title, settings button) over the scroll
-    // area, whose content holds, top to bottom, the upcoming row, the placeholder shown while no
-    // challenge is open, the open cards over their background, the results-zone divider, and the
-    // places the level, season and completed-looks blocks take. Objects are named as the flow tests
-    // find them.
+    // The challenges scene's canvas: the top menu (crown, level badge, title, settings button) over
+    // the scroll area, whose content holds, top to bottom, the level progress bar, the upcoming row,
+    // the placeholder shown while no challenge is open, the open cards over their background, the
+    // results-zone divider, and the places the season and completed-looks blocks take. Objects are
+    // named as the flow tests find them.
     static Platform::Engine::Template Screen();
 };
 

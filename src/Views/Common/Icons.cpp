@@ -155,4 +155,15 @@ Sprite Icons::Lock()
                 });
 }
 
+Sprite Icons::Disc()
+{
+    return Draw(64,
+                [](int x, int y)
+                {
+                    const int dx = 2 * x + 1 - 64;
+                    const int dy = 2 * y + 1 - 64;
+                    return dx * dx + dy * dy <= 64 * 64;
+                });
+}
+
 } // namespace Drapo::PresentationLayer::Views::Common

@@ -31,6 +31,8 @@ public:
     static Platform::Engine::Sprite Renew();
     // A padlock, in a 32-pixel square.
     static Platform::Engine::Sprite Lock();
+    // A round disc filling a 64-pixel square.
+    static Platform::Engine::Sprite Disc();
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common

@@ -42,7 +42,14 @@ public:
             return {};
         return at->second.Rewards;
     }
-    int FindLevel(int) const override { return 0; }
+    // One below the first level (by id) whose threshold is above the value; `TotalLevels` when none is.
+    int FindLevel(int closetValue) const override
+    {
+        for (const auto& [level, entry] : levels)
+            if (entry.Threshold > closetValue)
+                return level - 1;
+        return TotalLevels();
+    }
 
     std::map<int, Level> levels;
 };

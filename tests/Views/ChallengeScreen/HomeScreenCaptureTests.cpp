@@ -1,4 +1,5 @@
-// The home screen as the player sees it at 450x974, drawn headless: the upcoming row with two
+// The home screen as the player sees it at 450x974, drawn headless: the level badge with its
+// ring and the level progress bar with the next level's rewards, the upcoming row with two
 // challenges counting down, a daily card with its badge and the saved look's progress, a card
 // locked by level and a free one, under the top menu; compared with its golden picture.
 
@@ -7,6 +8,9 @@
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
+#include "Support/RewardViewTestSupport.h"
+
+#include <cmath>
 
 namespace HomeScreenTests
 {
@@ -47,13 +51,33 @@ protected:
         card.loader->HideProgress();
     }
 
+    // The frame's pixel on the level ring's band, `degrees` clockwise from the top.
+    static Color32 OnRing(const Texture2D& frame, const RectTransform& ring, float degrees)
+    {
+        const auto corners = ring.GetWorldCorners();
+        const float radius = (corners[2].x - corners[0].x) * 0.44f;
+        const Vector2 centre = ViewTests::ScreenCentre(ring);
+        const float angle = degrees * 3.14159265f / 180.0f;
+        return frame.GetPixel(static_cast<int>(centre.x + radius * std::sin(angle)),
+                              static_cast<int>(centre.y + radius * std::cos(angle)));
+    }
+    static bool Near(Color32 a, Color32 b)
+    {
+        return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
+    }
+
     std::unique_ptr<FrameRenderer> renderer = std::make_unique<FrameRenderer>(loop.Engine());
 };
 
 TEST_F(HomeScreenCaptureTest, TheHomeScreenWithUpcomingChallengesAndThreeOpenCards)
 {
     localization->sheet["En"]["UI/Daily"] = "Daily";
+    levelTable->levels = {{1, {0, {}}},
+                          {2, {400, {}}},
+                          {3, {1000, {}}},
+                          {4, {3000, {ViewTests::Coins(150), ViewTests::Diamonds(5)}}}};
     profile->level = 3;
+    profile->closetValue = 1999;
     // The first challenge's saved look holds one item; the others have none.
     Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel dress;
     dress.Id = 1;
@@ -84,11 +108,20 @@ TEST_F(HomeScreenCaptureTest, TheHomeScreenWithUpcomingChallengesAndThreeOpenCar
     EXPECT_FALSE(CardOf(2).status->GetGameObject().ActiveInHierarchy()) << "no saved look, no progress";
     ASSERT_NE(UpcomingRow(), nullptr);
     EXPECT_EQ(UpcomingRow()->Cards().size(), 2u);
-    // The row of two upcoming cards with their countdowns; the daily badge, hangers, 50 glam and
-    // 62% under the first card's tinted picture; the level lock over the second; the third below the
-    // fold.
-    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen",
-                                       {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
+    // The ring filled to 49 %: clockwise from the top to just short of its foot.
+    const auto frame = renderer->CaptureFrame();
+    const RectTransform& ring = RectNamed("Ring");
+    const Color32 filled{219, 64, 133, 255};
+    const Color32 empty{242, 209, 227, 255};
+    for (float degrees : {20.0f, 90.0f, 120.0f})
+        EXPECT_TRUE(Near(OnRing(*frame, ring, degrees), filled)) << degrees << " degrees";
+    for (float degrees : {240.0f, 270.0f, 340.0f})
+        EXPECT_TRUE(Near(OnRing(*frame, ring, degrees), empty)) << degrees << " degrees";
+    // The level badge with its ring, the bar at 1,999 of 3,000 with the next level's coins and
+    // diamonds; the row of two upcoming cards with their countdowns; the daily badge, hangers, 50
+    // glam and 62% under the first card's tinted picture; the level lock over the second; the
+    // third below the fold.
+    EXPECT_TRUE(Support::MatchesGolden(*frame, "home-screen", {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
 }
 
 } // namespace

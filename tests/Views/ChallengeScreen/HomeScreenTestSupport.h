@@ -30,6 +30,7 @@
 #include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
+#include "Support/Levels/LevelFakes.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
@@ -40,6 +41,8 @@
 #include "Views/ChallengeScreen/ScrollerView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengesCardsListView.h"
 #include "Views/ChallengeScreen/VerticalLayoutUpcomingChallengesOffset.h"
+#include "Views/Bank/BankImageService.h"
+#include "Views/Levels/LevelDialogTemplates.h"
 
 #include <memory>
 #include <optional>
@@ -116,6 +119,10 @@ protected:
         pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
         pools->Bind(ChallengeScreenTemplates::Card());
         pools->Bind(ChallengeScreenTemplates::UpcomingCard());
+        pools->Bind(Drapo::PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward());
+        container.Install(*bankImages);
+        container.Bind<Drapo::ApplicationLayer::Levels::ILevelProgressionConfig>().FromInstance(levelTable);
+        container.Bind<Drapo::ApplicationLayer::Cache::IRewardConverterService>().FromInstance(rewardConverter);
         container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
         container.Bind<Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService>()
             .FromInstance(cards);
@@ -138,7 +145,7 @@ protected:
         container.Bind<Scroll::IScrollService>().FromInstance(scrollService);
         container.Bind<Drapo::ApplicationLayer::Scenes::ICanvasService>().FromInstance(canvasService);
         dialogues = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
-            container, std::make_shared<Framework::Dialogs::DialoguesPrefabMap>(),
+            container, dialogPrefabs,
             Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
         container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(
             std::static_pointer_cast<Framework::Dialogs::DialoguesSystem>(dialogues));
@@ -274,7 +281,21 @@ protected:
         std::make_shared<Drapo::PresentationLayer::Views::ChallengeScreen::ChallengeScreenScrollerCordsContainer>());
     std::shared_ptr<Drapo::ApplicationLayer::Scenes::CanvasService> canvasService =
         std::make_shared<Drapo::ApplicationLayer::Scenes::CanvasService>();
+    // Empty until a test adds the dialogs its taps open (read at the first lookup).
+    std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> dialogPrefabs =
+        std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;
+    std::shared_ptr<Drapo::PresentationLayer::Views::Bank::BankImageService> bankImages =
+        Drapo::PresentationLayer::Views::Bank::BankImageService::Generated();
+    // Levels 0 to 3 at 0, 100, 250 and 500 until a test sets its own.
+    std::shared_ptr<Support::Levels::FakeLevelTable> levelTable = []
+    {
+        auto table = std::make_shared<Support::Levels::FakeLevelTable>();
+        table->levels = {{0, {0, {}}}, {1, {0, {}}}, {2, {100, {}}}, {3, {250, {}}}, {4, {500, {}}}};
+        return table;
+    }();
+    std::shared_ptr<Support::Levels::FakeRewardConverter> rewardConverter =
+        std::make_shared<Support::Levels::FakeRewardConverter>();
 };
 
 inline UpcomingChallengesCardsListView* HomeScreenTest::UpcomingRow() const
