@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
@@ -48,6 +49,8 @@ void PoolsInstaller::SetRootSceneTemplates()
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
     baseRewardCard = PresentationLayer::Views::Bank::RewardCard::RewardCardTemplates::Card();
+    bankPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
+    checkoutPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
@@ -91,8 +94,10 @@ void PoolsInstaller::InstallBindings()
     Register(pools, girlCategoryItem);
     Register(pools, girlStickerItem);
     Register(pools, girlTattooItem);
-    // Bank: bankPurchaseItem BankPurchaseItem, checkoutPurchaseItem BankPurchaseItem in
-    //   CheckoutIapPoolId, specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
+    // Bank:
+    Register(pools, bankPurchaseItem);
+    Register(pools, checkoutPurchaseItem, CheckoutIapPoolId);
+    //   specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward,
     Register(pools, baseRewardCard);
     //   exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.

@@ -3,6 +3,7 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/Bank/Purchases/BankPurchaseItem.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
@@ -66,6 +67,8 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> fullCardGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::RewardCard::BaseRewardCard> baseRewardCard;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> bankPurchaseItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> checkoutPurchaseItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;

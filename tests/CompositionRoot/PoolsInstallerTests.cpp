@@ -83,8 +83,9 @@ TEST_F(PoolsInstallerTest, BindsItsOneServiceAndRegistersTheGamesViewsInTheDefau
     EXPECT_EQ(&pools->GetPool(""), &pools->GetPool("default"));
     EXPECT_EQ(&pools->GetPool(), &pools->GetPool(IPoolService::DefaultPoolId));
     EXPECT_THROW(pools->GetPool("NoSuchPool"), Platform::KeyNotFoundException);
-    // The full cards have a pool of their own.
+    // The full cards and the checkout's pack cards have pools of their own.
     EXPECT_NE(&pools->GetPool(PoolsInstaller::FullCardPoolId), &pools->GetPool());
+    EXPECT_NE(&pools->GetPool(PoolsInstaller::CheckoutIapPoolId), &pools->GetPool());
 
     // Both filter views come from the pool, made from the installer's templates.
     auto& dropdown = pools->GetPool().Get<FilterDropdown>();

@@ -12,6 +12,15 @@
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/Routing/CheckoutDialogs.h"
+#include "Platform/Sdk/Store/StoreBilling.h"
+#include "Services/Iap/IapService.h"
+#include "Services/Iap/StorePriceService.h"
+#include "Support/Fakes/User/FakeUserData.h"
+#include "Support/Net/TestDevServer.h"
+#include "Views/Bank/Purchases/PurchaseTemplates.h"
+
+#include <chrono>
+#include <thread>
 
 namespace ViewTests
 {
@@ -38,12 +47,6 @@ public:
     {
         return Platform::Task<std::shared_ptr<const PurchaseResponse>>::FromResult(nullptr);
     }
-};
-
-class NoStore final : public Drapo::ApplicationLayer::Bank::IIapService
-{
-public:
-    Drapo::ApplicationLayer::Bank::IapModel GetAppPurchases() const override { return {}; }
 };
 
 class NoCurrencyView final : public Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService
@@ -107,6 +110,10 @@ protected:
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(iap);
         container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
         rewards.pools->Bind(CheckoutDialogTemplates::Item());
+        rewards.pools->Bind(Drapo::PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item(),
+                            Drapo::PresentationLayer::Views::Bank::Purchases::CheckoutPurchaseItemsView::PoolName);
+        container.Bind<Drapo::ApplicationLayer::Bank::IStorePriceService>().FromInstance(
+            std::static_pointer_cast<Drapo::ApplicationLayer::Bank::IStorePriceService>(prices));
         dialogObject = &Make(CheckoutDialogTemplates::Dialog());
         // No texture cache here: the pictures' loads end in their error placeholder.
         expectedErrors.push_back("Texture cache service has not been set yet");
@@ -138,8 +145,14 @@ protected:
 
     std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
     std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
+    std::shared_ptr<Drapo::ApplicationLayer::Iap::StorePriceService> prices =
+        std::make_shared<Drapo::ApplicationLayer::Iap::StorePriceService>();
+    // The store's products; no store's servers here unless a test starts the local server.
+    std::shared_ptr<Drapo::ApplicationLayer::Iap::IapService> store = std::make_shared<Drapo::ApplicationLayer::Iap::IapService>(
+        std::make_shared<Platform::Sdk::Store::StoreBilling>(Platform::Sdk::Store::StoreOptions{}), prices,
+        std::make_shared<Support::Fakes::FakeUserData>(), Platform::DefaultLoggerShared());
     std::shared_ptr<Drapo::ApplicationLayer::Checkout::CheckoutIAPService> iap =
-        std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(std::make_shared<NoStore>());
+        std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(store);
     // Empty unless a test gives the registry the dialog's template.
     std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;
@@ -193,7 +206,7 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
             EXPECT_TRUE(packs[1].IsMostPopular);
             const auto& items = dialog().purchase->Items();
             ASSERT_EQ(items.size(), 2u);
-            EXPECT_EQ(items[1]->GetComponentInChildren<Label>()->Text(), "<sprite=0 tint=1>500");
+            EXPECT_EQ(items[1]->amount->Text(), "<sprite=0 tint=1>500");
         }
 
         if (c.getIt)
@@ -304,6 +317,105 @@ TEST_F(CheckoutDialogTest, TheTransitionsShowHideAndWaitForTheRegisteredDialog)
     EXPECT_FALSE(shown.IsShowing());
     EXPECT_FALSE(shown.GetGameObject().ActiveSelf());
     EXPECT_TRUE(shown.items->Shown().empty());
+}
+
+// The pack cards: the store's price once it has answered (the default price in US dollars
+// before), the most-popular mark and the discount badge, and a tap that names the pack and its
+// place; then the store's own sheet over the list.
+TEST_F(CheckoutDialogTest, ThePackCardsShowTheirPriceMarkAndBadgeAndTheStoresSheetComesOverThem)
+{
+    using Drapo::ApplicationLayer::Bank::BankPurchaseModelWithPlace;
+    using Drapo::ApplicationLayer::Bank::DiscountModel;
+    using Drapo::ApplicationLayer::Bank::IapProduct;
+    using Drapo::ApplicationLayer::Bank::PurchasePlace;
+    Drapo::ApplicationLayer::Bank::IapModel products;
+    for (const auto& [amount, price] : std::vector<std::pair<int, float>>{{50, 0.99f}, {100, 1.99f}, {200, 3.49f}})
+    {
+        IapProduct product;
+        product.Id = "com.drapo.diamonds" + std::to_string(amount);
+        product.Name = "diamonds_" + std::to_string(amount);
+        product.DefaultPrice = price;
+        products.Products.Edit().push_back(product);
+    }
+    store->UpdateModel(products);
+    CheckoutIAPModel offer;
+    offer.NumToShow = 3;
+    offer.HighlightIndex = 1;
+    offer.HighlightDiscount = DiscountModel{"UI/BestValue", 20, "#FF4F8B", false};
+    auto discounted = Pack(200);
+    discounted.Discount = DiscountModel{"UI/Sale", 15, "#2E9BFF", true};
+    offer.Purchases = {Pack(500), Pack(50), discounted, Pack(100)};
+    iap->UpdateModel(offer);
+    look.Items = {Item<Bidirectional::ShortClothesModel>(1)};
+    look.DiamondsToPurchase = 30;
+    ShowAndSettle(Model(CheckoutType::Purchase));
+
+    const auto& cards = dialog().purchase->Items();
+    ASSERT_EQ(cards.size(), 3u);
+    struct Shown
+    {
+        std::string amount;
+        std::string price;
+        bool popular;
+        bool badge;
+    };
+    auto shown = [&]
+    {
+        std::vector<std::string> lines;
+        for (const auto& card : cards)
+            lines.push_back(card->amount->Text() + " " + card->price->Text() + (card->mostPopular->ActiveSelf() ? " popular" : "") +
+                            (card->discount->ActiveSelf() ? " " + card->discountText->Text() : ""));
+        return lines;
+    };
+    EXPECT_EQ(shown(), (std::vector<std::string>{"<sprite=0 tint=1>50 US$0.99", "<sprite=0 tint=1>100 US$1.99 popular",
+                                                 "<sprite=0 tint=1>200 US$3.49 -15%"}));
+    prices->Update({{"com.drapo.diamonds50", "50 Diamonds", "$0.99", 990000, "USD"},
+                    {"com.drapo.diamonds100", "100 Diamonds", "$1.89", 1890000, "USD"},
+                    {"com.drapo.diamonds200", "200 Diamonds", "$3.29", 3290000, "USD"}});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"<sprite=0 tint=1>50 $0.99", "<sprite=0 tint=1>100 $1.89 popular",
+                                                 "<sprite=0 tint=1>200 $3.29 -15%"}))
+        << "the store's prices as soon as they arrive";
+    // Three cards in a row, the middle one under its ribbon, the last with its badge.
+    EXPECT_TRUE(LooksLike("checkout-dialog-packs"));
+
+    // The dialog's own handler runs too; this registry has no waiting loader to show.
+    expectedErrors.push_back("WaitingFullScreenLoader");
+    std::vector<BankPurchaseModelWithPlace> clicks;
+    auto recording = dialog().purchase->PurchaseClick().Subscribe([&](const BankPurchaseModelWithPlace& c) { clicks.push_back(c); });
+    Tap(Rect(*cards[2].Get()));
+    loop.Frames(5, 10);
+    ASSERT_EQ(clicks.size(), 1u);
+    ASSERT_TRUE(clicks[0].BankModel.has_value());
+    EXPECT_EQ(clicks[0].BankModel->Amount, 200);
+    EXPECT_EQ(clicks[0].Place, PurchasePlace::Bulk_Purchase);
+    recording.Dispose();
+
+    // The store's sheet for the pack, over everything, until the player decides.
+    Support::InProcessDevServer server;
+    Platform::Sdk::Store::StoreBilling billing(Platform::Sdk::Store::StoreOptions{server.BaseUrl() + "store/"});
+    auto pump = [&](const std::function<bool()>& until)
+    {
+        for (int frame = 0; frame < 3000 && !until(); ++frame)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            loop.Step();
+        }
+        return until();
+    };
+    auto connected = billing.StartConnection();
+    ASSERT_TRUE(pump([&] { return connected.IsCompleted(); }));
+    ASSERT_TRUE(connected.Result().Ok());
+    auto flow = billing.LaunchBillingFlow("com.drapo.diamonds200", "1");
+    ASSERT_TRUE(pump([&] { return billing.IsSheetShowing(); }));
+    loop.Frames(2, 10);
+    EXPECT_TRUE(LooksLike("store-sheet-over-packs"));
+    auto* cancel = Platform::Engine::GameObject::Find(Platform::Sdk::Store::StoreBilling::CancelButtonName);
+    ASSERT_NE(cancel, nullptr);
+    Tap(static_cast<RectTransform&>(cancel->GetTransform()));
+    ASSERT_TRUE(pump([&] { return flow.IsCompleted(); }));
+    EXPECT_EQ(flow.Result().result.responseCode, Platform::Sdk::Store::BillingResponseCode::UserCanceled);
+    loop.Frames(2, 10);
+    EXPECT_FALSE(billing.IsSheetShowing());
 }
 
 } // namespace

@@ -75,7 +75,13 @@ void CheckoutDialog::OnEnable()
 {
     if (auto* packs = purchase.Get())
         _purchaseClicks =
-            packs->PurchaseClick().Subscribe([this](const BankPurchaseModel& pack) { OnPurchaseClick(pack).Forget(); });
+            packs->PurchaseClick().Subscribe(
+                [this](const Drapo::ApplicationLayer::Bank::BankPurchaseModelWithPlace& choice)
+                {
+                    // The dialog's handler takes the pack alone: its place is always the bulk purchase.
+                    if (choice.BankModel)
+                        OnPurchaseClick(*choice.BankModel).Forget();
+                });
 }
 
 void CheckoutDialog::OnDisable()

@@ -14,7 +14,7 @@
 #include "Platform/Rx/Subject.h"
 #include "Presenters/Checkout/CheckOutPresenter.h"
 #include "Presenters/Checkout/ICheckOutView.h"
-#include "Views/Bank/CheckoutPurchaseItemsView.h"
+#include "Views/Bank/Purchases/CheckoutPurchaseItemsView.h"
 #include "Views/Common/Dialogs/Animation/IDialogAnimationComponent.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoader.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItems.h"
@@ -42,7 +42,7 @@ public:
     Platform::Engine::Ref<Platform::Engine::Button> powerUps;
     Platform::Engine::Ref<Platform::Engine::Button> getIt;
     Platform::Engine::Ref<Platform::Engine::Button> keyVoting;
-    Platform::Engine::Ref<Bank::CheckoutPurchaseItemsView> purchase;
+    Platform::Engine::Ref<Bank::Purchases::CheckoutPurchaseItemsView> purchase;
     Platform::Engine::Ref<CheckoutItems> items;
     Platform::Engine::Ref<Loading::Loader> loader;
     Platform::Engine::Ref<Platform::Engine::GameObject> fade;

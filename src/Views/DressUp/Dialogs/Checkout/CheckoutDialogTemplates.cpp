@@ -58,8 +58,8 @@ TypedTemplate<CheckoutDialog> CheckoutDialogTemplates::Dialog()
 
             Button& getIt = CaptionedButton("GetIt", panel, {0.5f, 1.0f}, {640.0f, 160.0f}, {0.0f, -520.0f},
                                             "Get it", GetItColor(), 60.0f);
-            RectTransform& packs = Place(Child("Purchase", panel), {0.5f, 1.0f}, {640.0f, 320.0f}, {0.0f, -500.0f});
-            auto& purchase = packs.GetGameObject().AddComponent<Bank::CheckoutPurchaseItemsView>();
+            RectTransform& packs = Place(Child("Purchase", panel), {0.5f, 1.0f}, {1040.0f, 400.0f}, {0.0f, -460.0f});
+            auto& purchase = packs.GetGameObject().AddComponent<Bank::Purchases::CheckoutPurchaseItemsView>();
             purchase.parent = Ref<Transform>(packs);
             Button& keyVoting = CaptionedButton("KeyVoting", panel, {0.5f, 1.0f}, {640.0f, 140.0f},
                                                 {0.0f, -880.0f}, "Vote for keys", VotingColor(), 52.0f);
@@ -81,7 +81,7 @@ TypedTemplate<CheckoutDialog> CheckoutDialogTemplates::Dialog()
             dialog.powerUps = Ref<Button>(powerUps);
             dialog.getIt = Ref<Button>(getIt);
             dialog.keyVoting = Ref<Button>(keyVoting);
-            dialog.purchase = Ref<Bank::CheckoutPurchaseItemsView>(purchase);
+            dialog.purchase = Ref<Bank::Purchases::CheckoutPurchaseItemsView>(purchase);
             dialog.items = Ref<CheckoutItems>(itemStrip);
             dialog.loader = Ref<Loading::Loader>(loader);
             dialog.fade = Ref<GameObject>(backdrop.GetGameObject());
