@@ -1,6 +1,7 @@
 #include "Views/DressUp/Items/ItemCardTemplates.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 
@@ -24,6 +25,10 @@ const Color Dirty{0.98f, 0.86f, 0.6f, 1.0f};
 const Color WearingDirty{0.96f, 0.66f, 0.25f, 1.0f};
 const Color RenewIcon{0.55f, 0.3f, 0.05f, 1.0f};
 const Color SimpleIcon{1.0f, 1.0f, 1.0f, 1.0f};
+const Color CardBack{1.0f, 1.0f, 1.0f, 1.0f};
+const Color Accent{0.86f, 0.25f, 0.52f, 1.0f};
+const Color Muted{0.55f, 0.45f, 0.52f, 1.0f};
+const Color TimerBack{0.3f, 0.12f, 0.25f, 0.85f};
 
 RectTransform& Anchored(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot)
 {
@@ -131,6 +136,92 @@ BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectT
     view->labels = Ref<RectTransform>(labels);
     view->rect = Ref<RectTransform>(rect);
     return *view;
+}
+
+ItemCardTemplates::CardParts ItemCardTemplates::BuildCard(GameObject& root, bool clothesButton)
+{
+    CardParts parts;
+    RectTransform& card = RectOf(root);
+    card.SetSizeDelta({CardWidth, CardHeight});
+    // The whole card takes the taps that wear its item; the buy button's area sits above it.
+    Image& background = Fill(card, CardBack, true);
+    parts.itemButton = &root.AddComponent<Button>();
+    (void)background;
+
+    RectTransform& content = Stretch(Child("Content", card));
+    parts.canvasGroup.push_back(&content.GetGameObject().AddComponent<CanvasGroup>());
+
+    RectTransform& iconRect = Place(Child("Icon", content), {0.5f, 1.0f}, {360.0f, 360.0f}, {0.0f, -30.0f});
+    parts.clothesIcon = &iconRect.GetGameObject().AddComponent<Image>();
+    parts.clothesIcon->SetRaycastTarget(false);
+    RectTransform& spinnerRect = Place(Child("Loader", content), {0.5f, 1.0f}, {90.0f, 90.0f}, {0.0f, -165.0f});
+    Fill(spinnerRect, Accent).SetSprite(Icons::Renew());
+    parts.loader = &spinnerRect.GetGameObject().AddComponent<PresentationLayer::Views::Loading::Loader>();
+    spinnerRect.GetGameObject().SetActive(false);
+
+    RectTransform& strip = Anchored(Child("Strip", content), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f});
+    strip.SetSizeDelta({0.0f, StripHeight});
+    RectTransform& labels = Anchored(Child("Labels", strip), {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f});
+    labels.SetSizeDelta({BuyItemButtonView::ExpandedLabelSize, 0.0f});
+    labels.SetAnchoredPosition({20.0f, 0.0f});
+    RectTransform& brandRect = Anchored(Child("Brand", labels), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f});
+    brandRect.SetSizeDelta({-20.0f, 50.0f});
+    brandRect.SetAnchoredPosition({0.0f, -8.0f});
+    parts.brandName = &Text(brandRect, 34.0f, Muted, TextAnchor::MiddleLeft);
+    parts.brandName->SetWordWrapping(false);
+    RectTransform& nameRect = Anchored(Child("Name", labels), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f});
+    nameRect.SetSizeDelta({-20.0f, 56.0f});
+    nameRect.SetAnchoredPosition({0.0f, -56.0f});
+    parts.clothesName = &Text(nameRect, 40.0f, Ink, TextAnchor::MiddleLeft);
+    parts.clothesName->SetWordWrapping(false);
+    RectTransform& priceHolder = Anchored(Child("PriceHolder", labels), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f});
+    priceHolder.SetSizeDelta({0.0f, 56.0f});
+    priceHolder.SetAnchoredPosition({0.0f, 4.0f});
+    parts.itemCostView = &BuildPrice(priceHolder);
+    Stretch(RectOf(parts.itemCostView->GetGameObject()));
+
+    // Above the content: the marks and the button are not faded with a lock.
+    RectTransform& saleRect = Place(Child("SaleLabel", card), {0.0f, 1.0f}, {130.0f, 60.0f}, {16.0f, -16.0f});
+    Fill(saleRect, Sale);
+    Text(Stretch(Child("Text", saleRect)), 34.0f, Color::White()).SetText("SALE");
+    parts.saleLabel = &saleRect.GetGameObject();
+    saleRect.GetGameObject().SetActive(false);
+
+    RectTransform& timerRect = Place(Child("SaleTimer", card), {1.0f, 1.0f}, {190.0f, 60.0f}, {-16.0f, -16.0f});
+    Fill(timerRect, TimerBack);
+    parts.saleTimer = &timerRect.GetGameObject().AddComponent<PresentationLayer::Views::DressUp::Views::Clothes::Clothes::FlashSaleTimer>();
+    Label& timerText = Text(Stretch(Child("Text", timerRect)), 34.0f, Color::White());
+    timerText.SetWordWrapping(false);
+    parts.saleTimer->timerText = Ref<Label>(timerText);
+    parts.saleTimer->updateRateSeconds = 1.0f;
+    parts.saleTimer->wholeHours = true;
+    parts.saleTimer->hoursFormat = "{0:0}";
+    parts.saleTimer->minutesFormat = "{0:00}";
+    parts.saleTimer->secondsFormat = "{0:00}";
+    timerRect.GetGameObject().SetActive(false);
+
+    RectTransform& draftRect = Place(Child("DraftMark", card), {1.0f, 1.0f}, {120.0f, 56.0f}, {-16.0f, -90.0f});
+    Fill(draftRect, Muted);
+    Text(Stretch(Child("Text", draftRect)), 30.0f, Color::White()).SetText("DRAFT");
+    parts.draftMark = &draftRect.GetGameObject();
+    draftRect.GetGameObject().SetActive(false);
+
+    RectTransform& lineRect = Anchored(Child("WornLine", card), {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f});
+    lineRect.SetSizeDelta({12.0f, 0.0f});
+    Fill(lineRect, Accent);
+    parts.line = &lineRect.GetGameObject();
+    lineRect.GetGameObject().SetActive(false);
+
+    RectTransform& borderRect = Anchored(Child("BorderLine", card), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f});
+    borderRect.SetSizeDelta({0.0f, 8.0f});
+    Fill(borderRect, Muted);
+    parts.borderLine = &borderRect.GetGameObject();
+    borderRect.GetGameObject().SetActive(false);
+
+    RectTransform& buttonStrip = Anchored(Child("ButtonStrip", card), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f});
+    buttonStrip.SetSizeDelta({0.0f, StripHeight});
+    parts.buyButton = &BuildBuyButton(buttonStrip, labels, clothesButton);
+    return parts;
 }
 
 Template ItemCardTemplates::BuyButton(bool clothes)

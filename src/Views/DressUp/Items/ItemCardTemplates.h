@@ -2,9 +2,15 @@
 
 #include "Platform/Engine/Template.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+#include "Views/DressUp/Cards/FlashSaleTimer.h"
 #include "Views/DressUp/Items/BuyClothesItemButtonView.h"
 #include "Views/DressUp/Items/BuyItemButtonView.h"
 #include "Views/DressUp/Items/ItemCostWithAtlasView.h"
+#include "Views/Loading/Loader.h"
+
+#include <string>
+#include <vector>
 
 namespace Drapo::DressUp::Views::Clothes
 {
@@ -16,7 +22,60 @@ class ItemCardTemplates
 {
 public:
     static constexpr float CardWidth = 460.0f;
+    static constexpr float CardHeight = 600.0f;
     static constexpr float StripHeight = 170.0f;
+
+    // What one card is made of; every list's card takes these pieces.
+    struct CardParts
+    {
+        Platform::Engine::GameObject* borderLine = nullptr;
+        BuyItemButtonView* buyButton = nullptr;
+        ItemCostWithAtlasView* itemCostView = nullptr;
+        Platform::Engine::Button* itemButton = nullptr;
+        Platform::Engine::GameObject* draftMark = nullptr;
+        Platform::Engine::Label* clothesName = nullptr;
+        Platform::Engine::Label* brandName = nullptr;
+        PresentationLayer::Views::DressUp::Views::Clothes::Clothes::FlashSaleTimer* saleTimer = nullptr;
+        Platform::Engine::GameObject* saleLabel = nullptr;
+        Platform::Engine::Image* clothesIcon = nullptr;
+        PresentationLayer::Views::Loading::Loader* loader = nullptr;
+        Platform::Engine::GameObject* line = nullptr;
+        std::vector<Platform::Engine::CanvasGroup*> canvasGroup;
+    };
+
+    // The base card under `root` (CardWidth x CardHeight): the icon with its spinner, the sale
+    // mark and countdown, the draft mark, the worn line, the shop section's border, the text
+    // block (brand, name, price) and the buy button (the clothes one with `clothesButton`); the
+    // whole card is its tap area.
+    static CardParts BuildCard(Platform::Engine::GameObject& root, bool clothesButton);
+
+    // A list's card template: the base card with the card class TCard on its root, wired.
+    template <typename TCard>
+    static Platform::Engine::TypedTemplate<TCard> Card(std::string name, bool clothesButton)
+    {
+        return Platform::Engine::TypedTemplate<TCard>(Platform::Engine::Template::WithTransform<Platform::Engine::RectTransform>(
+            std::move(name),
+            [clothesButton](Platform::Engine::GameObject& root)
+            {
+                const CardParts parts = BuildCard(root, clothesButton);
+                auto& card = root.AddComponent<TCard>();
+                using Platform::Engine::Ref;
+                card.borderLine = Ref<Platform::Engine::GameObject>(*parts.borderLine);
+                card.buyButton = Ref<BuyItemButtonView>(*parts.buyButton);
+                card.itemCostView = Ref<ItemCostWithAtlasView>(*parts.itemCostView);
+                card.itemButton = Ref<Platform::Engine::Button>(*parts.itemButton);
+                card.draftMark = Ref<Platform::Engine::GameObject>(*parts.draftMark);
+                card.clothesName = Ref<Platform::Engine::Label>(*parts.clothesName);
+                card.brandName = Ref<Platform::Engine::Label>(*parts.brandName);
+                card.saleTimer = Ref<PresentationLayer::Views::DressUp::Views::Clothes::Clothes::FlashSaleTimer>(*parts.saleTimer);
+                card.saleLabel = Ref<Platform::Engine::GameObject>(*parts.saleLabel);
+                card.clothesIcon = Ref<Platform::Engine::Image>(*parts.clothesIcon);
+                card.loader = Ref<PresentationLayer::Views::Loading::Loader>(*parts.loader);
+                card.line = Ref<Platform::Engine::GameObject>(*parts.line);
+                for (auto* group : parts.canvasGroup)
+                    card.canvasGroup.push_back(Ref<Platform::Engine::CanvasGroup>(*group));
+            }));
+    }
 
     // The price label (its currencies' sprites in the label's atlas, a struck old price and the
     // discounted price beside it) under `parent`.

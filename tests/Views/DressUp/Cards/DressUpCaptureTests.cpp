@@ -1,0 +1,129 @@
+// The dress-up scene as a player sees it, headless at 450 x 974: the top bar, the model drawing
+// the edited look, and under it a row of item cards in each of their situations.
+
+#include "CompositionRoot/SkinToneContainerInstaller.h"
+#include "DressUp/Cards/CardTestSupport.h"
+#include "DressUp/Clothes/ModelTestSupport.h"
+#include "Platform/Engine/Rendering/Camera.h"
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
+#include "Views/DressUp/DressUpScene.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace ModelTests;
+using namespace CardTests;
+using Drapo::ApplicationLayer::FlashSaleService::DiscountInfo;
+using Drapo::PresentationLayer::Views::DressUp::DressUpScene;
+using Drapo::Shared::Models::FlashSales::SaleType;
+
+// The first object named `name` under `root` (depth first), or null.
+Platform::Engine::Transform* Find(Platform::Engine::Transform& root, std::string_view name)
+{
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+    {
+        Platform::Engine::Transform& child = root.GetChild(i);
+        if (child.GetGameObject().Name() == name)
+            return &child;
+        if (auto* found = Find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class DressUpCaptureTest : public ModelTest
+{
+protected:
+    DressUpCaptureTest()
+    {
+        services.Bind(container, dressUp, false);
+        services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
+        skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
+        auto& cameraObject = Platform::Engine::GameObject::Create("MainCamera");
+        cameraObject.SetTag(Platform::Engine::Camera::MainCameraTag);
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        cameraObject.AddComponent<Platform::Engine::Camera>();
+        loop.Scenes().SetRootContainer(&container);
+        loop.Scenes().RegisterScene(DressUpScene::SceneName, DressUpScene::Setup());
+    }
+    ~DressUpCaptureTest() override
+    {
+        if (loop.Scenes().IsLoaded(DressUpScene::SceneName))
+        {
+            auto unloaded = loop.Scenes().UnloadSceneAsync(DressUpScene::SceneName);
+            loop.RunUntil([&] { return unloaded.IsCompleted(); }, 10);
+        }
+        loop.Scenes().SetRootContainer(nullptr);
+        services.End();
+        renderer.reset();
+    }
+
+    // A catalogue item worn on the model (its picture in a colour of its own) and shown by a card
+    // under its own name and price.
+    std::shared_ptr<const ShortClothesModel> Worn(int id, int subCategory, int front, const char* name, int price)
+    {
+        AddSubCategory(subCategory, front);
+        auto worn = std::make_shared<ShortClothesModel>(*AddClothes(id, subCategory, DressupFlags::HasFullFrontImage));
+        worn->Name = std::string(name);
+        worn->Price = price;
+        worn->Currency = Currency::Coin;
+        return worn;
+    }
+
+    TestCard& Card(Platform::Engine::Transform& row, int column, int line, std::shared_ptr<const ShortClothesModel> item,
+                   CardState state)
+    {
+        pictures->Add("icons/" + std::to_string(item->Id) + ".png", 24, 24,
+                      {static_cast<uint8_t>(70 + 30 * column), static_cast<uint8_t>(120 + 60 * line), 200, 255});
+        auto& card = Platform::Engine::Instantiator(container).InstantiateTemplateForComponent(TestCardTemplate(), &row);
+        auto& rect = static_cast<Platform::Engine::RectTransform&>(card.GetTransform());
+        rect.SetAnchorMin({0.0f, 1.0f});
+        rect.SetAnchorMax({0.0f, 1.0f});
+        rect.SetPivot({0.0f, 1.0f});
+        rect.SetLocalScale({0.75f, 0.75f, 1.0f});
+        rect.SetAnchoredPosition({22.5f + 367.5f * static_cast<float>(column), -450.0f * static_cast<float>(line)});
+        card.state = state;
+        card.Show(std::move(item));
+        card.UpdateView();
+        return card;
+    }
+
+    CardServices services;
+    std::unique_ptr<Platform::Engine::FrameRenderer> renderer =
+        std::make_unique<Platform::Engine::FrameRenderer>(loop.Engine());
+};
+
+TEST_F(DressUpCaptureTest, TheSceneWithTheModelAndCardsInEachSituation)
+{
+    auto toBuy = Worn(1101, 31, 30, "Silk top", 1200);
+    auto owned = Worn(1102, 32, 34, "Denim skirt", 350);
+    auto dirty = Worn(1103, 33, 38, "Boots", 90);
+    dressUp->look = Wear({toBuy, owned, dirty});
+    auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
+    loading.Result();
+    Step();
+
+    auto* row = Find(Platform::Engine::GameObject::Find("DressUp")->GetTransform(), "ClothesPanelPlace");
+    ASSERT_NE(row, nullptr);
+    const auto end = services.timeSync->now + Platform::TimeSpan::FromSeconds(25 * 3600 + 5 * 60 + 9);
+    services.sales->discounts[{SaleType::Clothes, 1106}] =
+        std::make_shared<DiscountInfo>(DiscountInfo{800, Platform::DateTimeOffset(end)});
+    Card(*row, 0, 0, CardTests::Item(1104, "Linen dress", 2400), {});
+    Card(*row, 1, 0, toBuy, {});
+    Card(*row, 2, 0, owned, {.owned = true});
+    Card(*row, 0, 1, dirty, {.owned = true, .dirty = true});
+    Card(*row, 1, 1, CardTests::Item(1105, "Gold belt", 500), {.lockedAt = 12});
+    Card(*row, 2, 1, CardTests::Item(1106, "Beret", 1000), {});
+    Step(500); // past the buttons' width tweens
+
+    auto frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Support::MatchesGolden(*frame, "dress-up-scene-cards", {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+}
+
+} // namespace
