@@ -6,20 +6,16 @@
 // exchanged by the next boot's own step, and an exchange whose connection drops is called again:
 // nothing is doubled or lost. The router's purchase rewards go through the same real gift dialog.
 
+#include "AdNetworkStandIn.h"
 #include "Api/Advertising/IAdvertisingProvider.h"
 #include "Api/Bank/IStorePurchaseService.h"
 #include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
-#include "AdNetworkStandIn.h"
 #include "CompositionRoot/RootScene.h"
 #include "Framework/Wallet/IWallet.h"
 #include "OperationSwitches.h"
 #include "OperationTable.h"
 #include "Operations.h"
-#include "PlayerLedger.h"
-#include "RemoteConfigDocument.h"
-#include "RestSwitches.h"
-#include "ServerClock.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Behaviour.h"
@@ -30,6 +26,10 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
 #include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
+#include "PlayerLedger.h"
+#include "RemoteConfigDocument.h"
+#include "RestSwitches.h"
+#include "ServerClock.h"
 #include "Services/Boot/Bootstrap.h"
 #include "Support/ChildProgram.h"
 #include "Support/GlobalResets.h"
@@ -39,11 +39,10 @@
 #include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Gifts/GiftsGridView.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,7 +107,9 @@ protected:
             _subscribed = true;
             auto bootstrap = std::dynamic_pointer_cast<Drapo::ApplicationLayer::Boot::Bootstrap>(
                 container->Resolve<Drapo::Api::Boot::IBootstrap>());
-            bootstrap->Ended().Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; }).AddTo(*this);
+            bootstrap->Ended()
+                .Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; })
+                .AddTo(*this);
         }
         // A gift dialog may come up while the boot's background steps run.
         CollectGifts(now);
@@ -155,7 +156,10 @@ private:
     void CollectGifts(double now)
     {
         auto* object = GameObject::Find("GiftDialog");
-        auto* dialog = object != nullptr ? object->GetComponent<Drapo::PresentationLayer::Views::Gifts::Dialogs::GiftDialog>() : nullptr;
+        auto* dialog =
+            object != nullptr
+                ? object->GetComponent<Drapo::PresentationLayer::Views::Gifts::Dialogs::GiftDialog>()
+                : nullptr;
         if (dialog == nullptr)
         {
             if (_dialogSince >= 0.0)
@@ -175,7 +179,8 @@ private:
             _collected = true;
             if (auto* grid = dialog->gridView.Get())
                 for (const auto& view : grid->Active())
-                    if (const auto* gift = view.Get(); gift != nullptr && gift->CurrentViewModel().Reward.Currency)
+                    if (const auto* gift = view.Get();
+                        gift != nullptr && gift->CurrentViewModel().Reward.Currency)
                         seen->gifts.emplace_back(*gift->CurrentViewModel().Reward.Currency,
                                                  gift->CurrentViewModel().Reward.CurrencyAmount.value_or(0));
             collect->OnClick().Invoke();
@@ -207,9 +212,11 @@ public:
         std::filesystem::create_directories(data);
         std::filesystem::permissions(data, std::filesystem::perms::owner_all);
         std::ofstream(settings) << R"({"IronSource":{"AppKey":"0d1e2a3b","Mode":"sdk"}})";
-        std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        std::filesystem::permissions(settings, std::filesystem::perms::owner_read |
+                                                   std::filesystem::perms::owner_write);
         if (transport == Transport::Rest)
-            server.Server().RemoteConfig().Set("apiLink", R"({"Route":")" + address + R"(","Connection":"Rest"})");
+            server.Server().RemoteConfig().Set("apiLink",
+                                               R"({"Route":")" + address + R"(","Connection":"Rest"})");
     }
 
     // One run of the game on the data folder; the watcher's record.
@@ -221,22 +228,22 @@ public:
         Drapo::CompositionRoot::RootScene root;
         std::shared_ptr<Seen> seen;
         // At most about 60 s of frames.
-        std::vector<const char*> argv{"drapo",      "--headless",    "--frames",   "3600",
-                                      "--server",   address.c_str(), "--data-dir", dataText.c_str(),
+        std::vector<const char*> argv{"drapo",      "--headless",        "--frames",   "3600",
+                                      "--server",   address.c_str(),     "--data-dir", dataText.c_str(),
                                       "--settings", settingsText.c_str()};
-        EXPECT_EQ(Platform::Engine::EngineHost::Main(
-                      static_cast<int>(argv.size()), argv.data(),
-                      [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& options)
-                      {
-                          root.Start(engine, options);
-                          auto& object = GameObject::Create("AdWatcher");
-                          Platform::Engine::Object::DontDestroyOnLoad(object);
-                          auto& watcher = object.AddComponent<AdWatcher>();
-                          watcher.showAd = showAd;
-                          watcher.done = std::move(done);
-                          watcher.atBootEnd = std::move(atBootEnd);
-                          seen = watcher.seen;
-                      }),
+        EXPECT_EQ(Platform::Engine::EngineHost::Main(static_cast<int>(argv.size()), argv.data(),
+                                                     [&](Platform::Engine::Engine& engine,
+                                                         const Platform::Engine::EngineHostOptions& options)
+                                                     {
+                                                         root.Start(engine, options);
+                                                         auto& object = GameObject::Create("AdWatcher");
+                                                         Platform::Engine::Object::DontDestroyOnLoad(object);
+                                                         auto& watcher = object.AddComponent<AdWatcher>();
+                                                         watcher.showAd = showAd;
+                                                         watcher.done = std::move(done);
+                                                         watcher.atBootEnd = std::move(atBootEnd);
+                                                         seen = watcher.seen;
+                                                     }),
                   0);
         return seen;
     }
@@ -363,7 +370,8 @@ TEST(RewardedVideoLostExchangeTest, AnExchangeWhoseConnectionDropsIsCalledAgainA
     Game game(Transport::Hub);
     const auto& exchange = DevServer::Operations::IServerIronSource::ExchangeIronSourceRewards.Info;
     game.server.Server().Operations().Switches(exchange.HubMethod).DropNext();
-    auto first = game.Run(true, [](const Seen& seen, double now) { return Settled(seen, seen.closedAt, now, 8.0); });
+    auto first =
+        game.Run(true, [](const Seen& seen, double now) { return Settled(seen, seen.closedAt, now, 8.0); });
     ASSERT_TRUE(first);
     ASSERT_GE(first->closedAt, 0.0) << game.Log();
     EXPECT_EQ(game.ExchangeCalls().first, 2) << "the dropped call and the one after the reconnection";
@@ -407,7 +415,9 @@ TEST(PurchaseRewardsInTheRunTest, ThePurchasedDiamondsShowInTheGiftDialogAndAppl
             events.BalanceUpdates = std::vector{gain};
             auto response = std::make_shared<Drapo::ApplicationLayer::Bank::PurchaseResponse>();
             response->Events = events;
-            flow.emplace(container.Resolve<Drapo::ApplicationLayer::Routing::IRouter>()->TryShowPurchaseRewards(response));
+            flow.emplace(
+                container.Resolve<Drapo::ApplicationLayer::Routing::IRouter>()->TryShowPurchaseRewards(
+                    response));
         });
     ASSERT_TRUE(seen);
     const std::string log = game.Log();

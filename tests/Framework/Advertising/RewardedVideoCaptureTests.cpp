@@ -11,7 +11,6 @@
 #include "Support/GoldenFrame/GoldenFrame.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace
@@ -56,8 +55,8 @@ TEST_F(RewardedVideoCaptureTest, TheFakeAdWhilePlayingAndWithItsCloseButtonOnceE
     EXPECT_EQ(Platform::Engine::GameObject::Find(Sdk::IronSource::CloseButtonName), nullptr);
     EXPECT_TRUE(LooksLike("rewarded-video-playing"));
 
-    ASSERT_TRUE(RunUntil([] { return Platform::Engine::GameObject::Find(Sdk::IronSource::CloseButtonName) != nullptr; },
-                         200));
+    ASSERT_TRUE(RunUntil(
+        [] { return Platform::Engine::GameObject::Find(Sdk::IronSource::CloseButtonName) != nullptr; }, 200));
     Frames(2);
     EXPECT_TRUE(LooksLike("rewarded-video-ended"));
 }
