@@ -1,0 +1,199 @@
+// What the home screen costs, over the screen's services of the view tests (the challenges scene
+// loaded as the game loads it, on a virtual frame clock, card pictures in a picture cache):
+//   - BM_HomeScreenOpenCardsLaidOut: a list of 20 open challenges arrives (as the start-up reply
+//     hands it on) in place of 20 others; from its arrival to the frame in which all 20 cards stand
+//     laid out with their pictures;
+//   - BM_HomeScreenOneSecondOfCountdowns: 30 open cards and 5 upcoming ones counting down, one
+//     second of frames (time and allocations per second and per frame);
+//   - BM_HomeScreenSteadyFrame: the screen with 20 cards and 5 upcoming at 450 x 974 drawn
+//     headless, steady; bench/Engine's BM_DrawnFrame is linked in, so that it reads as a ratio to
+//     that in the same run:
+//
+//   build/release/bench/ChallengeScreen/bench_challenge_screen
+//   --benchmark_filter='HomeScreen|BM_DrawnFrame/2/'
+
+#include "AllocationCounter.h"
+#include "ChallengeScreen/HomeScreenServices.h"
+#include "Framework/ApplicationLayer/ImageLoader.h"
+#include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Platform/Engine/Tweens/Tweens.h"
+#include "Platform/Tasks/VirtualClock.h"
+#include "Support/Fakes/TextureCache/FakeTextureCache.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using namespace HomeScreenTests;
+
+constexpr int FrameMs = 16;
+
+// One per benchmark run, ended with it: the engine's frame benchmarks make engines of their own.
+class World
+{
+public:
+    explicit World(bool drawn)
+    {
+        Platform::MainThread::Bind();
+        engine = std::make_unique<Engine>(EngineOptions{clock, ""});
+        if (drawn)
+            renderer = std::make_unique<FrameRenderer>(*engine);
+        GameObject::Create("EventSystem").AddComponent<EventSystem>();
+        services = std::make_unique<HomeScreenServices>(
+            Platform::DateTime(2024, 1, 15, 10, 0, 0, Platform::DateTimeKind::Utc), *clock);
+        Drapo::ApplicationLayer::ImageLoader::SetTextureCacheService(pictures);
+        Drapo::ApplicationLayer::API::UrlPathUtils::SetChallengeCardImageFormat("pic://card/{0}");
+        for (int id = 1; id <= 200; ++id)
+            pictures->Store("pic://card/" + std::to_string(id),
+                            {static_cast<std::uint8_t>(id * 37), 120, 200, 255}, 96, 64);
+        services->localization->sheet["En"]["UI/Daily"] = "Daily";
+        engine->Scenes().SetRootContainer(&services->container);
+        engine->Scenes().RegisterScene(ChallengesScene::SceneName, ChallengesScene::Setup());
+        auto loading = engine->Scenes().LoadSceneAsync(ChallengesScene::SceneName);
+        engine->RunUntil([&] { return loading.IsCompleted(); }, 10, FrameMs);
+        Step();
+    }
+    ~World()
+    {
+        auto unloaded = engine->Scenes().UnloadSceneAsync(ChallengesScene::SceneName);
+        engine->RunUntil([&] { return unloaded.IsCompleted(); }, 10, FrameMs);
+        engine->Scenes().SetRootContainer(nullptr);
+        services.reset();
+        Drapo::ApplicationLayer::ImageLoader::ResetPool();
+        Tweens::Clear();
+        renderer.reset();
+        engine.reset();
+    }
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    void Step() { engine->Step(FrameMs); }
+
+    // `count` open challenges from `firstId`, every fifth a daily one, some locked by level.
+    std::vector<ChallengePtr> Open(int firstId, int count) const
+    {
+        std::vector<ChallengePtr> list;
+        for (int i = 0; i < count; ++i)
+        {
+            ChallengeSpec spec;
+            spec.id = firstId + i;
+            spec.name = "Challenge " + std::to_string(spec.id);
+            if (i % 5 == 0)
+                spec.tag = "Daily";
+            spec.votingIn = Platform::TimeSpan::FromHours(2 + i);
+            if (i % 4 == 3)
+                spec.unlocksAtLevel = 5;
+            spec.requirements = {2, 1};
+            spec.glamourPoints = 50;
+            list.push_back(services->Make(spec));
+        }
+        return list;
+    }
+    std::vector<ChallengePtr> Upcoming(int firstId, int count) const
+    {
+        std::vector<ChallengePtr> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(services->Make({.id = firstId + i,
+                                           .name = "Upcoming " + std::to_string(i),
+                                           .startIn = Platform::TimeSpan::FromMinutes(30 + 10 * i)}));
+        return list;
+    }
+
+    CardChallengeListView& List() const
+    {
+        return *GameObject::Find("OpenChallenges")->GetComponent<CardChallengeListView>();
+    }
+    // The cards of `firstId` to `firstId + count - 1` stand in the list and no picture still loads
+    // (the cards lay themselves out at the end of the frame they come in).
+    bool LaidOut(int firstId, int count) const
+    {
+        const auto cards = List().Cards();
+        if (static_cast<int>(cards.size()) != count)
+            return false;
+        for (const CardChallengeView* card : cards)
+            if (card->Model()->Id < firstId || card->Model()->Id >= firstId + count)
+                return false;
+        return Drapo::ApplicationLayer::ImageLoader::CurrentlyLoading().empty();
+    }
+
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<FrameRenderer> renderer;
+    std::shared_ptr<Support::Fakes::FakeTextureCache> pictures =
+        std::make_shared<Support::Fakes::FakeTextureCache>();
+    std::unique_ptr<HomeScreenServices> services;
+};
+
+void BM_HomeScreenOpenCardsLaidOut(benchmark::State& state)
+{
+    World world(false);
+    int round = 0;
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        // The last list's cards fade one after the other and go back to the pool.
+        world.services->ShowOpen({});
+        for (int i = 0; i < 2000 && !world.List().Cards().empty(); ++i)
+            world.Step();
+        const int first = 1 + 20 * (round++ % 2);
+        auto list = world.Open(first, 20);
+        state.ResumeTiming();
+        world.services->ShowOpen(std::move(list));
+        do
+        {
+            world.Step();
+            ++frames;
+        } while (!world.LaidOut(first, 20) && frames < 1'000'000);
+    }
+    state.counters["frames/list"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_HomeScreenOpenCardsLaidOut)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_HomeScreenOneSecondOfCountdowns(benchmark::State& state)
+{
+    World world(false);
+    world.services->ShowOpen(world.Open(1, 30));
+    world.services->ShowUpcoming(world.Upcoming(100, 5));
+    for (int i = 0; i < 120; ++i)
+        world.Step();
+    const int framesPerSecond = 1000 / FrameMs;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+        for (int i = 0; i < framesPerSecond; ++i)
+            world.Step();
+    const double seconds = static_cast<double>(state.iterations());
+    state.counters["allocs/second"] = static_cast<double>(AllocationCount() - before) / seconds;
+    state.counters["allocs/frame"] =
+        static_cast<double>(AllocationCount() - before) / (seconds * framesPerSecond);
+    state.counters["frames/second"] = framesPerSecond;
+}
+BENCHMARK(BM_HomeScreenOneSecondOfCountdowns)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_HomeScreenSteadyFrame(benchmark::State& state)
+{
+    World world(true);
+    world.services->ShowOpen(world.Open(1, 20));
+    world.services->ShowUpcoming(world.Upcoming(100, 5));
+    for (int i = 0; i < 120; ++i)
+        world.Step();
+    const std::size_t before = AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        world.Step();
+        ++frames;
+    }
+    state.counters["allocs/frame"] = static_cast<double>(AllocationCount() - before) /
+                                     static_cast<double>(std::max<std::int64_t>(frames, 1));
+}
+BENCHMARK(BM_HomeScreenSteadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
