@@ -15,9 +15,19 @@
 #include "Platform/Engine/GameObject.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Framework/Wallet/Wallet.h"
+#include "Platform/Sdk/Store/StoreBilling.h"
+#include "Services/Iap/StorePurchaseService.h"
+#include "StoreStandIn.h"
+#include "Support/Fakes/Bank/HubServerBalance.h"
+#include "Support/Fakes/User/FakeUserData.h"
+#include "Support/Net/TestDevServer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace DressUpTests;
 using Drapo::ApplicationLayer::IProgress;
@@ -314,6 +324,79 @@ TEST_F(CheckOutPresenterTest, ADialogDestroyedWhileItsWorkIsAwaitedIsNotCalledAf
         EXPECT_EQ(routers->calls, c.routed) << "nothing goes on for a dialog that is gone";
         EXPECT_EQ(work.IsCanceled(), c.canceled);
         EXPECT_TRUE(work.IsCompleted());
+    }
+}
+
+// The real store purchase under the checkout's presenter, against the local server playing the
+// store's servers and the game server: only a purchase the server credited closes the dialog,
+// shows the rewards and pays the look; the others read nothing and leave the dialog as it was.
+TEST_F(CheckOutPresenterTest, OverTheStoreOnlyAPurchaseTheServerCreditedClosesTheDialogAndPays)
+{
+    using Platform::Sdk::Store::SheetOutcome;
+    Support::InProcessDevServer server;
+    auto balance = std::make_shared<Support::Fakes::HubServerBalance>([this] { loop.Step(); }, server.HubUrl());
+    auto billing = std::make_shared<Platform::Sdk::Store::StoreBilling>(
+        Platform::Sdk::Store::StoreOptions{server.BaseUrl() + "store/"});
+    billing->SetAutoAnswer(true);
+    auto userData = std::make_shared<Support::Fakes::FakeUserData>();
+    userData->profile =
+        std::make_shared<Drapo::Shared::Models::Users::Responses::FullUserDetailsResponse>(balance->profileId, false);
+    auto wallet = std::make_shared<Framework::Wallet::Wallet>();
+    auto service = std::make_shared<Drapo::ApplicationLayer::Iap::StorePurchaseService>(
+        billing, balance, wallet, userData, Platform::DefaultLoggerShared());
+    BankPurchaseModel pack;
+    pack.ProductName = "diamonds_50";
+    pack.Amount = 50;
+    Drapo::ApplicationLayer::Bank::IapProduct product;
+    product.Id = "com.drapo.diamonds50";
+    product.Name = "diamonds_50";
+    pack.Product = std::make_shared<const Drapo::ApplicationLayer::Bank::IapProduct>(product);
+
+    struct Case
+    {
+        const char* name;
+        SheetOutcome outcome;
+        bool neverCredit;
+        int reads;
+        bool granted;
+    };
+    for (const Case& c : {Case{"purchased", SheetOutcome::Purchased, false, 1, true},
+                          Case{"cancelled", SheetOutcome::Cancelled, false, 0, false},
+                          Case{"failed", SheetOutcome::Failed, false, 0, false},
+                          Case{"pending", SheetOutcome::Pending, false, 0, false},
+                          Case{"no gain", SheetOutcome::Purchased, true, 1, false}})
+    {
+        SCOPED_TRACE(c.name);
+        routers = std::make_shared<FakeRouters>();
+        routers->rewardsShown.SetResult();
+        viewCalls->steps.clear();
+        balance->reads = 0;
+        billing->SetSheetOutcome(c.outcome);
+        server.Server().Store().SetNeverCredit(c.neverCredit);
+        const int before = balance->Diamonds();
+        wallet->Set(Drapo::Shared::Models::Balance::Currency::Diamond, before);
+        CheckOutPresenter local{&view,   nullptr, routers, vibration, routers, service, nullptr,
+                                nullptr, clothes, Platform::DefaultLoggerShared()};
+        auto click = local.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
+        for (int frame = 0; frame < 3000 && !click.IsCompleted(); ++frame)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            loop.Step();
+        }
+        ASSERT_TRUE(click.IsCompletedSuccessfully());
+        EXPECT_EQ(balance->reads, c.reads);
+        EXPECT_EQ(balance->Diamonds(), before + (c.granted ? 50 : 0));
+        if (c.granted)
+        {
+            EXPECT_THAT(viewCalls->steps, ElementsAre("hide progress"));
+            EXPECT_THAT(routers->calls, ElementsAre("rewards", "spend"));
+        }
+        else
+        {
+            EXPECT_TRUE(viewCalls->steps.empty());
+            EXPECT_TRUE(routers->calls.empty());
+        }
+        local.End();
     }
 }
 

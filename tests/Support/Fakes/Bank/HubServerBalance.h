@@ -9,7 +9,11 @@
 #include "Platform/Text/Json.h"
 #include "Support/Net/NetPump.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -19,14 +23,19 @@ namespace Support::Fakes
 // The server's balances read over a hub connection of a new player of the local server: the
 // constructor makes the account and starts it (as the client's boot does), `GetBalance` is the
 // server's own answer, counted. The other balance operations are not for these tests and fail.
+// `step` runs one frame of the test's loop (a moment of real time is given before each).
 class HubServerBalance final : public Drapo::Shared::IServerBalance
 {
 public:
-    HubServerBalance(FrameLoop& loop, std::string hubUrl) : _loop(loop), _hubUrl(std::move(hubUrl))
+    HubServerBalance(FrameLoop& loop, std::string hubUrl)
+        : HubServerBalance([&loop] { loop.Step(); }, std::move(hubUrl))
+    {
+    }
+    HubServerBalance(std::function<void()> step, std::string hubUrl) : _step(std::move(step)), _hubUrl(std::move(hubUrl))
     {
         Connect(std::nullopt);
         const std::string reply =
-            Await(_loop, _hub->InvokeAsync("CreateNewAccount",
+            Wait(_hub->InvokeAsync("CreateNewAccount",
                                            std::optional<std::string>(R"({"DeviceType":3,"DeviceTypes":2})")))
                 .value();
         _token = Platform::Text::Json::Deserialize<
@@ -34,7 +43,7 @@ public:
                      .AccessToken;
         Connect(_token);
         const std::string json =
-            Await(_loop, _hub->InvokeAsync("InitializeClient", std::optional<std::string>("{}"))).value();
+            Wait(_hub->InvokeAsync("InitializeClient", std::optional<std::string>("{}"))).value();
         const auto start = Platform::Text::Json::Deserialize<
             Drapo::Shared::Models::Compressed<Drapo::Shared::Models::Users::Responses::InitializationResponse>>(json);
         profileId = start.Value()->FullUserDetails->ProfileId();
@@ -62,7 +71,7 @@ public:
     int Diamonds()
     {
         const int before = reads;
-        const int diamonds = Await(_loop, GetBalance()).Diamonds;
+        const int diamonds = Wait(GetBalance()).Diamonds;
         reads = before;
         return diamonds;
     }
@@ -77,10 +86,26 @@ private:
         options.Url = _hubUrl;
         options.AccessTokenProvider = [token] { return token; };
         _hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
-        Await(_loop, _hub->StartAsync());
+        Wait(_hub->StartAsync());
     }
 
-    FrameLoop& _loop;
+    template <typename T> T Wait(const Platform::Task<T>& task)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!task.IsCompleted())
+        {
+            if (std::chrono::steady_clock::now() > until)
+                throw std::runtime_error("the task did not end in time");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            _step();
+        }
+        if constexpr (std::is_void_v<T>)
+            task.Result();
+        else
+            return task.Result();
+    }
+
+    std::function<void()> _step;
     std::string _hubUrl;
     std::optional<std::string> _token;
     std::unique_ptr<Platform::Net::HubConnection> _hub;
