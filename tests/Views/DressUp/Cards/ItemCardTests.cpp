@@ -229,3 +229,30 @@ TEST_F(ItemCardTest, ACountdownReadsWholeHoursAndADiscountThatHasEndedHidesIt)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ItemCardTest, TheCountdownRedrawsEachSecondAndHidesWhenTheDiscountEnds)
+{
+    services.timeSync->FollowClock(services.timeSync->now, loop.Clock());
+    const auto end = services.timeSync->TimeUtcNow() + Platform::TimeSpan::FromSeconds(3);
+    services.sales->discounts[{SaleType::Clothes, 1}] =
+        std::make_shared<DiscountInfo>(DiscountInfo{80, Platform::DateTimeOffset(end)});
+    TestCard& card = Make(Item(1, "Top", 100));
+    const auto& text = card.saleTimer->timerText;
+    EXPECT_EQ(text->Text(), "0:00:03");
+    Step(500);
+    EXPECT_EQ(text->Text(), "0:00:03") << "one redraw a second";
+    Step(520);
+    // Redrawn a second and a frame after the start: 1.98 s left, written in whole seconds.
+    EXPECT_EQ(text->Text(), "0:00:01");
+    card.saleTimer->SetFormat("{0}h {1}m {2}s");
+    EXPECT_EQ(text->Text(), "0h 00m 01s") << "a new format redraws at once";
+    for (int i = 0; i < 30 && card.saleTimer->GetGameObject().ActiveSelf(); ++i)
+        Step(100);
+    EXPECT_FALSE(card.saleTimer->GetGameObject().ActiveSelf()) << "the discount has ended";
+    EXPECT_TRUE(card.saleLabel->ActiveSelf()) << "until the sale service says otherwise";
+}
+
+} // namespace
