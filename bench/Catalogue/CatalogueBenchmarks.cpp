@@ -16,29 +16,15 @@
 //   cmake --preset release && cmake --build --preset release -j6 --target bench_catalogue
 //   build/release/bench/Catalogue/bench_catalogue
 
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "Support/Fakes/Tutorial/FakeTutorialService.h"
-#include "Api/TimeSynchronizer/ITimeSync.h"
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Framework/Logger/ICrashlyticsLogger.h"
-#include "Framework/Logger/LudorLoggerProvider.h"
 #include "Framework/Storage/PlayerPrefsStorage.h"
+#include "OperationSwitches.h"
+#include "OperationTable.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Application.h"
@@ -47,8 +33,6 @@
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Rx/Subject.h"
-#include "OperationSwitches.h"
-#include "OperationTable.h"
 #include "Server.h"
 #include "Services/Cache/CacheSavingConfigs.h"
 #include "Services/Cache/CacheService.h"
@@ -63,6 +47,20 @@
 #include "Services/User/UserProfile.h"
 #include "Services/User/UserStickersService.h"
 #include "Services/User/UserTattoosService.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -89,19 +87,6 @@ std::shared_ptr<Platform::ILogger> Silent()
     static const auto logger = std::make_shared<Platform::Logger>(std::make_shared<SilentHandler>());
     return logger;
 }
-
-class FixedTimeSync final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    std::function<void()> PlayerHasCheat() const override { return nullptr; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    Platform::DateTime TimeUtcNow() const override
-    {
-        return Platform::DateTime(2024, 3, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
-    }
-    Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-};
 
 class NoCrashReports final : public Framework::Logger::ICrashlyticsLogger
 {
@@ -142,60 +127,6 @@ public:
 
 private:
     std::shared_ptr<Framework::Storage::IApplicationStorage> _inner;
-};
-
-class Locator final : public Drapo::Client::Dependencies::ISharedServiceLocator
-{
-public:
-    class Reachable final : public Drapo::Client::Dependencies::IInternetReachability
-    {
-    public:
-        bool IsInternetReachable() override { return true; }
-    };
-    class ChunkSize final : public Drapo::Client::IChunkSizeProvider
-    {
-    public:
-        int GetChunkSize() override { return 32768; }
-    };
-
-    std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return std::make_shared<Reachable>();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return std::make_shared<Framework::Logger::LudorLoggerProvider>();
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ITokenStorage> TokenStorage() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IFeatureFlags> FeatureFlags() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> ApplicationReboot() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return std::make_shared<ChunkSize>();
-    }
 };
 
 // The start-up reply of a device without stored sets: every set of `catalogue` with its checksums.
@@ -278,7 +209,8 @@ private:
         _server = std::make_unique<DevServer::Server>(options);
         _server->Start();
         _original = _server->Catalogue();
-        _client = std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<Locator>());
+        _client = std::make_shared<Drapo::Client::HubrixClient>(
+            Support::Fakes::FakeSharedServiceLocator::ForHubClients());
         Await(_client->Connect(_server->BaseUrl()));
         _storage = std::make_shared<Framework::Storage::PlayerPrefsStorage>(Silent());
         static const std::filesystem::path folder = _folder;
@@ -303,7 +235,9 @@ struct Device
         storage = std::make_shared<CountingStorage>(world.Storage());
         savingConfigs->UpdateModel({saving, saving, saving, saving, saving, saving, saving, saving, saving, saving, saving});
         auto logger = Silent();
-        auto time = std::make_shared<FixedTimeSync>();
+        auto time = Support::Fakes::FakeTimeSync::At(
+            Platform::DateTime(2024, 3, 1, 12, 0, 0, Platform::DateTimeKind::Utc));
+        time->calls.Stop();
         // The sets are made with saving on so that emptying them deletes their stored keys.
         Cache::CacheSavingModel on{true, true, true, true, true, true, true, true, true, true, true};
         auto clearing = std::make_shared<Cache::CacheSavingConfigs>();
@@ -353,7 +287,8 @@ struct Device
     ~Device() { cache->Dispose(); }
 
     template <typename TSet>
-    void Clear(const std::shared_ptr<Cache::CacheSavingConfigs>& configs, const std::shared_ptr<FixedTimeSync>& time)
+    void Clear(const std::shared_ptr<Cache::CacheSavingConfigs>& configs,
+               const std::shared_ptr<Support::Fakes::FakeTimeSync>& time)
     {
         TSet set(configs, storage, time, Silent());
         set.ClearData();

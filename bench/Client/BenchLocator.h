@@ -1,62 +1,27 @@
 #pragma once
 
-// What the client library needs of the application in the client benchmarks: the internet always
-// reachable, the discarding logger provider, the application's 32 KiB upload chunks, and nothing
-// of the screens and dialogs.
+// What the client library needs of the application in the client benchmarks: the tests' shared
+// locator fake with the internet always reachable, the discarding logger provider and the
+// application's 32 KiB upload chunks, nothing of the screens and dialogs, and no call log (the
+// benchmarks ask it millions of times).
 
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Logger/NullLoggerProvider.h"
-#include "Services/API/ChunkSizeProvider.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
 
 #include <memory>
 
 namespace Drapo::Client::Bench
 {
 
-class Reachable final : public Dependencies::IInternetReachability
+inline std::shared_ptr<Support::Fakes::FakeSharedServiceLocator> Locator()
 {
-public:
-    bool IsInternetReachable() override { return true; }
-};
-
-class Locator final : public Dependencies::ISharedServiceLocator
-{
-public:
-    std::shared_ptr<Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return std::make_shared<Reachable>();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return std::make_shared<Framework::Logger::NullLoggerProvider>();
-    }
-    std::shared_ptr<Dependencies::ITokenStorage> TokenStorage() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IFeatureFlags> FeatureFlags() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IApplicationReboot> ApplicationReboot() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return std::make_shared<ApplicationLayer::API::ChunkSizeProvider>();
-    }
-};
+    auto network = std::make_shared<Support::Fakes::FakeInternetReachability>();
+    network->calls.Stop();
+    auto locator = Support::Fakes::FakeSharedServiceLocator::ForHubClients(network);
+    locator->loggerProvider = std::make_shared<Framework::Logger::NullLoggerProvider>();
+    locator->calls.Stop();
+    return locator;
+}
 
 } // namespace Drapo::Client::Bench

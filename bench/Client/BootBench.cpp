@@ -123,56 +123,6 @@ public:
     }
 };
 
-// The bench locator with the device's token store and the switch that leaves the social
-// dialog to after the tutorial; nothing else of the application is used by these two paths.
-class BootLocator final : public Dependencies::ISharedServiceLocator
-{
-public:
-    std::shared_ptr<Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return _base.InternetReachability();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return _base.LoggerProvider();
-    }
-    std::shared_ptr<Dependencies::ITokenStorage> TokenStorage() const override { return tokens; }
-    std::shared_ptr<Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Dependencies::IFeatureFlags> FeatureFlags() const override
-    {
-        return std::make_shared<GuestsAfterTheTutorial>();
-    }
-    std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IApplicationReboot> ApplicationReboot() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return _base.DefaultChunkSizeProvider();
-    }
-
-    std::shared_ptr<Dependencies::ITokenStorage> tokens;
-
-private:
-    Bench::Locator _base;
-};
-
 struct Environment
 {
     Platform::FrameDriver driver;
@@ -199,7 +149,7 @@ struct Environment
     Environment()
     {
         server.Start();
-        HubrixClient client(std::make_shared<Bench::Locator>());
+        HubrixClient client(Bench::Locator());
         Run(client.Connect(server.BaseUrl()));
         returningToken =
             Run(client.CreateNewAccount(Drapo::Shared::Models::Account::Requests::CreateNewAccountRequest{}))
@@ -230,9 +180,12 @@ double BootOnce(Environment& env, const std::optional<std::string>& storedToken)
         settings->SaveString(Framework::Storage::TokenStorage::TokenKey(env.server.BaseUrl()), *storedToken);
         settings->SaveBool(Framework::Storage::TokenStorage::CopyFlagKey(env.server.BaseUrl()), true);
     }
-    auto locator = std::make_shared<BootLocator>();
+    // The device's token store and the switch that leaves the social dialog to after the
+    // tutorial; nothing else of the application is used by these two paths.
+    auto locator = Bench::Locator();
+    locator->featureFlags = std::make_shared<GuestsAfterTheTutorial>();
     auto client = std::make_shared<HubrixClient>(locator);
-    locator->tokens = std::make_shared<Framework::Storage::TokenStorage>(
+    locator->tokenStorage = std::make_shared<Framework::Storage::TokenStorage>(
         std::make_shared<Framework::Storage::ServerStorage>(
             client, std::make_shared<Device>("bench-device-" + std::to_string(++env.devices))),
         settings, env.logger);

@@ -21,6 +21,7 @@
 #include "Services/API/ChunkSizeProvider.h"
 #include "Services/API/ClientProxy.h"
 #include "Services/API/HttpClient.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -35,19 +36,6 @@ namespace
 using Clock = std::chrono::steady_clock;
 using namespace Drapo::Client;
 namespace API = Drapo::ApplicationLayer::API;
-
-// A failure here is a broken benchmark: it ends the run rather than showing a popup.
-class NoPopups final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return _never.AsObservable(); }
-    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return _never.AsObservable(); }
-    void Handle(const ServerConnectionErrorEventArgs&) override {}
-    void ShowReloadPopup() override {}
-
-private:
-    Platform::Rx::Subject<Platform::Unit> _never;
-};
 
 class DiscardLines final : public Platform::ILogHandler
 {
@@ -86,9 +74,9 @@ struct ProxyEnvironment
         std::string origin = server.BaseUrl();
         origin.pop_back();
         provider = std::make_shared<API::ApiProvider::ApiProviderService>(origin, logger);
-        auto api = std::make_shared<API::ApiService>(std::make_shared<NoPopups>(), provider, logger,
-                                                     std::make_shared<Reachable>());
-        hub = std::make_shared<HubrixClient>(std::make_shared<Locator>());
+        auto api = std::make_shared<API::ApiService>(std::make_shared<Support::Fakes::FakeWebErrorHandle>(),
+                                                     provider, logger, std::make_shared<Reachable>());
+        hub = std::make_shared<HubrixClient>(Locator());
         proxy = std::make_shared<API::ClientProxy>(std::make_shared<API::HttpClient>(api), hub, provider);
         for (const char* connection : {"Rest", API::ClientProxy::HubConnection})
         {

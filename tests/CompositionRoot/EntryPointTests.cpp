@@ -11,6 +11,10 @@
 #include "Services/Analytics/GameEventsStub.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Levels/FakeLevelUpService.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 
 #include <algorithm>
 #include <functional>
@@ -59,75 +63,6 @@ public:
 private:
     Journal& _journal;
     std::string _name;
-};
-
-class Profile final : public Drapo::ApplicationLayer::UserServices::IUserProfile
-{
-public:
-    int closetValue = 0;
-    Platform::Rx::Subject<ClosetValueChange> closetChanged;
-    Platform::Rx::Subject<LevelChange> levelChanged;
-
-    Platform::Rx::Observable<ClosetValueChange> CurrentClosetValueChanged() const override
-    {
-        return closetChanged.AsObservable();
-    }
-    Platform::Rx::Observable<LevelChange> LevelChanged() const override
-    {
-        return levelChanged.AsObservable();
-    }
-    int ClosetValue() const override { return closetValue; }
-    int Level() const override { return 1; }
-    void AddClosetValue(int) override {}
-    void SetClosetValue(int, int, bool) override {}
-    void IncreaseLevel(const Drapo::Shared::Models::Rewards::Responses::LevelUpdateEvent&) override {}
-};
-
-class StarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassService
-{
-public:
-    Platform::Rx::Subject<Drapo::ApplicationLayer::StarPass::StarsChange> starsChanged;
-
-    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
-    LevelsMap() const override
-    {
-        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>
-    CurrentSeasonModel() const override
-    {
-        return nullptr;
-    }
-    void SetSeasonsData(
-        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override
-    {
-    }
-    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return starsChanged.AsObservable();
-    }
-};
-
-class LevelUps final : public Drapo::ApplicationLayer::Levels::ILevelUpService
-{
-public:
-    explicit LevelUps(Journal& journal) : _journal(journal) {}
-    Platform::Rx::Subject<LevelChange> levelUp;
-
-    bool SuppressAutoLevelUp() const override { return false; }
-    void SetSuppressAutoLevelUp(bool) override {}
-    Platform::Rx::Observable<LevelChange> LevelUp() const override { return levelUp.AsObservable(); }
-    void TryAutoLevelUp() override {}
-    void TryShowLevelUp() override {}
-    void RemoveClaimedReward(int) override {}
-    void AddNewLevel(int level, Platform::Nullable<std::vector<UserRewardModel>> rewards) override
-    {
-        _journal.push_back("queue level " + std::to_string(level) + " " + Rewards(rewards));
-    }
-
-private:
-    Journal& _journal;
 };
 
 class Analytics final : public Drapo::Api::Analytics::IAnalyticService
@@ -214,42 +149,6 @@ private:
     Journal& _journal;
 };
 
-class Router final : public Drapo::ApplicationLayer::Routing::IRouter
-{
-public:
-    explicit Router(Journal& journal) : _journal(journal) {}
-    void ClaimLevelReward(int level, std::vector<UserRewardModel> rewards) override
-    {
-        _journal.push_back("claim level " + std::to_string(level) + " " +
-                           Rewards(Platform::Nullable<std::vector<UserRewardModel>>(std::move(rewards))));
-    }
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(
-        std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override
-    {
-    }
-    void ExitToDescription() override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<>
-    TryShowPurchaseRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    Platform::Task<> TryShowPurchaseOfferRewards(
-        std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void CloseVotingScreen() override {}
-    void OpenVotingScreen() override {}
-    void OpenVotingScreenFromDressup() override {}
-    void CloseStarPassScreen() override {}
-
-private:
-    Journal& _journal;
-};
-
 class Storage final : public Framework::Storage::IApplicationStorage
 {
 public:
@@ -302,9 +201,13 @@ protected:
     Journal journal;
     Platform::DI::DiContainer container;
     Support::EngineLoop loop;
-    std::shared_ptr<Profile> profile = std::make_shared<Profile>();
-    std::shared_ptr<StarPass> starPass = std::make_shared<StarPass>();
-    std::shared_ptr<LevelUps> levelUps = std::make_shared<LevelUps>(journal);
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile =
+        std::make_shared<Support::Fakes::FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
+    std::shared_ptr<Support::Fakes::FakeStarPassService> starPass =
+        std::make_shared<Support::Fakes::FakeStarPassService>();
+    std::shared_ptr<Support::Fakes::FakeLevelUpService> levelUps =
+        Support::Fakes::Journaled<Support::Fakes::FakeLevelUpService>(journal, "level ups ");
     std::shared_ptr<Messaging> messaging = std::make_shared<Messaging>();
     std::shared_ptr<History> history = std::make_shared<History>();
     std::shared_ptr<Bootstrap> boot = std::make_shared<Bootstrap>();
@@ -313,7 +216,8 @@ protected:
     EntryPointTest()
     {
         using namespace Drapo;
-        container.Bind<ApplicationLayer::Routing::IRouter>().FromInstance(std::make_shared<Router>(journal));
+        router->calls.Journal(&journal, "router ");
+        container.Bind<ApplicationLayer::Routing::IRouter>().FromInstance(router);
         container.Bind<Api::Boot::IBootstrap>().FromInstance(boot);
         container.Bind<IProgressNotificationService>()
             .WithId(IProgressNotificationService::LevelNotificationId)
@@ -387,13 +291,15 @@ TEST_F(EntryPointTest, AReachedLevelIsLoggedWithTheClosetValueThenQueuedAndOnlyT
     rewards[0].Id = 11;
     rewards[1].Id = 12;
     profile->levelChanged.OnNext({5, rewards});
-    EXPECT_EQ(Take(), (Journal{"level achieved 5 score 340", "queue level 5 rewards 11,12"}))
+    EXPECT_EQ(Take(), (Journal{"level achieved 5 score 340", "level ups AddNewLevel(5, 2)"}))
         << "the profile's level change is not claimed by itself";
+    EXPECT_EQ(Rewards(levelUps->added.back().Rewards), "rewards 11,12");
 
     levelUps->levelUp.OnNext({5, rewards});
-    EXPECT_EQ(Take(), (Journal{"track level up 5 rewards 11,12", "claim level 5 rewards 11,12"}));
+    EXPECT_EQ(Take(), (Journal{"track level up 5 rewards 11,12", "router ClaimLevelReward(5, 2)"}));
+    EXPECT_EQ(Rewards(router->claimedRewards.back()), "rewards 11,12");
     levelUps->levelUp.OnNext({6, {}});
-    EXPECT_EQ(Take(), (Journal{"track level up 6 no rewards", "claim level 6 rewards none"}))
+    EXPECT_EQ(Take(), (Journal{"track level up 6 no rewards", "router ClaimLevelReward(6, 0)"}))
         << "a level without rewards is claimed with none";
 }
 

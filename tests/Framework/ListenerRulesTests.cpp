@@ -13,11 +13,11 @@
 #include "Platform/Rx/Subject.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Net/TestDevServer.h"
-
-#include <gtest/gtest.h>
+#include "Support/ScopedSetting.h"
 
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -316,7 +316,7 @@ TEST(ListenerRulesTest, EveryKindOfListKeepsTheRuleOfItsPolicy)
         {"hub handler", [] { return std::make_unique<HubHandlerKind>(); }},
     };
     auto counter = std::make_shared<FailureCounter>();
-    Platform::DefaultLogger().SetHandler(counter);
+    Support::ScopedLogHandler logged(counter);
     for (const auto& entry : kinds)
     {
         for (const auto& row : Rows)

@@ -20,6 +20,8 @@
 #include "PubSubStandIn.h"
 #include "Server.h"
 #include "Support/Crypto/TestKeys.h"
+#include "Support/Fakes/FeatureFlag/FakeFeatureFlagService.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -57,29 +59,14 @@ public:
     std::string GetVendorIdentifier() override { return "0f8fad5b-d9cb-469f-a165-70867728950e"; }
 };
 
-class Features final : public Drapo::Api::FeatureFlag::IFeatureFlagService
+// The server's clock as the device's, unlogged.
+std::shared_ptr<Support::Fakes::FakeTimeSync> SystemTime()
 {
-public:
-    bool IsEnabledStepStatusEventLogin() const override { return false; }
-    bool IsEnabledStreakRepair() const override { return false; }
-    bool IsEnabledTrackingLoadingSteps() const override { return false; }
-    bool IsEnableGooglePubSubEvents() const override { return true; }
-    bool IsEnabledIncentivizedAdsButton() const override { return false; }
-    bool IsEnabledUploadLookImage() const override { return false; }
-    bool IsEnabledFlashSale() const override { return false; }
-    bool IsZendeskEnabled() const override { return false; }
-    bool IsFirstTutorialAnimationEnabled() const override { return false; }
-};
-
-class TimeSync final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    Platform::DateTime TimeUtcNow() const override { return Platform::DateTime::SystemUtcNow(); }
-    Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-};
+    auto time = std::make_shared<Support::Fakes::FakeTimeSync>();
+    time->onTimeUtcNow = [] { return Platform::DateTime::SystemUtcNow(); };
+    time->calls.Stop();
+    return time;
+}
 
 // Connected; every publish waits for ever (the first pass keeps the lock).
 class HeldPublisher final : public Drapo::Client::IGoogleEventPublisher
@@ -150,10 +137,11 @@ struct Environment
         auto logger = Platform::DefaultLoggerShared();
         queue = std::make_shared<GooglePubSubMessageQueue>(
             std::make_shared<Framework::Storage::PlayerPrefsStorage>(logger), logger);
+        auto features = std::make_shared<Support::Fakes::FakeFeatureFlagService>();
+        features->googlePubSubEvents = true;
         return std::make_shared<GooglePubSubAnalytics>(
             queue, std::make_shared<Device>(), std::make_shared<ExternalIP>(), std::move(publisher),
-            std::make_shared<Identifiers>(), logger, std::make_shared<Features>(),
-            std::make_shared<TimeSync>(),
+            std::make_shared<Identifiers>(), logger, features, SystemTime(),
             std::make_shared<Framework::Core::Async::SemaphoreSlimAsyncLocker>(), std::move(settings));
     }
 

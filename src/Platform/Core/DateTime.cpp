@@ -1,11 +1,12 @@
 #include "Platform/Core/DateTime.h"
 
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/LocalTimeZone.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <mutex>
-
-#include "Platform/Core/Exceptions.h"
 
 namespace Platform
 {
@@ -292,6 +293,12 @@ void SetLocalTimeZone(LocalTimeZone zone)
 {
     std::lock_guard lock(g_zoneMutex);
     g_zone = std::move(zone);
+}
+
+LocalTimeZone CurrentLocalTimeZone()
+{
+    std::lock_guard lock(g_zoneMutex);
+    return g_zone;
 }
 
 TimeSpan LocalOffsetAt(const DateTime& utc)

@@ -361,6 +361,11 @@ void Application::SetUrlOpener(std::function<void(const std::string& url)> opene
     g_urlOpener = std::move(opener);
 }
 
+std::function<void(const std::string& url)> Application::UrlOpener()
+{
+    return g_urlOpener;
+}
+
 void Application::OpenURL(const std::string& url)
 {
     if (!IsUrlAllowed(url))

@@ -79,6 +79,8 @@ public:
     static bool IsUrlAllowed(std::string_view url);
     // Replaces the opener of accepted addresses (tests); null puts `xdg-open` back.
     static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+    // The opener set, or null for `xdg-open`.
+    static std::function<void(const std::string& url)> UrlOpener();
 
     // The platform's answer about the device's advertising identifier: the identifier, whether
     // the player allows ad tracking, and an error text (empty when none).

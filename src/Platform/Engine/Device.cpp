@@ -249,4 +249,11 @@ void Device::SetReachabilityProbe(std::function<NetworkReachability()> probe)
     slot.probe = std::move(probe);
 }
 
+std::function<NetworkReachability()> Device::ReachabilityProbe()
+{
+    auto& slot = Probe();
+    std::lock_guard lock(slot.mutex);
+    return slot.probe;
+}
+
 } // namespace Platform::Engine

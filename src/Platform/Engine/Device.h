@@ -47,6 +47,8 @@ public:
     static NetworkReachability InternetReachability();
     // Replaces the reachability probe; null puts the interfaces probe back.
     static void SetReachabilityProbe(std::function<NetworkReachability()> probe);
+    // The probe set, or null for the interfaces probe.
+    static std::function<NetworkReachability()> ReachabilityProbe();
 };
 
 } // namespace Platform::Engine

@@ -78,6 +78,11 @@ void OnlineServices::SetInitializer(Initializer initializer)
     GetState().initializer = std::move(initializer);
 }
 
+OnlineServices::Initializer OnlineServices::CurrentInitializer()
+{
+    return GetState().initializer;
+}
+
 void OnlineServices::Reset()
 {
     auto& state = GetState();

@@ -44,6 +44,8 @@ public:
 
     // Replaces what a start does; null puts back the start that completes at once.
     static void SetInitializer(Initializer initializer);
+    // The start set, or null for the one that completes at once.
+    static Initializer CurrentInitializer();
     // Back to uninitialized with the default start (test fixtures).
     static void Reset();
 };

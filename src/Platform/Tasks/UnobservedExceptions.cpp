@@ -22,6 +22,12 @@ void SetUnobservedExceptionHandler(UnobservedExceptionHandler handler)
     g_handler = std::move(next);
 }
 
+UnobservedExceptionHandler CurrentUnobservedExceptionHandler()
+{
+    std::lock_guard lock(g_mutex);
+    return g_handler ? *g_handler : UnobservedExceptionHandler();
+}
+
 void ReportUnobservedException(const std::exception_ptr& exception)
 {
     if (!exception || IsCancellation(exception))

@@ -16,6 +16,8 @@ using UnobservedExceptionHandler = std::function<void(const std::exception_ptr&)
 
 // Replaces the handler; an empty handler puts the default back. Callable from any thread.
 void SetUnobservedExceptionHandler(UnobservedExceptionHandler handler);
+// The handler set, or an empty one for the default. Callable from any thread.
+UnobservedExceptionHandler CurrentUnobservedExceptionHandler();
 
 // Hands `exception` to the handler unless it is null or a cancellation. Callable from any thread;
 // the handler runs on the calling thread (the task layer reports from the main thread).

@@ -8,6 +8,7 @@
 #include "Drapo/Client/Dependencies/ISharedServiceLocator.h"
 #include "Framework/Logger/ILoggerProvider.h"
 #include "Platform/Tasks/Task.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
 
 #include <algorithm>
 #include <deque>
@@ -140,35 +141,27 @@ private:
     }
 };
 
-class AccountLocator final : public Dependencies::ISharedServiceLocator
+// The shared locator with the account flows' services: one scripted player for every dialog and
+// switch, a memory token store and a capturing logger.
+class AccountLocator final : public Support::Fakes::FakeSharedServiceLocator
 {
 public:
-    std::shared_ptr<Dependencies::IInternetReachability> InternetReachability() const override { return nullptr; }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override { return log; }
-    std::shared_ptr<Dependencies::ITokenStorage> TokenStorage() const override
+    AccountLocator()
     {
-        return realStorage ? realStorage : storage;
+        loggerProvider = log;
+        tokenStorage = storage;
+        doomsdayScreens = player;
+        featureFlags = player;
+        connectSocialAccountProgressDialogs = player;
+        applicationReboot = player;
+        socialAccounts = player;
+        saveProgressErrorPopups = player;
+        loadProgressErrorPopups = player;
+        accountProgressInformationalPopups = player;
     }
-    std::shared_ptr<Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return player; }
-    std::shared_ptr<Dependencies::IFeatureFlags> FeatureFlags() const override { return player; }
-    std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs> ConnectSocialAccountProgressDialogs() const override
-    {
-        return player;
-    }
-    std::shared_ptr<Dependencies::IApplicationReboot> ApplicationReboot() const override { return player; }
-    std::shared_ptr<Dependencies::ISocialAccounts> SocialAccounts() const override { return player; }
-    std::shared_ptr<Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override { return player; }
-    std::shared_ptr<Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override { return player; }
-    std::shared_ptr<Dependencies::IAccountProgressInformationalPopups> AccountProgressInformationalPopups() const override
-    {
-        return player;
-    }
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override { return nullptr; }
 
     std::shared_ptr<CapturingLoggerProvider> log = std::make_shared<CapturingLoggerProvider>();
     std::shared_ptr<MemoryTokenStorage> storage = std::make_shared<MemoryTokenStorage>();
-    // When set, handed out instead of the memory store (a device's own stored settings).
-    std::shared_ptr<Dependencies::ITokenStorage> realStorage;
     std::shared_ptr<ScriptedPlayer> player = std::make_shared<ScriptedPlayer>();
 };
 

@@ -472,8 +472,7 @@ TEST(AccountMemoryTest, AServerWithoutADataFolderWritesNothing)
     {
         Support::FrameLoop loop;
         Support::InProcessDevServer server;
-        TestLocator locator;
-        HubrixClient client(locator);
+        HubrixClient client(Support::Fakes::FakeSharedServiceLocator::ForHubClients());
         Support::Await(loop, client.Connect(server.BaseUrl()));
         auto created = Support::Await(loop, client.CreateNewAccount(Account::Requests::CreateNewAccountRequest{}));
         Support::Await(loop, client.SetAccessToken(created.AccessToken.Get()));

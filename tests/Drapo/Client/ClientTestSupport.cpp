@@ -9,59 +9,6 @@ namespace ClientTests
 
 using namespace Drapo::Client;
 
-TestLocator::TestLocator() : loggerProvider(std::make_shared<Framework::Logger::LudorLoggerProvider>()) {}
-
-std::shared_ptr<Dependencies::IInternetReachability> TestLocator::InternetReachability() const
-{
-    return reachability;
-}
-std::shared_ptr<Framework::Logger::ILoggerProvider> TestLocator::LoggerProvider() const
-{
-    return loggerProvider;
-}
-std::shared_ptr<Dependencies::ITokenStorage> TestLocator::TokenStorage() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::IDoomsdayScreens> TestLocator::DoomsdayScreens() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::IFeatureFlags> TestLocator::FeatureFlags() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::IConnectSocialAccountProgressDialogs>
-TestLocator::ConnectSocialAccountProgressDialogs() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::IApplicationReboot> TestLocator::ApplicationReboot() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::ISocialAccounts> TestLocator::SocialAccounts() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::ISaveProgressErrorPopups> TestLocator::SaveProgressErrorPopups() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::ILoadProgressErrorPopups> TestLocator::LoadProgressErrorPopups() const
-{
-    return nullptr;
-}
-std::shared_ptr<Dependencies::IAccountProgressInformationalPopups>
-TestLocator::AccountProgressInformationalPopups() const
-{
-    return nullptr;
-}
-std::shared_ptr<IChunkSizeProvider> TestLocator::DefaultChunkSizeProvider() const
-{
-    return chunkSize;
-}
-
 EventRecorder::EventRecorder(IServerConnection& connection, std::string hubUrl) : _hubUrl(std::move(hubUrl))
 {
     _handles.push_back(
@@ -108,7 +55,6 @@ HubrixTest::~HubrixTest()
     client.reset();
     // The connection's close handshake ends while the loop still runs.
     Support::PumpFrames(loop, 2);
-    Platform::Engine::WallClock::SetSource(nullptr);
 }
 
 void HubrixTest::Connect(const std::string& path)

@@ -1,12 +1,16 @@
 #pragma once
 
 // What the hub client's tests share: a local server in the test process, a frame loop on virtual
-// time, the client over a locator of fakes, and a recorder of the client's four events.
+// time, the client over the shared locator fake (a reachable network, a logger provider that writes
+// to the engine's default logger, the application's chunk size), and a recorder of the client's
+// four events.
 
 #include "Drapo/Client/HubrixClient.h"
 #include "OperationTable.h"
 #include "Platform/Rx/Disposable.h"
 #include "Server.h"
+#include "Support/Engine/ScopedEngineSettings.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 
@@ -18,51 +22,6 @@
 
 namespace ClientTests
 {
-
-class FakeReachability final : public Drapo::Client::Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
-};
-
-class FixedChunkSize final : public Drapo::Client::IChunkSizeProvider
-{
-public:
-    explicit FixedChunkSize(int size) : size(size) {}
-    int GetChunkSize() override { return size; }
-    int size;
-};
-
-// The locator of the hub clients' tests: reachability, a logger provider that writes to the
-// engine's default logger, and the application's chunk size (32 768 bytes). The account flows'
-// services are not bound.
-class TestLocator final : public Drapo::Client::Dependencies::ISharedServiceLocator
-{
-public:
-    TestLocator();
-
-    std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> InternetReachability() const override;
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::ITokenStorage> TokenStorage() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::IDoomsdayScreens> DoomsdayScreens() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::IFeatureFlags> FeatureFlags() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> ApplicationReboot() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::ISocialAccounts> SocialAccounts() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::ISaveProgressErrorPopups>
-    SaveProgressErrorPopups() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::ILoadProgressErrorPopups>
-    LoadProgressErrorPopups() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override;
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override;
-
-    std::shared_ptr<FakeReachability> reachability = std::make_shared<FakeReachability>();
-    std::shared_ptr<FixedChunkSize> chunkSize = std::make_shared<FixedChunkSize>(32768);
-    std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider;
-};
 
 // Every event of a client as one line each: "info: <text>", "trace: <text>", "completed:
 // <method>", "error: <method or 'connection'>: <text>"; the server's address reads "{url}".
@@ -110,9 +69,14 @@ protected:
         return task.Exception();
     }
 
+    // The device's clock a test sets (the system's until then); put back after the teardown.
+    std::optional<Support::ScopedWallClock> deviceClock;
     Support::FrameLoop loop;
     Support::InProcessDevServer server;
-    std::shared_ptr<TestLocator> locator = std::make_shared<TestLocator>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
+    std::shared_ptr<Support::Fakes::FakeSharedServiceLocator> locator =
+        Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability);
     std::unique_ptr<Drapo::Client::HubrixClient> client;
 };
 

@@ -14,10 +14,13 @@
 #include "Platform/Text/Json.h"
 #include "PubSubStandIn.h"
 #include "Support/Crypto/TestKeys.h"
+#include "Support/Fakes/FeatureFlag/FakeFeatureFlagService.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 #include "Support/MarkerTokens.h"
 #include "Support/Net/LogCapture.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
+#include "Support/ScopedSetting.h"
 #include "Support/Tasks/FrameLoop.h"
 #include "Support/TempFolder.h"
 
@@ -79,32 +82,6 @@ public:
     std::string GetVendorIdentifier() override { return "vendor-1"; }
 };
 
-class FakeFeatures final : public Drapo::Api::FeatureFlag::IFeatureFlagService
-{
-public:
-    bool IsEnabledStepStatusEventLogin() const override { return false; }
-    bool IsEnabledStreakRepair() const override { return false; }
-    bool IsEnabledTrackingLoadingSteps() const override { return false; }
-    bool IsEnableGooglePubSubEvents() const override { return pubSub; }
-    bool IsEnabledIncentivizedAdsButton() const override { return false; }
-    bool IsEnabledUploadLookImage() const override { return false; }
-    bool IsEnabledFlashSale() const override { return false; }
-    bool IsZendeskEnabled() const override { return false; }
-    bool IsFirstTutorialAnimationEnabled() const override { return false; }
-    bool pubSub = true;
-};
-
-class FakeTimeSync final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    Platform::DateTime TimeUtcNow() const override { return now; }
-    Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-    Platform::DateTime now{2024, 3, 5, 13, 7, 9, 123, Platform::DateTimeKind::Utc};
-};
-
 struct DefaultModel final : Drapo::Api::Analytics::IDefaultEventModel
 {
 };
@@ -115,8 +92,7 @@ protected:
     GooglePubSubSinkTest()
     {
         PlayerPrefs::Open(folder.Path());
-        Platform::SetLocalTimeZone([](const Platform::DateTime&)
-                                   { return Platform::TimeSpan::FromHours(1); });
+        features->googlePubSubEvents = true;
         Platform::Sdk::Android::AndroidBuild::SetManufacturer("Acme");
         server.Server().PubSub().RegisterServiceAccount(Account, Keys().PublicKeyPem);
         settings->Endpoint = server.Server().PubSubEndpoint();
@@ -129,7 +105,6 @@ protected:
     {
         loop.DrainPending();
         PlayerPrefs::Close();
-        Platform::SetLocalTimeZone(nullptr);
         Platform::Sdk::Android::AndroidBuild::Reset();
     }
 
@@ -206,14 +181,17 @@ protected:
     Support::LogCapture capture;
     Support::FrameLoop loop;
     Support::TempFolder folder;
+    Support::ScopedLocalTimeZone zone{Platform::TimeSpan::FromHours(1)};
     Support::InProcessDevServer server{SecureServer()};
     std::shared_ptr<Platform::ILogger> logger = Platform::DefaultLoggerShared();
     std::shared_ptr<Framework::Storage::PlayerPrefsStorage> storage =
         std::make_shared<Framework::Storage::PlayerPrefsStorage>(logger);
     std::shared_ptr<Drapo::Client::GooglePubSubSettings> settings =
         std::make_shared<Drapo::Client::GooglePubSubSettings>();
-    std::shared_ptr<FakeFeatures> features = std::make_shared<FakeFeatures>();
-    std::shared_ptr<FakeTimeSync> timeSync = std::make_shared<FakeTimeSync>();
+    std::shared_ptr<Support::Fakes::FakeFeatureFlagService> features =
+        std::make_shared<Support::Fakes::FakeFeatureFlagService>();
+    std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync =
+        Support::Fakes::FakeTimeSync::At({2024, 3, 5, 13, 7, 9, 123, Platform::DateTimeKind::Utc});
     std::shared_ptr<FakeExternalIP> externalIP = std::make_shared<FakeExternalIP>();
     std::shared_ptr<GooglePubSubMessageQueue> queue;
     std::shared_ptr<Drapo::Client::IGoogleEventPublisher> publisher;
@@ -335,7 +313,7 @@ TEST_F(GooglePubSubSinkTest, ALaterRunPublishesWhatAnEarlierRunQueued)
 
 TEST_F(GooglePubSubSinkTest, DefaultEventsAndASwitchedOffFeatureQueueNothing)
 {
-    features->pubSub = false;
+    features->googlePubSubEvents = false;
     auto sink = NewSink();
     (void)sink->Initialize();
     EXPECT_FALSE(publisher->Connected()) << "switched off at the start: not connected";
@@ -343,7 +321,7 @@ TEST_F(GooglePubSubSinkTest, DefaultEventsAndASwitchedOffFeatureQueueNothing)
     sink->LogDefaultEvent(DefaultModel{}, FilteringType::None, {});
     EXPECT_FALSE(queue->NotEmpty());
 
-    features->pubSub = true;
+    features->googlePubSubEvents = true;
     Log(*sink, "on");
     EXPECT_EQ(Count("Connection to Google Cloud Pub/Sub is not opened"), 1);
     const auto batch = queue->Get(10);

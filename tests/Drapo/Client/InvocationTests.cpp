@@ -104,7 +104,7 @@ TEST_F(InvocationTest, EachOutcomeRaisesItsEventsInOrderAndAtMostOneErrorWithThe
          false},
     };
     // The client's clock stands still, so that every duration reads 0 ms.
-    Platform::Engine::WallClock::SetSource(std::make_shared<Platform::Engine::VirtualWallClock>(
+    deviceClock.emplace(std::make_shared<Platform::Engine::VirtualWallClock>(
         Platform::DateTime(2024, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc)));
 
     for (const Case& c : cases)
@@ -155,7 +155,7 @@ TEST_F(InvocationTest, AnAbsentRequestSendsNoArgumentAndTheDurationCountsTheWhol
 {
     auto clock = std::make_shared<Platform::Engine::VirtualWallClock>(
         Platform::DateTime(2024, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc));
-    Platform::Engine::WallClock::SetSource(clock);
+    deviceClock.emplace(clock);
     Connect();
     EventRecorder events(*client, server.BaseUrl() + "hub");
     // The call holds the lock from its request trace on: a second and a half pass there.
@@ -221,7 +221,7 @@ TEST_F(InvocationTest, WithoutInternetACallFailsBeforeTheLockAndLeavesTheConnect
 {
     Connect();
     EventRecorder events(*client, server.BaseUrl() + "hub");
-    locator->reachability->reachable = false;
+    reachability->reachable = false;
     auto failure = FailureOf(client->Load(Request()));
     EXPECT_NE(Platform::TryGetException<Platform::InvalidOperationException>(failure), nullptr);
     EXPECT_EQ(MessageOf(failure), "Internet is not reachable");

@@ -6,6 +6,7 @@
 #include "Operations.h"
 #include "Platform/Rx/Subject.h"
 #include "Services/Localization/UserLanguageService.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/LocalizationStub.h"
 
 #include <memory>
@@ -48,9 +49,9 @@ private:
     Framework::Core::Extensions::AsyncEvent<> _changed;
 };
 
-// The three receivers of the server's reply; the catalogue's relay keeps the number of categories.
+// Two receivers of the server's reply (the star pass is the third); the catalogue's relay keeps the
+// number of categories.
 class Receivers final : public Drapo::ApplicationLayer::DressUpServices::IDressUpLocalizationService,
-                        public Drapo::ApplicationLayer::StarPass::IStarPassService,
                         public Drapo::ApplicationLayer::SpecialOffers::ISpecialOfferLocalizationService
 {
 public:
@@ -64,18 +65,6 @@ public:
     {
         ++replies;
         categories = response->Categories.size();
-    }
-    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
-    LevelsMap() const override
-    {
-        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
-    void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
-    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
     }
     void SetResponse(const Platform::Nullable<Drapo::Shared::Models::Users::Responses::SpecialOffersResponse>&) override {}
 
@@ -92,7 +81,9 @@ protected:
     std::unique_ptr<UserLanguageService> ServiceOver(Drapo::Client::HubrixClient& over)
     {
         std::shared_ptr<Drapo::Client::HubrixClient> shared(&over, [](auto*) {});
-        return std::make_unique<UserLanguageService>(texts, receivers, shared, shared, shared, receivers, receivers);
+        return std::make_unique<UserLanguageService>(texts, receivers, shared, shared, shared,
+                                                     std::make_shared<Support::Fakes::FakeStarPassService>(),
+                                                     receivers);
     }
 };
 

@@ -21,7 +21,7 @@ TEST(SecretsTest, TokensReachNoLogLineNoEventTextAndTracesShowThemReplaced)
     Support::LogCapture log; // before the server and the client, so it sees all their lines
     Support::FrameLoop loop;
     Support::InProcessDevServer server;
-    auto locator = std::make_shared<TestLocator>();
+    auto locator = Support::Fakes::FakeSharedServiceLocator::ForHubClients();
     auto client = std::make_unique<HubrixClient>(locator);
     const std::string access = Support::MarkerToken("access");
     const std::string firebase = Support::MarkerToken("firebase");

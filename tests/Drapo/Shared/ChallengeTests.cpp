@@ -97,7 +97,7 @@ TEST(SeasonNameModel, ValueEqualityAndTextForm)
     EXPECT_NE(spring, (SeasonNameModel{4, "Spring"}));
     EXPECT_NE(spring, (SeasonNameModel{3, std::nullopt}));
     EXPECT_NE(std::optional<SeasonNameModel>(), spring);
-    Support::UseCulture("en-US");
+    Support::ScopedCulture culture("en-US");
     EXPECT_EQ(spring.ToString(), "SeasonNameModel { Id = 3, Name = Spring }");
     EXPECT_EQ((SeasonNameModel{-1, std::nullopt}).ToString(), "SeasonNameModel { Id = -1, Name =  }");
 }

@@ -1,14 +1,15 @@
 // Values carried as the gzip of their JSON: both sides computed once, the declared names inside
 // the bytes on any transport, and bad bytes failing only the read of their own value.
 
-#include <gtest/gtest.h>
-
 #include "Drapo/Shared/Models/Balance/BalanceModel.h"
 #include "Drapo/Shared/Models/Balance/MerchandisesResponse.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Crypto/Exceptions.h"
 #include "Platform/Text/Json.h"
+#include "Support/ScopedSetting.h"
+
+#include <gtest/gtest.h>
 
 using namespace Drapo::Shared::Models;
 using namespace Platform;
@@ -151,20 +152,19 @@ TEST(Compressed, BadPayloadsFailOnlyTheReadOfTheirValue)
 
 TEST(Compressed, RefusesTextsBeyondTheBound)
 {
-    struct Restore
-    {
-        ~Restore() { Compressed<>::SetMaxJsonBytes(Compressed<>::DefaultMaxJsonBytes); }
-    } restore;
     EXPECT_EQ(Compressed<>::MaxJsonBytes(), size_t{64} * 1024 * 1024);
 
     const auto bytes = Compressed<Balance::BalanceModel>::Compress(Wallet(1));
     const size_t textSize = Compressed<>::DecompressJson(bytes).size();
-    Compressed<>::SetMaxJsonBytes(textSize);
-    Compressed<Balance::BalanceModel> fits;
-    fits.SetCompressedValue(bytes);
-    EXPECT_EQ(fits.Value()->Coins, 1);
-
-    Compressed<>::SetMaxJsonBytes(textSize - 1);
+    {
+        Support::ScopedSetting<size_t> bound(Compressed<>::MaxJsonBytes, Compressed<>::SetMaxJsonBytes,
+                                             textSize);
+        Compressed<Balance::BalanceModel> fits;
+        fits.SetCompressedValue(bytes);
+        EXPECT_EQ(fits.Value()->Coins, 1);
+    }
+    Support::ScopedSetting<size_t> bound(Compressed<>::MaxJsonBytes, Compressed<>::SetMaxJsonBytes,
+                                         textSize - 1);
     Compressed<Balance::BalanceModel> tooLarge;
     tooLarge.SetCompressedValue(bytes);
     EXPECT_THROW(tooLarge.Value(), Crypto::InvalidDataException);

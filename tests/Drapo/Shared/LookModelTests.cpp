@@ -24,7 +24,7 @@ namespace
 
 TEST(LookModels, TextForms)
 {
-    Support::UseCulture("de-DE"); // numbers of these forms carry no separators in any culture
+    Support::ScopedCulture culture("de-DE"); // numbers of these forms carry no separators in any culture
     EXPECT_EQ((Looks::LookClothes{12, true}).ToString(), "Id: 12, Tuck: True");
 
     Rewards::Requests::SubmitChallengeLookModel look;

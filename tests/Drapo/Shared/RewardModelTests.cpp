@@ -99,7 +99,7 @@ TEST(StreakModel, ValueEqualityCopyAndTextForm)
     EXPECT_NE(copy, a);
     EXPECT_EQ(a.StreakLevel, 4);
 
-    Support::UseCulture("en-US");
+    Support::ScopedCulture culture("en-US");
     EXPECT_EQ((StreakModel{4, std::nullopt}).ToString(),
               "StreakModel { StreakLevel = 4, WillBeBrokenAt =  }");
     EXPECT_EQ(b.ToString(), "StreakModel { StreakLevel = 4, WillBeBrokenAt = 6/1/2024 12:00:00 PM +03:00 }");

@@ -81,7 +81,7 @@ TEST(HashDateModel, ComparesMomentsAndHashTexts)
 TEST(HashDateModel, TextFormAndConstructorReading)
 {
     using Users::Bidirectional::HashDateModel;
-    Support::UseCulture("en-US");
+    Support::ScopedCulture culture("en-US");
     EXPECT_EQ(HashDateModel(std::nullopt, std::nullopt).ToString(),
               "HashDateModel { RefreshDate = , Hash =  }");
     EXPECT_EQ(HashDateModel(DateTimeOffset(2024, 3, 5, 14, 7, 9, TimeSpan(1, 0, 0)), "ab").ToString(),

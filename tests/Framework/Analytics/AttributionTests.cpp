@@ -18,6 +18,7 @@
 #include "Platform/Text/Json.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/FrameworkTestSupport.h"
+#include "Support/Text/CultureScope.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -136,7 +137,7 @@ TEST_F(AttributionTest, StartSetsTheSdkUpAsksForTheConversionDataAndStoresTheCon
 
 TEST_F(AttributionTest, EventsGoAsInvariantTextsWithoutTheirNullsAndDefaultEventsAsTheFactorysEvents)
 {
-    Platform::Text::CultureInfo::SetCurrentCulture(Platform::Text::CultureInfo::GetCulture("de-DE"));
+    Support::ScopedCulture culture("de-DE");
     auto sink = MakeSink();
     ASSERT_TRUE(sink->Initialize().IsCompletedSuccessfully());
     AnalyticsParameters map;

@@ -11,6 +11,8 @@
 #include "Platform/Text/CultureInfo.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
+#include "Support/Text/CultureScope.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -62,7 +64,7 @@ TEST(GameServicesTest, StartsTheOnlineServicesWithTheServerEnvironment)
 {
     std::optional<std::string> environment;
     Platform::TaskCompletionSource<> started;
-    Engine::OnlineServices::SetInitializer(
+    Support::ScopedOnlineServicesInitializer initializer(
         [&](const Engine::InitializationOptions& options)
         {
             environment = options.GetOption("DeploymentEnvironment");
@@ -92,7 +94,6 @@ class BackgroundTimeTrackerTest : public testing::Test
 protected:
     BackgroundTimeTrackerTest()
     {
-        Engine::WallClock::SetSource(clock);
         Platform::DI::DiContainer& same = InstallerExtensions::BindBackgroundTracker(container);
         EXPECT_EQ(&same, &container);
         tracker = container.Resolve<IBackgroundTimeTracker>();
@@ -112,6 +113,7 @@ protected:
     Support::LogCapture capture;
     std::shared_ptr<Engine::VirtualWallClock> clock =
         std::make_shared<Engine::VirtualWallClock>(DateTime(2024, 3, 1, 9, 0, 0, DateTimeKind::Utc));
+    Support::ScopedWallClock deviceClock{clock};
     Platform::DI::DiContainer container;
     std::shared_ptr<IBackgroundTimeTracker> tracker;
 };
@@ -171,15 +173,11 @@ TEST_F(BackgroundTimeTrackerTest, StartedInTheBackgroundAndRepeatedGains)
 
 TEST_F(BackgroundTimeTrackerTest, LengthsAreWrittenInTheCurrentCulture)
 {
-    struct CultureScope
-    {
-        ~CultureScope() { Platform::Text::CultureInfo::ResetCurrentCulture(); }
-    } restore;
     const std::pair<const char*, const char*> cultures[] = {{"en-US", "1,440.0"}, {"de-DE", "1.440,0"}};
     int day = 1;
     for (const auto& [culture, length] : cultures)
     {
-        Platform::Text::CultureInfo::SetCurrentCulture(Platform::Text::CultureInfo::GetCulture(culture));
+        Support::ScopedCulture scoped(culture);
         clock->SetUtcNow(DateTime(2024, 3, day, 0, 0, 0, DateTimeKind::Utc));
         tracker->RegisterFocusChange(false);
         clock->SetUtcNow(DateTime(2024, 3, ++day, 0, 0, 0, DateTimeKind::Utc));

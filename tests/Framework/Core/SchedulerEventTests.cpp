@@ -1,6 +1,7 @@
 #include "Framework/Core/SchedulerEvent.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Platform;
@@ -16,39 +18,13 @@ using Framework::Core::SchedulerEvent;
 namespace
 {
 
-// A server clock that runs on the frame clock from its own start, apart from the device's date,
-// and may be made to fail.
-class FakeTimeSync : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    FakeTimeSync(DateTime start, const IClock& clock) : _start(start), _clock(clock) {}
-
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    DateTime TimeUtcNow() const override
-    {
-        ++reads;
-        if (failing)
-            throw std::runtime_error("clock failed");
-        return _start + _clock.Now();
-    }
-    Task<> FocusHasChanged(bool) override { co_return; }
-    Task<> ValidateAndSetTime() override { co_return; }
-
-    bool failing = false;
-    mutable int reads = 0;
-
-private:
-    DateTime _start;
-    const IClock& _clock;
-};
-
 class SchedulerEventTest : public Support::EngineLoopTest
 {
 protected:
     std::vector<std::string> events;
-    std::shared_ptr<FakeTimeSync> server =
-        std::make_shared<FakeTimeSync>(DateTime(2030, 6, 1, 12, 0, 0, DateTimeKind::Utc), loop.Clock());
+    // A server clock that runs on the frame clock from its own start, apart from the device's date.
+    std::shared_ptr<Support::Fakes::FakeTimeSync> server = Support::Fakes::FakeTimeSync::Following(
+        DateTime(2030, 6, 1, 12, 0, 0, DateTimeKind::Utc), loop.Clock());
 
     SchedulerEvent::CompleteAction OnComplete()
     {
@@ -185,11 +161,12 @@ TEST_F(SchedulerEventTest, AFailingClockEndsTheCountdownSilently)
     SchedulerEvent countdown(TimeSpan::FromSeconds(5), OnComplete(), OnTick(), 1.0f, server);
     countdown.Schedule();
     Frames(30);
-    server->failing = true;
+    auto running =
+        std::exchange(server->onTimeUtcNow, []() -> DateTime { throw std::runtime_error("clock failed"); });
     Frames(60 * 2);
-    const int readsAfterFailure = server->reads;
-    server->failing = false;
+    const int readsAfterFailure = server->calls.Count("TimeUtcNow");
+    server->onTimeUtcNow = running;
     Frames(60 * 6);
     EXPECT_EQ(events, (Events{"4"}));
-    EXPECT_EQ(server->reads, readsAfterFailure) << "the timer stopped at the failure";
+    EXPECT_EQ(server->calls.Count("TimeUtcNow"), readsAfterFailure) << "the timer stopped at the failure";
 }

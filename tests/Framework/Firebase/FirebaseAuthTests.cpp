@@ -7,13 +7,14 @@
 #include "Framework/Firebase/FirebaseSettings.h"
 #include "Framework/Firebase/MobileFirebaseAuth.h"
 #include "IdentityStandIns.h"
-#include "RestRouteTable.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Rx/Subject.h"
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
 #include "Platform/Sdk/Firebase/FirebaseAuth.h"
 #include "Platform/Sdk/Firebase/FirebaseException.h"
+#include "RestRouteTable.h"
 #include "Support/Crypto/TestKeys.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 #include "Support/FrameworkTestSupport.h"
 #include "Support/MarkerTokens.h"
 #include "Support/Net/NetPump.h"
@@ -64,20 +65,6 @@ public:
     void ExecutePendingCallbacks() override {}
 };
 
-class FakeWebErrorHandle final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    int popups = 0;
-    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return _webError.AsObservable(); }
-    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return _retry.AsObservable(); }
-    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs&) override {}
-    void ShowReloadPopup() override { ++popups; }
-
-private:
-    Platform::Rx::Subject<Platform::Unit> _webError;
-    Platform::Rx::Subject<Platform::Unit> _retry;
-};
-
 class FakeDevice final : public Framework::Device::IDeviceInformationProvider
 {
 public:
@@ -98,7 +85,8 @@ protected:
     std::shared_ptr<FakeGoogle> google = std::make_shared<FakeGoogle>();
     std::shared_ptr<FakeFacebook> facebook = std::make_shared<FakeFacebook>();
     std::shared_ptr<FakeApple> apple = std::make_shared<FakeApple>();
-    std::shared_ptr<FakeWebErrorHandle> webErrors = std::make_shared<FakeWebErrorHandle>();
+    std::shared_ptr<Support::Fakes::FakeWebErrorHandle> webErrors =
+        std::make_shared<Support::Fakes::FakeWebErrorHandle>();
     std::shared_ptr<FirebaseSettings> settings = std::make_shared<FirebaseSettings>();
 
     FirebaseAuthTest()
@@ -192,7 +180,7 @@ TEST_F(FirebaseAuthTest, ATokenNetworkErrorIsLoggedShowsTheReloadPopupAndFailsWi
     EXPECT_THAT(FailureOf(task), testing::HasSubstr("network error"));
     EXPECT_THAT(Lines(), testing::Contains(testing::StartsWith(
                              "Error: Failed to get Firebase user token due to network error, code: ")));
-    EXPECT_EQ(webErrors->popups, 1);
+    EXPECT_EQ(webErrors->reloadPopups, 1);
     EXPECT_NE(FirebaseAuth::DefaultInstance().CurrentUser(), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "Platform/Sdk/Firebase/FirebaseApp.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Support/FrameworkTestSupport.h"
+#include "Support/ScopedSetting.h"
 #include "Support/Tasks/FrameLoop.h"
 
 #include <gmock/gmock.h>
@@ -233,7 +234,7 @@ TEST_F(FirebaseStartUpTest, ACheckThatFailsIsTheStatusUnavailableOther)
     Platform::Sdk::Firebase::FirebaseApp::SetDependencyCheck(
         {Platform::Sdk::Firebase::DependencyStatus::Available,
          std::make_exception_ptr(Platform::IOException("play services gone")), Platform::TimeSpan::FromSeconds(2)});
-    Platform::DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     auto withWrapper = std::make_shared<FirebaseServicesInitializer>(
         std::make_shared<Framework::Firebase::MobileFirebaseApp>(), crashlytics, Platform::DefaultLoggerShared(), sink,
         std::make_shared<FixedDevice>());

@@ -2,7 +2,9 @@
 #include "Framework/Logger/TraceException.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Engine/WallClock.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/FrameworkTestSupport.h"
+#include "Support/ScopedSetting.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,8 +27,6 @@ const std::string Dashes80(80, '-');
 class FileLoggerTest : public testing::Test
 {
 protected:
-    FileLoggerTest() { Platform::Engine::WallClock::SetSource(clock); }
-
     void Line(FileLogger& logger, Platform::LogType type, const std::string& text,
               const Platform::ILogContext* context = nullptr)
     {
@@ -54,6 +54,7 @@ protected:
     std::shared_ptr<Platform::Engine::VirtualWallClock> clock =
         std::make_shared<Platform::Engine::VirtualWallClock>(
             Platform::DateTime(2024, 1, 15, 10, 0, 0, 250, Platform::DateTimeKind::Utc));
+    Support::ScopedWallClock deviceClock{clock};
 };
 
 class NamedContext final : public Platform::ILogContext
@@ -249,7 +250,7 @@ TEST_F(FileLoggerTest, DeleteOldKeepsTheSevenNewestAndLogsEachDeletion)
     for (int day = 1; day <= 9; ++day)
         Make("vestora.2024010" + std::to_string(day) + ".0.log", "x");
     auto handler = std::make_shared<Support::RecordingHandler>();
-    Platform::DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     FileLogger logger(folder.Path());
     logger.DeleteOld();
     EXPECT_EQ(Names().size(), 7u);

@@ -15,6 +15,7 @@
 #include "Framework/Logger/WarningException.h"
 #include "Platform/DI/DiContainer.h"
 #include "Support/FrameworkTestSupport.h"
+#include "Support/ScopedSetting.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(ErrorShapesTest, ErrorExceptionSendsTheBreadcrumbTheLineTheExceptionAndTh
 
 TEST_F(ErrorShapesTest, ANullLoggerIsTheDefaultLogger)
 {
-    Platform::DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     LoggerExtensions::LogWarning(nullptr, "careful");
     LoggerExtensions::LogError(nullptr, "broken");
     EXPECT_THAT(handler->Lines(), ElementsAre("Warning: careful", "Error: broken"));
@@ -169,7 +170,7 @@ TEST_F(ErrorShapesTest, ANullLoggerIsTheDefaultLogger)
 TEST(LudorLoggerTest, LevelsMapToLinesAndAnExceptionFollowsItsLine)
 {
     auto handler = std::make_shared<Support::RecordingHandler>();
-    Platform::DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     LudorLogger logger("Hub");
     const auto format = [](const std::string& state, const std::exception_ptr&) { return state; };
     for (LogLevel level : {LogLevel::Trace, LogLevel::Debug, LogLevel::None})
@@ -185,6 +186,8 @@ TEST(LudorLoggerTest, LevelsMapToLinesAndAnExceptionFollowsItsLine)
 
 TEST(LoggerInstallerTest, RoutesTheDefaultLoggerThroughCrashSinkFileAndCapture)
 {
+    // The installer routes the default logger through its sinks; the test's end undoes it.
+    Support::ScopedLogHandler kept(Platform::DefaultLogger().Handler());
     Support::DataFolder data;
     {
         Platform::DI::DiContainer container;
@@ -216,7 +219,6 @@ TEST(LoggerInstallerTest, RoutesTheDefaultLoggerThroughCrashSinkFileAndCapture)
         EXPECT_THAT(records, testing::Not(HasSubstr("before enable")));
         EXPECT_THAT(records, testing::Not(HasSubstr("soft")));
     }
-    Platform::ResetDefaultLogger();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Text/JsonException.h"
 #include "Support/FrameworkTestSupport.h"
+#include "Support/ScopedSetting.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,11 +39,7 @@ struct SavedLook
 class PlayerPrefsStorageTest : public testing::Test
 {
 protected:
-    PlayerPrefsStorageTest()
-    {
-        Platform::SetLocalTimeZone([](const DateTime&) { return TimeSpan::FromHours(2); });
-    }
-
+    Support::ScopedLocalTimeZone zone{TimeSpan::FromHours(2)};
     Support::DataFolder data;
     std::shared_ptr<Support::RecordingHandler> handler = std::make_shared<Support::RecordingHandler>();
     std::shared_ptr<Platform::Logger> logger = std::make_shared<Platform::Logger>(handler);

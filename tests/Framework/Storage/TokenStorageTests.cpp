@@ -16,6 +16,7 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Support/FrameworkTestSupport.h"
 #include "Support/MarkerTokens.h"
+#include "Support/ScopedSetting.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -242,6 +243,8 @@ TEST(StorageInstallerTest, BindsTheStoresAndTheKeychainRefusesEverything)
 // exception text, the settings dump, the support export, the crash records or a capture scope.
 TEST(TokenLeakTest, NoTokenReachesAnyLogExceptionOrDump)
 {
+    // The logger installer routes the default logger through its sinks; the test's end undoes it.
+    Support::ScopedLogHandler kept(Platform::DefaultLogger().Handler());
     Support::DataFolder data;
     Platform::DI::DiContainer container;
     container.Install<Framework::Logger::LoggerInstaller>();
@@ -302,7 +305,6 @@ TEST(TokenLeakTest, NoTokenReachesAnyLogExceptionOrDump)
                 testing::HasSubstr("tokens from application storage and reinstall-proof storage differ"));
     EXPECT_FALSE(Support::ContainsMarker(everything, token)) << everything;
     EXPECT_FALSE(Support::ContainsMarker(everything, other)) << everything;
-    Platform::ResetDefaultLogger();
 }
 
 } // namespace

@@ -1,5 +1,3 @@
-#include "TimerTestSupport.h"
-
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Timers/BaseAsyncTimer.h"
 #include "Framework/Timers/ChallengeNotificationService.h"
@@ -15,7 +13,9 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
+#include "TimerTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,9 +42,8 @@ protected:
     Support::EngineLoop loop;
     std::shared_ptr<TimerTests::FakeLocalization> localization = std::make_shared<TimerTests::FakeLocalization>();
     std::shared_ptr<TimeConvertorService> convertor = std::make_shared<TimeConvertorService>(localization);
-    std::shared_ptr<TimerTests::FakeTimeSync> server =
-        std::make_shared<TimerTests::FakeTimeSync>(DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc),
-                                                   loop.Clock());
+    std::shared_ptr<Support::Fakes::FakeTimeSync> server = Support::Fakes::FakeTimeSync::Following(
+        DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc), loop.Clock());
     GameObject* canvas = nullptr;
     int completions = 0;
 
@@ -262,8 +261,8 @@ TEST_F(TimeoutTest, AHeadlessFrameShowsTheTimeInItsColour)
 TEST(ChallengeNotificationTest, OneEventTwoSecondsBeforeVotingPerChallengeSetUp)
 {
     Support::EngineLoop loop;
-    auto server = std::make_shared<TimerTests::FakeTimeSync>(DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc),
-                                                            loop.Clock());
+    auto server = Support::Fakes::FakeTimeSync::Following(
+        DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc), loop.Clock());
     ChallengeNotificationService notifications(server);
     std::vector<DateTime> raised;
     auto subscription =
@@ -314,8 +313,8 @@ protected:
 TEST(BaseAsyncTimerTest, FormatsAtOnceThenAtItsRateUntilNothingRemains)
 {
     Support::EngineLoop loop;
-    auto server = std::make_shared<TimerTests::FakeTimeSync>(DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc),
-                                                            loop.Clock());
+    auto server = Support::Fakes::FakeTimeSync::Following(
+        DateTime(2030, 6, 1, 12, 0, 0, Platform::DateTimeKind::Utc), loop.Clock());
     auto& timer = GameObject::Create("Timer").AddComponent<RecordingTimer>();
     timer.Construct(server, nullptr);
 

@@ -68,20 +68,4 @@ private:
     Framework::Core::Extensions::AsyncEvent<> _changed;
 };
 
-class FakeTimeSync final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    FakeTimeSync(Platform::DateTime start, const Platform::IClock& clock) : _start(start), _clock(clock) {}
-
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    Platform::DateTime TimeUtcNow() const override { return _start + _clock.Now(); }
-    Platform::Task<> FocusHasChanged(bool) override { co_return; }
-    Platform::Task<> ValidateAndSetTime() override { co_return; }
-
-private:
-    Platform::DateTime _start;
-    const Platform::IClock& _clock;
-};
-
 } // namespace TimerTests

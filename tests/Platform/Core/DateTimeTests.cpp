@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Exceptions.h"
+#include "Support/ScopedSetting.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform;
 
@@ -51,7 +52,7 @@ TEST(DateTime, ComparesTicksOnlyAndGuardsItsRange)
 
 TEST(DateTime, ConvertsThroughTheLocalZone)
 {
-    SetLocalTimeZone([](const DateTime&) { return TimeSpan(3, 0, 0); });
+    Support::ScopedLocalTimeZone zone(TimeSpan(3, 0, 0));
     DateTime utc(2020, 5, 1, 10, 0, 0, DateTimeKind::Utc);
     DateTime local = utc.ToLocalTime();
     EXPECT_EQ(local.Kind(), DateTimeKind::Local);

@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/SecretRedaction.h"
+#include "Support/ScopedSetting.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform;
 
@@ -27,7 +28,7 @@ struct RecordingHandler : ILogHandler
 TEST(Logger, TaggedFormsReachTheReplaceableHandler)
 {
     auto handler = std::make_shared<RecordingHandler>();
-    DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     DefaultLogger().Log("Boot", "started");
     DefaultLogger().LogWarning("Net", "slow");
     DefaultLogger().LogError("Net", "down");

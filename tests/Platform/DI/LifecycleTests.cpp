@@ -1,5 +1,6 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/DiContainer.h"
+#include "Support/ScopedSetting.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST_F(LifecycleTest, DisposalRunsInReverseOrderOfCreation)
 TEST_F(LifecycleTest, FailingDisposalIsLoggedAndTheOthersStillEnd)
 {
     auto handler = std::make_shared<RecordingHandler>();
-    Platform::DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     {
         DI::DiContainer container;
         container.BindInterfacesTo<Hooked<'a'>>().AsSingle();

@@ -1,13 +1,14 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Application.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <fstream>
-#include <string>
-#include <vector>
 #include <gtest/gtest.h>
 #include <regex>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 using namespace Platform::Engine;
 namespace fs = std::filesystem;
@@ -154,7 +155,7 @@ TEST(ApplicationTest, VersionIsADottedVersionAndPlatformIsAndroid)
 TEST(ApplicationTest, OpenUrlPassesOnlyAddressesThePolicyAccepts)
 {
     std::vector<std::string> opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Support::ScopedUrlOpener opener([&](const std::string& url) { opened.push_back(url); });
     struct Case
     {
         const char* url;

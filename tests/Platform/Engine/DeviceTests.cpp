@@ -1,6 +1,7 @@
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Device.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -64,11 +65,17 @@ TEST(DeviceTest, CountersAndTextsAreRead)
 
 TEST(DeviceTest, ReachabilityProbeIsReplaceable)
 {
-    Device::SetReachabilityProbe([] { return NetworkReachability::NotReachable; });
-    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::NotReachable);
-    Device::SetReachabilityProbe([] { return NetworkReachability::ReachableViaCarrierDataNetwork; });
-    EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
-    Device::SetReachabilityProbe(nullptr);
+    {
+        Support::ScopedReachabilityProbe offline(NetworkReachability::NotReachable);
+        EXPECT_EQ(Device::InternetReachability(), NetworkReachability::NotReachable);
+        {
+            Support::ScopedReachabilityProbe carrier(NetworkReachability::ReachableViaCarrierDataNetwork);
+            EXPECT_EQ(Device::InternetReachability(), NetworkReachability::ReachableViaCarrierDataNetwork);
+        }
+        EXPECT_EQ(Device::InternetReachability(), NetworkReachability::NotReachable)
+            << "the outer probe is back";
+    }
+    EXPECT_FALSE(Device::ReachabilityProbe());
     // The interfaces probe answers one of the two values it knows.
     auto real = Device::InternetReachability();
     EXPECT_TRUE(real == NetworkReachability::NotReachable ||

@@ -6,10 +6,10 @@
 #include "Platform/Tasks/Waits.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
-
-#include <gtest/gtest.h>
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Platform::Engine;
 using EngineTests::HookLog;
@@ -217,7 +217,7 @@ TEST(OnlineServicesTest, StartsWithItsOptionsAndReportsFailure)
     EXPECT_EQ(OnlineServices::State(), ServicesInitializationState::Initialized);
 
     std::string seen;
-    OnlineServices::SetInitializer(
+    Support::ScopedOnlineServicesInitializer initializer(
         [&seen](const InitializationOptions& options) -> Platform::Task<>
         {
             seen = options.GetOption("DeploymentEnvironment").value_or("none");

@@ -1,4 +1,5 @@
 #include "Platform/Engine/Random.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -10,7 +11,7 @@ namespace
 
 TEST(RandomTest, RangesStayInsideTheirBoundsAndASeedRepeatsTheDraws)
 {
-    Random::InitState(11);
+    Support::ScopedRandomSeed seed(11);
     std::vector<int> first;
     bool sawLow = false;
     bool sawHigh = false;

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <memory>
-#include <string>
-#include <vector>
-
 #include "Platform/Core/Logger.h"
 #include "Platform/Rx/Rx.h"
 #include "Recorder.h"
+#include "Support/ScopedSetting.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace Platform;
 using namespace Platform::Rx;
@@ -206,7 +206,7 @@ TEST(Observable, AnErrorWithoutAHandlerIsLoggedUnlessItIsACancellation)
         }
     };
     auto capture = std::make_shared<Capture>();
-    DefaultLogger().SetHandler(capture);
+    Support::ScopedLogHandler logged(capture);
 
     Observable<int>::Throw(Boom("unobserved")).Subscribe([](int) {}).LivesAsLongAsItsSource();
     Observable<int>::Throw(std::make_exception_ptr(OperationCanceledException()))

@@ -6,6 +6,7 @@
 #include "Platform/Sdk/Firebase/FirebaseRemoteConfig.h"
 #include "RemoteConfigDocument.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/GlobalResets.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
@@ -40,7 +41,6 @@ protected:
     {
         Platform::Engine::Application::Reset();
         FirebaseRemoteConfig::Reset();
-        Platform::Engine::WallClock::SetSource(device);
         Platform::Sdk::Firebase::AppOptions options;
         options.RemoteConfigUrl = server.BaseUrl() + "remote-config";
         FirebaseApp::SetOptions(options);
@@ -49,7 +49,6 @@ protected:
     }
     ~RemoteConfigStandInTest() override
     {
-        Platform::Engine::WallClock::SetSource(nullptr);
         FirebaseRemoteConfig::Reset();
         Platform::Engine::Application::Reset();
     }
@@ -66,6 +65,7 @@ protected:
     Support::ScopedEnvironment dataDir;
     std::shared_ptr<Platform::Engine::VirtualWallClock> device = std::make_shared<Platform::Engine::VirtualWallClock>(
         DateTime(2024, 3, 1, 12, 0, 0, DateTimeKind::Utc));
+    Support::ScopedWallClock deviceClock{device};
     Support::FrameLoop loop;
     Support::InProcessDevServer server;
 };

@@ -5,6 +5,7 @@
 #include "Platform/Sdk/Firebase/Crashlytics.h"
 #include "Platform/Sdk/Haptics/Vibration.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/GlobalResets.h"
 
 #include <filesystem>
@@ -32,7 +33,7 @@ TEST(CrashlyticsStandInTest, RecordsOneLinePerCallInAPrivateFileOfTheDataFolder)
     Support::TempFolder data;
     Support::ScopedEnvironment environment("DRAPO_DATA_DIR", data.Path().string());
     Platform::Engine::Application::Reset();
-    Platform::Engine::WallClock::SetSource(std::make_shared<Platform::Engine::VirtualWallClock>(
+    Support::ScopedWallClock deviceClock(std::make_shared<Platform::Engine::VirtualWallClock>(
         Platform::DateTime(2024, 1, 15, 10, 0, 0, 5, Platform::DateTimeKind::Utc)));
     // A file left with wider rights is narrowed before anything is added.
     const auto path = data.Path() / Crashlytics::RecordsFileName;

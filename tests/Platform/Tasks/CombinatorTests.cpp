@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Tasks/Tasks.h"
 #include "Support/Tasks/FrameLoop.h"
+#include "Support/Tasks/ScopedUnobservedFailureHandler.h"
 #include "TaskTestHelpers.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform;
 using namespace TaskTests;
@@ -13,11 +14,9 @@ namespace
 class CombinatorTest : public Support::FrameLoopTest
 {
 protected:
-    void SetUp() override
-    {
-        SetUnobservedExceptionHandler([this](const std::exception_ptr&) { ++unobserved; });
-    }
     int unobserved = 0;
+    Support::ScopedUnobservedFailureHandler unobservedHandler{[this](const std::exception_ptr&)
+                                                              { ++unobserved; }};
 };
 
 Task<int> ValueAfter(int ms, int value)

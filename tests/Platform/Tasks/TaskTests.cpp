@@ -1,16 +1,16 @@
-#include <gtest/gtest.h>
-
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <type_traits>
-#include <thread>
-
 #include "Platform/Core/Logger.h"
 #include "Platform/Tasks/Tasks.h"
 #include "Support/Tasks/FrameLoop.h"
+#include "Support/Tasks/ScopedUnobservedFailureHandler.h"
 #include "TaskTestHelpers.h"
+
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <type_traits>
 
 using namespace Platform;
 using namespace TaskTests;
@@ -298,7 +298,7 @@ TEST_F(TaskTest, AHundredThousandChainedSynchronousCompletionsKeepAFlatStack)
 TEST_F(TaskTest, AForgottenFailureReachesTheUnobservedHandlerExactlyOnce)
 {
     std::vector<std::string> reported;
-    SetUnobservedExceptionHandler(
+    Support::ScopedUnobservedFailureHandler handler(
         [&](const std::exception_ptr& e) {
             reported.push_back(
                 VisitException(e, [](const std::exception& ex) { return ExceptionMessage(ex); }));
@@ -335,7 +335,24 @@ TEST_F(TaskTest, TheDefaultUnobservedHandlerLogsTheException)
         }
     };
     auto handler = std::make_shared<Handler>();
-    DefaultLogger().SetHandler(handler);
+    Support::ScopedLogHandler logged(handler);
     Throws(Failure("forgotten")).Forget();
     EXPECT_EQ(handler->exceptions, std::vector<std::string>{"System.InvalidOperationException: forgotten"});
+}
+
+TEST_F(TaskTest, AScopedHandlerPutsThePreviousOneBackAtItsEnd)
+{
+    std::vector<std::string> reported;
+    {
+        Support::ScopedUnobservedFailureHandler outer([&](const std::exception_ptr&)
+                                                      { reported.push_back("outer"); });
+        {
+            Support::ScopedUnobservedFailureHandler inner([&](const std::exception_ptr&)
+                                                          { reported.push_back("inner"); });
+            Throws(Failure("first")).Forget();
+        }
+        Throws(Failure("second")).Forget();
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_FALSE(CurrentUnobservedExceptionHandler()) << "the default is back";
 }

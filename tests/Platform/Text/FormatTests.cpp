@@ -1,10 +1,6 @@
 // The composite formatter: value, format, culture and the expected text, each row worked out by
 // hand from the runtime's formatting rules.
 
-#include <gtest/gtest.h>
-
-#include <functional>
-
 #include "Platform/Core/DateTime.h"
 #include "Platform/Core/DateTimeOffset.h"
 #include "Platform/Core/Decimal.h"
@@ -12,7 +8,11 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Text/Formatter.h"
 #include "Platform/Text/Version.h"
+#include "Support/ScopedSetting.h"
 #include "Support/Text/CultureScope.h"
+
+#include <functional>
+#include <gtest/gtest.h>
 
 using namespace Platform;
 using namespace Platform::Text;
@@ -76,10 +76,7 @@ void Check(const std::vector<Row>& rows)
 class Formatting : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        SetLocalTimeZone([](const DateTime&) { return TimeSpan(1, 0, 0); });
-    }
+    Support::ScopedLocalTimeZone zone{TimeSpan(1, 0, 0)};
 };
 
 #define ROW(expected, ...) Row{__LINE__, [&] { return __VA_ARGS__; }, expected}
@@ -299,7 +296,7 @@ TEST_F(Formatting, MalformedFormatsAreErrorsOfTheCall)
 
 TEST_F(Formatting, CurrentCultureIsSwitchableAndDefaultsToTheEnvironment)
 {
-    Support::UseCulture("de-DE");
+    Support::ScopedCulture culture("de-DE");
     EXPECT_EQ(Format("{0:N1}", 1234.5), "1.234,5");
     EXPECT_EQ(ToString(2.5), "2,5");
     EXPECT_EQ(ToString(2.5, "F2", CultureInfo::InvariantCulture()), "2.50");

@@ -1,15 +1,15 @@
 // The wire conventions one by one: names, escapes, number and date texts, reading rules and
 // errors. Expected texts are worked out by hand from the rules.
 
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <limits>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/CamelCase.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/Json.h"
+#include "Support/ScopedSetting.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
 
 using namespace Platform;
 using namespace Platform::Text;
@@ -157,7 +157,7 @@ TEST(JsonNumbers, ReadWithinRangeAndKeepScale)
 
 TEST(JsonDates, ReadTheIsoVariantsAndRefuseTheRest)
 {
-    SetLocalTimeZone([](const DateTime&) { return TimeSpan(2, 0, 0); });
+    Support::ScopedLocalTimeZone zone(TimeSpan(2, 0, 0));
     struct
     {
         const char* Text;

@@ -2,10 +2,11 @@
 // rules (member order, names of both dialects, number, date and escape forms); none was produced
 // by running the code.
 
-#include <gtest/gtest.h>
-
 #include "Platform/Core/DateTime.h"
 #include "Platform/Text/Json.h"
+#include "Support/ScopedSetting.h"
+
+#include <gtest/gtest.h>
 
 using namespace Platform;
 using namespace Platform::Text;
@@ -185,11 +186,8 @@ struct SampleItem : RequestBase
 class JsonGolden : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // The local zone is two hours east of UTC for the whole test.
-        SetLocalTimeZone([](const DateTime&) { return TimeSpan(2, 0, 0); });
-    }
+    // The local zone is two hours east of UTC for the whole test.
+    Support::ScopedLocalTimeZone zone{TimeSpan(2, 0, 0)};
 
     static SampleItem Sample()
     {

@@ -22,7 +22,7 @@ namespace
 TEST(TextCase, LowersWithoutRegardToTheCulture)
 {
     // On a Turkish device too, "I" lowers to the plain "i".
-    Support::UseCulture("tr-TR");
+    Support::ScopedCulture culture("tr-TR");
     struct
     {
         const char* Text;

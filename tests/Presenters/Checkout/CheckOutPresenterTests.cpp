@@ -19,7 +19,9 @@
 #include "Platform/Sdk/Store/StoreBilling.h"
 #include "Services/Iap/StorePurchaseService.h"
 #include "StoreStandIn.h"
+#include "Support/Fakes/Bank/FakeStorePurchaseService.h"
 #include "Support/Fakes/Bank/HubServerBalance.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
 #include "Support/Fakes/User/FakeUserData.h"
 #include "Support/Net/TestDevServer.h"
 
@@ -73,30 +75,7 @@ public:
     std::shared_ptr<ViewCalls> calls = std::make_shared<ViewCalls>();
 };
 
-using FakeRouters = CheckoutFakes::FakeCheckoutRouters;
-
-class FakeStorePurchase final : public Drapo::ApplicationLayer::Bank::IStorePurchaseService
-{
-public:
-    Platform::Task<std::shared_ptr<const PurchaseResponse>> Purchase(BankPurchaseModel pack) override
-    {
-        packs.push_back(pack.Amount);
-        return answer.Task();
-    }
-    std::vector<int> packs;
-    Platform::TaskCompletionSource<std::shared_ptr<const PurchaseResponse>> answer;
-};
-
-class FakeVibration final : public Framework::Device::IVibrationService
-{
-public:
-    bool Active() override { return true; }
-    void SetActive(bool) override {}
-    void LightTouch() override { ++touches; }
-    void MediumVibration() override {}
-    void NopeVibration() override {}
-    int touches = 0;
-};
+using Routers = CheckoutFakes::CheckoutRouting;
 
 class NoStore final : public Drapo::ApplicationLayer::Bank::IIapService
 {
@@ -134,21 +113,23 @@ protected:
 
     FakeView& view = Platform::Engine::GameObject::Create("CheckoutDialog").AddComponent<FakeView>();
     std::shared_ptr<ViewCalls> viewCalls = view.calls;
-    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
-    std::shared_ptr<FakeStorePurchase> store = std::make_shared<FakeStorePurchase>();
-    std::shared_ptr<FakeVibration> vibration = std::make_shared<FakeVibration>();
+    std::shared_ptr<Routers> routers = std::make_shared<Routers>();
+    std::shared_ptr<Support::Fakes::FakeStorePurchaseService> store =
+        Support::Fakes::FakeStorePurchaseService::Holding();
+    std::shared_ptr<Support::Fakes::FakeVibrationService> vibration =
+        std::make_shared<Support::Fakes::FakeVibrationService>();
     std::shared_ptr<FakeUserClothes> clothes = std::make_shared<FakeUserClothes>();
-    CheckOutPresenter presenter{&view,
-                                nullptr,
-                                routers,
-                                vibration,
-                                routers,
-                                store,
-                                nullptr,
-                                std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(
-                                    std::make_shared<NoStore>()),
-                                clothes,
-                                Platform::DefaultLoggerShared()};
+    CheckOutPresenter presenter{
+        &view,
+        nullptr,
+        routers->router,
+        vibration,
+        routers->checkout,
+        store,
+        nullptr,
+        std::make_shared<Drapo::ApplicationLayer::Checkout::CheckoutIAPService>(std::make_shared<NoStore>()),
+        clothes,
+        Platform::DefaultLoggerShared()};
     CheckoutLook look;
 };
 
@@ -186,7 +167,7 @@ TEST_F(CheckOutPresenterTest, GetItSpendsOrExchangesWithTheDialogAsSpinnerAndDoe
     presenter.OnGetItClick(Model(CheckoutType::Exchange));
     presenter.OnGetItClick(Model(CheckoutType::Purchase));
 
-    EXPECT_THAT(routers->calls, ElementsAre("spend", "exchange"));
+    EXPECT_THAT(routers->routes, ElementsAre("Spend(set, look)", "Exchange(set, look)"));
     EXPECT_EQ(vibration->touches, 3);
 }
 
@@ -207,26 +188,27 @@ TEST_F(CheckOutPresenterTest, AGrantedPackClosesTheDialogShowsTheRewardsThenExch
         int ticketsExchange;
         const char* next;
     };
-    for (const Case& c : {Case{10, 0, "exchange"}, Case{0, 4, "exchange"}, Case{0, 0, "spend"}})
+    for (const Case& c : {Case{10, 0, "Exchange(set, look)"}, Case{0, 4, "Exchange(set, look)"},
+                          Case{0, 0, "Spend(set, look)"}})
     {
-        routers = std::make_shared<FakeRouters>();
-        store = std::make_shared<FakeStorePurchase>();
+        routers = std::make_shared<Routers>();
+        store = Support::Fakes::FakeStorePurchaseService::Holding();
         viewCalls->steps.clear();
-        CheckOutPresenter local{&view,   nullptr, routers, vibration, routers, store, nullptr,
-                                nullptr, clothes, Platform::DefaultLoggerShared()};
+        CheckOutPresenter local{&view, nullptr, routers->router, vibration, routers->checkout,
+                                store, nullptr, nullptr,         clothes,   Platform::DefaultLoggerShared()};
         look.DiamondsForCoinsExchange = c.coinsExchange;
         look.DiamondsForTicketsExchange = c.ticketsExchange;
         BankPurchaseModel pack;
         pack.Amount = 200;
 
         auto click = local.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
-        EXPECT_THAT(store->packs, ElementsAre(200));
-        store->answer.SetResult(std::make_shared<PurchaseResponse>());
+        EXPECT_THAT(store->calls.All(), ElementsAre("Purchase(200)"));
+        store->pending->SetResult(std::make_shared<PurchaseResponse>());
         EXPECT_THAT(viewCalls->steps, ElementsAre("hide progress"));
-        EXPECT_THAT(routers->calls, ElementsAre("rewards"));
+        EXPECT_THAT(routers->routes, ElementsAre("TryShowPurchaseRewards(set)"));
         routers->rewardsShown.SetResult();
-        EXPECT_THAT(routers->calls, ElementsAre("rewards", c.next));
-        EXPECT_EQ(routers->lastProgress.Get(), static_cast<IProgress*>(&view)) << "the dialog is the spinner";
+        EXPECT_THAT(routers->routes, ElementsAre("TryShowPurchaseRewards(set)", c.next));
+        EXPECT_EQ(routers->checkout->lastProgress.Get(), static_cast<IProgress*>(&view)) << "the dialog is the spinner";
         EXPECT_TRUE(click.IsCompletedSuccessfully());
         local.End();
     }
@@ -235,10 +217,10 @@ TEST_F(CheckOutPresenterTest, AGrantedPackClosesTheDialogShowsTheRewardsThenExch
 TEST_F(CheckOutPresenterTest, APackTheStoreDoesNotGrantEndsThereAndAModelWithoutALookFailsFirst)
 {
     auto declined = presenter.OnPurchaseClick(Model(CheckoutType::Purchase), BankPurchaseModel{});
-    store->answer.SetResult(nullptr);
+    store->pending->SetResult(nullptr);
     EXPECT_TRUE(declined.IsCompletedSuccessfully());
     EXPECT_TRUE(viewCalls->steps.empty());
-    EXPECT_TRUE(routers->calls.empty());
+    EXPECT_TRUE(routers->routes.empty());
 
     Support::LogCapture log;
     CheckoutModel withoutLook;
@@ -250,7 +232,7 @@ TEST_F(CheckOutPresenterTest, APackTheStoreDoesNotGrantEndsThereAndAModelWithout
         logged =
             logged || (line.type == Platform::LogType::Error && line.text == "Model.CheckoutLook is null");
     EXPECT_TRUE(logged);
-    EXPECT_THAT(store->packs, ElementsAre(0));
+    EXPECT_THAT(store->calls.All(), ElementsAre("Purchase(0)"));
 }
 
 // The dialog ends (its presenter, then the dialog itself) while its awaited work is pending; the
@@ -282,7 +264,7 @@ TEST_F(CheckOutPresenterTest, ADialogDestroyedWhileItsWorkIsAwaitedIsNotCalledAf
          true},
         {"the store's purchase",
          [&](CheckOutPresenter& p) { return p.OnPurchaseClick(Model(CheckoutType::Purchase), pack); },
-         [&] { store->answer.SetResult(granted); },
+         [&] { store->pending->SetResult(granted); },
          {},
          {},
          true},
@@ -292,23 +274,23 @@ TEST_F(CheckOutPresenterTest, ADialogDestroyedWhileItsWorkIsAwaitedIsNotCalledAf
          [&](CheckOutPresenter& p)
          {
              auto click = p.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
-             store->answer.SetResult(granted);
+             store->pending->SetResult(granted);
              return click;
          },
          [this] { routers->rewardsShown.SetResult(); },
          {"hide progress"},
-         {"rewards"},
+         {"TryShowPurchaseRewards(set)"},
          false},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        routers = std::make_shared<FakeRouters>();
-        store = std::make_shared<FakeStorePurchase>();
+        routers = std::make_shared<Routers>();
+        store = Support::Fakes::FakeStorePurchaseService::Holding();
         auto& dialog = Platform::Engine::GameObject::Create("CheckoutDialog").AddComponent<FakeView>();
         calls = dialog.calls;
         auto ended =
-            std::make_unique<CheckOutPresenter>(&dialog, nullptr, routers, vibration, routers, store, nullptr,
+            std::make_unique<CheckOutPresenter>(&dialog, nullptr, routers->router, vibration, routers->checkout, store, nullptr,
                                                 nullptr, clothes, Platform::DefaultLoggerShared());
         ended->OnStart();
         auto work = c.start(*ended);
@@ -321,7 +303,7 @@ TEST_F(CheckOutPresenterTest, ADialogDestroyedWhileItsWorkIsAwaitedIsNotCalledAf
         loop.Frames(2);
 
         EXPECT_EQ(calls->steps, c.stepsBefore) << "no call on the dialog after its end";
-        EXPECT_EQ(routers->calls, c.routed) << "nothing goes on for a dialog that is gone";
+        EXPECT_EQ(routers->routes, c.routed) << "nothing goes on for a dialog that is gone";
         EXPECT_EQ(work.IsCanceled(), c.canceled);
         EXPECT_TRUE(work.IsCompleted());
     }
@@ -367,7 +349,7 @@ TEST_F(CheckOutPresenterTest, OverTheStoreOnlyAPurchaseTheServerCreditedClosesTh
                           Case{"no gain", SheetOutcome::Purchased, true, 1, false}})
     {
         SCOPED_TRACE(c.name);
-        routers = std::make_shared<FakeRouters>();
+        routers = std::make_shared<Routers>();
         routers->rewardsShown.SetResult();
         viewCalls->steps.clear();
         balance->reads = 0;
@@ -375,8 +357,8 @@ TEST_F(CheckOutPresenterTest, OverTheStoreOnlyAPurchaseTheServerCreditedClosesTh
         server.Server().Store().SetNeverCredit(c.neverCredit);
         const int before = balance->Diamonds();
         wallet->Set(Drapo::Shared::Models::Balance::Currency::Diamond, before);
-        CheckOutPresenter local{&view,   nullptr, routers, vibration, routers, service, nullptr,
-                                nullptr, clothes, Platform::DefaultLoggerShared()};
+        CheckOutPresenter local{&view, nullptr, routers->router, vibration, routers->checkout,
+                                service, nullptr, nullptr,         clothes,   Platform::DefaultLoggerShared()};
         auto click = local.OnPurchaseClick(Model(CheckoutType::Purchase), pack);
         for (int frame = 0; frame < 3000 && !click.IsCompleted(); ++frame)
         {
@@ -389,12 +371,12 @@ TEST_F(CheckOutPresenterTest, OverTheStoreOnlyAPurchaseTheServerCreditedClosesTh
         if (c.granted)
         {
             EXPECT_THAT(viewCalls->steps, ElementsAre("hide progress"));
-            EXPECT_THAT(routers->calls, ElementsAre("rewards", "spend"));
+            EXPECT_THAT(routers->routes, ElementsAre("TryShowPurchaseRewards(set)", "Spend(set, look)"));
         }
         else
         {
             EXPECT_TRUE(viewCalls->steps.empty());
-            EXPECT_TRUE(routers->calls.empty());
+            EXPECT_TRUE(routers->routes.empty());
         }
         local.End();
     }

@@ -7,11 +7,13 @@
 #include "Services/Iap/StorePriceService.h"
 #include "Services/Iap/StorePurchaseService.h"
 #include "StoreStandIn.h"
+#include "Support/Checkout/FakeCheckoutRouters.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Bank/FakeStorePurchaseService.h"
 #include "Support/Fakes/Bank/HubServerBalance.h"
 #include "Support/Fakes/User/FakeUserData.h"
-#include "Support/Net/TestDevServer.h"
 #include "Support/MarkerTokens.h"
+#include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -122,66 +124,13 @@ public:
     mutable std::vector<int> asked;
 };
 
-class FakeStore final : public Bank::IStorePurchaseService
-{
-public:
-    Platform::Task<std::shared_ptr<const Bank::PurchaseResponse>> Purchase(Bank::BankPurchaseModel pack) override
-    {
-        bought.push_back(pack.ProductName);
-        return answer.Task();
-    }
-    std::vector<std::string> bought;
-    Platform::TaskCompletionSource<std::shared_ptr<const Bank::PurchaseResponse>> answer;
-};
-
-// The routes taken, as lines; the rewards wait until the test lets them end.
-class FakeRouters final : public Routing::IRouter, public Routing::ICheckoutRouter
-{
-public:
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void ExitToDescription() override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Bank::PurchaseResponse>) override
-    {
-        calls.push_back("rewards");
-        return rewards.Task();
-    }
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void CloseVotingScreen() override {}
-    void OpenVotingScreen() override {}
-    void OpenVotingScreenFromDressup() override {}
-    void CloseStarPassScreen() override {}
-
-    void Spend(ProgressHandle, DressUpServices::CheckoutLook) override {}
-    void Exchange(ProgressHandle, DressUpServices::CheckoutLook) override {}
-    void Spend(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> item) override
-    {
-        calls.push_back(std::string("spend ") + (loader ? "with" : "without") + " progress " +
-                        std::to_string(item->Value()));
-    }
-    void Exchange(ProgressHandle loader, std::shared_ptr<const Framework::Shop::ShopItem> item, int neededCoins) override
-    {
-        calls.push_back(std::string("exchange ") + (loader ? "with" : "without") + " progress " +
-                        std::to_string(item->Value()) + " " + std::to_string(neededCoins));
-    }
-    void ShowCheckoutDialog(Checkout::CheckoutModel) override {}
-
-    std::vector<std::string> calls;
-    Platform::TaskCompletionSource<> rewards;
-};
-
 class PurchasePresenterTest : public testing::Test
 {
 protected:
     PurchasePresenterTest()
     {
-        presenter = std::make_shared<PurchasePresenter>(&view, store, routers, wallet, routers, rates, packs, logger);
+        presenter = std::make_shared<PurchasePresenter>(&view, store, routers->checkout, wallet,
+                                                        routers->router, rates, packs, logger);
         presenter->OnStart();
     }
 
@@ -203,8 +152,10 @@ protected:
 
     Support::LogCapture logs;
     FakeView view;
-    std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
-    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
+    std::shared_ptr<Support::Fakes::FakeStorePurchaseService> store =
+        Support::Fakes::FakeStorePurchaseService::Holding();
+    std::shared_ptr<CheckoutFakes::CheckoutRouting> routers =
+        std::make_shared<CheckoutFakes::CheckoutRouting>();
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
     std::shared_ptr<FakeRates> rates = std::make_shared<FakeRates>();
     std::shared_ptr<FakePacks> packs = std::make_shared<FakePacks>();
@@ -255,9 +206,9 @@ TEST_F(PurchasePresenterTest, WithDiamondsEnoughAChoiceOnlyExchangesEvenWhenItCa
 
     EXPECT_TRUE(view.Choose(std::nullopt).IsCompletedSuccessfully());
     EXPECT_TRUE(view.Choose(Pack(50)).IsCompletedSuccessfully());
-    EXPECT_EQ(routers->calls, (std::vector<std::string>{"exchange without progress 300 200",
-                                                        "exchange without progress 300 200"}));
-    EXPECT_TRUE(store->bought.empty()) << "no pack bought, the item not bought twice";
+    EXPECT_EQ(routers->routes,
+              (std::vector<std::string>{"Exchange(null, 300, 200)", "Exchange(null, 300, 200)"}));
+    EXPECT_TRUE(store->packs.empty()) << "no pack bought, the item not bought twice";
 }
 
 TEST_F(PurchasePresenterTest, AGrantedPackShowsItsRewardsThenBuysTheItem)
@@ -272,25 +223,27 @@ TEST_F(PurchasePresenterTest, AGrantedPackShowsItsRewardsThenBuysTheItem)
         std::string then;
     };
     const std::vector<Case> cases = {
-        {"a coin item exchanges the missing coins", Currency::Coin, 300, 100, 300, "exchange without progress 300 200"},
-        {"a diamond item is spent", Currency::Diamond, 50, 0, 20, "spend without progress 50"},
+        {"a coin item exchanges the missing coins", Currency::Coin, 300, 100, 300,
+         "Exchange(null, 300, 200)"},
+        {"a diamond item is spent", Currency::Diamond, 50, 0, 20, "Spend(null, 50)"},
     };
     for (const auto& test : cases)
     {
-        routers->calls.clear();
-        store->answer = {};
-        routers->rewards = {};
+        routers->routes.clear();
+        store->pending.emplace();
+        routers->rewardsShown = {};
         wallet->amounts = {{Currency::Coin, test.coins}, {Currency::Diamond, test.diamonds}};
         Show(test.currency, test.price);
         auto chosen = view.Choose(Pack(100));
-        EXPECT_EQ(store->bought.back(), "diamonds_100") << test.name;
+        EXPECT_EQ(store->packs.back().ProductName, "diamonds_100") << test.name;
         EXPECT_FALSE(chosen.IsCompleted()) << test.name << ": the dialog waits for the store";
         Show(Currency::Coin, 1); // a later show must not change the choice under way
-        store->answer.TrySetResult(std::make_shared<Bank::PurchaseResponse>());
-        EXPECT_EQ(routers->calls, std::vector<std::string>{"rewards"}) << test.name;
-        routers->rewards.TrySetResult();
+        store->pending->TrySetResult(std::make_shared<Bank::PurchaseResponse>());
+        EXPECT_EQ(routers->routes, std::vector<std::string>{"TryShowPurchaseRewards(set)"}) << test.name;
+        routers->rewardsShown.TrySetResult();
         EXPECT_TRUE(chosen.IsCompletedSuccessfully()) << test.name;
-        EXPECT_EQ(routers->calls, (std::vector<std::string>{"rewards", test.then})) << test.name;
+        EXPECT_EQ(routers->routes, (std::vector<std::string>{"TryShowPurchaseRewards(set)", test.then}))
+            << test.name;
     }
 }
 
@@ -299,18 +252,18 @@ TEST_F(PurchasePresenterTest, ADeclinedPackOrAChoiceWithoutAPackDoesNothingAndAS
     wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, 0}};
     Show(Currency::Diamond, 50);
     EXPECT_TRUE(view.Choose(std::nullopt).IsCompletedSuccessfully());
-    EXPECT_TRUE(store->bought.empty());
+    EXPECT_TRUE(store->packs.empty());
 
     auto declined = view.Choose(Pack(50));
-    store->answer.TrySetResult(nullptr);
+    store->pending->TrySetResult(nullptr);
     EXPECT_TRUE(declined.IsCompletedSuccessfully());
-    EXPECT_TRUE(routers->calls.empty());
+    EXPECT_TRUE(routers->routes.empty());
 
-    store->answer = {};
+    store->pending.emplace();
     auto failed = view.Choose(Pack(50));
-    store->answer.TrySetException(std::make_exception_ptr(std::runtime_error("store down")));
+    store->pending->TrySetException(std::make_exception_ptr(std::runtime_error("store down")));
     EXPECT_TRUE(failed.IsFaulted());
-    EXPECT_TRUE(routers->calls.empty());
+    EXPECT_TRUE(routers->routes.empty());
 }
 
 // The real store purchase under the presenter: the store's library stand-in answering its sheet
@@ -328,7 +281,8 @@ protected:
         startDiamonds = balance->Diamonds();
         wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, startDiamonds}};
         service = std::make_shared<Iap::StorePurchaseService>(store, balance, wallet, userData, logger);
-        presenter = std::make_shared<PurchasePresenter>(&view, service, routers, wallet, routers, rates, packs, logger);
+        presenter = std::make_shared<PurchasePresenter>(&view, service, routers->checkout, wallet, routers->router,
+                                                        rates, packs, logger);
         presenter->OnStart();
     }
     ~PurchaseOverStoreTest() override
@@ -394,7 +348,7 @@ protected:
     std::shared_ptr<Iap::StorePriceService> prices = std::make_shared<Iap::StorePriceService>();
     std::shared_ptr<Support::Fakes::FakeUserData> userData = std::make_shared<Support::Fakes::FakeUserData>();
     FakeView view;
-    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
+    std::shared_ptr<CheckoutFakes::CheckoutRouting> routers = std::make_shared<CheckoutFakes::CheckoutRouting>();
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
     std::shared_ptr<FakeRates> rates = std::make_shared<FakeRates>();
     std::shared_ptr<FakePacks> packs = std::make_shared<FakePacks>();
@@ -436,9 +390,9 @@ TEST_F(PurchaseOverStoreTest, EachOutcomeOfTheStoreGrantsOnlyWhatTheServerCredit
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.name);
-        routers->calls.clear();
-        routers->rewards = {};
-        routers->rewards.TrySetResult();
+        routers->routes.clear();
+        routers->rewardsShown = {};
+        routers->rewardsShown.TrySetResult();
         balance->reads = 0;
         server.Server().Store().SetNeverCredit(test.neverCredit);
         store->SetSheetOutcome(test.outcome);
@@ -450,8 +404,9 @@ TEST_F(PurchaseOverStoreTest, EachOutcomeOfTheStoreGrantsOnlyWhatTheServerCredit
         ASSERT_TRUE(Support::PumpUntil(loop, [&] { return chosen.IsCompleted(); }));
         EXPECT_TRUE(chosen.IsCompletedSuccessfully());
         EXPECT_EQ(balance->reads, test.reads);
-        const std::vector<std::string> granted{"rewards", "spend without progress " + std::to_string(before + 150)};
-        EXPECT_EQ(routers->calls, test.granted ? granted : std::vector<std::string>());
+        const std::vector<std::string> granted{"TryShowPurchaseRewards(set)",
+                                               "Spend(null, " + std::to_string(before + 150) + ")"};
+        EXPECT_EQ(routers->routes, test.granted ? granted : std::vector<std::string>());
         EXPECT_EQ(Unfinished(), test.unfinished);
         EXPECT_EQ(balance->Diamonds(), before + test.gain);
         const auto& calls = store->Calls();
@@ -484,7 +439,7 @@ TEST_F(PurchaseOverStoreTest, APurchaseTokenReachesNoLogLine)
         markers.push_back(Support::MarkerToken("purchase"));
         server.Server().Store().SetNextToken(markers.back());
         server.Server().Store().SetNeverCredit(neverCredit);
-        routers->rewards.TrySetResult();
+        routers->rewardsShown.TrySetResult();
         wallet->amounts = {{Currency::Coin, 0}, {Currency::Diamond, balance->Diamonds()}};
         Show(Currency::Diamond, wallet->amounts[Currency::Diamond] + 10);
         auto chosen = view.Choose(StorePack(50));

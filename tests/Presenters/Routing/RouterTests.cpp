@@ -969,8 +969,10 @@ protected:
     }
 
     Support::InProcessDevServer server;
-    std::shared_ptr<ServiceTests::FakeErrorHandle> errorHandle = std::make_shared<ServiceTests::FakeErrorHandle>();
-    std::shared_ptr<ServiceTests::FakeReachability> reachability = std::make_shared<ServiceTests::FakeReachability>();
+    std::shared_ptr<Support::Fakes::FakeWebErrorHandle> errorHandle =
+        std::make_shared<Support::Fakes::FakeWebErrorHandle>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<App::API::ApiProvider::ApiProviderService> provider;
     std::shared_ptr<App::API::ApiService> api;
     std::shared_ptr<App::API::HttpClient> rest;

@@ -38,7 +38,8 @@ class AccountBootOverRestTest : public RestTest
 protected:
     AccountBootOverRestTest()
     {
-        hub = std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability));
+        hub = std::make_shared<Drapo::Client::HubrixClient>(
+            Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability));
         proxy = std::make_shared<ClientProxy>(rest, hub, provider);
         static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings())
             .SetConnection("Rest");
@@ -166,7 +167,7 @@ TEST_F(AccountBootOverRestTest, AStoredTokenIsKeptWhenAcceptedReplacedAfterDelet
     EXPECT_EQ(Seen(), (std::vector<std::string>{"invalid token screen"}));
     EXPECT_EQ(Stored(), forged);
     EXPECT_EQ(accounts->storage->calls, (std::vector<std::string>{"copy", "load"}));
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
 }
 
 // The REST connection has no address before `Connect`, so the boot fails at its first step.

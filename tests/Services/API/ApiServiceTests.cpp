@@ -90,20 +90,20 @@ TEST_F(ApiServiceTest, VerifyAccessTokenAnswersFalseFor401And403)
         route.AnswerNext(status);
         EXPECT_FALSE(Await(rest->VerifyAccessToken())) << status;
     }
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
     EXPECT_EQ(log->Lines(), std::vector<std::string>{});
 
     route.AnswerNext(500, 1, R"("broken")");
     auto failure = FailureOf(rest->VerifyAccessToken());
     ASSERT_NE(WebFailure(failure), nullptr);
     EXPECT_EQ(WebFailure(failure)->ResponseCode(), 500);
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
 
     reachability->reachable = false;
     failure = FailureOf(rest->VerifyAccessToken());
     EXPECT_NE(Platform::TryGetException<Platform::Net::NetworkException>(failure), nullptr);
     EXPECT_EQ(MessageOf(failure), "No network connection");
-    EXPECT_EQ(errorHandle->popups, 2);
+    EXPECT_EQ(errorHandle->reloadPopups, 2);
 
     // The flags only in the form that sets them: the same 403 through VerifyAccess is handled.
     reachability->reachable = true;
@@ -111,7 +111,7 @@ TEST_F(ApiServiceTest, VerifyAccessTokenAnswersFalseFor401And403)
     route.AnswerNext(403);
     failure = FailureOf(rest->VerifyAccess());
     EXPECT_EQ(WebFailure(failure)->ResponseCode(), 403);
-    EXPECT_EQ(errorHandle->popups, 3);
+    EXPECT_EQ(errorHandle->reloadPopups, 3);
     EXPECT_EQ(log->Of("Warning").at(0),
               "📶 HTTP API: Failed to complete web request: GET " + Full("/api/account/verifyAccess"));
     EXPECT_EQ(log->Of("Error").at(0),
@@ -139,7 +139,7 @@ TEST_F(ApiServiceTest, ARetryingPostSendsFourTimesOneSecondApart)
     EXPECT_LT(waited, Platform::TimeSpan::FromMilliseconds(4000));
     EXPECT_EQ(route.Requests(), 4);
     EXPECT_EQ(WebFailure(call.Exception())->ResponseCode(), 500);
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
     const std::string full = Full("/api/users/register");
     std::vector<std::string> attempts;
     for (const auto& line : log->Of("Warning"))
@@ -159,7 +159,7 @@ TEST_F(ApiServiceTest, ARetryingPostSendsFourTimesOneSecondApart)
         "/api/users/register", request, false);
     EXPECT_EQ(MessageOf(FailureOf(offline, 500)), "No network connection");
     EXPECT_EQ(route.Requests(), 0);
-    EXPECT_EQ(errorHandle->popups, 2);
+    EXPECT_EQ(errorHandle->reloadPopups, 2);
 }
 
 // A finished reply with another status than 200 shows the popup and fails with that status
@@ -171,7 +171,7 @@ TEST_F(ApiServiceTest, AReplyOfAnotherStatusShowsThePopupAndFailsOnce)
     auto failure = FailureOf(rest->GetBalance());
     ASSERT_NE(WebFailure(failure), nullptr);
     EXPECT_EQ(WebFailure(failure)->ResponseCode(), 204);
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
     EXPECT_EQ(log->Of("Error"), std::vector<std::string>{"HTTP/1.1 204 No Content"});
 
     auto& initialize = Route(Operations::IServerInitialization::InitializeClient.Info);
@@ -179,12 +179,12 @@ TEST_F(ApiServiceTest, AReplyOfAnotherStatusShowsThePopupAndFailsOnce)
     failure = FailureOf(rest->InitializeClient(Models::Users::Requests::InitializationRequest()));
     EXPECT_EQ(WebFailure(failure)->ResponseCode(), 201);
     EXPECT_EQ(initialize.Requests(), 1);
-    EXPECT_EQ(errorHandle->popups, 2);
+    EXPECT_EQ(errorHandle->reloadPopups, 2);
 
     // An operation that reads no reply takes a 204 as done.
     Route(Operations::IServerAccount::DeleteAccount.Info).AnswerNext(204);
     Await(static_cast<Drapo::Shared::IServerAccount&>(*rest).DeleteAccount());
-    EXPECT_EQ(errorHandle->popups, 2);
+    EXPECT_EQ(errorHandle->reloadPopups, 2);
 }
 
 // Cancellation: a single send ends with its error line and no popup; a retrying send counts it
@@ -199,7 +199,7 @@ TEST_F(ApiServiceTest, CancellingRunningTasksEndsSingleSendsButNotRetryingOnes)
     rest->CancelRunningTasks();
     ASSERT_TRUE(pending.IsCompleted());
     EXPECT_TRUE(Platform::IsCancellation(pending.Exception()));
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
     EXPECT_EQ(log->Of("Error").at(0),
               "📶 HTTP API: Server API request failed on path: GET " + Full("/api/clothes"));
     // A call after it runs normally.
@@ -218,7 +218,7 @@ TEST_F(ApiServiceTest, CancellingRunningTasksEndsSingleSendsButNotRetryingOnes)
     EXPECT_NE(Await(retrying).Value(), nullptr);
     EXPECT_EQ(initialize.Requests(), 2);
     EXPECT_EQ(initialize.LastRequest()->Body, first);
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
     // Timing lines of the retried start-up request.
     EXPECT_NE(log->Text().find("Info: 📶 HTTP API: POST " + Full("/api/Initialization") + "    HTTP time: ⏱ "),
               std::string::npos);
@@ -240,7 +240,7 @@ TEST_F(ApiServiceTest, ASilentServerTimesOutAfter60Seconds)
     ASSERT_TRUE(call.IsCompleted());
     EXPECT_EQ(WebFailure(call.Exception())->ResponseCode(), 0);
     EXPECT_EQ(MessageOf(call.Exception()), "Request timeout");
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
 }
 
 // Bad replies and refused addresses end in the failure path: a warning where a request failed,
@@ -265,14 +265,14 @@ TEST_F(ApiServiceTest, BadRepliesAndRefusedAddressesEndInTheFailurePath)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        errorHandle->popups = 0;
+        errorHandle->reloadPopups = 0;
         log->Clear();
         Answer(Table(), Operations::IServerInitialization::GetSkinTones.Info, c.reply);
         if (c.status)
             Route(Operations::IServerInitialization::GetSkinTones.Info).AnswerNext(c.status, 1, "{}");
         auto failure = FailureOf(rest->GetSkinTones());
         ASSERT_TRUE(failure);
-        EXPECT_EQ(errorHandle->popups, 1);
+        EXPECT_EQ(errorHandle->reloadPopups, 1);
         if (c.status)
             EXPECT_EQ(WebFailure(failure)->ResponseCode(), c.status);
         else
@@ -284,11 +284,11 @@ TEST_F(ApiServiceTest, BadRepliesAndRefusedAddressesEndInTheFailurePath)
     auto remote = std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(
         "http://203.0.113.9:80");
     ApiService refused(errorHandle, remote, logger, reachability);
-    errorHandle->popups = 0;
+    errorHandle->reloadPopups = 0;
     auto failure = FailureOf(refused.Get<Models::Balance::BalanceModel>("/api/Balance/GetBalance", "", ""));
     ASSERT_NE(WebFailure(failure), nullptr);
     EXPECT_EQ(WebFailure(failure)->ResponseCode(), 0);
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
 
     // The prepared form checks no reachability: a PUT goes out and is answered.
     reachability->reachable = false;
@@ -298,12 +298,12 @@ TEST_F(ApiServiceTest, BadRepliesAndRefusedAddressesEndInTheFailurePath)
     // A PUT whose reply is dropped still reads it as JSON (the local server answers this route
     // without a body, so the reply is forced).
     reachability->reachable = true;
-    errorHandle->popups = 0;
+    errorHandle->reloadPopups = 0;
     Route(Operations::IServerStorage::Save.Info).AnswerNext(200, 1, "not json");
     EXPECT_NE(Platform::TryGetException<Platform::Text::JsonException>(
                   FailureOf(rest->Save(Models::Storage::SaveToStorageRequest()))),
               nullptr);
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
 }
 
 // The token in the query of IsAccountDeleted reaches no log line and no error text, whether
@@ -327,7 +327,7 @@ TEST_F(ApiServiceTest, ATokenInAQueryReachesNoLogLineOrErrorText)
         EXPECT_FALSE(Support::ContainsMarker(WebFailure(failure)->Error(), marker));
     }
     EXPECT_FALSE(Support::ContainsMarker(log->Text(), marker)) << log->Text();
-    EXPECT_EQ(errorHandle->popups, 2);
+    EXPECT_EQ(errorHandle->reloadPopups, 2);
 }
 
 // After Dispose every operation fails as cancelled before it sends.
@@ -337,7 +337,7 @@ TEST_F(ApiServiceTest, AfterDisposeNothingIsSent)
     auto failure = FailureOf(rest->GetBalance());
     EXPECT_TRUE(Platform::IsCancellation(failure));
     EXPECT_EQ(Route(Operations::IServerBalance::GetBalance.Info).Requests(), 0);
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
 }
 
 TEST(ApiServiceQuery, CreateQueryParameterWritesTheMembersThatAreNotNull)

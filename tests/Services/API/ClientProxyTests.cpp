@@ -30,7 +30,8 @@ class ClientProxyTest : public RestTest
 protected:
     ClientProxyTest()
     {
-        hub = std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability));
+        hub = std::make_shared<Drapo::Client::HubrixClient>(
+            Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability));
         proxy = std::make_shared<ClientProxy>(rest, hub, provider);
         // The balance answers on both transports, each in its dialect.
         Table().ServeJson(Operations::IServerBalance::GetBalance.Info,
@@ -261,7 +262,7 @@ TEST_F(ClientProxyTest, OneSequenceGivesTheSameRecordsOnBothTransports)
     EXPECT_EQ(overHub, overRest);
     EXPECT_NE(overRest[1].find("\"To\":12"), std::string::npos);
     EXPECT_EQ(overRest[3].find("\"Currency\":4"), std::string::npos) << "partner credits are dropped";
-    EXPECT_EQ(errorHandle->popups, 0);
+    EXPECT_EQ(errorHandle->reloadPopups, 0);
 }
 
 // The installer: every contract, the connection and the two listeners are the one proxy; the
@@ -272,7 +273,7 @@ TEST_F(ClientProxyTest, TheInstallerBindsEveryContractToTheOneProxy)
     container.Bind<Drapo::Api::WebErrorHandler::IWebErrorHandle>().FromInstance(errorHandle);
     container.Bind<Platform::ILogger>().FromInstance(logger);
     container.Bind<Drapo::Client::Dependencies::ISharedServiceLocator>().FromInstance(
-        std::make_shared<TestLocator>(reachability));
+        Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability));
     Drapo::ApplicationLayer::API::ApiInstaller installer(Origin());
     container.Install(installer);
     container.Install<Drapo::ApplicationLayer::API::UserAgentInstaller>();

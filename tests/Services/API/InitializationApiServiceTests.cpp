@@ -5,6 +5,7 @@
 #include "API/RecordingLog.h"
 #include "Platform/Text/CultureInfo.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Text/CultureScope.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +53,9 @@ protected:
     {
         tutorial->available = false;
         session->sessionNumber = 5;
-        Platform::Text::CultureInfo::SetCurrentCulture(*Platform::Text::CultureInfo::Find("fr-FR"));
     }
+
+    Support::ScopedCulture culture{"fr-FR"};
 
     std::shared_ptr<InitializationApiService> Make(bool throwingListener = false)
     {

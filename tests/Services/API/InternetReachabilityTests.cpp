@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Engine/Device.h"
 #include "Services/API/ApiProviderService.h"
 #include "Services/API/InternetReachability.h"
+#include "Support/Engine/ScopedEngineSettings.h"
+
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -40,7 +41,7 @@ TEST(InternetReachability, ANetworkAnswersAtOnceElseTheRoutesHostMustResolve)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Device::SetReachabilityProbe([network = c.network] { return network; });
+        Support::ScopedReachabilityProbe probe(c.network);
         std::vector<std::string> hosts;
         auto lookup = [&](const std::string& host, std::chrono::milliseconds bound)
         {
@@ -58,7 +59,7 @@ TEST(InternetReachability, ANetworkAnswersAtOnceElseTheRoutesHostMustResolve)
     }
 
     // The route in force is read at every call, and a lookup that fails is a plain no.
-    Device::SetReachabilityProbe([] { return NetworkReachability::NotReachable; });
+    Support::ScopedReachabilityProbe offline(NetworkReachability::NotReachable);
     auto provider = std::make_shared<ApiProvider::ApiProviderService>("https://one.example");
     std::vector<std::string> hosts;
     InternetReachability reachability(provider, [&](const std::string& host, std::chrono::milliseconds) -> bool

@@ -374,7 +374,7 @@ TEST_F(RestRouteTest, OperationsOutsideTheTableShape)
               "grant_type=password&username=device%207&password=device%207&scope=api1&"
               "client_id=MobileApp&client_secret=");
     EXPECT_EQ(token.LastRequest()->Headers.Get("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(errorHandle->popups, 1);
+    EXPECT_EQ(errorHandle->reloadPopups, 1);
 }
 
 } // namespace

@@ -1,33 +1,9 @@
 #include "API/RestTestSupport.h"
 
-#include "Framework/Logger/LudorLoggerProvider.h"
 #include "Platform/Core/Exceptions.h"
-#include "Services/API/ChunkSizeProvider.h"
 
 namespace ServiceTests
 {
-
-TestLocator::TestLocator(std::shared_ptr<FakeReachability> reachability)
-    : _reachability(std::move(reachability)),
-      _loggerProvider(std::make_shared<Framework::Logger::LudorLoggerProvider>()),
-      _chunkSize(std::make_shared<Drapo::ApplicationLayer::API::ChunkSizeProvider>())
-{
-}
-
-std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> TestLocator::InternetReachability() const
-{
-    return _reachability;
-}
-
-std::shared_ptr<Framework::Logger::ILoggerProvider> TestLocator::LoggerProvider() const
-{
-    return _loggerProvider;
-}
-
-std::shared_ptr<Drapo::Client::IChunkSizeProvider> TestLocator::DefaultChunkSizeProvider() const
-{
-    return _chunkSize;
-}
 
 RestTest::RestTest(std::optional<std::string> route, DevServer::ServerOptions options) : server(std::move(options))
 {

@@ -5,7 +5,6 @@
 // with a log of its own, the REST client over it, and the hub client for the proxy's tests.
 
 #include "API/RecordingLog.h"
-#include "Drapo/Client/Dependencies/ISharedServiceLocator.h"
 #include "OperationTable.h"
 #include "Operations.h"
 #include "Platform/Rx/Subject.h"
@@ -13,6 +12,8 @@
 #include "Services/API/ApiProviderService.h"
 #include "Services/API/ApiService.h"
 #include "Services/API/HttpClient.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 
@@ -24,83 +25,6 @@
 
 namespace ServiceTests
 {
-
-class FakeErrorHandle final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return webError.AsObservable(); }
-    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return retry.AsObservable(); }
-    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs& e) override { handled.push_back(e); }
-    void ShowReloadPopup() override { ++popups; }
-
-    int popups = 0;
-    std::vector<Drapo::Client::ServerConnectionErrorEventArgs> handled;
-    Platform::Rx::Subject<Platform::Unit> webError;
-    Platform::Rx::Subject<Platform::Unit> retry;
-};
-
-class FakeReachability final : public Drapo::Client::Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
-};
-
-// The hub client's view of the application: reachability, a logger provider, the chunk size.
-class TestLocator final : public Drapo::Client::Dependencies::ISharedServiceLocator
-{
-public:
-    explicit TestLocator(std::shared_ptr<FakeReachability> reachability);
-
-    std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> InternetReachability() const override;
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override;
-    std::shared_ptr<Drapo::Client::Dependencies::ITokenStorage> TokenStorage() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IDoomsdayScreens> DoomsdayScreens() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IFeatureFlags> FeatureFlags() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> ApplicationReboot() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ISocialAccounts> SocialAccounts() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ISaveProgressErrorPopups>
-    SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ILoadProgressErrorPopups>
-    LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override;
-
-private:
-    std::shared_ptr<FakeReachability> _reachability;
-    std::shared_ptr<Framework::Logger::ILoggerProvider> _loggerProvider;
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> _chunkSize;
-};
 
 class RestTest : public testing::Test
 {
@@ -134,8 +58,10 @@ protected:
     Support::InProcessDevServer server;
     std::shared_ptr<RecordingLog> log = std::make_shared<RecordingLog>();
     std::shared_ptr<Platform::ILogger> logger = std::make_shared<Platform::Logger>(log);
-    std::shared_ptr<FakeErrorHandle> errorHandle = std::make_shared<FakeErrorHandle>();
-    std::shared_ptr<FakeReachability> reachability = std::make_shared<FakeReachability>();
+    std::shared_ptr<Support::Fakes::FakeWebErrorHandle> errorHandle =
+        std::make_shared<Support::Fakes::FakeWebErrorHandle>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService> provider;
     std::shared_ptr<Drapo::ApplicationLayer::API::ApiService> api;
     std::shared_ptr<Drapo::ApplicationLayer::API::HttpClient> rest;

@@ -23,6 +23,7 @@
 #include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/Rx/Subject.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
 
@@ -278,31 +279,6 @@ public:
         return text.has_value();
     }
     std::optional<std::string> text;
-};
-
-class FakeStarPass final : public Drapo::ApplicationLayer::StarPass::IStarPassService
-{
-public:
-    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
-    LevelsMap() const override
-    {
-        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>
-    CurrentSeasonModel() const override
-    {
-        return season;
-    }
-    void SetSeasonsData(
-        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override
-    {
-    }
-    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> season;
 };
 
 // The server's analytics side: counts the collect calls.

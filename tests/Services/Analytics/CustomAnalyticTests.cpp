@@ -7,8 +7,8 @@
 #include "AnalyticsOperations.h"
 #include "Framework/Analytics/DefaultEvents/DefaultEventModels.h"
 #include "Platform/Engine/WallClock.h"
-#include "Platform/Tasks/UnobservedExceptions.h"
 #include "Services/Analytics/CustomAnalytic.h"
+#include "Support/Tasks/ScopedUnobservedFailureHandler.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -38,7 +38,6 @@ protected:
             });
         player = id;
         Await(rest->SetAccessToken(token));
-        Platform::SetUnobservedExceptionHandler([this](const std::exception_ptr&) { ++unobserved; });
     }
     // The handler counts into this fixture: a failure that the base's end still drains must not
     // reach it once it is gone.
@@ -54,6 +53,10 @@ protected:
 
     int player = 0;
     int unobserved = 0;
+    // Put back in this fixture's destructor, before the base's teardown drains the loop: a failure
+    // that surfaces then reaches the default handler, not this destroyed fixture.
+    Support::ScopedUnobservedFailureHandler unobservedHandler{[this](const std::exception_ptr&)
+                                                              { ++unobserved; }};
     CustomAnalytic sink{rest};
 };
 

@@ -17,6 +17,7 @@
 #include "Services/Analytics/GameEventsService.h"
 #include "Services/Analytics/GamePropertyService.h"
 #include "Services/Analytics/Tutorial/TutorialEventsService.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/TempFolder.h"
 
 #include <functional>
@@ -72,7 +73,6 @@ protected:
     GameEventsTest()
     {
         PlayerPrefs::Open(folder.Path());
-        Platform::Engine::WallClock::SetSource(clock);
         tutorial->available = true;
         FakeCache::Put(cache->clothes, 12, 30, Currency::Diamond);
         FakeCache::Put(cache->clothes, 13, 40, Currency::Coin);
@@ -80,11 +80,7 @@ protected:
         FakeCache::Put(cache->stickers, 6, 3, Currency::Coin);
         FakeCache::Put(cache->tattoos, 4, 100, Currency::Diamond);
     }
-    ~GameEventsTest() override
-    {
-        Platform::Engine::WallClock::SetSource(nullptr);
-        PlayerPrefs::Close();
-    }
+    ~GameEventsTest() override { PlayerPrefs::Close(); }
 
     std::vector<std::string> Names() const
     {
@@ -100,6 +96,7 @@ protected:
     Support::TempFolder folder;
     std::shared_ptr<Platform::Engine::VirtualWallClock> clock =
         std::make_shared<Platform::Engine::VirtualWallClock>(Platform::DateTime(2026, 12, 28, 10, 0, 0));
+    Support::ScopedWallClock deviceClock{clock};
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::shared_ptr<FakeWallet> wallet = std::make_shared<FakeWallet>();
     std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
@@ -117,7 +114,8 @@ protected:
         std::make_shared<DressUpTests::FakeUserClothes>();
     std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = std::make_shared<Support::Fakes::FakeTutorialService>();
     std::shared_ptr<FakeUserAgent> userAgent = std::make_shared<FakeUserAgent>();
-    std::shared_ptr<FakeStarPass> starPass = std::make_shared<FakeStarPass>();
+    std::shared_ptr<Support::Fakes::FakeStarPassService> starPass =
+        std::make_shared<Support::Fakes::FakeStarPassService>();
     std::shared_ptr<FakeCache> cache = std::make_shared<FakeCache>();
     GameEventsService events{
         analytics,

@@ -110,13 +110,14 @@ protected:
         Platform::Engine::Application::Reset();
         PlayerPrefs::Open(phone.folder.Path());
         auto settings = std::make_shared<Framework::Storage::PlayerPrefsStorage>(logger);
-        hub = std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability));
+        hub = std::make_shared<Drapo::Client::HubrixClient>(
+            Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability));
         proxy = std::make_shared<Drapo::ApplicationLayer::API::ClientProxy>(rest, hub, provider);
         tokens = std::make_shared<Framework::Storage::TokenStorage>(
             std::make_shared<Framework::Storage::ServerStorage>(proxy, std::make_shared<FixedDevice>(phone.deviceId)),
             settings, logger);
         accounts = std::make_shared<AccountLocator>();
-        accounts->realStorage = tokens;
+        accounts->tokenStorage = tokens; // the device's own stored settings
         accounts->player->when = when;
         if (bootDialogToken)
             accounts->player->answers.push_back(std::move(bootDialogToken));

@@ -1,62 +1,39 @@
 // The three sign-in adapters over the SDK stand-ins, whose credentials the local server issues
 // and its Firebase exchange takes; the vendor identifier.
 
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include "Api/Localization/ILocalization.h"
 #include "Framework/Storage/IApplicationStorage.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Sdk/Apple/AppleAuthManager.h"
 #include "Platform/Sdk/Facebook/FB.h"
 #include "Platform/Sdk/Google/GoogleSignIn.h"
 #include "Platform/Sdk/SignIn/IdentityStandIn.h"
-#include "Platform/DI/DiContainer.h"
 #include "Services/Authentication/AppleAuthentication.h"
 #include "Services/Authentication/AuthenticationInstallers.h"
 #include "Services/Authentication/FacebookAuthentication.h"
 #include "Services/Authentication/GoogleAuthentication.h"
 #include "Services/Identifiers/IdentifierService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/SignInStandIns.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
+#include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace
 {
 
 using namespace Drapo::ApplicationLayer::Authentication;
-using Drapo::Api::Popups::PopupBlockerModel;
-using Drapo::Api::Popups::PopupCallback;
 using Platform::Sdk::Apple::AppleAuthManager;
 using Platform::Sdk::Facebook::FB;
 using Platform::Sdk::Google::GoogleSignIn;
 using Platform::Sdk::Google::GoogleSignInStatus;
-
-class RecordedPopups final : public Drapo::Api::Popups::IPopupService
-{
-public:
-    std::shared_ptr<PopupCallback> Show(PopupBlockerModel model) override
-    {
-        shown.push_back(model.Description() + " | " + model.Explanation() + " | " + model.ButtonLabel() +
-                        (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " | yellow" : " | black"));
-        std::shared_ptr<Drapo::Api::Popups::CallBackExecutor> executor;
-        return PopupCallback::GetCallback(executor);
-    }
-    std::shared_ptr<PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
-    std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel) override { return nullptr; }
-    std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel) override { return nullptr; }
-    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override
-    {
-        return std::make_shared<Drapo::Api::Popups::PopupSettings>();
-    }
-    void Reset() override {}
-    std::vector<std::string> shown;
-};
 
 class MemoryStorage final : public Framework::Storage::IApplicationStorage
 {
@@ -182,7 +159,8 @@ TEST_F(SignInTest, AppleSendsTheHashOfAFreshNonceAndAnswersOnlyWhenItsCallbacksA
     AppleAuthManager::SetCurrentPlatformSupported(true);
     auto manager = std::make_shared<AppleAuthManager>(std::make_shared<Platform::Sdk::Apple::PayloadDeserializer>(),
                                                       identityServer);
-    auto popups = std::make_shared<RecordedPopups>();
+    auto popups = std::make_shared<Support::Fakes::FakePopupService>();
+    popups->listening = true;
     NativeAppleAuthentication apple(manager, popups, nullptr);
 
     auto signIn = apple.SignIn();
@@ -201,7 +179,7 @@ TEST_F(SignInTest, AppleSendsTheHashOfAFreshNonceAndAnswersOnlyWhenItsCallbacksA
     EXPECT_EQ(AppleAuthManager::LastLoginArgs()->Options, Platform::Sdk::Apple::LoginOptions::IncludeEmail);
     EXPECT_EQ(Exchange("apple.com", apple.IdToken(), raw, std::nullopt), 200);
     EXPECT_FALSE(apple.AuthorizationCode().empty());
-    EXPECT_TRUE(popups->shown.empty());
+    EXPECT_TRUE(popups->calls.Empty());
 
     struct Case
     {
@@ -213,20 +191,20 @@ TEST_F(SignInTest, AppleSendsTheHashOfAFreshNonceAndAnswersOnlyWhenItsCallbacksA
         {"cancelled", {AppleAuthManager::Outcome::Kind::Failure, {1001, "The user canceled."}}, {}},
         {"another error, its description escaped",
          {AppleAuthManager::Outcome::Kind::Failure, {1000, "<b>failed</b>"}},
-         {"Login/FailedSignWithApple | <\u2060b>failed<\u2060/b> | ok | yellow"}},
+         {"Show(blocker 'Login/FailedSignWithApple' '<\u2060b>failed<\u2060/b>' 'ok' yellow)"}},
         {"not an Apple ID credential", {AppleAuthManager::Outcome::Kind::PasswordCredential}, {}},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        popups->shown.clear();
+        popups->calls.Clear();
         AppleAuthManager::ScriptNextOutcome(c.outcome);
         auto failed = apple.SignIn();
         EXPECT_NE(apple.RawNonce(), raw) << "a new nonce at every sign-in";
         apple.ExecutePendingCallbacks();
         ASSERT_TRUE(failed.IsCompleted());
         EXPECT_FALSE(failed.Result());
-        EXPECT_EQ(popups->shown, c.shown);
+        EXPECT_EQ(popups->calls.All(), c.shown);
     }
 
     for (int length : {0, -1})

@@ -3,18 +3,19 @@
 
 #include "API/RecordingLog.h"
 #include "Analytics/GameEventsStub.h"
+#include "Framework/Dialogs/SettingsDialoguesSystem.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Engine/Tweens/Tweens.h"
+#include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
-#include "Framework/Dialogs/SettingsDialoguesSystem.h"
 #include "Services/Boot/ApplicationReboot.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/Popups/FakePopupService.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,35 +54,6 @@ private:
     Journal& _journal;
 };
 
-// The router ends its running transitions when disposed.
-class Router final : public Drapo::ApplicationLayer::Routing::IRouter, public Platform::IDisposable
-{
-public:
-    explicit Router(Journal& journal) : _journal(journal) {}
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void ExitToDescription() override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const Drapo::ApplicationLayer::Bank::PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void CloseVotingScreen() override {}
-    void OpenVotingScreen() override {}
-    void OpenVotingScreenFromDressup() override {}
-    void CloseStarPassScreen() override {}
-    void Dispose() override { _journal.push_back("router disposed"); }
-
-private:
-    Journal& _journal;
-};
-
 class TutorialListener final : public Drapo::Api::Tutorial::IAccountProgressTutorialListener
 {
 public:
@@ -100,30 +72,6 @@ public:
     Drapo::Api::Navigation::NavigationState state = Drapo::Api::Navigation::NavigationState::Voting;
 };
 
-class Popups final : public Drapo::Api::Popups::IPopupService
-{
-public:
-    explicit Popups(Journal& journal) : _journal(journal) {}
-    std::shared_ptr<Drapo::Api::Popups::PopupCallback> Show(Drapo::Api::Popups::PopupBlockerModel) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Api::Popups::PopupCallback> Show(Drapo::Api::Popups::PopupModel) override { return nullptr; }
-    std::shared_ptr<Drapo::Api::Popups::PopupCallback> ShowGameProcessing(Drapo::Api::Popups::PopupBlockerModel) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Api::Popups::PopupCallback> ShowChallengeOver(Drapo::Api::Popups::PopupBlockerModel) override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override { return nullptr; }
-    void Reset() override { _journal.push_back("popups reset"); }
-
-private:
-    Journal& _journal;
-};
-
 class Challenges final : public Drapo::ApplicationLayer::UserServices::ISelectedChallengeService
 {
 public:
@@ -131,6 +79,17 @@ public:
     Model SelectedChallenge() const override { return selected; }
     void SetSelectedChallenge(Model challenge) override { selected = std::move(challenge); }
     Model selected = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+};
+
+// The router ends its running transitions when disposed.
+class Router final : public Support::Fakes::FakeRouter, public Platform::IDisposable
+{
+public:
+    explicit Router(Journal& journal) : _journal(journal) {}
+    void Dispose() override { _journal.push_back("router disposed"); }
+
+private:
+    Journal& _journal;
 };
 
 class SceneRecord final : public Drapo::ApplicationLayer::Scenes::ISceneService
@@ -233,9 +192,9 @@ protected:
             logger, std::make_shared<Events>(journal), observer, std::make_shared<Router>(journal),
             std::make_shared<CircularDependency<Drapo::Api::Tutorial::IAccountProgressTutorialListener>>(
                 [this] { return tutorialListener; }),
-            navigation, std::make_shared<Popups>(journal), challenges, std::make_shared<SceneRecord>(journal), dialogs,
-            std::make_shared<Offers>(journal), std::make_shared<Assets>(journal), std::make_shared<Pools>(journal),
-            coordinator,
+            navigation, Support::Fakes::Journaled<Support::Fakes::FakePopupService>(journal, "popups "),
+            challenges, std::make_shared<SceneRecord>(journal), dialogs, std::make_shared<Offers>(journal),
+            std::make_shared<Assets>(journal), std::make_shared<Pools>(journal), coordinator,
             std::make_shared<CircularDependency<Drapo::Api::Boot::IBootstrap>>([this] { return boot; }));
     }
 
@@ -271,9 +230,10 @@ TEST_F(ApplicationRebootTest, UnloadsTheLoadedAdditiveScenesClearsTheRunAndBoots
 
     auto reboot = Make()->RebootAsync();
     ASSERT_TRUE(loop.RunUntil([&] { return boot->boots == 1; }));
-    EXPECT_THAT(journal, ElementsAre("debug_reloading", "listeners", "router disposed", "tutorial listener disposed", "unloaded DressUp",
-                                     "unloaded Voting", "popups reset", "scene record cleared", "offers reset",
-                                     "assets unloaded", "pools cleared", "boot"));
+    EXPECT_THAT(journal,
+                ElementsAre("debug_reloading", "listeners", "router disposed", "tutorial listener disposed",
+                            "unloaded DressUp", "unloaded Voting", "popups Reset()", "scene record cleared",
+                            "offers reset", "assets unloaded", "pools cleared", "boot"));
     EXPECT_EQ(navigation->state, Drapo::Api::Navigation::NavigationState::Home);
     EXPECT_EQ(challenges->selected, nullptr);
     EXPECT_EQ(completedTween, 1);

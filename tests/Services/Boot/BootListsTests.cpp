@@ -14,13 +14,13 @@
 #include "Services/Boot/ProgressBootList.h"
 #include "Services/Boot/StartUpBootLists.h"
 #include "Services/LifeCycle/ApplicationFocusHandler.h"
+#include "Support/Fakes/Client/FakeInternetReachability.h"
 #include "Support/StubServerConnection.h"
 #include "Support/Tasks/FrameLoop.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -98,13 +98,6 @@ public:
 
 private:
     Journal& _journal;
-};
-
-class Reachability final : public Drapo::Client::Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
 };
 
 class Connection final : public Support::StubServerConnection
@@ -262,7 +255,8 @@ protected:
 
     Journal journal;
     std::shared_ptr<ServiceTests::RecordingLog> log;
-    std::shared_ptr<Reachability> reachability = std::make_shared<Reachability>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<Connection> connection = std::make_shared<Connection>(journal);
     std::shared_ptr<Route> route = std::make_shared<Route>();
     std::shared_ptr<Settings> settings = std::make_shared<Settings>();

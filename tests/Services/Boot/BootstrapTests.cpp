@@ -17,6 +17,9 @@
 #include "Support/Fakes/Client/FakeInternetReachability.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
+#include "Support/Engine/ScopedEngineSettings.h"
+#include "Support/Fakes/FeatureFlag/FakeFeatureFlagService.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 #include "Support/MarkerTokens.h"
 #include "Support/Tasks/FrameLoop.h"
 
@@ -71,20 +74,6 @@ private:
     Journal& _journal;
 };
 
-class WebErrors final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    explicit WebErrors(Journal& journal) : _journal(journal) {}
-    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return _never.AsObservable(); }
-    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return _never.AsObservable(); }
-    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs&) override {}
-    void ShowReloadPopup() override { _journal.push_back("reload popup"); }
-
-private:
-    Journal& _journal;
-    Platform::Rx::Subject<Platform::Unit> _never;
-};
-
 class Dialogs final : public Drapo::ApplicationLayer::Loading::ICriticalErrorDialogs
 {
 public:
@@ -105,22 +94,6 @@ public:
     bool CanShowDeleteDialog() override { return false; }
     void SaveData() override {}
     bool canShow = true;
-};
-
-class Flags final : public Drapo::Api::FeatureFlag::IFeatureFlagService
-{
-public:
-    bool IsEnabledStepStatusEventLogin() const override { return stepStatus; }
-    bool IsEnabledStreakRepair() const override { return false; }
-    bool IsEnabledTrackingLoadingSteps() const override { return trackingSteps; }
-    bool IsEnableGooglePubSubEvents() const override { return false; }
-    bool IsEnabledIncentivizedAdsButton() const override { return false; }
-    bool IsEnabledUploadLookImage() const override { return false; }
-    bool IsEnabledFlashSale() const override { return false; }
-    bool IsZendeskEnabled() const override { return false; }
-    bool IsFirstTutorialAnimationEnabled() const override { return false; }
-    bool stepStatus = false;
-    bool trackingSteps = false;
 };
 
 // Four lists of named steps; a step named in `throwing` throws the exception made for it.
@@ -178,12 +151,10 @@ protected:
     {
         auto made = ServiceTests::RecordingLog::Make();
         log = made.first;
-        Platform::Engine::Device::SetReachabilityProbe(
-            [] { return Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork; });
         profile->level = 7;
         bootstrap = std::make_shared<Bootstrap>(
             made.second, std::make_shared<Drapo::ApplicationLayer::Loading::LoadingService>(), launch,
-            std::make_shared<Events>(journal), std::make_shared<WebErrors>(journal), std::make_shared<Dialogs>(journal),
+            std::make_shared<Events>(journal), WebErrors(), std::make_shared<Dialogs>(journal),
             profile, tutorial, errorFlow, reachability, flags, nullptr, sequences);
     }
 
@@ -196,6 +167,13 @@ protected:
     }
     bool Logged(const std::string& text) const { return log->Text().find(text) != std::string::npos; }
 
+    Support::ScopedReachabilityProbe probe{Platform::Engine::NetworkReachability::ReachableViaLocalAreaNetwork};
+
+    // The web errors' reload popups are lines of the journal.
+    std::shared_ptr<Support::Fakes::FakeWebErrorHandle> WebErrors()
+    {
+        return Support::Fakes::Journaled<Support::Fakes::FakeWebErrorHandle>(journal);
+    }
     Journal journal;
     std::shared_ptr<ServiceTests::RecordingLog> log;
     std::shared_ptr<LaunchTracker> launch = std::make_shared<LaunchTracker>();
@@ -204,7 +182,8 @@ protected:
     std::shared_ptr<ErrorFlow> errorFlow = std::make_shared<ErrorFlow>();
     std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
         std::make_shared<Support::Fakes::FakeInternetReachability>();
-    std::shared_ptr<Flags> flags = std::make_shared<Flags>();
+    std::shared_ptr<Support::Fakes::FakeFeatureFlagService> flags =
+        std::make_shared<Support::Fakes::FakeFeatureFlagService>();
     std::shared_ptr<Sequences> sequences = std::make_shared<Sequences>(journal);
     std::shared_ptr<Bootstrap> bootstrap;
 };
@@ -287,23 +266,23 @@ TEST_F(BootstrapTest, EachFailureRuleShowsAndReportsWhatItsRowSays)
          "NetworkIssue: Network ReachableViaLocalAreaNetwork IsInternetReachable = True, Main sequence failed on step: Step p2"},
         {"no internet", [] { throw Drapo::ApplicationLayer::API::NoInternetException("Internet is not reachable"); },
          false, true,
-         {"reload popup", "boot_fail NetworkError unreachable [Step p2] Internet is not reachable"},
+         {"ShowReloadPopup()", "boot_fail NetworkError unreachable [Step p2] Internet is not reachable"},
          "No internet connection. Boot failed on step: Step p2"},
         {"network layer",
          [] { throw Platform::Net::NetworkException(Platform::Net::NetworkError::ConnectFailed, "connect failed"); },
-         true, true, {"reload popup", "boot_fail NetworkError reachable [Step p2] connect failed"},
+         true, true, {"ShowReloadPopup()", "boot_fail NetworkError reachable [Step p2] connect failed"},
          "No internet connection. Boot failed on step: Step p2"},
         {"hub handshake", [] { throw Platform::IOException("The handshake timed out"); }, true, true,
-         {"reload popup", "boot_fail NetworkError reachable [Step p2] The handshake timed out"},
+         {"ShowReloadPopup()", "boot_fail NetworkError reachable [Step p2] The handshake timed out"},
          "No internet connection. Boot failed on step: Step p2"},
         // A server that took a call (or the socket) and never answered is as lost as a closed one.
         {"unanswered call", [] { throw Platform::TimeoutException("no answer within 60 s"); }, true, true,
-         {"reload popup", "boot_fail NetworkError reachable [Step p2] no answer within 60 s"},
+         {"ShowReloadPopup()", "boot_fail NetworkError reachable [Step p2] no answer within 60 s"},
          "No internet connection. Boot failed on step: Step p2"},
         {"other, reachable", [] { throw Platform::InvalidOperationException("broken"); }, true, true,
          {"critical dialog", "boot_fail AppError reachable [Step p2] broken"}, "Main sequence failed on step: Step p2"},
         {"other, unreachable", [] { throw Platform::InvalidOperationException("broken"); }, false, true,
-         {"reload popup", "boot_fail AppError unreachable [Step p2] broken"}, "Main sequence failed on step: Step p2"},
+         {"ShowReloadPopup()", "boot_fail AppError unreachable [Step p2] broken"}, "Main sequence failed on step: Step p2"},
         {"other, dialogs forbidden", [] { throw Platform::InvalidOperationException("broken"); }, true, false,
          {"boot_fail AppError reachable [Step p2] broken"}, "Main sequence failed on step: Step p2"},
         // An I/O failure that is not the handshake is no network failure.
@@ -370,7 +349,7 @@ TEST_F(BootstrapTest, AFailureBeforeTheFirstStepIsReportedUnderThePlaceholderNam
     auto logger = std::make_shared<Platform::Logger>(std::make_shared<ThrowingHandler>(log));
     bootstrap = std::make_shared<Bootstrap>(
         logger, std::make_shared<Drapo::ApplicationLayer::Loading::LoadingService>(), launch,
-        std::make_shared<Events>(journal), std::make_shared<WebErrors>(journal), std::make_shared<Dialogs>(journal),
+        std::make_shared<Events>(journal), WebErrors(), std::make_shared<Dialogs>(journal),
         profile, tutorial, errorFlow, reachability, flags, nullptr, sequences);
     errorFlow->canShow = false;
     RunBoot();
@@ -406,8 +385,8 @@ TEST_F(BootstrapTest, LoadingEventsAreSentOnlyUnderAFlagAndOnlyForNamedSteps)
     {
         SCOPED_TRACE(c.name);
         journal.clear();
-        flags->stepStatus = c.stepStatus;
-        flags->trackingSteps = c.trackingSteps;
+        flags->stepStatusEventLogin = c.stepStatus;
+        flags->trackingLoadingSteps = c.trackingSteps;
         RunBoot();
         Journal events;
         for (const auto& line : journal)

@@ -1,13 +1,13 @@
 #include "Cache/CatalogueTestSupport.h"
 
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
-#include "Framework/Logger/LudorLoggerProvider.h"
 #include "OperationTable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Sprite.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/WallClock.h"
 #include "Services/Cache/UrlPathUtils.h"
+#include "Support/Fakes/Client/FakeSharedServiceLocator.h"
 
 namespace CatalogueTests
 {
@@ -19,61 +19,6 @@ using Drapo::Shared::Models::Users::Responses::InitializationResponse;
 
 namespace
 {
-
-// The hub client's locator: reachability and the default logger; nothing of the account flows.
-class Locator final : public Drapo::Client::Dependencies::ISharedServiceLocator
-{
-public:
-    class Reachable final : public Drapo::Client::Dependencies::IInternetReachability
-    {
-    public:
-        bool IsInternetReachable() override { return true; }
-    };
-    class ChunkSize final : public Drapo::Client::IChunkSizeProvider
-    {
-    public:
-        int GetChunkSize() override { return 32768; }
-    };
-
-    std::shared_ptr<Drapo::Client::Dependencies::IInternetReachability> InternetReachability() const override
-    {
-        return std::make_shared<Reachable>();
-    }
-    std::shared_ptr<Framework::Logger::ILoggerProvider> LoggerProvider() const override
-    {
-        return std::make_shared<Framework::Logger::LudorLoggerProvider>();
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ITokenStorage> TokenStorage() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IDoomsdayScreens> DoomsdayScreens() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IFeatureFlags> FeatureFlags() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::IConnectSocialAccountProgressDialogs>
-    ConnectSocialAccountProgressDialogs() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IApplicationReboot> ApplicationReboot() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ISocialAccounts> SocialAccounts() const override { return nullptr; }
-    std::shared_ptr<Drapo::Client::Dependencies::ISaveProgressErrorPopups> SaveProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::ILoadProgressErrorPopups> LoadProgressErrorPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::Dependencies::IAccountProgressInformationalPopups>
-    AccountProgressInformationalPopups() const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<Drapo::Client::IChunkSizeProvider> DefaultChunkSizeProvider() const override
-    {
-        return std::make_shared<ChunkSize>();
-    }
-};
 
 constexpr std::string_view Tag = "CacheService: ";
 
@@ -205,7 +150,8 @@ std::exception_ptr CatalogueTest::FailureOf(const Platform::Task<>& task)
 }
 
 DevServerCatalogueTest::DevServerCatalogueTest()
-    : client(std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<Locator>()))
+    : client(std::make_shared<Drapo::Client::HubrixClient>(
+          Support::Fakes::FakeSharedServiceLocator::ForHubClients()))
 {
     Support::Await(loop, client->Connect(server.BaseUrl()));
     serverContract = client;
@@ -219,7 +165,6 @@ DevServerCatalogueTest::~DevServerCatalogueTest()
     client.reset();
     // The connection's close handshake ends while the loop still runs.
     Support::PumpFrames(loop, 2);
-    Platform::Engine::WallClock::SetSource(nullptr);
 }
 
 DevServer::OperationSwitches& DevServerCatalogueTest::Switches(const std::string& method)

@@ -7,12 +7,12 @@
 // `DevServerCatalogueTest` runs the catalogue against a real local server over the hub.
 
 #include "Api/Server/IServerInitialization.h"
-#include "Api/Tutorial/ITutorialService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
+#include "Api/Tutorial/ITutorialService.h"
 #include "CatalogueFixtures.h"
-#include "OperationSwitches.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
+#include "OperationSwitches.h"
 #include "Platform/Rx/Subject.h"
 #include "Services/Cache/CacheSavingConfigs.h"
 #include "Services/Cache/CacheService.h"
@@ -27,10 +27,11 @@
 #include "Services/User/UserStickersService.h"
 #include "Services/User/UserTattoosService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 #include "User/UserTestSupport.h"
-#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <memory>
 #include <string>
@@ -38,18 +39,6 @@
 
 namespace CatalogueTests
 {
-
-class FakeTimeSync final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    std::function<void()> PlayerHasCheat() const override { return nullptr; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    Platform::DateTime TimeUtcNow() const override { return now; }
-    Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-
-    Platform::DateTime now = Platform::DateTime(2024, 3, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
-};
 
 // The order in which the catalogue hands items to the owned-item services, one line per call:
 // "group 21", "hair 211", "makeup 301".
@@ -258,7 +247,8 @@ protected:
 
     Support::FrameLoop loop;
     Support::LogCapture log;
-    std::shared_ptr<FakeTimeSync> timeSync = std::make_shared<FakeTimeSync>();
+    std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync = Support::Fakes::FakeTimeSync::At(
+        Platform::DateTime(2024, 3, 1, 12, 0, 0, Platform::DateTimeKind::Utc));
     std::shared_ptr<Drapo::ApplicationLayer::Cache::CacheSavingConfigs> savingConfigs =
         std::make_shared<Drapo::ApplicationLayer::Cache::CacheSavingConfigs>();
     Sets sets;

@@ -8,6 +8,8 @@
 #include "Services/Commands/CurrencyViewStateCommand.h"
 #include "Services/Commands/DelayCommand.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/CurrencyView/FakeCurrencyViewService.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,31 +25,15 @@ using testing::ElementsAre;
 namespace
 {
 
-class CurrencyBar final : public ICurrencyViewService
-{
-public:
-    Platform::Rx::Observable<CurrencyViewState> StateChanged() const override
-    {
-        return _changed.AsObservable();
-    }
-    void StateUpdate(CurrencyViewState state) override { _changed.OnNext(state); }
-
-private:
-    Platform::Rx::Subject<CurrencyViewState> _changed;
-};
-
 class ChainCommandTest : public Support::EngineLoopTest
 {
 protected:
-    ChainCommandTest()
-    {
-        container.Bind<ICurrencyViewService>().FromInstance(bar);
-        CommandExtensions::SetContainer(&container);
-    }
-    ~ChainCommandTest() override { CommandExtensions::SetContainer(nullptr); }
+    ChainCommandTest() { container.Bind<ICurrencyViewService>().FromInstance(bar); }
 
-    std::shared_ptr<CurrencyBar> bar = std::make_shared<CurrencyBar>();
+    std::shared_ptr<Support::Fakes::FakeCurrencyViewService> bar =
+        std::make_shared<Support::Fakes::FakeCurrencyViewService>();
     Platform::DI::DiContainer container;
+    Support::ScopedCommandContainer commands{&container};
 };
 
 TEST_F(ChainCommandTest, ShowThenHideLeavesTheBarHidden)

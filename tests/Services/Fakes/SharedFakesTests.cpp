@@ -65,7 +65,7 @@ TEST(SharedFakesTest, AnAnswerNobodySetIsTheNeutralValueAndTheCallIsLogged)
 
     Support::Fakes::FakePopupService popups;
     EXPECT_EQ(popups.Show(Drapo::Api::Popups::PopupBlockerModel("Offline", "", "OK", {})), nullptr) << "no view listens";
-    EXPECT_EQ(popups.calls.All(), std::vector<std::string>{"Show(blocker)"});
+    EXPECT_EQ(popups.calls.All(), std::vector<std::string>{"Show(blocker 'Offline' '' 'OK' black)"});
 
     Support::Fakes::FakeSharedServiceLocator locator;
     EXPECT_EQ(locator.TokenStorage(), nullptr);

@@ -12,11 +12,14 @@
 #include "Services/LifeCycle/LifeCycleContext.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/Client/FakeInternetReachability.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 #include "Support/StubServerConnection.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -155,29 +158,6 @@ public:
     void OnFocusChanged(bool focus) override { Note(focus); }
 };
 
-class SeasonPass final : public Step, public Drapo::ApplicationLayer::StarPass::IStarPassService
-{
-public:
-    explicit SeasonPass(Journal& journal) : Step(journal, "season pass") {}
-    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
-    LevelsMap() const override
-    {
-        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
-    void SetSeasonsData(const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override {}
-    Platform::Task<> FocusChanged(bool hasFocus) override
-    {
-        Note(hasFocus);
-        return failure ? Platform::Task<>::FromException(failure) : Platform::Task<>::CompletedTask();
-    }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
-    }
-    std::exception_ptr failure;
-};
-
 class ExtraRewards final : public Step, public Drapo::Api::Rewards::IExtraRewardsFlowService
 {
 public:
@@ -195,24 +175,6 @@ public:
     explicit DailyBonus(Journal& journal) : Step(journal, "daily bonus") {}
     void FocusHasChanged(bool hasFocus) override { Note(hasFocus); }
     void UpdateModel(const std::vector<Drapo::Shared::Models::Rewards::Responses::GiftResponse>&) override {}
-};
-
-class Clock final : public Step, public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    explicit Clock(Journal& journal) : Step(journal, "clock") {}
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    DateTime TimeUtcNow() const override { return now; }
-    Platform::Task<> FocusHasChanged(bool hasFocus) override
-    {
-        Note(hasFocus);
-        return pending ? pending->Task() : Platform::Task<>::CompletedTask();
-    }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-
-    DateTime now{2026, 3, 5, 10, 0, 0, DateTimeKind::Utc};
-    std::optional<Platform::TaskCompletionSource<>> pending;
 };
 
 class Connection final : public Support::StubServerConnection
@@ -240,27 +202,6 @@ private:
     Journal& _journal;
 };
 
-class Reachability final : public Drapo::Client::Dependencies::IInternetReachability
-{
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
-};
-
-class WebErrors final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    explicit WebErrors(Journal& journal) : _journal(journal) {}
-    Platform::Rx::Observable<Platform::Unit> OnWebError() override { return _never.AsObservable(); }
-    Platform::Rx::Observable<Platform::Unit> OnRetry() override { return _never.AsObservable(); }
-    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs&) override {}
-    void ShowReloadPopup() override { _journal.push_back("offline popup"); }
-
-private:
-    Journal& _journal;
-    Platform::Rx::Subject<Platform::Unit> _never;
-};
-
 class Events final : public Drapo::Tests::GameEventsStub
 {
 public:
@@ -281,9 +222,23 @@ protected:
     FocusFlowTest()
     {
         handler = std::make_shared<ApplicationFocusHandler>(
-            tracker, std::make_shared<Reload>(journal), seasonPass, std::make_shared<ExtraRewards>(journal), clock,
-            std::make_shared<DailyBonus>(journal), connection, reachability, std::make_shared<WebErrors>(journal),
+            tracker, std::make_shared<Reload>(journal), seasonPass, std::make_shared<ExtraRewards>(journal),
+            clock, std::make_shared<DailyBonus>(journal), connection, reachability,
+            Support::Fakes::Journaled<Support::Fakes::FakeWebErrorHandle>(journal),
             Platform::DefaultLoggerShared(), std::make_shared<Events>(journal));
+        // The season pass and the server clock are steps of the journal; the pass's focus change
+        // fails with `seasonFailure`, the clock's stays open while pending.
+        seasonPass->onFocusChanged = [this](bool hasFocus)
+        {
+            journal.push_back(std::string("season pass ") + (hasFocus ? "gain" : "loss"));
+            return seasonFailure ? Platform::Task<>::FromException(seasonFailure)
+                                 : Platform::Task<>::CompletedTask();
+        };
+        clock->onFocusHasChanged = [this](bool hasFocus)
+        {
+            journal.push_back(std::string("clock ") + (hasFocus ? "gain" : "loss"));
+            return clockPending ? clockPending->Task() : Platform::Task<>::CompletedTask();
+        };
     }
 
     Journal Take() { return std::exchange(journal, {}); }
@@ -291,10 +246,15 @@ protected:
     Support::LogCapture logs;
     Journal journal;
     std::shared_ptr<Tracker> tracker = std::make_shared<Tracker>(journal);
-    std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>(journal);
-    std::shared_ptr<Clock> clock = std::make_shared<Clock>(journal);
+    std::shared_ptr<Support::Fakes::FakeStarPassService> seasonPass =
+        std::make_shared<Support::Fakes::FakeStarPassService>();
+    std::exception_ptr seasonFailure;
+    std::shared_ptr<Support::Fakes::FakeTimeSync> clock =
+        Support::Fakes::FakeTimeSync::At({2026, 3, 5, 10, 0, 0, DateTimeKind::Utc});
+    std::optional<Platform::TaskCompletionSource<>> clockPending;
     std::shared_ptr<Connection> connection = std::make_shared<Connection>(journal);
-    std::shared_ptr<Reachability> reachability = std::make_shared<Reachability>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<ApplicationFocusHandler> handler;
 };
 
@@ -360,7 +320,7 @@ TEST_F(FocusFlowTest, AFailedReconnectEndsTheFlowWithThePopupUnlessTheBackground
         EXPECT_TRUE(flow.IsCompletedSuccessfully());
         Journal expected{"tracker gain", "debug_reconnect_is_active", "reconnect", "debug_reconnect_is_ended"};
         if (c.popup)
-            expected.push_back("offline popup");
+            expected.push_back("ShowReloadPopup()");
         EXPECT_EQ(Take(), expected) << "nothing after the reconnect";
         EXPECT_FALSE(handler->IsReconnectActive()) << "cleared on every path";
     }
@@ -375,14 +335,14 @@ TEST_F(FocusFlowTest, AFailedReconnectEndsTheFlowWithThePopupUnlessTheBackground
 
 TEST_F(FocusFlowTest, ACancellationOrAFailureEndsTheFlowWithItsLine)
 {
-    clock->pending.emplace();
+    clockPending.emplace();
     auto canceled = handler->OnFocusChanged(false);
-    clock->pending->SetCanceled();
+    clockPending->SetCanceled();
     EXPECT_TRUE(canceled.IsCompletedSuccessfully());
     EXPECT_EQ(Count(logs, "Focus background process canceled"), 1);
-    clock->pending.reset();
+    clockPending.reset();
 
-    seasonPass->failure = std::make_exception_ptr(Platform::InvalidOperationException("no season"));
+    seasonFailure = std::make_exception_ptr(Platform::InvalidOperationException("no season"));
     EXPECT_TRUE(handler->OnFocusChanged(false).IsCompletedSuccessfully());
     EXPECT_EQ(Count(logs, "Focus changed handler failed"), 1);
 }
@@ -407,7 +367,7 @@ TEST(GameReloadServiceTest, RebootsOnAGainThirtyMinutesOrMoreAfterTheLastChange)
 {
     Support::EngineLoop loop;
     Journal journal;
-    auto clock = std::make_shared<Clock>(journal);
+    auto clock = Support::Fakes::FakeTimeSync::At({2026, 3, 5, 10, 0, 0, DateTimeKind::Utc});
     GameReloadService service(std::make_shared<Reboot>(journal), clock, std::make_shared<Events>(journal));
     auto at = [&](int hour, int minute, int second)
     {

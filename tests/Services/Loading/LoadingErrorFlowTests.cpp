@@ -5,10 +5,10 @@
 #include "Services/Loading/LoadingErrorFlowService.h"
 #include "Services/Loading/LoadingService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,18 +20,6 @@ using Platform::Engine::PlayerPrefs;
 
 namespace
 {
-
-class SetClock final : public Framework::Core::TimeSynchronizer::ITimeSync
-{
-public:
-    DateTime now{2026, 3, 5, 10, 0, 0, DateTimeKind::Utc};
-
-    std::function<void()> PlayerHasCheat() const override { return {}; }
-    void SetPlayerHasCheat(std::function<void()>) override {}
-    DateTime TimeUtcNow() const override { return now; }
-    Platform::Task<> FocusHasChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Task<> ValidateAndSetTime() override { return Platform::Task<>::CompletedTask(); }
-};
 
 DateTime At(int hour, int minute, int second = 0)
 {
@@ -59,7 +47,8 @@ protected:
     }
 
     Support::TempFolder folder;
-    std::shared_ptr<SetClock> clock = std::make_shared<SetClock>();
+    std::shared_ptr<Support::Fakes::FakeTimeSync> clock =
+        Support::Fakes::FakeTimeSync::At({2026, 3, 5, 10, 0, 0, DateTimeKind::Utc});
 };
 
 TEST_F(LoadingErrorFlowTest, TheEveryNthFailureSettingMovesTheDateOnEveryRead)

@@ -7,20 +7,18 @@
 #include "Services/Loading/Maintenance.h"
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
+#include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/LocalizationStub.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 using namespace Drapo::ApplicationLayer::Loading;
-using Drapo::Api::Popups::PopupBlockerModel;
-using Drapo::Api::Popups::PopupCallback;
-using Drapo::Api::Popups::PopupModel;
 using testing::ElementsAre;
 
 namespace
@@ -28,45 +26,14 @@ namespace
 
 using Journal = std::vector<std::string>;
 
-class Popups final : public Drapo::Api::Popups::IPopupService
+// A popup view listens; every popup call goes into the journal.
+std::shared_ptr<Support::Fakes::FakePopupService> ListeningPopups(Journal& journal)
 {
-public:
-    explicit Popups(Journal& journal) : _journal(journal) {}
-    std::shared_ptr<PopupCallback> Show(PopupBlockerModel) override
-    {
-        _journal.push_back("blocker");
-        return Next();
-    }
-    std::shared_ptr<PopupCallback> Show(PopupModel model) override
-    {
-        _journal.push_back("float '" + model.Description() + "' '" + model.ButtonLabel() + "'" +
-                           (model.GetEmergence() == PopupModel::Emergence::Top ? " top" : " bottom") +
-                           (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " yellow" : " black"));
-        return Next();
-    }
-    std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel model) override
-    {
-        _journal.push_back("game processing '" + model.Description() + "' '" + model.Explanation() + "' '" +
-                           model.ButtonLabel() + "'" +
-                           (model.Color() == PopupBlockerModel::PopupColor::Yellow ? " yellow" : " black"));
-        return Next();
-    }
-    std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel) override { return nullptr; }
-    std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override
-    {
-        return std::make_shared<Drapo::Api::Popups::PopupSettings>();
-    }
-    void Reset() override {}
-    // The buttons of the latest popup.
-    std::shared_ptr<Drapo::Api::Popups::CallBackExecutor> last;
-
-private:
-    std::shared_ptr<PopupCallback> Next()
-    {
-        return PopupCallback::GetCallback(last);
-    }
-    Journal& _journal;
-};
+    auto popups = std::make_shared<Support::Fakes::FakePopupService>();
+    popups->listening = true;
+    popups->calls.Journal(&journal);
+    return popups;
+}
 
 class Reboot final : public Drapo::Client::Dependencies::IApplicationReboot
 {
@@ -124,8 +91,8 @@ class MaintenanceTest : public testing::Test
 protected:
     MaintenanceTest()
     {
-        subscription = loading->StopProgress().Subscribe([this](Platform::Unit) { journal.push_back("splash stopped"); });
-        Platform::Engine::Application::SetUrlOpener([this](const std::string& url) { journal.push_back("open " + url); });
+        subscription = loading->StopProgress().Subscribe([this](Platform::Unit)
+                                                         { journal.push_back("splash stopped"); });
         maintenance.SetQuit([this] { journal.push_back("quit"); });
         maintenance.SetStorePage("https://store.example/app?id=drapo");
     }
@@ -142,7 +109,8 @@ protected:
 
     Support::LogCapture logs;
     Journal journal;
-    std::shared_ptr<Popups> popups = std::make_shared<Popups>(journal);
+    Support::ScopedUrlOpener opener{[this](const std::string& url) { journal.push_back("open " + url); }};
+    std::shared_ptr<Support::Fakes::FakePopupService> popups = ListeningPopups(journal);
     std::shared_ptr<LoadingService> loading = std::make_shared<LoadingService>();
     std::shared_ptr<ForceUpdateService> forceUpdate = std::make_shared<ForceUpdateService>();
     Maintenance maintenance{std::make_shared<Reboot>(journal), forceUpdate, popups, loading,
@@ -171,9 +139,9 @@ TEST_F(MaintenanceTest, ASoftUpdateShowsTheHeaderAndTheButtonAndGoesOn)
 {
     Given(1, "");
     EXPECT_NO_THROW(maintenance.CheckForUpdateOrMaintenance());
-    EXPECT_THAT(journal, ElementsAre("cache reset", "float 'New version' 'Update' top yellow"));
+    EXPECT_THAT(journal, ElementsAre("cache reset", "Show(float 'New version' 'Update' top yellow)"));
     journal.clear();
-    popups->last->Action()();
+    popups->PressAction();
     EXPECT_THAT(journal, ElementsAre("open https://store.example/app?id=drapo")) << "the game keeps running";
 }
 
@@ -182,15 +150,15 @@ TEST_F(MaintenanceTest, AHardUpdateFreezesTheSplashBeforeItsNoticeAndStopsTheBoo
     Given(2);
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     EXPECT_THAT(journal, ElementsAre("splash stopped", "cache reset",
-                                     "game processing 'New version' 'Please update' 'Update' yellow"));
+                                     "ShowGameProcessing('New version' 'Please update' 'Update' yellow)"));
     journal.clear();
-    popups->last->Action()();
+    popups->PressAction();
     EXPECT_THAT(journal, ElementsAre("open https://store.example/app?id=drapo", "quit"));
 
     journal.clear();
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     journal.clear();
-    popups->last->Close()();
+    popups->PressClose();
     EXPECT_THAT(journal, ElementsAre("quit")) << "closing quits too";
 }
 
@@ -206,15 +174,15 @@ TEST_F(MaintenanceTest, APauseShowsItsNoticeWhoseButtonAndClosingReboot)
     {
         EXPECT_EQ(e.Message(), "Maintenance");
     }
-    EXPECT_THAT(journal, ElementsAre("game processing 'New version' 'Please update' 'Update' yellow"))
+    EXPECT_THAT(journal, ElementsAre("ShowGameProcessing('New version' 'Please update' 'Update' yellow)"))
         << "no cache reset, the splash goes on";
     journal.clear();
-    popups->last->Action()();
+    popups->PressAction();
     EXPECT_THAT(journal, ElementsAre("reboot"));
 
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), MaintenanceException);
     journal.clear();
-    popups->last->Close()();
+    popups->PressClose();
     EXPECT_THAT(journal, ElementsAre("reboot"));
 }
 
@@ -226,15 +194,15 @@ TEST_F(MaintenanceTest, MissingTextsAreEmptyAndTheStorePageGoesThroughThePolicy)
     forceUpdate->UpdateModel(config);
     maintenance.SetStorePage("http://store.example/app"); // plain http off loopback
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
-    EXPECT_THAT(journal, ElementsAre("splash stopped", "cache reset", "game processing '' '' '' yellow"));
+    EXPECT_THAT(journal, ElementsAre("splash stopped", "cache reset", "ShowGameProcessing('' '' '' yellow)"));
     journal.clear();
-    popups->last->Action()();
+    popups->PressAction();
     EXPECT_THAT(journal, ElementsAre("quit")) << "a refused address reaches no opener";
 
     maintenance.SetStorePage("");
     EXPECT_THROW(maintenance.CheckForUpdateOrMaintenance(), HardUpdateException);
     journal.clear();
-    popups->last->Action()();
+    popups->PressAction();
     EXPECT_THAT(journal, ElementsAre("quit")) << "without a store page the button only logs and quits";
 
     EXPECT_EQ(Maintenance::StorePageFrom(Framework::Configs::BuildSettings()), "");

@@ -1,11 +1,11 @@
-#include "LocalizationTestSupport.h"
-
 #include "Framework/ApplicationLayer/LocalizationConstants.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
+#include "LocalizationTestSupport.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Rx/Subject.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/Localization/UserLanguageService.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/StubServerConnection.h"
 
 #include <gtest/gtest.h>
@@ -188,9 +188,8 @@ private:
     Journal& _journal;
 };
 
-// The three receivers of a change's reply.
+// Two receivers of a change's reply (the star pass is the third).
 class FakeReceivers final : public Drapo::ApplicationLayer::DressUpServices::IDressUpLocalizationService,
-                            public Drapo::ApplicationLayer::StarPass::IStarPassService,
                             public Drapo::ApplicationLayer::SpecialOffers::ISpecialOfferLocalizationService
 {
 public:
@@ -204,21 +203,6 @@ public:
     void SetResponse(std::shared_ptr<const Users::Responses::UpdateLanguageResponse> response) override
     {
         _journal.push_back("catalogue " + response->Categories.Get().front().Name.Get());
-    }
-    std::shared_ptr<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>
-    LevelsMap() const override
-    {
-        return std::make_shared<const std::map<int, Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel>>();
-    }
-    std::shared_ptr<const Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override { return nullptr; }
-    void SetSeasonsData(const Platform::Nullable<Rewards::Responses::StarPassDataModel>& data) override
-    {
-        _journal.push_back(data.IsNull() ? "season pass null" : "season pass");
-    }
-    Platform::Task<> FocusChanged(bool) override { return Platform::Task<>::CompletedTask(); }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange>::Never();
     }
     void SetResponse(const Platform::Nullable<Users::Responses::SpecialOffersResponse>& response) override
     {
@@ -237,8 +221,10 @@ protected:
     std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>(journal);
     std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>(journal);
     std::shared_ptr<FakeReceivers> receivers = std::make_shared<FakeReceivers>(journal);
+    std::shared_ptr<Support::Fakes::FakeStarPassService> starPass =
+        Support::Fakes::Journaled<Support::Fakes::FakeStarPassService>(journal);
     Platform::Rx::Disposable languageChanged;
-    UserLanguageService languages{service, receivers, connection, server, server, receivers, receivers};
+    UserLanguageService languages{service, receivers, connection, server, server, starPass, receivers};
 
     UserLanguageServiceTest()
     {
@@ -262,8 +248,8 @@ TEST_F(UserLanguageServiceTest, TheAccountsLanguageMovesTheTextsFirstAndThenTheC
 TEST_F(UserLanguageServiceTest, ThePlayersChoiceGoesToTheConnectionTheServerTheTextsAndTheRepliesReceivers)
 {
     EXPECT_TRUE(languages.ChangeLanguage(Language::Ru).IsCompletedSuccessfully());
-    EXPECT_EQ(journal, (Journal{"connection Ru", "server Ru", "texts Привет", "catalogue names in Ru", "season pass",
-                                "offers null"}));
+    EXPECT_EQ(journal, (Journal{"connection Ru", "server Ru", "texts Привет", "catalogue names in Ru",
+                                "SetSeasonsData(true)", "offers null"}));
 
     journal.clear();
     EXPECT_TRUE(languages.ChangeLanguage(Language::Ru).IsCompletedSuccessfully());

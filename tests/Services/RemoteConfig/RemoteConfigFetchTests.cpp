@@ -21,11 +21,12 @@
 #include "Platform/Text/Json.h"
 #include "RemoteConfigDocument.h"
 #include "Server.h"
-#include "Services/API/ApiSettings.h"
 #include "ServerClock.h"
+#include "Services/API/ApiSettings.h"
 #include "Services/RemoteConfig/FetchConfigSettingsService.h"
 #include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
@@ -239,6 +240,7 @@ public:
     Support::InProcessDevServer server;
     std::optional<Support::LogCapture> log{std::in_place};
     std::shared_ptr<TestWallClock> clock = std::make_shared<TestWallClock>();
+    Support::ScopedWallClock deviceClock{clock};
 
     std::shared_ptr<Order> order = std::make_shared<Order>();
     std::shared_ptr<FakeInitializer> initializer = std::make_shared<FakeInitializer>();
@@ -247,7 +249,6 @@ public:
 
     RemoteConfigFetchTest()
     {
-        Platform::Engine::WallClock::SetSource(clock);
         Platform::Sdk::Firebase::FirebaseRemoteConfig::Reset();
         Platform::Sdk::Firebase::AppOptions options;
         options.RemoteConfigUrl = server.BaseUrl() + "remote-config";
@@ -263,7 +264,6 @@ public:
         server.Server().RemoteConfig().ReleaseHeldFetches();
         Platform::Sdk::Firebase::FirebaseRemoteConfig::Reset();
         Platform::Sdk::Firebase::FirebaseApp::Reset();
-        Platform::Engine::WallClock::SetSource(nullptr);
         Platform::Engine::PlayerPrefs::Close();
     }
 

@@ -74,13 +74,16 @@ private:
 // The client's side: both transports behind the proxy, and the holders the answers go into.
 struct Client
 {
-    Client(std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<FakeErrorHandle> errorHandle,
-           std::shared_ptr<FakeReachability> reachability, const std::string& origin, const std::string& connection)
+    Client(std::shared_ptr<Platform::ILogger> logger,
+           std::shared_ptr<Support::Fakes::FakeWebErrorHandle> errorHandle,
+           std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability, const std::string& origin,
+           const std::string& connection)
     {
         provider = std::make_shared<API::ApiProvider::ApiProviderService>(origin, logger);
         api = std::make_shared<API::ApiService>(errorHandle, provider, logger, reachability);
         rest = std::make_shared<API::HttpClient>(api);
-        hub = std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability));
+        hub = std::make_shared<Drapo::Client::HubrixClient>(
+            Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability));
         proxy = std::make_shared<API::ClientProxy>(rest, hub, provider);
         static_cast<API::ApiProvider::ApiSettings&>(provider->GetSettings()).SetConnection(connection);
     }

@@ -4,9 +4,9 @@
 
 #include "Cache/CatalogueTestSupport.h"
 #include "Framework/Wallet/Wallet.h"
-#include "Platform/Rx/CompositeDisposable.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Engine/WallClock.h"
+#include "Platform/Rx/CompositeDisposable.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/Sync/SyncCommand.h"
@@ -17,6 +17,7 @@
 #include "Services/User/UserStickersService.h"
 #include "Services/User/UserTattoosService.h"
 #include "Support/Economy/FakeCatalogue.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
@@ -76,7 +77,6 @@ class SyncCommandTest : public testing::Test
 protected:
     SyncCommandTest()
     {
-        Platform::Engine::WallClock::SetSource(clock);
         Listen(wallet->CurrenciesChange(), [](const Framework::Wallet::CurrencyChange& change)
                { return "wallet " + std::to_string(static_cast<int>(change.Currency)) + "=" + std::to_string(change.New); });
         Listen(notifier->ItemUpdated(), [](int id) { return "clothes " + std::to_string(id); });
@@ -85,11 +85,7 @@ protected:
         Listen(notifier->StickerUpdated(), [](int id) { return "sticker " + std::to_string(id); });
         Listen(notifier->TattooUpdated(), [](int id) { return "tattoo " + std::to_string(id); });
     }
-    ~SyncCommandTest() override
-    {
-        subscriptions.Dispose();
-        Platform::Engine::WallClock::SetSource(nullptr);
-    }
+    ~SyncCommandTest() override { subscriptions.Dispose(); }
 
     template <typename T, typename F> void Listen(Platform::Rx::Observable<T> source, F line)
     {
@@ -116,6 +112,7 @@ protected:
 
     const Platform::DateTime now = Platform::DateTime(2025, 6, 1, 12, 30, 0, Platform::DateTimeKind::Utc);
     std::shared_ptr<Platform::Engine::VirtualWallClock> clock = std::make_shared<Platform::Engine::VirtualWallClock>(now);
+    Support::ScopedWallClock deviceClock{clock};
     std::vector<std::string> log;
     Platform::Rx::CompositeDisposable subscriptions;
     std::shared_ptr<Support::FakeCatalogue> catalogue = std::make_shared<Support::FakeCatalogue>();

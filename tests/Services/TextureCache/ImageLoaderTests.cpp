@@ -1,5 +1,3 @@
-#include "TextureCache/CacheTestSupport.h"
-
 #include "Framework/ApplicationLayer/ImageLoader.h"
 #include "Framework/Core/Extensions/Texture2DExtension.h"
 #include "PictureSwitches.h"
@@ -9,11 +7,12 @@
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Support/Net/TestDevServer.h"
-
-#include <gtest/gtest.h>
+#include "TextureCache/CacheTestSupport.h"
 
 #include <cctype>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -55,11 +54,7 @@ struct Reports
 class ImageLoaderTest : public Support::CacheTest
 {
 protected:
-    ImageLoaderTest()
-    {
-        ImageLoader::SetTextureCacheService(service);
-        ImageLoader::SetLogger(Platform::DefaultLoggerShared());
-    }
+    Support::ScopedImageLoaderServices pool{service, Platform::DefaultLoggerShared()};
 
     std::string Content(const std::string& name, const std::string& query = "") const
     {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/TimeSynchronizer/TimeSync.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/Tasks/FrameLoop.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -44,12 +44,6 @@ public:
 class TimeSyncTest : public Support::FrameLoopTest
 {
 protected:
-    TimeSyncTest()
-    {
-        Platform::Engine::WallClock::SetSource(device);
-    }
-    ~TimeSyncTest() override { Platform::Engine::WallClock::SetSource(nullptr); }
-
     // The server's time `offset` away from the device's clock.
     DateTimeOffset ServerAt(TimeSpan offset) const { return DateTimeOffset(device->UtcNow() + offset, TimeSpan()); }
     void Validate()
@@ -66,6 +60,8 @@ protected:
 
     std::shared_ptr<Platform::Engine::VirtualWallClock> device = std::make_shared<Platform::Engine::VirtualWallClock>(
         DateTime(2024, 1, 15, 10, 0, 0, Platform::DateTimeKind::Utc));
+
+    Support::ScopedWallClock deviceClock{device};
     std::shared_ptr<ScriptedServerTime> server = std::make_shared<ScriptedServerTime>();
     TimeSync clock{server};
 };

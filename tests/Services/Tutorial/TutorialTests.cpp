@@ -15,6 +15,7 @@
 #include "Services/Tutorial/TutorialInstaller.h"
 #include "Services/Tutorial/TutorialService.h"
 #include "Support/Engine/EngineTestSupport.h"
+#include "Support/Fakes/CurrencyView/FakeCurrencyViewService.h"
 #include "Support/Tasks/FrameLoop.h"
 
 #include <algorithm>
@@ -99,25 +100,6 @@ private:
     {
         return Platform::Task<T>::FromException(std::make_exception_ptr(std::logic_error("not used here")));
     }
-};
-
-class RecordingCurrencyView final : public ICurrencyViewService
-{
-public:
-    Platform::Rx::Observable<CurrencyViewState> StateChanged() const override
-    {
-        return _changed.AsObservable();
-    }
-    void StateUpdate(CurrencyViewState state) override
-    {
-        states.push_back(state);
-        _changed.OnNext(state);
-    }
-
-    std::vector<CurrencyViewState> states;
-
-private:
-    Platform::Rx::Subject<CurrencyViewState> _changed;
 };
 
 } // namespace Support
@@ -205,7 +187,7 @@ TEST_F(TutorialTest, CompleteStepRaisesAndStartsTheAsynchronousHandlersWithoutWa
 TEST_F(TutorialTest, TheCommandsCompleteTheirStepsOnce)
 {
     Support::LogCapture log;
-    auto currencyView = std::make_shared<Support::RecordingCurrencyView>();
+    auto currencyView = std::make_shared<Support::Fakes::FakeCurrencyViewService>();
     std::vector<int> heard;
     auto subscription = tutorial->OnStepComplete().Subscribe([&](const OnboardingSteps& step)
                                                              { heard.push_back(static_cast<int>(step)); });

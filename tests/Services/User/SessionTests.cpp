@@ -17,6 +17,7 @@
 #include "Services/User/FirstEnterService.h"
 #include "Services/User/SessionService.h"
 #include "Services/User/UserInstaller.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "User/UserTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -34,11 +35,11 @@ namespace
 class SessionTest : public Support::StoredSettingsTest
 {
 protected:
-    SessionTest() { Platform::Engine::WallClock::SetSource(clock); }
-
     std::shared_ptr<Platform::Engine::VirtualWallClock> clock =
         std::make_shared<Platform::Engine::VirtualWallClock>(
             DateTime(2024, 3, 1, 9, 30, 0, DateTimeKind::Utc));
+
+    Support::ScopedWallClock deviceClock{clock};
     SessionService sessions{storage};
 };
 

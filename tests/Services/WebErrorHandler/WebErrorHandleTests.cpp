@@ -2,13 +2,14 @@
 // reachability check, analytics and the reboot.
 
 #include "API/RecordingLog.h"
-#include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Analytics/GameEventsStub.h"
+#include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
 #include "Services/WebErrorHandler/TrackBuildUpdatingRetryCommand.h"
 #include "Services/WebErrorHandler/WebErrorHandle.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
+#include "Support/Fakes/Client/FakeInternetReachability.h"
 #include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/LocalizationStub.h"
 #include "Support/Tasks/FrameLoop.h"
@@ -20,7 +21,6 @@ namespace
 
 using namespace Drapo::ApplicationLayer::WebErrorHandler;
 using Drapo::Api::Popups::PopupBlockerModel;
-using Drapo::Api::Popups::PopupCallback;
 using Drapo::Client::ServerConnectionErrorEventArgs;
 
 // What happened, in order: "web_error_retry_click", "reboot", "retry", "web error".
@@ -59,12 +59,12 @@ public:
     std::vector<std::pair<Platform::DateTimeOffset, Platform::DateTimeOffset>> asked;
 };
 
-class FakeReachability final : public Drapo::Client::Dependencies::IInternetReachability
+std::shared_ptr<Support::Fakes::FakePopupService> ListeningPopups()
 {
-public:
-    bool IsInternetReachable() override { return reachable; }
-    bool reachable = true;
-};
+    auto popups = std::make_shared<Support::Fakes::FakePopupService>();
+    popups->listening = true;
+    return popups;
+}
 
 class FakeReboot final : public Drapo::Client::Dependencies::IApplicationReboot
 {
@@ -123,9 +123,10 @@ protected:
 
     Support::FrameLoop loop;
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
-    std::shared_ptr<Support::Fakes::FakePopupService> popups = std::make_shared<Support::Fakes::FakePopupService>();
+    std::shared_ptr<Support::Fakes::FakePopupService> popups = ListeningPopups();
     std::shared_ptr<FakeTracker> tracker = std::make_shared<FakeTracker>();
-    std::shared_ptr<FakeReachability> internet = std::make_shared<FakeReachability>();
+    std::shared_ptr<Support::Fakes::FakeInternetReachability> internet =
+        std::make_shared<Support::Fakes::FakeInternetReachability>();
     std::shared_ptr<FakeReboot> reboot = std::make_shared<FakeReboot>(journal);
     std::shared_ptr<FakeEvents> events = std::make_shared<FakeEvents>(journal);
     std::pair<std::shared_ptr<ServiceTests::RecordingLog>, std::shared_ptr<Platform::ILogger>> recording =

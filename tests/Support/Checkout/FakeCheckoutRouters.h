@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Api/Routing/IRouter.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
 
 #include <memory>
 #include <string>
@@ -10,54 +10,26 @@
 namespace CheckoutFakes
 {
 
-// The two routers the checkout dialog drives, writing what they were asked into one list: the
-// voting screen, the rewards of a bought pack (open until `rewardsShown` completes), and the
-// look's spending or exchange with the progress it was given.
-class FakeCheckoutRouters final : public Drapo::ApplicationLayer::Routing::IRouter,
-                                  public Drapo::ApplicationLayer::Routing::ICheckoutRouter
+// The two routers a paying screen drives, their calls in one order (`routes`): the voting screen,
+// the rewards of a bought pack (open until `rewardsShown` completes), and the spending or
+// exchange with the progress it was given ("Spend(set, look)", "Exchange(null, 300, 200)").
+class CheckoutRouting
 {
 public:
-    using IProgress = Drapo::ApplicationLayer::IProgress;
-    using ProgressHandle = Drapo::ApplicationLayer::ProgressHandle;
-    using CheckoutLook = Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
-    using PurchaseResponse = Drapo::ApplicationLayer::Bank::PurchaseResponse;
-
-    void OpenVotingScreenFromDressup() override { calls.push_back("voting"); }
-    Platform::Task<> TryShowPurchaseRewards(std::shared_ptr<const PurchaseResponse>) override
+    CheckoutRouting()
     {
-        calls.push_back("rewards");
-        return rewardsShown.Task();
+        router->calls.Journal(&routes);
+        checkout->calls.Journal(&routes);
+        router->onTryShowPurchaseRewards = [this](auto) { return rewardsShown.Task(); };
     }
-    void Spend(ProgressHandle loader, CheckoutLook) override { Paid(loader, "spend"); }
-    void Exchange(ProgressHandle loader, CheckoutLook) override { Paid(loader, "exchange"); }
+    CheckoutRouting(const CheckoutRouting&) = delete;
+    CheckoutRouting& operator=(const CheckoutRouting&) = delete;
 
-    Platform::Task<> ExitToMenu() override { return Platform::Task<>::CompletedTask(); }
-    void ExitToMenuOnChallengeOver() override {}
-    void OpenDetailedInfo(std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel>) override {}
-    void ExitToDescription() override {}
-    void GoToSubmitScreen() override {}
-    Platform::Task<> TryShowPurchaseOfferRewards(std::shared_ptr<const PurchaseResponse>) override
-    {
-        return Platform::Task<>::CompletedTask();
-    }
-    void ClaimLevelReward(int, std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>) override {}
-    void CloseVotingScreen() override {}
-    void OpenVotingScreen() override {}
-    void CloseStarPassScreen() override {}
-    void Spend(ProgressHandle, std::shared_ptr<const Framework::Shop::ShopItem>) override {}
-    void Exchange(ProgressHandle, std::shared_ptr<const Framework::Shop::ShopItem>, int) override {}
-    void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel) override {}
-
-    std::vector<std::string> calls;
-    ProgressHandle lastProgress;
+    std::vector<std::string> routes;
+    std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
+    std::shared_ptr<Support::Fakes::FakeCheckoutRouter> checkout =
+        std::make_shared<Support::Fakes::FakeCheckoutRouter>();
     Platform::TaskCompletionSource<> rewardsShown;
-
-private:
-    void Paid(ProgressHandle loader, const std::string& what)
-    {
-        calls.push_back(loader ? what : what + ", no loader");
-        lastProgress = loader;
-    }
 };
 
 } // namespace CheckoutFakes

@@ -22,14 +22,12 @@ EngineLoop::EngineLoop(Platform::Engine::EngineOptions options)
 {
     options.clock = _clock;
     _engine = std::make_unique<Platform::Engine::Engine>(std::move(options));
-    Platform::Engine::WallClock::SetSource(_wallClock);
 }
 
 EngineLoop::~EngineLoop()
 {
     DrainPending();
     _engine.reset();
-    Platform::Engine::WallClock::SetSource(nullptr);
 }
 
 void EngineLoop::Frames(int count, int ms)

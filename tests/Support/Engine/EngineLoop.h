@@ -4,14 +4,15 @@
 // steps it, with the device's clock (`WallClock`) following the same clock from a fixed date, so
 // game time and device time stay in step and no test waits on the wall clock. `EngineLoop` owns
 // the engine for its lifetime; its end drains the posted work and destroys the engine (every
-// object's OnDisable and OnDestroy run, pending waits end as canceled) and puts the system clock
-// back. `EngineLoopTest` is the gtest fixture holding one.
+// object's OnDisable and OnDestroy run, pending waits end as canceled) and puts the previous
+// device clock back. `EngineLoopTest` is the gtest fixture holding one.
 //
 // A root container given to the engine's scenes must outlive the loop: declare it before.
 
 #include "Platform/Core/DateTime.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Tasks/VirtualClock.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -56,6 +57,7 @@ public:
 private:
     std::shared_ptr<Platform::VirtualClock> _clock;
     std::shared_ptr<Platform::Engine::VirtualWallClock> _wallClock;
+    ScopedWallClock _deviceClock{_wallClock};
     std::unique_ptr<Platform::Engine::Engine> _engine;
 };
 

@@ -82,9 +82,15 @@ private:
     std::vector<LoggedLine> _lines;
 };
 
-LogCapture::LogCapture() : _handler(std::make_shared<Handler>())
+LogCapture::LogCapture()
+    : _handler(std::make_shared<Handler>()), _previous(Platform::DefaultLogger().Handler())
 {
     Platform::DefaultLogger().SetHandler(_handler);
+}
+
+LogCapture::~LogCapture()
+{
+    Platform::DefaultLogger().SetHandler(_previous);
 }
 
 std::vector<LoggedLine> LogCapture::Lines() const

@@ -39,17 +39,21 @@ struct LoggedLine
     std::string text;
 };
 
-// Installs itself as the default logger's handler and keeps every line (the global reset puts
-// the stderr handler back).
+// Installs itself as the default logger's handler and keeps every line; puts the previous
+// handler back at its end.
 class LogCapture
 {
 public:
     LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
     std::vector<LoggedLine> Lines() const;
 
 private:
     class Handler;
     std::shared_ptr<Handler> _handler;
+    std::shared_ptr<Platform::ILogHandler> _previous;
 };
 
 } // namespace Support

@@ -94,9 +94,9 @@ public:
         bool first = true;
         ((call += (first ? "" : ", ") + Detail::Describe(args), first = false), ...);
         call += ')';
-        _calls.push_back(call);
         if (_journal != nullptr)
-            _journal->push_back(std::move(call));
+            _journal->push_back(_prefix + call);
+        _calls.push_back(std::move(call));
     }
 
     // Every call, in order.
@@ -121,15 +121,30 @@ public:
     // Stops recording (a benchmark's fakes, asked millions of times).
     void Stop() { _recording = false; }
 
-    // Also writes every later call into `journal` (which must outlive the fake's calls); null stops.
-    void Journal(std::vector<std::string>* journal) { _journal = journal; }
+    // Also writes every later call into `journal` (which must outlive the fake's calls), after
+    // `prefix` ("popups " for "popups Reset()"); null stops.
+    void Journal(std::vector<std::string>* journal, std::string prefix = {})
+    {
+        _journal = journal;
+        _prefix = std::move(prefix);
+    }
 
 private:
     static std::string_view NameOf(std::string_view call) { return call.substr(0, call.find('(')); }
 
     std::vector<std::string> _calls;
     std::vector<std::string>* _journal = nullptr;
+    std::string _prefix;
     bool _recording = true;
 };
+
+// A new fake whose calls also go into `journal` (see CallLog::Journal).
+template <typename Fake>
+std::shared_ptr<Fake> Journaled(std::vector<std::string>& journal, std::string prefix = {})
+{
+    auto fake = std::make_shared<Fake>();
+    fake->calls.Journal(&journal, std::move(prefix));
+    return fake;
+}
 
 } // namespace Support::Fakes

@@ -24,14 +24,14 @@ struct LogCapture::Sink final : Platform::ILogHandler
     }
 };
 
-LogCapture::LogCapture() : _sink(std::make_shared<Sink>())
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()), _previous(Platform::DefaultLogger().Handler())
 {
     Platform::DefaultLogger().SetHandler(_sink);
 }
 
 LogCapture::~LogCapture()
 {
-    Platform::ResetDefaultLogger();
+    Platform::DefaultLogger().SetHandler(_previous);
 }
 
 std::vector<std::string> LogCapture::Lines() const

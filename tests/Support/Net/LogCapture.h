@@ -3,6 +3,8 @@
 // Every line written through the default logger while a capture lives, as text, so that a test
 // can search them (for a marker token, say). Exceptions are captured with their description.
 
+#include "Platform/Core/Logger.h"
+
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,11 +13,14 @@
 namespace Support
 {
 
+// Puts the previous handler back at its end.
 class LogCapture
 {
 public:
     LogCapture();
     ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
 
     std::vector<std::string> Lines() const;
     // All lines joined by newlines.
@@ -25,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<Sink> _sink;
+    std::shared_ptr<Platform::ILogHandler> _previous;
 };
 
 } // namespace Support

@@ -10,6 +10,8 @@
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Support/Checkout/FakeCheckoutRouters.h"
 #include "Support/DressUp/FakeCatalogue.h"
+#include "Support/Fakes/Bank/FakeStorePurchaseService.h"
+#include "Support/Fakes/CurrencyView/FakeCurrencyViewService.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/Routing/CheckoutDialogs.h"
 #include "Platform/Sdk/Store/StoreBilling.h"
@@ -38,26 +40,7 @@ using Drapo::ApplicationLayer::Checkout::CheckoutType;
 using Drapo::ApplicationLayer::DressUpServices::CheckoutLook;
 namespace Bidirectional = Drapo::Shared::Models::Dressup::Bidirectional;
 
-using FakeRouters = CheckoutFakes::FakeCheckoutRouters;
-
-class NoStorePurchase final : public Drapo::ApplicationLayer::Bank::IStorePurchaseService
-{
-public:
-    Platform::Task<std::shared_ptr<const PurchaseResponse>> Purchase(BankPurchaseModel) override
-    {
-        return Platform::Task<std::shared_ptr<const PurchaseResponse>>::FromResult(nullptr);
-    }
-};
-
-class NoCurrencyView final : public Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService
-{
-public:
-    Platform::Rx::Observable<Drapo::ApplicationLayer::CurrencyView::CurrencyViewState> StateChanged() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::CurrencyView::CurrencyViewState>::Never();
-    }
-    void StateUpdate(Drapo::ApplicationLayer::CurrencyView::CurrencyViewState) override {}
-};
+using Routers = CheckoutFakes::CheckoutRouting;
 
 BankPurchaseModel Pack(int amount)
 {
@@ -101,12 +84,12 @@ protected:
             Framework::Dialogs::DialogCanvasTemplate::Create(), Platform::DefaultLoggerShared());
         container.Bind<Framework::Dialogs::DialoguesSystem>().FromInstance(
             std::static_pointer_cast<Framework::Dialogs::DialoguesSystem>(dialogues));
-        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(routers);
-        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(routers);
+        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(routers->router);
+        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(routers->checkout);
         container.Bind<Drapo::ApplicationLayer::Bank::IStorePurchaseService>().FromInstance(
-            std::make_shared<NoStorePurchase>());
+            std::make_shared<Support::Fakes::FakeStorePurchaseService>());
         container.Bind<Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService>().FromInstance(
-            std::make_shared<NoCurrencyView>());
+            std::make_shared<Support::Fakes::FakeCurrencyViewService>());
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(iap);
         container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
         rewards.pools->Bind(CheckoutDialogTemplates::Item());
@@ -143,7 +126,7 @@ protected:
 
     CheckoutDialog& dialog() { return *dialogObject; }
 
-    std::shared_ptr<FakeRouters> routers = std::make_shared<FakeRouters>();
+    std::shared_ptr<Routers> routers = std::make_shared<Routers>();
     std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
     std::shared_ptr<Drapo::ApplicationLayer::Iap::StorePriceService> prices =
         std::make_shared<Drapo::ApplicationLayer::Iap::StorePriceService>();
@@ -171,8 +154,8 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         const char* name;
     };
     const Case cases[] = {
-        {CheckoutType::Spend, 0, true, false, false, false, "spend", "spend"},
-        {CheckoutType::Exchange, 2, true, true, false, true, "exchange", "exchange"},
+        {CheckoutType::Spend, 0, true, false, false, false, "Spend(set, look)", "spend"},
+        {CheckoutType::Exchange, 2, true, true, false, true, "Exchange(set, look)", "exchange"},
         {CheckoutType::Purchase, 1, false, true, true, true, nullptr, "purchase"},
     };
     for (const Case& c : cases)
@@ -182,7 +165,7 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         look.Items = {Item<Bidirectional::ShortClothesModel>(1)};
         look.TicketsNeeded = c.ticketsNeeded;
         look.DiamondsToPurchase = 120;
-        routers->calls.clear();
+        routers->routes.clear();
         ShowAndSettle(Model(c.type));
 
         EXPECT_EQ(dialog().title->Text(), "Get the look");
@@ -212,14 +195,15 @@ TEST_F(CheckoutDialogTest, EachCheckoutTypeShowsItsOwnButtons)
         if (c.getIt)
         {
             Tap(Rect(*dialog().getIt.Get()));
-            ASSERT_EQ(routers->calls, std::vector<std::string>{c.action});
-            EXPECT_EQ(routers->lastProgress.Get(), static_cast<IProgress*>(&dialog())) << "the dialog is the spinner";
+            ASSERT_EQ(routers->routes, std::vector<std::string>{c.action});
+            EXPECT_EQ(routers->checkout->lastProgress.Get(), static_cast<IProgress*>(&dialog()))
+                << "the dialog is the spinner";
         }
         if (c.voting)
         {
-            routers->calls.clear();
+            routers->routes.clear();
             Tap(Rect(*dialog().keyVoting.Get()));
-            EXPECT_EQ(routers->calls, std::vector<std::string>{"voting"});
+            EXPECT_EQ(routers->routes, std::vector<std::string>{"OpenVotingScreenFromDressup()"});
         }
 
         // The payment's end hides the spinner, which closes the dialog after its slide out.

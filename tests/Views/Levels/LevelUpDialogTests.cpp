@@ -56,7 +56,7 @@ TEST_F(LevelUpDialogTest, TheLevelLeavesTheQueueExactlyWhenTheOneSecondFadeEnds)
     ShowLevel7();
     auto closed = dialog.WaitForClosed();
     double removedAt = -1.0;
-    levelUps->onRemoved = [&] { removedAt = Now(); };
+    levelUps->onRemovedClaimedReward = [&] { removedAt = Now(); };
 
     const double start = Now();
     dialog.Hide();

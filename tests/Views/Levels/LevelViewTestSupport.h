@@ -10,6 +10,8 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
+#include "Support/Fakes/Levels/FakeLevelUpService.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/RewardViewTestSupport.h"
 #include "Support/ViewTestSupport.h"
@@ -25,42 +27,6 @@ namespace ViewTests
 using Drapo::Shared::Models::Balance::Currency;
 using Drapo::Shared::Models::Rewards::Responses::RewardModel;
 
-class RecordingLevelUps final : public Drapo::ApplicationLayer::Levels::ILevelUpService
-{
-public:
-    bool SuppressAutoLevelUp() const override { return false; }
-    void SetSuppressAutoLevelUp(bool) override {}
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelUp() const override
-    {
-        return Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange>::Never();
-    }
-    void TryAutoLevelUp() override {}
-    void TryShowLevelUp() override {}
-    void RemoveClaimedReward(int level) override
-    {
-        removed.push_back(level);
-        if (onRemoved)
-            onRemoved();
-    }
-    void AddNewLevel(int, Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>>)
-        override
-    {
-    }
-
-    std::vector<int> removed;
-    std::function<void()> onRemoved;
-};
-
-class CountingTouches final : public Framework::Device::IVibrationService
-{
-public:
-    bool Active() override { return true; }
-    void SetActive(bool) override {}
-    void LightTouch() override { ++touches; }
-    void MediumVibration() override {}
-    void NopeVibration() override {}
-    int touches = 0;
-};
 
 class LevelViewTest : public ViewTest
 {
@@ -90,8 +56,10 @@ protected:
 
     Platform::DI::DiContainer container;
     RewardViewServices rewards;
-    std::shared_ptr<RecordingLevelUps> levelUps = std::make_shared<RecordingLevelUps>();
-    std::shared_ptr<CountingTouches> touches = std::make_shared<CountingTouches>();
+    std::shared_ptr<Support::Fakes::FakeLevelUpService> levelUps =
+        std::make_shared<Support::Fakes::FakeLevelUpService>();
+    std::shared_ptr<Support::Fakes::FakeVibrationService> touches =
+        std::make_shared<Support::Fakes::FakeVibrationService>();
     std::unique_ptr<FrameRenderer> renderer = std::make_unique<FrameRenderer>(loop.Engine());
 };
 

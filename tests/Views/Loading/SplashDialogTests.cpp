@@ -4,11 +4,12 @@
 #include "Framework/Core/Extensions/AsyncEvent.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Rx/Subject.h"
+#include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/LocalizationStub.h"
+#include "Support/ViewTestSupport.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
-#include "Support/ViewTestSupport.h"
 
 #include <memory>
 #include <optional>
@@ -38,17 +39,6 @@ public:
     void ShowLoadingStatus() override { enable.OnNext(Unit{}); }
 
     Platform::Rx::Subject<Unit> start, close, stop, disable, enable;
-};
-
-class WebErrors final : public Drapo::Api::WebErrorHandler::IWebErrorHandle
-{
-public:
-    Platform::Rx::Observable<Unit> OnWebError() override { return webError.AsObservable(); }
-    Platform::Rx::Observable<Unit> OnRetry() override { return retry.AsObservable(); }
-    void Handle(const Drapo::Client::ServerConnectionErrorEventArgs&) override {}
-    void ShowReloadPopup() override {}
-
-    Platform::Rx::Subject<Unit> webError, retry;
 };
 
 class Texts final : public Support::LocalizationStub
@@ -106,7 +96,8 @@ protected:
 
     std::shared_ptr<LoadingHub> hub = std::make_shared<LoadingHub>();
     std::shared_ptr<Texts> texts = std::make_shared<Texts>();
-    std::shared_ptr<WebErrors> webErrors = std::make_shared<WebErrors>();
+    std::shared_ptr<Support::Fakes::FakeWebErrorHandle> webErrors =
+        std::make_shared<Support::Fakes::FakeWebErrorHandle>();
     std::shared_ptr<HelpCenter> help = std::make_shared<HelpCenter>();
     std::shared_ptr<Platform::ILogger> logger = Platform::DefaultLoggerShared();
     SplashDialog& splash;

@@ -20,6 +20,7 @@
 #include "Support/Economy/FakeCatalogue.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
+#include "Support/ScopedSetting.h"
 #include "Views/Shop/ClothesShopItemProcessor.h"
 #include "Views/Shop/HairColorShopItemProcessor.h"
 #include "Views/Shop/MakeUpShopItemProcessor.h"
@@ -256,7 +257,7 @@ TEST_F(ShopItemProcessorTest, ASalePriceIsTestedAndChargedAndAStickerNamesTheSel
 TEST_F(ShopItemProcessorTest, OutOfMoneyAndFreeItemsNeverReachTheServer)
 {
     auto defaultLines = std::make_shared<Lines>();
-    Platform::DefaultLogger().SetHandler(defaultLines);
+    Support::ScopedLogHandler logged(defaultLines);
     auto clothes = catalogue->AddClothes(1001, 100);
     wallet->Set(Currency::Diamond, 99);
     EXPECT_FALSE(Buy(std::make_shared<Presenters::Shop::ClothesShopItem>(clothes, 100)));

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
-#include <exception>
-#include <memory>
-#include <string>
-
 #include "CommandTestCommands.h"
 #include "Platform/Rx/Rx.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Support/GlobalResets.h"
 #include "Support/Tasks/FrameLoop.h"
+
+#include <exception>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 using namespace CommandTests;
 using Platform::Rx::Observable;
@@ -60,7 +60,6 @@ protected:
     {
         container.Bind<Journal>().FromInstance(journal);
         container.Bind<CommandExecutor>().AsSingle();
-        CommandExtensions::SetContainer(&container);
         executor = container.Resolve<CommandExecutor>();
     }
 
@@ -68,6 +67,7 @@ protected:
 
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     DI::DiContainer container;
+    Support::ScopedCommandContainer commands{&container};
     std::shared_ptr<CommandExecutor> executor;
 };
 
@@ -250,7 +250,7 @@ TEST_F(Commands, TryContinueWithMakesTheCommandOnlyWhenTheConditionHolds)
 
 TEST_F(Commands, ChainingWithoutAContainerFailsInTheBuildingCall)
 {
-    CommandExtensions::SetContainer(nullptr);
+    Support::ScopedCommandContainer none(nullptr);
     EXPECT_THROW(CommandExtensions::ContinueWith<Mark>(Observable<Unit>::Return(Unit{})),
                  Platform::InvalidOperationException);
     EXPECT_THROW(

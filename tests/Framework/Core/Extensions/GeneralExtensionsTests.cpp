@@ -16,6 +16,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Random.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <algorithm>
 #include <array>
@@ -121,7 +122,7 @@ TEST(JsonExtensionsTest, AValueThatCannotBeWrittenNamesItsType)
 
 TEST(ShuffleTest, ShufflesArePermutationsAndZeroIterationsChangeNothing)
 {
-    Platform::Engine::Random::InitState(7);
+    Support::ScopedRandomSeed seed(7);
     std::vector<int> values{1, 2, 3, 4, 5, 6, 7, 8};
     bool moved = false;
     for (int round = 0; round < 5; ++round)
@@ -159,7 +160,7 @@ public:
 
 TEST(SmallExtensionsTest, RandomPicksObserversComponentsAndTextures)
 {
-    Platform::Engine::Random::InitState(3);
+    Support::ScopedRandomSeed seed(3);
     const std::vector<int> list{4, 5, 6};
     std::array<int, 2> array{8, 9};
     for (int i = 0; i < 20; ++i)

@@ -7,6 +7,7 @@
 #include "Platform/Engine/Rendering/Detail/Premultiplied.h"
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
 #include "RenderingTestSupport.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 
 #include <array>
 #include <cstdlib>
@@ -40,19 +41,6 @@ testing::AssertionResult Same(const Pixels& actual, const Pixels& expected)
            << off << " pixels differ, first at (" << first % Width << ", " << first / Width
            << " from the top): " << std::hex << actual[first] << " for " << expected[first];
 }
-
-class KernelScope
-{
-public:
-    explicit KernelScope(Detail::KernelSet set) : _saved(Detail::ActiveKernelSet())
-    {
-        Detail::UseKernelSet(set);
-    }
-    ~KernelScope() { Detail::UseKernelSet(_saved); }
-
-private:
-    Detail::KernelSet _saved;
-};
 
 std::shared_ptr<Texture2D> Gradient(int width, int height, bool roundAlpha, FilterMode filter)
 {
@@ -376,7 +364,7 @@ TEST_P(SceneCases, FastPathMatchesTheReferenceWithEveryKernelSetAndBandSplit)
     const Pixels reference = Draw({1, FramePath::Reference});
     Pixels fast;
     {
-        KernelScope scalar(Detail::KernelSet::Scalar);
+        Support::ScopedKernelSet scalar(Detail::KernelSet::Scalar);
         fast = Draw({1, FramePath::Fast});
     }
     EXPECT_TRUE(Same(fast, reference)) << "against the reference";
@@ -389,7 +377,7 @@ TEST_P(SceneCases, FastPathMatchesTheReferenceWithEveryKernelSetAndBandSplit)
             std::cout << "[ SKIPPED  ] " << Detail::KernelSetName(set) << ": not run by this processor\n";
             continue;
         }
-        KernelScope scope(set);
+        Support::ScopedKernelSet scope(set);
         for (int threads : {1, 2, 3, 8})
             EXPECT_TRUE(Same(Draw({threads, FramePath::Fast}), fast))
                 << Detail::KernelSetName(set) << " kernels, " << threads << " band threads";
@@ -525,7 +513,7 @@ TEST(PixelKernelsTest, EverySetComputesWhatTheScalarSetComputes)
 
                 auto run = [&](Detail::KernelSet which, int kernel)
                 {
-                    KernelScope scope(which);
+                    Support::ScopedKernelSet scope(which);
                     const Detail::PixelKernels& k = Detail::Kernels();
                     std::vector<std::uint32_t> out = dst;
                     switch (kernel)

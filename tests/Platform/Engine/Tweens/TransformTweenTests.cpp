@@ -1,6 +1,7 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/Engine.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/ScopedSetting.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -34,8 +35,6 @@ public:
 class TransformTweenTest : public Support::EngineLoopTest
 {
 protected:
-    ~TransformTweenTest() override { ResetDefaultLogger(); }
-
     Transform& Make(const char* name, Transform* parent = nullptr)
     {
         return GameObject::Create(name, parent).GetTransform();
@@ -96,7 +95,7 @@ TEST_F(TransformTweenTest, RotationsTurnTheFastWayOrAboutTheObjectsOwnAxes)
 TEST_F(TransformTweenTest, ADestroyedTransformEndsItsTweenQuietly)
 {
     auto log = std::make_shared<CountingHandler>();
-    DefaultLogger().SetHandler(log);
+    Support::ScopedLogHandler logged(log);
     Transform& target = Make("target");
     int killed = 0;
     auto move = TransformTweens::Move(target, {1, 1, 1}, 1.0f).OnKill([&] { ++killed; });

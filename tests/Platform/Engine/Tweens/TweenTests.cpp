@@ -1,6 +1,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/Tweens/Tweens.h"
+#include "Support/ScopedSetting.h"
 #include "TweenTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -45,14 +46,15 @@ Task<> LogAfterEnd(Tween tween, std::vector<std::string>* log)
 class TweenBasics : public TweenTest
 {
 protected:
-    ~TweenBasics() override { ResetDefaultLogger(); }
-
     std::shared_ptr<RecordingHandler> RecordLog()
     {
         auto handler = std::make_shared<RecordingHandler>();
-        DefaultLogger().SetHandler(handler);
+        _logged.emplace(handler);
         return handler;
     }
+
+private:
+    std::optional<Support::ScopedLogHandler> _logged;
 };
 
 } // namespace

@@ -12,8 +12,8 @@ namespace Support::Fakes
 {
 
 // Answers the services set in its members, null for the others; every read is logged by the
-// service's name. `ForHubClients` sets what the hub clients take at construction: a reachable
-// network, the engine's default logger and the application's chunk size.
+// service's name. `ForHubClients` sets what the hub clients take at construction: the network
+// (reachable unless given), the engine's default logger and the application's chunk size.
 class FakeSharedServiceLocator : public Drapo::Client::Dependencies::ISharedServiceLocator
 {
 public:
@@ -29,10 +29,11 @@ public:
     using ILoadProgressErrorPopups = Drapo::Client::Dependencies::ILoadProgressErrorPopups;
     using IAccountProgressInformationalPopups = Drapo::Client::Dependencies::IAccountProgressInformationalPopups;
 
-    static Ptr<FakeSharedServiceLocator> ForHubClients()
+    static Ptr<FakeSharedServiceLocator>
+    ForHubClients(Ptr<IInternetReachability> network = std::make_shared<FakeInternetReachability>())
     {
         auto locator = std::make_shared<FakeSharedServiceLocator>();
-        locator->reachability = std::make_shared<FakeInternetReachability>();
+        locator->reachability = std::move(network);
         locator->loggerProvider = std::make_shared<Framework::Logger::LudorLoggerProvider>();
         locator->chunkSize = std::make_shared<FakeChunkSizeProvider>();
         return locator;

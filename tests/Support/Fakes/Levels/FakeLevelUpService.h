@@ -4,36 +4,49 @@
 #include "Platform/Rx/Subject.h"
 #include "Support/Fakes/CallLog.h"
 
+#include <functional>
+#include <vector>
+
 namespace Support::Fakes
 {
 
-// The level-up queue that only logs: nothing is pending; `levelUp` raises the level-ups a test
-// sends.
+// The level-up queue logging what it is asked ("RemoveClaimedReward(3)", "AddNewLevel(4, 2)", the
+// count of rewards, -1 for none); `levelUp` raises the level-ups; `onRemovedClaimedReward` runs
+// after a claimed reward's removal.
 class FakeLevelUpService : public Drapo::ApplicationLayer::Levels::ILevelUpService
 {
 public:
-    bool SuppressAutoLevelUp() const override { return suppress; }
+    using LevelChange = Drapo::ApplicationLayer::UserServices::LevelChange;
+    using UserRewardModel = Drapo::Shared::Models::Rewards::Responses::UserRewardModel;
+
+    bool SuppressAutoLevelUp() const override { return suppressAutoLevelUp; }
     void SetSuppressAutoLevelUp(bool value) override
     {
         calls.Record("SetSuppressAutoLevelUp", value);
-        suppress = value;
+        suppressAutoLevelUp = value;
     }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::UserServices::LevelChange> LevelUp() const override
-    {
-        return levelUp.AsObservable();
-    }
+    Platform::Rx::Observable<LevelChange> LevelUp() const override { return levelUp.AsObservable(); }
     void TryAutoLevelUp() override { calls.Record("TryAutoLevelUp"); }
     void TryShowLevelUp() override { calls.Record("TryShowLevelUp"); }
-    void RemoveClaimedReward(int level) override { calls.Record("RemoveClaimedReward", level); }
-    void AddNewLevel(
-        int level,
-        Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>>) override
+    void RemoveClaimedReward(int level) override
     {
-        calls.Record("AddNewLevel", level);
+        calls.Record("RemoveClaimedReward", level);
+        removed.push_back(level);
+        if (onRemovedClaimedReward)
+            onRemovedClaimedReward();
+    }
+    void AddNewLevel(int level, Platform::Nullable<std::vector<UserRewardModel>> rewards) override
+    {
+        calls.Record("AddNewLevel", level, rewards.IsNull() ? -1 : static_cast<int>(rewards.Get().size()));
+        added.push_back({level, std::move(rewards)});
     }
 
-    bool suppress = false;
-    Platform::Rx::Subject<Drapo::ApplicationLayer::UserServices::LevelChange> levelUp;
+    bool suppressAutoLevelUp = false;
+    // The levels of the claimed rewards removed, and the levels added with their rewards, in order.
+    std::vector<int> removed;
+    std::vector<LevelChange> added;
+    std::function<void()> onRemovedClaimedReward;
+    Platform::Rx::Subject<LevelChange> levelUp;
     CallLog calls;
 };
 

@@ -4,6 +4,7 @@
 #include "Support/Fakes/CallLog.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Support::Fakes
@@ -12,8 +13,10 @@ namespace Support::Fakes
 // The popup hub with no view listening (every show answers null) until `listening` is set; then
 // each show answers a new callback, kept in `callbacks` with the executor of its buttons in
 // `executors` (the same index), for the test to press `Action` or `Close`. The models shown are
-// kept in order; `settings` are the defaults until set. Calls are logged as "Show(blocker)",
-// "Show(float)", "ShowGameProcessing()", "ShowChallengeOver()", "Reset()".
+// kept in order; `settings` are the defaults until set. Calls are logged with their texts:
+// "Show(blocker 'description' 'explanation' 'button' yellow)", "Show(float 'description' 'button'
+// top black)", "ShowGameProcessing('description' 'explanation' 'button' yellow)",
+// "ShowChallengeOver(…)" as the game-processing one, "Reset()".
 class FakePopupService : public Drapo::Api::Popups::IPopupService
 {
 public:
@@ -25,25 +28,27 @@ public:
     std::shared_ptr<const Drapo::Api::Popups::PopupSettings> Settings() const override { return settings; }
     std::shared_ptr<PopupCallback> Show(PopupModel model) override
     {
-        calls.Record("Show", std::string("float"));
+        calls.Record("Show", "float '" + model.Description() + "' '" + model.ButtonLabel() + "' " +
+                                 (model.GetEmergence() == PopupModel::Emergence::Top ? "top " : "bottom ") +
+                                 ColorOf(model.Color()));
         floats.push_back(std::move(model));
         return Answer();
     }
     std::shared_ptr<PopupCallback> Show(PopupBlockerModel model) override
     {
-        calls.Record("Show", std::string("blocker"));
+        calls.Record("Show", "blocker " + Texts(model));
         blockers.push_back(std::move(model));
         return Answer();
     }
     std::shared_ptr<PopupCallback> ShowGameProcessing(PopupBlockerModel model) override
     {
-        calls.Record("ShowGameProcessing");
+        calls.Record("ShowGameProcessing", Texts(model));
         gameProcessing.push_back(std::move(model));
         return Answer();
     }
     std::shared_ptr<PopupCallback> ShowChallengeOver(PopupBlockerModel model) override
     {
-        calls.Record("ShowChallengeOver");
+        calls.Record("ShowChallengeOver", Texts(model));
         challengeOver.push_back(std::move(model));
         return Answer();
     }
@@ -65,6 +70,16 @@ public:
     CallLog calls;
 
 private:
+    static std::string ColorOf(PopupBlockerModel::PopupColor color)
+    {
+        return color == PopupBlockerModel::PopupColor::Yellow ? "yellow" : "black";
+    }
+    static std::string Texts(const PopupBlockerModel& model)
+    {
+        return "'" + model.Description() + "' '" + model.Explanation() + "' '" + model.ButtonLabel() + "' " +
+               ColorOf(model.Color());
+    }
+
     std::shared_ptr<PopupCallback> Answer()
     {
         if (!listening)

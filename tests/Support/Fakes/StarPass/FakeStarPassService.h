@@ -4,20 +4,24 @@
 #include "Platform/Rx/Subject.h"
 #include "Support/Fakes/CallLog.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Support::Fakes
 {
 
-// The season pass with no season and an empty levels map until set; `starsChanged` raises the
-// stars event. Calls are logged.
+// The season pass with no season and an empty levels map until set; a focus change completes at
+// once unless `onFocusChanged` hands a task; `starsChanged` raises the stars event. Calls are
+// logged, the queries too.
 class FakeStarPassService : public Drapo::ApplicationLayer::StarPass::IStarPassService
 {
 public:
     using SeasonModel = Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel;
     using LevelModel = Drapo::Shared::Models::Rewards::Responses::StarPassSeasonLevelModel;
     using LevelsMapType = std::map<int, LevelModel>;
+    using StarsChange = Drapo::ApplicationLayer::StarPass::StarsChange;
 
     std::shared_ptr<const LevelsMapType> LevelsMap() const override
     {
@@ -30,19 +34,16 @@ public:
         return season;
     }
     void SetSeasonsData(
-        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>&) override
+        const Platform::Nullable<Drapo::Shared::Models::Rewards::Responses::StarPassDataModel>& data) override
     {
-        calls.Record("SetSeasonsData");
+        calls.Record("SetSeasonsData", !data.IsNull());
     }
     Platform::Task<> FocusChanged(bool hasFocus) override
     {
         calls.Record("FocusChanged", hasFocus);
-        return Platform::Task<>::CompletedTask();
+        return onFocusChanged ? onFocusChanged(hasFocus) : Platform::Task<>::CompletedTask();
     }
-    Platform::Rx::Observable<Drapo::ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
-    {
-        return starsChanged.AsObservable();
-    }
+    Platform::Rx::Observable<StarsChange> StarsChanged() const override { return starsChanged.AsObservable(); }
 
     // A season of `levels` (its level list) whose levels map holds the same levels.
     void SetSeason(std::vector<LevelModel> levels)
@@ -58,7 +59,8 @@ public:
 
     std::shared_ptr<const SeasonModel> season;
     std::shared_ptr<const LevelsMapType> levelsMap = std::make_shared<const LevelsMapType>();
-    Platform::Rx::Subject<Drapo::ApplicationLayer::StarPass::StarsChange> starsChanged;
+    std::function<Platform::Task<>(bool)> onFocusChanged;
+    Platform::Rx::Subject<StarsChange> starsChanged;
     mutable CallLog calls;
 };
 

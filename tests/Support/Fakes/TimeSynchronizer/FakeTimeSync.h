@@ -5,6 +5,7 @@
 #include "Support/Fakes/CallLog.h"
 
 #include <functional>
+#include <memory>
 
 namespace Support::Fakes
 {
@@ -42,6 +43,19 @@ public:
     void FollowClock(Platform::DateTime start, const Platform::IClock& clock)
     {
         onTimeUtcNow = [start, &clock] { return start + clock.Now(); };
+    }
+    // A clock standing at `utc`, or running on a frame clock from `start`.
+    static std::shared_ptr<FakeTimeSync> At(Platform::DateTime utc)
+    {
+        auto time = std::make_shared<FakeTimeSync>();
+        time->now = utc;
+        return time;
+    }
+    static std::shared_ptr<FakeTimeSync> Following(Platform::DateTime start, const Platform::IClock& clock)
+    {
+        auto time = std::make_shared<FakeTimeSync>();
+        time->FollowClock(start, clock);
+        return time;
     }
 
     Platform::DateTime now;

@@ -2,6 +2,8 @@
 #include "Framework/Core/Extensions/DelegateExtensions.h"
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/DiContainer.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
+#include "Support/LocalizationStub.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/Common/AngleLayoutGroup.h"
 #include "Views/Common/ChallengeCardTimerView.h"
@@ -13,7 +15,6 @@
 #include "Views/Common/Lock/LockView.h"
 #include "Views/Common/NamingService.h"
 #include "Views/Common/RaycastFilters/RectCutoutImage.h"
-#include "Support/LocalizationStub.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -228,24 +229,13 @@ TEST_F(SmallComponentTest, ACutoutImageLetsTouchesThroughItsHolesOnly)
     EXPECT_TRUE(overlay.IsRaycastLocationValid({centre.x + 100.0f, centre.y}));
 }
 
-class FakeVibration final : public Framework::Device::IVibrationService
-{
-public:
-    int touches = 0;
-    bool Active() override { return true; }
-    void SetActive(bool) override {}
-    void LightTouch() override { ++touches; }
-    void MediumVibration() override {}
-    void NopeVibration() override {}
-};
-
 TEST_F(SmallComponentTest, AHapticButtonTouchesLightlyWhileEnabled)
 {
     RectTransform& rect = MakeRect("Haptic", view, {300.0f, 150.0f});
     Add<Image>(rect);
     auto& button = Add<Button>(rect);
     auto& haptic = Add<HapticButton>(rect);
-    auto vibration = std::make_shared<FakeVibration>();
+    auto vibration = std::make_shared<Support::Fakes::FakeVibrationService>();
     haptic.button = Ref<Button>(button);
     haptic.Construct(vibration);
     Show();

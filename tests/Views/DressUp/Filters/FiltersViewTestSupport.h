@@ -14,26 +14,16 @@
 #include "Services/DressUp/Filters/FiltersService.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Support/DressUp/FakeDressUpViewService.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/LocalizationStub.h"
 #include "Support/ViewTestSupport.h"
+#include "Views/DressUp/Filters/FilterTemplates.h"
 
 #include <map>
-#include "Views/DressUp/Filters/FilterTemplates.h"
 
 namespace ViewTests
 {
-
-class CountingVibration final : public Framework::Device::IVibrationService
-{
-public:
-    bool Active() override { return true; }
-    void SetActive(bool) override {}
-    void LightTouch() override { ++touches; }
-    void MediumVibration() override {}
-    void NopeVibration() override {}
-    int touches = 0;
-};
 
 class BracketTexts final : public Support::LocalizationStub
 {
@@ -101,7 +91,8 @@ protected:
     std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
     std::shared_ptr<DressUpFakes::FakeUserTattoos> tattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
     std::shared_ptr<BracketTexts> texts = std::make_shared<BracketTexts>();
-    std::shared_ptr<CountingVibration> vibration = std::make_shared<CountingVibration>();
+    std::shared_ptr<Support::Fakes::FakeVibrationService> vibration =
+        std::make_shared<Support::Fakes::FakeVibrationService>();
     std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
 };
