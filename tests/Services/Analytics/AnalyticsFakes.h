@@ -11,7 +11,6 @@
 #include "Api/Cache/ICacheService.h"
 #include "Api/Messaging/IMessagingService.h"
 #include "Api/Rewards/IStreaksService.h"
-#include "Api/Scenes/ISceneService.h"
 #include "Api/Server/IServerAnalytics.h"
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/Tutorial/ITutorialService.h"
@@ -23,6 +22,7 @@
 #include "Framework/Device/IDeviceInformationProvider.h"
 #include "Framework/Wallet/IWallet.h"
 #include "Platform/Rx/Subject.h"
+#include "Support/Fakes/Scenes/FakeSceneService.h"
 #include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
@@ -242,21 +242,6 @@ public:
     Challenge SelectedChallenge() const override { return challenge; }
     void SetSelectedChallenge(Challenge selected) override { challenge = std::move(selected); }
     Challenge challenge;
-};
-
-class FakeScenes final : public Drapo::ApplicationLayer::Scenes::ISceneService
-{
-public:
-    using TypedScene = Drapo::ApplicationLayer::Scenes::TypedScene;
-    Platform::Rx::Observable<TypedScene> OnSceneFocusChange() override { return _changes.AsObservable(); }
-    TypedScene CurrentScene() const override { return scene; }
-    void Load(TypedScene loaded) override { scene = loaded; }
-    void Unload(TypedScene) override { scene = TypedScene::Root; }
-    void ClearAll() override { scene = TypedScene::Root; }
-    TypedScene scene = TypedScene::Root;
-
-private:
-    Platform::Rx::Subject<TypedScene> _changes;
 };
 
 class FakeStreaks final : public Drapo::Api::Rewards::IStreaksService

@@ -106,7 +106,7 @@ protected:
     std::shared_ptr<FakeDevice> device = std::make_shared<FakeDevice>();
     std::shared_ptr<FakeMessaging> messaging = std::make_shared<FakeMessaging>();
     std::shared_ptr<FakeSelectedChallenge> selected = std::make_shared<FakeSelectedChallenge>();
-    std::shared_ptr<FakeScenes> scenes = std::make_shared<FakeScenes>();
+    std::shared_ptr<Support::Fakes::FakeSceneService> scenes = std::make_shared<Support::Fakes::FakeSceneService>();
     std::shared_ptr<FakeStreaks> streaks = std::make_shared<FakeStreaks>();
     std::shared_ptr<CountingServerAnalytics> server = std::make_shared<CountingServerAnalytics>();
     std::shared_ptr<DressUpTests::LookHolder> dressUp = std::make_shared<DressUpTests::LookHolder>();
@@ -670,7 +670,7 @@ TEST_F(GameEventsTest, DataTheServerLeftOutNeverFailsTheEvent)
     const size_t before = analytics->sent.size();
     EXPECT_THROW(events.TrackBoughtChallengeClothes(4, &repeated, 1, 2), Platform::ArgumentException);
     EXPECT_EQ(analytics->sent.size(), before);
-    scenes->scene = Drapo::ApplicationLayer::Scenes::TypedScene::Profile;
+    scenes->current = Drapo::ApplicationLayer::Scenes::TypedScene::Profile;
     events.TrackRenewChallengeClothes(4, nullptr, 1, 2);
     EXPECT_EQ(analytics->sent.back().name, "profile_renew_clothes");
     events.TrackBoughtChallengeClothes(4, nullptr, 1, 2);

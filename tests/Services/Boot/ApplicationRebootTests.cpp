@@ -13,6 +13,7 @@
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
+#include "Support/Fakes/Scenes/FakeSceneService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,27 +91,6 @@ public:
 
 private:
     Journal& _journal;
-};
-
-class SceneRecord final : public Drapo::ApplicationLayer::Scenes::ISceneService
-{
-public:
-    explicit SceneRecord(Journal& journal) : _journal(journal) {}
-    Platform::Rx::Observable<Drapo::ApplicationLayer::Scenes::TypedScene> OnSceneFocusChange() override
-    {
-        return _never.AsObservable();
-    }
-    Drapo::ApplicationLayer::Scenes::TypedScene CurrentScene() const override
-    {
-        return Drapo::ApplicationLayer::Scenes::TypedScene::Root;
-    }
-    void Load(Drapo::ApplicationLayer::Scenes::TypedScene) override {}
-    void Unload(Drapo::ApplicationLayer::Scenes::TypedScene) override {}
-    void ClearAll() override { _journal.push_back("scene record cleared"); }
-
-private:
-    Journal& _journal;
-    Platform::Rx::Subject<Drapo::ApplicationLayer::Scenes::TypedScene> _never;
 };
 
 class Offers final : public Drapo::Api::SpecialOffers::ISpecialOfferService
@@ -193,7 +173,7 @@ protected:
             std::make_shared<CircularDependency<Drapo::Api::Tutorial::IAccountProgressTutorialListener>>(
                 [this] { return tutorialListener; }),
             navigation, Support::Fakes::Journaled<Support::Fakes::FakePopupService>(journal, "popups "),
-            challenges, std::make_shared<SceneRecord>(journal), dialogs, std::make_shared<Offers>(journal),
+            challenges, Support::Fakes::Journaled<Support::Fakes::FakeSceneService>(journal, "scenes "), dialogs, std::make_shared<Offers>(journal),
             std::make_shared<Assets>(journal), std::make_shared<Pools>(journal), coordinator,
             std::make_shared<CircularDependency<Drapo::Api::Boot::IBootstrap>>([this] { return boot; }));
     }
@@ -232,7 +212,7 @@ TEST_F(ApplicationRebootTest, UnloadsTheLoadedAdditiveScenesClearsTheRunAndBoots
     ASSERT_TRUE(loop.RunUntil([&] { return boot->boots == 1; }));
     EXPECT_THAT(journal,
                 ElementsAre("debug_reloading", "listeners", "router disposed", "tutorial listener disposed",
-                            "unloaded DressUp", "unloaded Voting", "popups Reset()", "scene record cleared",
+                            "unloaded DressUp", "unloaded Voting", "popups Reset()", "scenes ClearAll()",
                             "offers reset", "assets unloaded", "pools cleared", "boot"));
     EXPECT_EQ(navigation->state, Drapo::Api::Navigation::NavigationState::Home);
     EXPECT_EQ(challenges->selected, nullptr);
