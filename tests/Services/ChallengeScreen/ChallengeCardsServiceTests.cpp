@@ -7,11 +7,13 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
-#include "Platform/Tasks/UnobservedExceptions.h"
 #include "Services/ChallengeScreen/ChallengeExtensions.h"
 #include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/ScopedSetting.h"
 #include "Support/Tasks/FrameLoop.h"
+#include "Support/Tasks/ScopedUnobservedFailureHandler.h"
 
 #include <deque>
 #include <gmock/gmock.h>
@@ -303,8 +305,8 @@ TEST_F(ChallengeCardsServiceTest, TheTutorialChallengeShowsUntilItsLookIsSubmitt
 {
     auto wallClock = std::make_shared<Platform::Engine::VirtualWallClock>(
         DateTime(2024, 6, 1, 8, 0, 0, DateTimeKind::Utc));
-    Platform::Engine::WallClock::SetSource(wallClock);
-    Platform::SetLocalTimeZone([](const DateTime&) { return TimeSpan::FromHours(2); });
+    Support::ScopedWallClock clock(wallClock);
+    Support::ScopedLocalTimeZone zone(TimeSpan::FromHours(2));
     const std::vector<TutorialCase> cases{
         {"with a result", true, false, false, true},
         {"its look submitted", false, true, false, false},
@@ -432,8 +434,8 @@ TEST_F(ChallengeCardsServiceTest, AFetchAsksForTheTutorialWhileItIsAvailableAndA
 TEST_F(ChallengeCardsServiceTest, AFetchStartedByAStartingChallengeFailsToTheUnobservedFailureHandler)
 {
     std::vector<std::exception_ptr> unobserved;
-    Platform::SetUnobservedExceptionHandler([&](const std::exception_ptr& failure)
-                                            { unobserved.push_back(failure); });
+    Support::ScopedUnobservedFailureHandler handler([&](const std::exception_ptr& failure)
+                                                    { unobserved.push_back(failure); });
     AllChallengesResponse all;
     all.Actual = std::vector{Entry(UpcomingChallenge(1, 14))};
     Initialize(all);
