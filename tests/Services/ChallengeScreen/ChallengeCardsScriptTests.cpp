@@ -57,7 +57,8 @@ protected:
                                                                               reachability);
         proxy = std::make_shared<Drapo::ApplicationLayer::API::ClientProxy>(
             std::make_shared<Drapo::ApplicationLayer::API::HttpClient>(api),
-            std::make_shared<Drapo::Client::HubrixClient>(std::make_shared<TestLocator>(reachability)),
+            std::make_shared<Drapo::Client::HubrixClient>(
+                Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability)),
             provider);
         static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings())
             .SetConnection(connection);
