@@ -54,8 +54,6 @@ ModelTest::ModelTest()
     pools->Bind(ModelTemplates::StickerItem());
     pools->Bind(ModelTemplates::TattooItem());
 
-    ImageLoader::SetTextureCacheService(pictures);
-    ImageLoader::SetLogger(Platform::DefaultLoggerShared());
     UrlPathUtils::SetImageUrls(Formats());
     metadata->metadata = TestMetadata();
 

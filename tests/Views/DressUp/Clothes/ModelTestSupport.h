@@ -2,8 +2,9 @@
 
 // The dressed model's tests: a container with the model's services over fakes (the catalogue, the
 // dress-up metadata, the dress-up service, the skin tone pictures), the "default" pool with the
-// model's pooled templates, and the picture cache in memory (FakePictureStore), so every picture
-// is a plain rectangle of a known colour that a test may hold back and let through.
+// model's pooled templates, and the picture cache in memory (FakePictureStore, given to the
+// picture loaders for the test's length), so every picture is a plain rectangle of a known colour
+// that a test may hold back and let through.
 //
 // The catalogue holds a small wardrobe built by the helpers below, each record with its pictures
 // in the store: `Wear` builds a look of the base make-up, hair and skin tone plus the given
@@ -24,6 +25,7 @@
 #include "Support/Fakes/Cache/FakeClothesMetadata.h"
 #include "Support/Fakes/DressUp/FakeDressUpService.h"
 #include "Support/Fakes/TextureCache/FakePictureStore.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/DressUp/Clothes/GirlCategoryItem.h"
 #include "Views/DressUp/Clothes/GirlHairItem.h"
@@ -125,6 +127,8 @@ protected:
     std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer> skins =
         std::make_shared<Drapo::ApplicationLayer::DressUpServices::SkinToneContainer>();
     std::shared_ptr<Support::Fakes::FakePictureStore> pictures = std::make_shared<Support::Fakes::FakePictureStore>();
+    // The loaders draw from the store; the previous cache and logger are put back at the end.
+    Support::ScopedImageLoaderServices loaderServices{pictures, Platform::DefaultLoggerShared()};
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     std::shared_ptr<const SkinToneResponse> fair;
 };
