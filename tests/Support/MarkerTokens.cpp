@@ -9,12 +9,18 @@ namespace
 {
 std::atomic<int> g_counter{0};
 
+// A part this long is the token's own, not a chance match in some other text.
+constexpr size_t RecognisableLength = 16;
+
 std::string Core(const std::string& marker)
 {
     // The unique core is the part after the last dash: long enough to be recognisable when a
-    // path prints a token cut short.
+    // path prints a token cut short. A token of another shape (a JWT, whose base64 may hold a
+    // dash a few characters from its end) is searched whole.
     auto dash = marker.rfind('-');
-    return dash == std::string::npos ? marker : marker.substr(dash + 1);
+    if (dash == std::string::npos || marker.size() - dash - 1 < RecognisableLength)
+        return marker;
+    return marker.substr(dash + 1);
 }
 } // namespace
 
