@@ -38,6 +38,8 @@ public:
     // Refusals still to come.
     int PendingRefusals() const { return _refuse.load(); }
     bool TakeIgnore() { return Take(_ignore); }
+    // Handshakes still to be left unanswered.
+    int PendingIgnores() const { return _ignore.load(); }
     bool TakeKill() { return Take(_kill); }
 
     void Reset()

@@ -61,14 +61,18 @@ TEST_F(HubTest, HandshakeIsAcceptedOrRefusedWithTheServersText)
 
 TEST_F(HubTest, AServerThatNeverAnswersTheHandshakeFailsTheStartAfterItsTimeOut)
 {
-    server.Server().Faults().IgnoreNextHandshakes(1);
+    auto& faults = server.Server().Faults();
+    faults.IgnoreNextHandshakes(1);
     HubConnection connection(Options());
-    TimeSpan started = Now();
+    const TimeSpan started = Now();
     auto start = connection.StartAsync();
+    // The time-out runs from the handshake, once the socket is open; opening it takes real time,
+    // which is any number of frames on a loaded machine.
+    ASSERT_TRUE(Support::PumpUntil(loop, [&] { return faults.PendingIgnores() == 0 || start.IsCompleted(); }));
+    const TimeSpan received = Now();
     EXPECT_THROW(Support::Await(loop, start, 100), TimeoutException);
-    TimeSpan elapsed = Now() - started;
-    EXPECT_GE(elapsed, TimeSpan::FromSeconds(15));
-    EXPECT_LE(elapsed, TimeSpan::FromSeconds(20));
+    EXPECT_GE(Now() - started, TimeSpan::FromSeconds(15));
+    EXPECT_LE(Now() - received, TimeSpan::FromSeconds(15) + TimeSpan::FromMilliseconds(300));
     EXPECT_EQ(connection.State(), HubConnectionState::Disconnected);
 }
 
