@@ -4,9 +4,9 @@
 
 #include "HomeScreenTestSupport.h"
 
-#include "Platform/Text/CultureInfo.h"
 #include "Presenters/ChallengeScreen/Levels/LevelCounterPresenter.h"
 #include "Support/RewardViewTestSupport.h"
+#include "Support/Text/CultureScope.h"
 #include "Views/ChallengeScreen/Levels/LevelCounterView.h"
 #include "Views/ChallengeScreen/Levels/LevelProgressBarView.h"
 #include "Views/Levels/LevelThresholdDialog.h"
@@ -106,7 +106,7 @@ TEST_F(LevelBarTest, TheCounterFollowsTheClosetValueAtOnceAndWidensForThreeDigit
 
 TEST_F(LevelBarTest, TheBarShowsTheNextLevelsRewardsMakeUpAndHairFirstAndTheClosetValueInItsRange)
 {
-    Platform::Text::CultureInfo::SetCurrentCulture(Platform::Text::CultureInfo::GetCulture("en-US"));
+    Support::ScopedCulture culture("en-US");
     levelTable->levels = {{1, {0, {}}},
                           {2, {10000, {}}},
                           {3, {20000, {ViewTests::Coins(50), ViewTests::MakeUp(4), ViewTests::Diamonds(3),

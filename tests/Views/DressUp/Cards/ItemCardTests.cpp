@@ -3,6 +3,7 @@
 
 #include "DressUp/Cards/CardTestSupport.h"
 #include "Support/Fakes/TextureCache/FakePictureStore.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Support/ViewTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@ namespace
 
 using namespace Platform::Engine;
 using namespace CardTests;
-using Drapo::ApplicationLayer::ImageLoader;
 using Drapo::ApplicationLayer::FlashSaleService::DiscountInfo;
 using Drapo::Shared::Models::FlashSales::SaleType;
 
@@ -26,8 +26,6 @@ protected:
         services.Bind(container, dressUp, true);
         container.Start();
         services.Resolve(container);
-        ImageLoader::SetTextureCacheService(pictures);
-        ImageLoader::SetLogger(Platform::DefaultLoggerShared());
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         for (int id : {1, 2, 3})
             pictures->Add("icons/" + std::to_string(id) + ".png", 8, 8, IconColour(id));
@@ -35,7 +33,6 @@ protected:
     ~ItemCardTest() override
     {
         services.End();
-        ImageLoader::SetTextureCacheService(nullptr);
     }
 
     TestCard& Make(std::shared_ptr<const Clothes> item)
@@ -58,6 +55,7 @@ protected:
     Platform::DI::DiContainer container;
     std::shared_ptr<Support::Fakes::FakeDressUpService> dressUp = std::make_shared<Support::Fakes::FakeDressUpService>();
     std::shared_ptr<Support::Fakes::FakePictureStore> pictures = std::make_shared<Support::Fakes::FakePictureStore>();
+    Support::ScopedImageLoaderServices loaderServices{pictures, Platform::DefaultLoggerShared()};
     CardServices services;
     std::vector<int> clicks;
     Platform::Rx::CompositeDisposable subscriptions;
