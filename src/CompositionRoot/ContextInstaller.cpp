@@ -42,6 +42,7 @@
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
 #include "CompositionRoot/Placeholders/StreakWarningCommandPlaceholder.h"
 #include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
@@ -255,6 +256,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
+    // The challenge results' listener, until the results bind theirs in the user installer.
+    container.BindInterfacesTo<P::ChallengeResultsListenerPlaceholder>().AsSingle();
     // The shown profile, the second start-up command listener.
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileOperationsPlaceholder>().AsSingle();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerClock.h"
+#include "StartUpOperations.h"
 #include "CatalogueFixtures.h"
 #include "Drapo/Shared/Models/Balance/BalanceModel.h"
 #include "Drapo/Shared/Models/Compressed.h"
@@ -438,3 +440,30 @@ TEST_F(EconomyTest, ALookBuysOnlyWhatThePlayerLacks)
 }
 
 } // namespace
+
+// The season pass's data: the calendar month running on the server clock, in the start-up reply
+// and from its own read, with the numbers the players' records carry.
+TEST_F(EconomyTest, TheSeasonRunningOnTheServerClockComesWithThePlayersNumbers)
+{
+    const Platform::DateTimeOffset now = server->Server().Clock().UtcNow();
+    const auto start = StartUp();
+    ASSERT_FALSE(start.StarPassData.IsNull());
+    ASSERT_TRUE(start.StarPassData->Seasons && start.StarPassData->Seasons->size() == 1u);
+    const auto& season = start.StarPassData->Seasons->front();
+    EXPECT_EQ(season.Id, now.ToUniversalTime().Year() * 100 + now.ToUniversalTime().Month());
+    EXPECT_LE(season.From, now);
+    EXPECT_LT(now, season.To);
+    EXPECT_FALSE(season.Name.IsNull());
+    EXPECT_EQ(season.ClaimedUserStars, 0.0);
+    EXPECT_FALSE(season.SubmittedLooks) << "nothing counted yet";
+    EXPECT_FALSE(season.AverageStars) << "no result yet";
+
+    server->Server().StartUp().SetSeasonNumbers({3.7, 5, 4.25});
+    const auto read = Json::Deserialize<Rewards::Responses::StarPassDataModel>(
+        Support::Await(loop, hub->InvokeAsync("GetStarPassSeasonsData", std::nullopt)).value());
+    ASSERT_TRUE(read.Seasons && read.Seasons->size() == 1u);
+    EXPECT_EQ(read.Seasons->front().Id, season.Id);
+    EXPECT_EQ(read.Seasons->front().ClaimedUserStars, 3.7);
+    EXPECT_EQ(read.Seasons->front().SubmittedLooks, 5);
+    EXPECT_EQ(read.Seasons->front().AverageStars, 4.25);
+}

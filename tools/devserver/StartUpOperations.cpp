@@ -112,6 +112,29 @@ template <typename T> Compressed<T> Corrupt()
     return reply;
 }
 
+const char* const MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+// The season running at `now` with the player's numbers of it.
+Rewards::Responses::StarPassDataModel SeasonsAt(Platform::DateTimeOffset now, const StartUpSwitches::SeasonNumbers& numbers)
+{
+    const Platform::DateTimeOffset utc = now.ToUniversalTime();
+    const int year = utc.Year();
+    const int month = utc.Month();
+    Rewards::Responses::StarPassSeasonModel season;
+    season.Id = year * 100 + month;
+    season.Name = std::string(MonthNames[month - 1]) + " season";
+    season.From = Platform::DateTimeOffset(year, month, 1, 0, 0, 0, Platform::TimeSpan());
+    season.To = month == 12 ? Platform::DateTimeOffset(year + 1, 1, 1, 0, 0, 0, Platform::TimeSpan())
+                            : Platform::DateTimeOffset(year, month + 1, 1, 0, 0, 0, Platform::TimeSpan());
+    season.ClaimedUserStars = numbers.ClaimedUserStars;
+    season.SubmittedLooks = numbers.SubmittedLooks;
+    season.AverageStars = numbers.AverageStars;
+    Rewards::Responses::StarPassDataModel data;
+    data.Seasons = std::vector<Rewards::Responses::StarPassSeasonModel>{season};
+    return data;
+}
+
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
@@ -167,10 +190,19 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
             reply.LooksMetadata = LooksMetadataOf(call.ServerBaseUrl());
             reply.DressupMetadata = DressupMetadataOf(call.ServerBaseUrl());
             reply.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
+            reply.StarPassData = SeasonsAt(now, switches.Season());
             if (switches.TakeCorrupt())
                 return Corrupt<Users::Responses::InitializationResponse>();
             return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
         });
+
+    operations.Serve(Operations::IServerStarPass::GetStarPassSeasonsData,
+                     [&accounts, &clock, &switches](OperationCall& call, const std::optional<NoRecord>&)
+                     {
+                         accounts.Run([&](Transaction& t)
+                                      { t.RequirePlayer(call.AccessToken(), call.Operation().Name); });
+                         return SeasonsAt(clock.UtcNow(), switches.Season());
+                     });
 
     operations.Serve(Init::InitializeTutorial,
                      [&accounts, &ledger, catalogue, &clock, &switches](OperationCall& call, const auto& request)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 #include <memory>
 
 namespace DevServer
@@ -28,10 +30,34 @@ public:
                 return true;
         return false;
     }
-    void Reset() { _corrupt = 0; }
+    // The numbers every player's record of the running season carries (stars claimed, looks
+    // submitted, average score), until results and submissions count them.
+    struct SeasonNumbers
+    {
+        double ClaimedUserStars = 0;
+        std::optional<int> SubmittedLooks;
+        std::optional<double> AverageStars;
+    };
+    void SetSeasonNumbers(SeasonNumbers numbers)
+    {
+        std::lock_guard lock(_mutex);
+        _season = numbers;
+    }
+    SeasonNumbers Season() const
+    {
+        std::lock_guard lock(_mutex);
+        return _season;
+    }
+    void Reset()
+    {
+        _corrupt = 0;
+        SetSeasonNumbers({});
+    }
 
 private:
     std::atomic<int> _corrupt{0};
+    mutable std::mutex _mutex;
+    SeasonNumbers _season;
 };
 
 // The start-up replies, made from the catalogue as it is at the call and the calling player: the full
@@ -44,8 +70,10 @@ private:
 // items, closet value, level and the level rewards not yet claimed are the player's own
 // (PlayerLedger.h), with the server's exchange rates, and so are the challenge lists
 // (ChallengeStore.h; the tutorial's challenge until the player's tutorial is complete), read in
-// the same transaction; gifts, streaks and the season keep their record's defaults until their
-// issues. Both replies carry the picture formats of the server's generated pictures ("/content/").
+// the same transaction; gifts and streaks keep their record's defaults until their issues. The
+// season pass's data holds the season running on the server clock (a calendar month, from its
+// first day at 00:00 UTC to the next month's; id year × 100 + month) with the player's record of
+// it; `GetStarPassSeasonsData` answers the same. Both replies carry the picture formats of the server's generated pictures ("/content/").
 //
 // The tutorial reply carries the tutorial challenge: requirements of one item of category 1 and
 // one of category 2, in its environment (which offers every clothes item of those categories),

@@ -3,12 +3,15 @@
 #include "CompositionRoot/Placeholders/Placeholder.h"
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
+#include "Api/TimeSynchronizer/ITimeSync.h"
 #include "Platform/Rx/Subject.h"
 
 namespace Drapo::CompositionRoot::Placeholders
 {
 
-// Stands for the season pass until it is built: last of the start-up reply's listeners; no season.
+// Stands for the season pass until it is built: last of the start-up reply's listeners. Of the
+// reply's seasons it keeps the one running on the server clock (its start at or before now, its
+// end after, compared as instants) as the current season; none without the reply's data.
 class StarPassServicePlaceholder final : public Placeholder,
     public ApplicationLayer::StarPass::IStarPassService,
     public ApplicationLayer::API::IInitializeResponseListener
@@ -16,8 +19,12 @@ class StarPassServicePlaceholder final : public Placeholder,
 public:
     using Interfaces = Platform::DI::Interfaces<ApplicationLayer::StarPass::IStarPassService, ApplicationLayer::API::IInitializeResponseListener>;
 
-    explicit StarPassServicePlaceholder(std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
-        : Placeholder("IStarPassService", std::move(loggerProvider))
+    using Inject = Platform::DI::Constructor<std::shared_ptr<Framework::Logger::ILoggerProvider>,
+                                             std::shared_ptr<Framework::Core::TimeSynchronizer::ITimeSync>>;
+
+    StarPassServicePlaceholder(std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider,
+                               std::shared_ptr<Framework::Core::TimeSynchronizer::ITimeSync> timeSync)
+        : Placeholder("IStarPassService", std::move(loggerProvider)), _timeSync(std::move(timeSync))
     {
     }
 
@@ -30,6 +37,10 @@ public:
     std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel> CurrentSeasonModel() const override
     {
         Called("CurrentSeasonModel");
+        const Platform::DateTimeOffset now(_timeSync->TimeUtcNow());
+        for (const auto& season : _seasons)
+            if (season->From <= now && now < season->To)
+                return season;
         return nullptr;
     }
     void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>&) override
@@ -46,9 +57,18 @@ public:
         Called("StarsChanged");
         return _starsChanged.AsObservable();
     }
-    void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
+    void Initialize(const Shared::Models::Users::Responses::InitializationResponse& response) override
+    {
+        Called("Initialize");
+        _seasons.clear();
+        if (!response.StarPassData.IsNull() && response.StarPassData->Seasons)
+            for (const auto& season : *response.StarPassData->Seasons)
+                _seasons.push_back(std::make_shared<const Shared::Models::Rewards::Responses::StarPassSeasonModel>(season));
+    }
 
 private:
+    std::shared_ptr<Framework::Core::TimeSynchronizer::ITimeSync> _timeSync;
+    std::vector<std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel>> _seasons;
     Platform::Rx::Subject<ApplicationLayer::StarPass::StarsChange> _starsChanged;
 };
 

@@ -15,6 +15,8 @@
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
 #include "Views/ChallengeScreen/Levels/LevelCounterView.h"
 #include "Views/ChallengeScreen/Levels/LevelProgressBarView.h"
+#include "Views/ChallengeScreen/MainSceneQuotes/MotivationalQuotesView.h"
+#include "Views/ChallengeScreen/SeasonStats/SeasonStatsView.h"
 #include "Views/ChallengeScreen/ScrollerView.h"
 #include "Views/ChallengeScreen/TopBar/CrownChallengeView.h"
 #include "Views/ChallengeScreen/TopMenuView.h"
@@ -236,6 +238,118 @@ void LevelProgressBar(Transform& content)
     view.progressSlider = Ref<Slider>(slider);
     view.inspirationText = Ref<Label>(caption);
     view.openProgressButton = Ref<Button>(button);
+}
+
+// One number of the season block: its text, centred in a column of the block's row.
+Label& Stat(const char* name, RectTransform& row, float left, float right, Color color = Ink)
+{
+    RectTransform& rect = Child(name, row);
+    rect.SetAnchorMin({left, 0.0f});
+    rect.SetAnchorMax({right, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    Label& label = Text(rect, 50.0f, color);
+    label.SetWordWrapping(false);
+    return label;
+}
+
+RectTransform& StatsRow(const char* name, RectTransform& panel)
+{
+    RectTransform& row = Child(name, panel);
+    row.SetAnchorMin({0.0f, 0.0f});
+    row.SetAnchorMax({1.0f, 0.0f});
+    row.SetPivot({0.5f, 0.0f});
+    row.SetSizeDelta({-60.0f, 170.0f});
+    row.SetAnchoredPosition({0.0f, 40.0f});
+    row.GetGameObject().SetActive(false);
+    return row;
+}
+
+// The season statistics: the season's title over one of the three rows of numbers or the
+// empty-state line.
+void SeasonStatsBlock(Transform& content)
+{
+    using namespace SeasonStats;
+    RectTransform& block = Block("SeasonStats", content, 380.0f);
+    RectTransform& panel = Stretch(Child("Panel", block));
+    panel.SetOffsetMin({50.0f, 0.0f});
+    panel.SetOffsetMax({-50.0f, 0.0f});
+    Fill(panel, Color::White());
+    Label& heading = Text(Place(Child("Heading", panel), {0.0f, 1.0f}, {600.0f, 60.0f}, {40.0f, -30.0f}), 40.0f, Muted,
+                          TextAnchor::MiddleLeft);
+    heading.SetText("This season");
+    RectTransform& titleRect = Child("SeasonTitle", panel);
+    titleRect.SetAnchorMin({0.0f, 1.0f});
+    titleRect.SetAnchorMax({1.0f, 1.0f});
+    titleRect.SetPivot({0.0f, 1.0f});
+    titleRect.SetSizeDelta({-80.0f, 80.0f});
+    titleRect.SetAnchoredPosition({40.0f, -90.0f});
+    Label& title = Text(titleRect, 60.0f, Accent, TextAnchor::MiddleLeft);
+    title.SetFontStyle(FontStyle::Bold);
+    title.SetWordWrapping(false);
+    title.SetOverflowMode(TextOverflowModes::Masking);
+
+    RectTransform& looksRow = StatsRow("LooksStats", panel);
+    auto& looks = looksRow.GetGameObject().AddComponent<LooksStatsContainer>();
+    looks.looksPerSeason = Ref<Label>(Stat("Looks", looksRow, 0.0f, 1.0f));
+
+    RectTransform& starsRow = StatsRow("LooksAndStarsStats", panel);
+    auto& looksAndStars = starsRow.GetGameObject().AddComponent<LooksAndStarsContainer>();
+    looksAndStars.looksPerSeason = Ref<Label>(Stat("Looks", starsRow, 0.0f, 0.5f));
+    looksAndStars.starsPerSeason = Ref<Label>(Stat("Stars", starsRow, 0.5f, 1.0f, Accent));
+
+    RectTransform& allRow = StatsRow("AllStats", panel);
+    auto& all = allRow.GetGameObject().AddComponent<AllStatsContainer>();
+    all.looksPerSeason = Ref<Label>(Stat("Looks", allRow, 0.0f, 0.34f));
+    all.starsPerSeason = Ref<Label>(Stat("Stars", allRow, 0.34f, 0.67f, Accent));
+    RectTransform& scoreRect = Child("Score", allRow);
+    scoreRect.SetAnchorMin({0.67f, 0.0f});
+    scoreRect.SetAnchorMax({1.0f, 1.0f});
+    scoreRect.SetSizeDelta({0.0f, 0.0f});
+    Fill(Place(Child("ScoreBadge", scoreRect), {0.5f, 0.5f}, {200.0f, 110.0f}, {0.0f, 0.0f}), Gold);
+    Label& score = Text(Stretch(Child("Value", scoreRect)), 56.0f, Ink);
+    score.SetFontStyle(FontStyle::Bold);
+    all.userScore = Ref<Label>(score);
+
+    RectTransform& empty = StatsRow("NoStats", panel);
+    Label& invitation = Text(Stretch(Child("Text", empty)), 46.0f, Muted);
+    invitation.SetText("Submit a look to start your season");
+
+    auto& view = block.GetGameObject().AddComponent<SeasonStatsView>();
+    view.currentSeason = Ref<Label>(title);
+    view.looksStatsContainer = Ref<LooksStatsContainer>(looks);
+    view.looksAndStarsContainer = Ref<LooksAndStarsContainer>(looksAndStars);
+    view.allStatsContainer = Ref<AllStatsContainer>(all);
+    view.noStatsContainer = Ref<GameObject>(empty.GetGameObject());
+}
+
+// The quote: its title and subtitle over the compliment.
+void QuotesBlock(Transform& content)
+{
+    RectTransform& block = Block("Quotes", content, 420.0f);
+    RectTransform& panel = Stretch(Child("Panel", block));
+    panel.SetOffsetMin({50.0f, 0.0f});
+    panel.SetOffsetMax({-50.0f, 0.0f});
+    Fill(panel, Band);
+    auto wide = [&panel](const char* name, float height, float top) -> RectTransform&
+    {
+        RectTransform& rect = Child(name, panel);
+        rect.SetAnchorMin({0.0f, 1.0f});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetPivot({0.5f, 1.0f});
+        rect.SetSizeDelta({-80.0f, height});
+        rect.SetAnchoredPosition({0.0f, -top});
+        return rect;
+    };
+    Label& title = Text(wide("QuoteTitle", 90.0f, 40.0f), 68.0f, Ink);
+    title.SetFontStyle(FontStyle::Bold);
+    Label& subtitle = Text(wide("QuoteSubtitle", 130.0f, 140.0f), 42.0f, Ink);
+    Label& compliment = Text(wide("Compliment", 80.0f, 300.0f), 46.0f, Accent);
+    compliment.SetFontStyle(FontStyle::Bold);
+
+    auto& view = block.GetGameObject().AddComponent<MainSceneQuotes::MotivationalQuotesView>();
+    view.motivationalTitle = Ref<Label>(title);
+    view.motivationalSubtitle = Ref<Label>(subtitle);
+    view.compliment = Ref<Label>(compliment);
 }
 
 // An empty, inactive place for a block that another screen part fills.
@@ -499,8 +613,8 @@ Template ChallengeScreenTemplates::Screen()
             // The results zone starts here: the completed looks below it.
             RectTransform& divider = Block("ResultsDivider", content, 8.0f);
             EmptyPlace("CompletedLooksPlace", content);
-            EmptyPlace("SeasonStatsPlace", content);
-            EmptyPlace("QuotesPlace", content);
+            SeasonStatsBlock(content);
+            QuotesBlock(content);
 
             auto& scrollerView = scroller.GetGameObject().AddComponent<ScrollerView>();
             scrollerView.scrollRect = Ref<ScrollRect>(scroll);

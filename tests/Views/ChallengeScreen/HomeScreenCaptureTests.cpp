@@ -124,5 +124,35 @@ TEST_F(HomeScreenCaptureTest, TheHomeScreenWithUpcomingChallengesAndThreeOpenCar
     EXPECT_TRUE(Support::MatchesGolden(*frame, "home-screen", {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
 }
 
+TEST_F(HomeScreenCaptureTest, TheFootOfTheHomeScreenWithTheSeasonsNumbersAndAQuote)
+{
+    localization->sheet["En"]["UI/HomeStats_Looks"] = "{0} looks";
+    localization->sheet["En"]["UI/HomeStats_Stars"] = "{0} stars";
+    for (int n = 1; n <= 5; ++n)
+        localization->sheet["En"]["UI/Compliment" + std::to_string(n)] = "Your style is one of a kind!";
+    auto running = std::make_shared<Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel>();
+    running->Id = 4;
+    running->Name = std::string("Summer heat");
+    starPass->season = running;
+    Drapo::Shared::Models::Rewards::Responses::StarPassSeasonModel record;
+    record.Id = 4;
+    record.ClaimedUserStars = 12.6;
+    record.SubmittedLooks = 8;
+    record.AverageStars = 4.26;
+    serverStarPass->seasons.Seasons = std::vector{record};
+    LoadScreen();
+    ShowOpen({Make({.id = 3, .name = "Free style", .votingIn = Platform::TimeSpan::FromDays(2)})});
+    loop.Frames(5, 20);
+    GivePicture(CardOf(3), {120, 210, 170, 255}, {250, 240, 200, 255});
+    Named<ScrollRect>("Scroller").SetNormalizedPosition({0.0f, 0.0f});
+    loop.Frames(40, 20);
+
+    EXPECT_EQ(TextOf(Named<Label>("SeasonTitle")), "Summer heat");
+    // The season's title over its looks, stars and score; the default quote (no quote texts) and
+    // the compliment under it.
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen-foot",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
+}
+
 } // namespace
 } // namespace HomeScreenTests

@@ -31,6 +31,9 @@
 #include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
+#include "Support/Fakes/Rewards/FakeChallengeResultsListener.h"
+#include "Support/Fakes/StarPass/FakeServerStarPass.h"
+#include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/Levels/LevelFakes.h"
 #include "Views/Bank/BankImageService.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
@@ -127,6 +130,9 @@ public:
         container.Bind<Drapo::ApplicationLayer::Cache::IRewardConverterService>().FromInstance(
             rewardConverter);
         container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
+        container.Bind<Drapo::Shared::IServerStarPass>().FromInstance(serverStarPass);
+        container.Bind<Drapo::ApplicationLayer::StarPass::IStarPassService>().FromInstance(starPass);
+        container.Bind<Drapo::Api::Rewards::IChallengeResultsListener>().FromInstance(resultsListener);
         container
             .Bind<Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService>()
             .FromInstance(cards);
@@ -251,6 +257,13 @@ public:
     }();
     std::shared_ptr<Support::Levels::FakeRewardConverter> rewardConverter =
         std::make_shared<Support::Levels::FakeRewardConverter>();
+    // No season running and no season records until a test sets them.
+    std::shared_ptr<Support::Fakes::FakeServerStarPass> serverStarPass =
+        std::make_shared<Support::Fakes::FakeServerStarPass>();
+    std::shared_ptr<Support::Fakes::FakeStarPassService> starPass =
+        std::make_shared<Support::Fakes::FakeStarPassService>();
+    std::shared_ptr<Support::Fakes::FakeChallengeResultsListener> resultsListener =
+        std::make_shared<Support::Fakes::FakeChallengeResultsListener>();
 };
 
 } // namespace HomeScreenTests

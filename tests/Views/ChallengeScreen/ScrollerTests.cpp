@@ -52,6 +52,10 @@ TEST_F(ScrollerTest, TheResultsZoneBeginsWhenTheDividerRisesPastTheBottomEdgeAnd
 TEST_F(ScrollerTest, AScrollToAPointShowsTheDividerTakesNoTapsAndExcludesAScrollToTheTop)
 {
     LoadScreen();
+    // Without the blocks under the divider the scroll stops at the content's end, with the last
+    // card still in view to be tapped.
+    GameObject::Find("SeasonStats")->SetActive(false);
+    GameObject::Find("Quotes")->SetActive(false);
     ShowMany();
     ScrollTo(1.0f);
     std::vector<Scroll::ScrollZones> zones;
