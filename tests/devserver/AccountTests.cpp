@@ -15,6 +15,7 @@
 #include "Server.h"
 #include "Support/Net/LogCapture.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
@@ -34,9 +35,7 @@ public:
 
     void Open(const std::string& hubUrl, std::optional<std::string> token)
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = hubUrl;
-        options.AccessTokenProvider = [token] { return token; };
+        auto options = Support::RealTimeServerHubOptions(hubUrl, [token] { return token; });
         _hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(_loop, _hub->StartAsync());
     }

@@ -14,6 +14,7 @@
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Text/Json.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 
 using namespace Drapo::Shared::Models;
@@ -34,8 +35,7 @@ protected:
 
     void SetUp() override
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = server.HubUrl();
+        auto options = Support::RealTimeServerHubOptions(server.HubUrl());
         hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(loop, hub->StartAsync());
     }

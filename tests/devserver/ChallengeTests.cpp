@@ -15,6 +15,7 @@
 #include "Platform/Text/Json.h"
 #include "ServerClock.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
@@ -53,9 +54,7 @@ protected:
 
     void Connect(std::optional<std::string> accessToken)
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = server->HubUrl();
-        options.AccessTokenProvider = [accessToken] { return accessToken; };
+        auto options = Support::RealTimeServerHubOptions(server->HubUrl(), [accessToken] { return accessToken; });
         hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(loop, hub->StartAsync());
     }

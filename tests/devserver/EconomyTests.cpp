@@ -22,6 +22,7 @@
 #include "Platform/Net/HubException.h"
 #include "Platform/Text/Json.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
@@ -62,9 +63,7 @@ protected:
 
     void Connect(std::optional<std::string> token)
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = server->HubUrl();
-        options.AccessTokenProvider = [token] { return token; };
+        auto options = Support::RealTimeServerHubOptions(server->HubUrl(), [token] { return token; });
         hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(loop, hub->StartAsync());
     }

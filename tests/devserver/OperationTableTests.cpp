@@ -12,6 +12,7 @@
 #include "Platform/Net/HubException.h"
 #include "ServerClock.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 
 namespace
@@ -29,9 +30,7 @@ protected:
 
     void Open(std::optional<std::string> token = std::nullopt)
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = server.HubUrl();
-        options.AccessTokenProvider = [token] { return token; };
+        auto options = Support::RealTimeServerHubOptions(server.HubUrl(), [token] { return token; });
         hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(loop, hub->StartAsync());
     }

@@ -16,6 +16,7 @@
 #include "Platform/Text/Json.h"
 #include "Support/Crypto/TestKeys.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
 
 namespace
@@ -53,9 +54,7 @@ public:
 
     void SignIn(std::optional<std::string> token) override
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = _hubUrl;
-        options.AccessTokenProvider = [token] { return token; };
+        auto options = Support::RealTimeServerHubOptions(_hubUrl, [token] { return token; });
         _hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Support::Await(_loop, _hub->StartAsync());
     }

@@ -8,6 +8,7 @@
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Text/Json.h"
 #include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
 
 #include <chrono>
 #include <functional>
@@ -82,9 +83,7 @@ public:
 private:
     void Connect(std::optional<std::string> token)
     {
-        Platform::Net::HubConnectionOptions options;
-        options.Url = _hubUrl;
-        options.AccessTokenProvider = [token] { return token; };
+        auto options = Support::RealTimeServerHubOptions(_hubUrl, [token] { return token; });
         _hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
         Wait(_hub->StartAsync());
     }
