@@ -2,11 +2,15 @@
 // and over REST: once the boot has ended the test buys the checkout's smallest pack, taps the
 // store's sheet's "Buy" and the gift dialog's Collect. The store's servers credit the player on
 // the server; the client reads the gain, finishes the purchase and shows the diamonds, and both
-// wallets agree. A game closed before the purchase is finished has it finished by the next boot,
-// with the diamonds counted once on both sides and no dialog.
+// wallets agree. A look that costs more diamonds than the player holds opens the checkout dialog
+// with its packs (through the router, as the dress-up screen asks for it); a tapped pack card,
+// "Buy" and Collect pay the pack and then the look. A game closed before the purchase is finished
+// has it finished by the next boot, with the diamonds counted once on both sides and no dialog.
 
 #include "Api/Bank/IStorePurchaseService.h"
+#include "Api/Checkout/CheckoutModel.h"
 #include "Api/Checkout/ICheckoutIAPService.h"
+#include "Api/DressUp/CheckoutLook.h"
 #include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
 #include "CompositionRoot/RootScene.h"
@@ -28,6 +32,7 @@
 #include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
+#include "Views/Bank/Purchases/BankPurchaseItem.h"
 #include "Views/Gifts/Dialogs/GiftDialog.h"
 #include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Gifts/GiftsGridView.h"
@@ -35,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +52,7 @@ namespace
 
 using Drapo::Shared::Models::Balance::Currency;
 using Platform::Engine::GameObject;
+using Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
 namespace Bank = Drapo::ApplicationLayer::Bank;
 
 struct Seen
@@ -61,14 +68,24 @@ struct Seen
     int dialogs = 0;
     std::vector<std::pair<Currency, int>> gifts;
     double dialogClosedAt = -1.0;
+    // The look bought through the checkout dialog: its item, price and the pack card tapped.
+    int lookItemId = 0;
+    int lookPrice = 0;
+    bool checkoutShown = false;
+    double cardTappedAt = -1.0;
 };
 
+// The cheapest diamond-priced clothes item dearer than `diamonds`, none when every one is cheaper.
+using LookPicker = std::function<std::shared_ptr<const ShortClothesModel>(int diamonds)>;
+
 // Plays the player's part: buys the checkout's smallest pack once the boot has ended (when asked),
-// taps the sheet's "Buy", then Collect on every gift dialog; quits once `done` holds.
+// taps the sheet's "Buy", then Collect on every gift dialog; quits once `done` holds. Given a look
+// picker, it opens the checkout dialog for a look it cannot pay instead and taps its first pack card.
 class Buyer final : public Platform::Engine::Behaviour
 {
 public:
     bool buy = true;
+    LookPicker pickLook;
     std::function<bool(const Seen&, double now)> done;
     std::shared_ptr<Seen> seen = std::make_shared<Seen>();
 
@@ -97,6 +114,13 @@ protected:
             seen->diamondsAtBootEnd = seen->clientDiamonds;
             seen->profileId =
                 container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()->CachedProfileId().value_or(0);
+        }
+        if (buy && pickLook)
+        {
+            BuyThroughCheckout(*container, now);
+            if (done && done(*seen, now))
+                Platform::Engine::Application::Quit();
+            return;
         }
         if (buy && !_purchase)
         {
@@ -128,6 +152,47 @@ protected:
     }
 
 private:
+    void BuyThroughCheckout(Platform::DI::DiContainer& container, double now)
+    {
+        if (!seen->checkoutShown)
+        {
+            auto item = pickLook(seen->clientDiamonds);
+            if (!item)
+                return;
+            seen->checkoutShown = true;
+            seen->lookItemId = item->Id;
+            seen->lookPrice = item->Price;
+            auto look = std::make_shared<Drapo::ApplicationLayer::DressUpServices::CheckoutLook>();
+            look->Items.push_back(item);
+            look->TotalDiamondsPrice = item->Price;
+            look->DiamondsToPurchase = item->Price - seen->clientDiamonds;
+            Drapo::ApplicationLayer::Checkout::CheckoutModel model;
+            model.CheckoutType = Drapo::ApplicationLayer::Checkout::CheckoutType::Purchase;
+            model.CheckoutLook = std::move(look);
+            container.Resolve<Drapo::ApplicationLayer::Routing::ICheckoutRouter>()->ShowCheckoutDialog(std::move(model));
+            return;
+        }
+        if (seen->cardTappedAt < 0.0)
+        {
+            auto* object = GameObject::Find("BankPurchaseItem");
+            auto* card = object != nullptr
+                             ? object->GetComponent<Drapo::PresentationLayer::Views::Bank::Purchases::BankPurchaseItem>()
+                             : nullptr;
+            if (card == nullptr || !card->Pack() || card->button.Get() == nullptr || !card->button->Interactable())
+                return;
+            seen->cardTappedAt = now;
+            seen->packAmount = card->Pack()->Amount;
+            card->button->OnClick().Invoke();
+            return;
+        }
+        if (seen->boughtAt < 0.0)
+            if (auto* sheetBuy = GameObject::Find(Platform::Sdk::Store::StoreBilling::BuyButtonName))
+            {
+                seen->boughtAt = now;
+                sheetBuy->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
+            }
+    }
+
     void CollectGifts(double now)
     {
         auto* object = GameObject::Find("GiftDialog");
@@ -182,7 +247,7 @@ public:
             server.Server().RemoteConfig().Set("apiLink", R"({"Route":")" + address + R"(","Connection":"Rest"})");
     }
 
-    std::shared_ptr<Seen> Run(bool buy, std::function<bool(const Seen&, double)> done)
+    std::shared_ptr<Seen> Run(bool buy, std::function<bool(const Seen&, double)> done, LookPicker pickLook = {})
     {
         Drapo::CompositionRoot::RootScene root;
         std::shared_ptr<Seen> seen;
@@ -198,6 +263,7 @@ public:
                           auto& buyer = object.AddComponent<Buyer>();
                           buyer.buy = buy;
                           buyer.done = std::move(done);
+                          buyer.pickLook = std::move(pickLook);
                           seen = buyer.seen;
                       }),
                   0);
@@ -210,6 +276,29 @@ public:
             .Ledger()
             .Read(profileId, *server.Server().Catalogue(), server.Server().Clock().UtcNow())
             .Balance(Currency::Diamond);
+    }
+
+    LookPicker CheapestDearerThan()
+    {
+        std::vector<ShortClothesModel> clothes;
+        for (const auto& item : server.Server().Catalogue()->Clothes.Clothes.Get())
+            if (item.Currency == Currency::Diamond && item.Price > 0 && !item.IsHidden)
+                clothes.push_back(item);
+        std::ranges::sort(clothes, {}, &ShortClothesModel::Price);
+        return [clothes = std::move(clothes)](int diamonds) -> std::shared_ptr<const ShortClothesModel>
+        {
+            for (const auto& item : clothes)
+                if (item.Price > diamonds)
+                    return std::make_shared<const ShortClothesModel>(item);
+            return nullptr;
+        };
+    }
+
+    bool Owns(int profileId, int clothesId)
+    {
+        const auto state =
+            server.Server().Ledger().Read(profileId, *server.Server().Catalogue(), server.Server().Clock().UtcNow());
+        return std::ranges::any_of(state.Clothes, [clothesId](const auto& owned) { return owned.ClothesId == clothesId; });
     }
 
     std::vector<std::string> Unfinished()
@@ -256,6 +345,33 @@ TEST_P(StorePurchaseFlowTest, ABoughtPackShowsItsDiamondsAndBothWalletsAgree)
     EXPECT_TRUE(game.Unfinished().empty()) << "the purchase is finished";
     EXPECT_EQ(game.server.Server().Store().Credits(), 1);
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+TEST_P(StorePurchaseFlowTest, ALookShortOfDiamondsIsPaidAfterAPackCardTappedInTheCheckoutDialog)
+{
+    auto seen = game.Run(
+        true,
+        [](const Seen& seen, double now)
+        {
+            const bool paid = seen.clientDiamonds == seen.diamondsAtBootEnd + seen.packAmount - seen.lookPrice;
+            return seen.dialogClosedAt >= 0.0 && (paid || now - seen.dialogClosedAt > 10.0);
+        },
+        game.CheapestDearerThan());
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_TRUE(seen->checkoutShown) << "no diamond item dearer than the player's diamonds";
+    ASSERT_GE(seen->cardTappedAt, 0.0) << "no pack card showed in the checkout dialog: " << log;
+    ASSERT_GE(seen->packAmount, seen->lookPrice - seen->diamondsAtBootEnd) << "a pack that covers the look";
+    ASSERT_GE(seen->boughtAt, 0.0) << "the store's sheet never showed: " << log;
+    ASSERT_EQ(seen->dialogs, 1) << log;
+    EXPECT_EQ(seen->gifts, (std::vector<std::pair<Currency, int>>{{Currency::Diamond, seen->packAmount}}));
+    EXPECT_TRUE(game.Owns(seen->profileId, seen->lookItemId)) << "the look's item is paid: " << log;
+    EXPECT_EQ(seen->clientDiamonds, seen->diamondsAtBootEnd + seen->packAmount - seen->lookPrice) << log;
+    EXPECT_EQ(game.ServerDiamonds(seen->profileId), seen->clientDiamonds) << "client and server agree";
+    EXPECT_TRUE(game.Unfinished().empty()) << "the purchase is finished";
+    EXPECT_EQ(game.server.Server().Store().Credits(), 1);
+    // The submit that follows the spend needs the dress-up scene, which this test never loads: it
+    // fails there with the router's own recovery, after the look is paid.
 }
 
 TEST_P(StorePurchaseFlowTest, AGameClosedBeforeThePurchaseIsFinishedHasItFinishedByTheNextBootPaidOnce)
