@@ -437,7 +437,7 @@ Task<PurchaseResult> StoreBilling::LaunchBillingFlow(std::string productId, std:
     bool buy = true;
     if (!state->autoAnswer)
     {
-        if (Engine::Engine::Current() == nullptr)
+        if (Platform::Engine::Engine::Current() == nullptr)
             co_return PurchaseResult{Fail(BillingResponseCode::Error, "No activity to show the purchase on"), {}};
         state->choice.emplace();
         auto answer = state->choice->Task();
