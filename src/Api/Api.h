@@ -86,6 +86,8 @@
 //   Bank/IAdvertisingService, IBankCurrencyService, IGCOWMarketplaceService, TapjoyService,
 //   TapResearchService             what the boot starts of advertising, the bank, the marketplace
 //                                  and the offer walls
+//   Bank/IBankButtonState          the bank buttons' lock; SpecialOffers/TimedSpecialOffer, a
+//                                  running offer (the currency bar's badge)
 //   DailyBonus/IDailyBonusService  the daily gift list; Rewards/StreakWarningCommand, the
 //                                  broken-streak warning; RateUs/IRateUsService, the rate-us prompt
 //   Popups/IShowDialoguesOnStartApplicationService  the start-up popup chain
@@ -207,6 +209,7 @@
 #include "Api/Screenshot/IScreenshotService.h"
 #include "Api/Server/IServerContract.h"
 #include "Api/SpecialOffers/ISpecialOfferLocalizationService.h"
+#include "Api/SpecialOffers/TimedSpecialOffer.h"
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
 #include "Api/Tutorial/ITutorialService.h"
@@ -237,6 +240,7 @@
 #include "Api/Bank/FreeOfferType.h"
 #include "Api/RateUs/RateUsPlacementType.h"
 #include "Api/Bank/IAdvertisingService.h"
+#include "Api/Bank/IBankButtonState.h"
 #include "Api/Bank/IBankCurrencyService.h"
 #include "Api/Bank/IGCOWMarketplaceService.h"
 #include "Api/Bank/TapjoyService.h"

@@ -11,6 +11,8 @@ public:
 
     // Prepares the catalogue from its configuration.
     virtual void Initialize() = 0;
+    // True once the catalogue has been loaded, so that the bank has something to show.
+    virtual bool IsModelInitialized() const = 0;
 };
 
 } // namespace Drapo::Api::Bank

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Api/SpecialOffers/TimedSpecialOffer.h"
 #include "Drapo/Shared/Models/Users/Requests/GetSpecialOfferRequest.h"
+#include "Platform/Rx/Observable.h"
+
+#include <vector>
 
 namespace Drapo::Api::SpecialOffers
 {
@@ -16,6 +20,8 @@ public:
     // A new request record carrying the offer group of the stored offers configuration, for the
     // start-up requests.
     virtual Shared::Models::Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const = 0;
+    // The running timed offers: the current list at subscription, then every change.
+    virtual Platform::Rx::Observable<std::vector<TimedSpecialOffer>> SpecialOffer() const = 0;
 };
 
 } // namespace Drapo::Api::SpecialOffers

@@ -6,7 +6,7 @@
 namespace Drapo::CompositionRoot::Placeholders
 {
 
-// Stands for the bank's catalogue until the bank is built: nothing to prepare.
+// Stands for the bank's catalogue until the bank is built: nothing to prepare, never loaded.
 class BankCurrencyServicePlaceholder final : public Placeholder,
                                    public Api::Bank::IBankCurrencyService
 {
@@ -19,6 +19,11 @@ public:
     }
 
     void Initialize() override { Called("Initialize"); }
+    bool IsModelInitialized() const override
+    {
+        Called("IsModelInitialized");
+        return false;
+    }
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

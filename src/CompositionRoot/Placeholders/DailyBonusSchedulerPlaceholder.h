@@ -2,11 +2,13 @@
 
 #include "CompositionRoot/Placeholders/Placeholder.h"
 #include "Api/DailyBonus/IDailyBonusScheduler.h"
+#include "Platform/Rx/ReactiveProperty.h"
 
 namespace Drapo::CompositionRoot::Placeholders
 {
 
-// Stands for the daily bonus's scheduler until it is built: focus changes schedule nothing.
+// Stands for the daily bonus's scheduler until it is built: focus changes schedule nothing;
+// the bonus is never available.
 class DailyBonusSchedulerPlaceholder final : public Placeholder,
     public Api::DailyBonus::IDailyBonusScheduler
 {
@@ -20,6 +22,14 @@ public:
 
     void FocusHasChanged(bool) override { Called("FocusHasChanged"); }
     void UpdateModel(const std::vector<Shared::Models::Rewards::Responses::GiftResponse>&) override { Called("UpdateModel"); }
+    Platform::Rx::Observable<bool> DailyAvailability() const override
+    {
+        Called("DailyAvailability");
+        return _available.AsObservable();
+    }
+
+private:
+    Platform::Rx::ReactiveProperty<bool> _available{false};
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

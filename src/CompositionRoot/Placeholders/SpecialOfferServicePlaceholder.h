@@ -3,6 +3,7 @@
 #include "CompositionRoot/Placeholders/Placeholder.h"
 #include "Api/SpecialOffers/ISpecialOfferService.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
+#include "Platform/Rx/BehaviorSubject.h"
 
 namespace Drapo::CompositionRoot::Placeholders
 {
@@ -27,6 +28,14 @@ public:
         return {};
     }
     void Initialize(const Shared::Models::Users::Responses::InitializationResponse&) override { Called("Initialize"); }
+    Platform::Rx::Observable<std::vector<Api::SpecialOffers::TimedSpecialOffer>> SpecialOffer() const override
+    {
+        Called("SpecialOffer");
+        return _offers.AsObservable();
+    }
+
+private:
+    Platform::Rx::BehaviorSubject<std::vector<Api::SpecialOffers::TimedSpecialOffer>> _offers{std::vector<Api::SpecialOffers::TimedSpecialOffer>{}};
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

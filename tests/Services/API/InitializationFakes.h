@@ -3,6 +3,7 @@
 // Fakes of the start-up data service's collaborators that write one journal (calls in the order
 // they came), and a server contract whose start-up replies the test answers when it chooses.
 
+#include "Platform/Rx/BehaviorSubject.h"
 #include "Analytics/AnalyticsFakes.h"
 #include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
@@ -114,6 +115,14 @@ class Offers final : public Drapo::Api::SpecialOffers::ISpecialOfferService
 public:
     void ResetOffers() override {}
     Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const override { return {7}; }
+    Platform::Rx::Observable<std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>> SpecialOffer() const override
+    {
+        return _offers.AsObservable();
+    }
+
+private:
+    Platform::Rx::BehaviorSubject<std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>> _offers{
+        std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>{}};
 };
 
 class Cache final : public Drapo::ApplicationLayer::Cache::ICacheService

@@ -1,6 +1,7 @@
 // The in-place reboot against fakes on a stepped engine: what it unloads and clears, the boot
 // that always follows (also after a failing clean-up step), and two reboots joined into one.
 
+#include "Platform/Rx/BehaviorSubject.h"
 #include "API/RecordingLog.h"
 #include "Analytics/GameEventsStub.h"
 #include "Framework/Dialogs/SettingsDialoguesSystem.h"
@@ -99,8 +100,14 @@ public:
     explicit Offers(Journal& journal) : _journal(journal) {}
     void ResetOffers() override { _journal.push_back("offers reset"); }
     Drapo::Shared::Models::Users::Requests::GetSpecialOfferRequest GetSpecialOfferRequest() const override { return {}; }
+    Platform::Rx::Observable<std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>> SpecialOffer() const override
+    {
+        return _offers.AsObservable();
+    }
 
 private:
+    Platform::Rx::BehaviorSubject<std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>> _offers{
+        std::vector<Drapo::Api::SpecialOffers::TimedSpecialOffer>{}};
     Journal& _journal;
 };
 

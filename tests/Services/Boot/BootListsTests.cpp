@@ -3,6 +3,7 @@
 // the push token), the shared bodies of the tutorial and default lists, and the background list's
 // rate-us prompt, push-requested dialog and unclaimed rewards.
 
+#include "Platform/Rx/ReactiveProperty.h"
 #include "API/RecordingLog.h"
 #include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
@@ -454,8 +455,10 @@ public:
     {
         _journal.push_back("gifts " + std::to_string(gifts.size()));
     }
+    Platform::Rx::Observable<bool> DailyAvailability() const override { return _available.AsObservable(); }
 
 private:
+    Platform::Rx::ReactiveProperty<bool> _available{false};
     Journal& _journal;
 };
 

@@ -1,6 +1,7 @@
 // The life cycle against fakes: the listeners' fan-out from the engine's events, the focus flow
 // with its reconnect, and the reload after a long time away.
 
+#include "Platform/Rx/ReactiveProperty.h"
 #include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
@@ -175,6 +176,10 @@ public:
     explicit DailyBonus(Journal& journal) : Step(journal, "daily bonus") {}
     void FocusHasChanged(bool hasFocus) override { Note(hasFocus); }
     void UpdateModel(const std::vector<Drapo::Shared::Models::Rewards::Responses::GiftResponse>&) override {}
+    Platform::Rx::Observable<bool> DailyAvailability() const override { return _available.AsObservable(); }
+
+private:
+    Platform::Rx::ReactiveProperty<bool> _available{false};
 };
 
 class Connection final : public Support::StubServerConnection

@@ -20,6 +20,11 @@
 #include "Services/User/SelectedChallengeService.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Support/Economy/FakeTutorialEvents.h"
+#include "Framework/Wallet/Wallet.h"
+#include "Support/Fakes/Bank/FakeBankState.h"
+#include "Support/Fakes/CurrencyView/FakeCurrencyViewService.h"
+#include "Support/Fakes/DailyBonus/FakeDailyBonusScheduler.h"
+#include "Support/Fakes/SpecialOffers/FakeSpecialOfferService.h"
 #include "Support/Fakes/ChallengeScreen/FakeChallengeCardsService.h"
 #include "Support/Fakes/DeepLinks/FakeDeepLinkService.h"
 #include "Support/Fakes/Device/FakeVibrationService.h"
@@ -152,6 +157,13 @@ public:
         container.Bind<Framework::Timers::ITimeConvertorService>().FromInstance(timeConvertor);
         container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
         container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
+        // The currency bar's.
+        container.Bind<Framework::Wallet::IWallet>().FromInstance(wallet);
+        container.Bind<Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService>().FromInstance(currencyView);
+        container.Bind<Drapo::Api::Bank::IBankCurrencyService>().FromInstance(bankCurrency);
+        container.Bind<Drapo::Api::Bank::IBankButtonState>().FromInstance(bankButton);
+        container.Bind<Drapo::Api::DailyBonus::IDailyBonusScheduler>().FromInstance(dailyBonus);
+        container.Bind<Drapo::Api::SpecialOffers::ISpecialOfferService>().FromInstance(offers);
         container.Bind<Drapo::ApplicationLayer::ChallengeScreen::IChallengeCardsContext>().FromInstance(
             cardsContext);
         container.Bind<Scroll::IScrollService>().FromInstance(scrollService);
@@ -233,6 +245,17 @@ public:
     std::shared_ptr<Framework::Timers::TimeConvertorService> timeConvertor =
         std::make_shared<Framework::Timers::TimeConvertorService>(localization);
     std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
+    std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
+    std::shared_ptr<Support::Fakes::FakeCurrencyViewService> currencyView =
+        std::make_shared<Support::Fakes::FakeCurrencyViewService>();
+    std::shared_ptr<Support::Fakes::FakeBankCurrencyService> bankCurrency =
+        std::make_shared<Support::Fakes::FakeBankCurrencyService>();
+    std::shared_ptr<Support::Fakes::FakeBankButtonState> bankButton =
+        std::make_shared<Support::Fakes::FakeBankButtonState>();
+    std::shared_ptr<Support::Fakes::FakeDailyBonusScheduler> dailyBonus =
+        std::make_shared<Support::Fakes::FakeDailyBonusScheduler>();
+    std::shared_ptr<Support::Fakes::FakeSpecialOfferService> offers =
+        std::make_shared<Support::Fakes::FakeSpecialOfferService>();
     std::shared_ptr<Support::Fakes::FakeVibrationService> vibration =
         std::make_shared<Support::Fakes::FakeVibrationService>();
     std::shared_ptr<Drapo::Challenges::Cards::ChallengeCardsContext> cardsContext =
