@@ -27,6 +27,7 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Services/Popup/PopupServicesInstaller.h"
+#include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 #include "Views/Bank/BankImageService.h"
@@ -143,6 +144,9 @@ void RootScene::Build(std::shared_ptr<const LaunchOptions> options)
     instantiator.InstantiateTemplate(PresentationLayer::Views::FloatNotifications::FloatNotificationTemplates::Layer()
                                          .GetTemplate());
     instantiator.InstantiateTemplate(PresentationLayer::Views::Popup::PopupTemplates::Layer().GetTemplate());
+    // The currency bar over the screens, following the state each screen asks of the currency
+    // view service.
+    instantiator.InstantiateTemplate(PresentationLayer::Views::DressUp::Views::TopBar::CurrencyBarTemplates::Layer());
     // A frame asked of the host (--screenshot-frame) counts from the loading screen's first start.
     auto started = std::make_shared<bool>(false);
     context.Keep(container.Resolve<ApplicationLayer::Loading::ILoadingService>()->StartProgress().Subscribe(

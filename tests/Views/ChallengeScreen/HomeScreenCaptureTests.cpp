@@ -5,10 +5,13 @@
 
 #include "HomeScreenTestSupport.h"
 
+#include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/RewardViewTestSupport.h"
+#include "Support/Text/CultureScope.h"
+#include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 
 #include <cmath>
 
@@ -151,6 +154,31 @@ TEST_F(HomeScreenCaptureTest, TheFootOfTheHomeScreenWithTheSeasonsNumbersAndAQuo
     // The season's title over its looks, stars and score; the default quote (no quote texts) and
     // the compliment under it.
     EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen-foot",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
+}
+
+TEST_F(HomeScreenCaptureTest, TheCurrencyBarOverTheHomeScreenWithItsBadgeAndAGrowingBalance)
+{
+    Support::ScopedCulture culture("en-US");
+    wallet->Set(Drapo::Shared::Models::Balance::Currency::Coin, 12'480);
+    wallet->Set(Drapo::Shared::Models::Balance::Currency::Diamond, 95);
+    dailyBonus->available.SetValue(true);
+    LoadScreen();
+    ShowOpen({Make({.id = 3, .name = "Free style", .votingIn = Platform::TimeSpan::FromDays(2)})});
+    // As the root scene makes it, over the scenes' canvases.
+    Instantiator(container).InstantiateTemplate(
+        Drapo::PresentationLayer::Views::DressUp::Views::TopBar::CurrencyBarTemplates::Layer());
+    loop.Frames(5, 20);
+    GivePicture(CardOf(3), {120, 210, 170, 255}, {250, 240, 200, 255});
+    // Diamonds bought: the capture is taken halfway through the count, in the increase colour.
+    wallet->Set(Drapo::Shared::Models::Balance::Currency::Diamond, 1'095);
+    loop.Frames(25, 20);
+
+    const std::string diamonds = TextOf(Named<Label>("DiamondsLabel"));
+    EXPECT_NE(diamonds.find("<color=#73E6FF>"), std::string::npos) << diamonds;
+    EXPECT_EQ(TextOf(Named<Label>("CoinsLabel")), "<sprite=0 tint><color=#FFFFFF>12,480</color>");
+    EXPECT_TRUE(Named<Image>("NotifierIcon").GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen-currency-bar",
                                        {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
 }
 
