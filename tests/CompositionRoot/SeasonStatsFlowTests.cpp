@@ -2,7 +2,12 @@
 // the boot the home screen shows the title of the season running on the server's clock and the
 // player's numbers of it as the server counts them.
 
+#include "Api/User/IUserData.h"
 #include "CompositionRoot/RootScene.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Text/Formatter.h"
+#include "PlayerLedger.h"
 #include "Platform/Engine/Application.h"
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Engine.h"
@@ -31,6 +36,9 @@ struct SeenStats
     std::string looks;
     std::string stars;
     std::string score;
+    std::string coins;
+    std::string diamonds;
+    int profileId = 0;
 };
 
 // Quits once the season block shows all its numbers.
@@ -66,8 +74,27 @@ protected:
         seen->looks = text("Looks");
         seen->stars = text("Stars");
         seen->score = text("Score");
+        // The currency bar counts the start-up reply's balances in: wait until both counts and
+        // their colours have ended.
+        auto label = [](const char* name)
+        {
+            auto* object = Platform::Engine::GameObject::Find(name);
+            auto* found = object != nullptr ? object->GetComponent<Platform::Engine::Label>() : nullptr;
+            return found != nullptr ? found->Text() : std::string();
+        };
+        seen->coins = label("CoinsLabel");
+        seen->diamonds = label("DiamondsLabel");
+        if (++_framesShown < 150)
+            return;
+        if (auto* container = Platform::Engine::Engine::Require().Scenes().RootContainer())
+            seen->profileId = container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()
+                                  ->CachedProfileId()
+                                  .value_or(0);
         Platform::Engine::Application::Quit();
     }
+
+private:
+    int _framesShown = 0;
 };
 
 TEST(SeasonStatsFlowTest, AfterTheBootTheHomeScreenShowsTheServersSeasonAndThePlayersNumbers)
@@ -105,6 +132,16 @@ TEST(SeasonStatsFlowTest, AfterTheBootTheHomeScreenShowsTheServersSeasonAndThePl
     EXPECT_EQ(seen->looks, "<b>6</b> looks");
     EXPECT_EQ(seen->stars, "<b>1</b><b>2</b> stars");
     EXPECT_EQ(seen->score, "4.3");
+    // The currency bar over the home screen shows the server's balances.
+    const auto ledger = server.Server().Ledger().Read(seen->profileId, *server.Server().Catalogue(),
+                                                      server.Server().Clock().UtcNow());
+    const auto shown = [](int sprite, int amount)
+    {
+        return Platform::Text::Format("<sprite={0} tint><color=#FFFFFF>{1:N0}</color>", sprite, amount);
+    };
+    EXPECT_EQ(seen->coins, shown(0, ledger.Balances[static_cast<int>(Drapo::Shared::Models::Balance::Currency::Coin)]));
+    EXPECT_EQ(seen->diamonds,
+              shown(1, ledger.Balances[static_cast<int>(Drapo::Shared::Models::Balance::Currency::Diamond)]));
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
