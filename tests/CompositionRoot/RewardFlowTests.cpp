@@ -24,6 +24,7 @@
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Engine/UI/Label.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
 #include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
 #include "PlayerLedger.h"
@@ -39,6 +40,7 @@
 #include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Gifts/GiftsGridView.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -81,6 +83,8 @@ struct Seen
     // The currency gifts of the gift dialog shown, as (currency, amount).
     std::vector<std::pair<Currency, int>> gifts;
     double dialogClosedAt = -1.0;
+    // The currency bar's diamonds label, each text it showed after the boot, in order.
+    std::vector<std::string> diamondsLabels;
 };
 
 // Plays the player's part: a video once the boot has ended (when asked), the close tap, and
@@ -121,6 +125,10 @@ protected:
             if (atBootEnd)
                 atBootEnd(*container);
         }
+        if (auto* label = GameObject::Find("DiamondsLabel"))
+            if (auto* text = label->GetComponent<Platform::Engine::Label>();
+                text != nullptr && (seen->diamondsLabels.empty() || seen->diamondsLabels.back() != text->Text()))
+                seen->diamondsLabels.push_back(text->Text());
         auto wallet = container->Resolve<Framework::Wallet::IWallet>();
         seen->clientDiamonds = wallet->GetAmountOf(Currency::Diamond);
         if (seen->profileId == 0)
@@ -361,6 +369,62 @@ TEST_P(RewardedVideoFlowTest, ACreditLaterThanBothTriesIsExchangedByTheNextBoot)
 
 INSTANTIATE_TEST_SUITE_P(Transports, RewardedVideoFlowTest, testing::Values(Transport::Hub, Transport::Rest),
                          [](const auto& info) { return Name(info.param); });
+
+// The amount a currency bar label shows ("<sprite=1 tint><color=#RRGGBB>1,234</color>"), and its
+// colour; -1 and empty when the text has neither.
+std::pair<long long, std::string> ShownAmount(const std::string& text)
+{
+    const auto colour = text.find("<color=#");
+    const auto start = text.find('>', colour == std::string::npos ? 0 : colour);
+    const auto end = text.find("</color>");
+    if (colour == std::string::npos || start == std::string::npos || end == std::string::npos || end <= start)
+        return {-1, {}};
+    std::string digits;
+    for (char c : text.substr(start + 1, end - start - 1))
+        if (c != ',')
+            digits += c;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
+        return {-1, {}};
+    return {std::stoll(digits), text.substr(colour + 8, start - colour - 8)};
+}
+
+// The exchange's reply brings the server's new balance to the wallet, and the currency bar over
+// the home screen counts its diamonds label up to it: through amounts in between, in the
+// increase colour, never down, ending white on the server's balance.
+TEST(RewardedVideoCurrencyBarTest, TheExchangedDiamondsCountTheBarsLabelUpToTheServersBalance)
+{
+    Game game(Transport::Hub);
+    // The count takes a second and its colour half a second more.
+    auto seen = game.Run(true, [](const Seen& seen, double now)
+                         { return seen.dialogClosedAt >= 0.0 && now - seen.dialogClosedAt > 2.5; });
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_EQ(seen->dialogs, 1) << log;
+    const int server = game.Ledger(seen->profileId).Balance(Currency::Diamond);
+    ASSERT_EQ(server, seen->diamondsAtShow + 5) << log;
+    ASSERT_FALSE(seen->diamondsLabels.empty()) << "no currency bar: " << log;
+    EXPECT_EQ(ShownAmount(seen->diamondsLabels.back()), (std::pair<long long, std::string>(server, "FFFFFF")))
+        << "ends white on the server's balance";
+    // From the balance before the video, up through the count, to the server's balance.
+    std::vector<long long> amounts;
+    bool increaseColour = false;
+    for (const auto& text : seen->diamondsLabels)
+    {
+        const auto [amount, colour] = ShownAmount(text);
+        ASSERT_GE(amount, 0) << text;
+        if (amounts.empty() || amounts.back() != amount)
+            amounts.push_back(amount);
+        increaseColour = increaseColour || (amount > seen->diamondsAtShow && colour != "FFFFFF");
+    }
+    const auto before = std::find(amounts.begin(), amounts.end(), seen->diamondsAtShow);
+    ASSERT_NE(before, amounts.end()) << "the label never showed the balance before the video";
+    const std::vector<long long> count(before, amounts.end());
+    EXPECT_TRUE(std::is_sorted(count.begin(), count.end())) << testing::PrintToString(count);
+    EXPECT_GT(count.size(), 2u) << "counted through amounts in between: " << testing::PrintToString(count);
+    EXPECT_EQ(count.back(), server);
+    EXPECT_TRUE(increaseColour) << "the gain shows in the increase colour";
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
 
 // The hub connection drops on the exchange call before the server has answered it: the client
 // restores the connection and calls again, and the next boot finds nothing left, so the player
