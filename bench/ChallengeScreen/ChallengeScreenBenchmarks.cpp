@@ -7,10 +7,13 @@
 //     second of frames (time and allocations per second and per frame);
 //   - BM_HomeScreenSteadyFrame: the screen with 20 cards and 5 upcoming at 450 x 974 drawn
 //     headless, steady; bench/Engine's BM_DrawnFrame is linked in, so that it reads as a ratio to
-//     that in the same run:
+//     that in the same run;
+//   - BM_CurrencyBarCountStep: the currency bar over the loaded screen counting both balances
+//     to new ones, one second (63 frames) per count, each count in the increase colour; time and
+//     allocations per frame of the count, headless (0) and drawn (1):
 //
 //   build/release/bench/ChallengeScreen/bench_challenge_screen
-//   --benchmark_filter='HomeScreen|BM_DrawnFrame/2/'
+//   --benchmark_filter='HomeScreen|CurrencyBar|BM_DrawnFrame/2/'
 
 #include "AllocationCounter.h"
 #include "ChallengeScreen/HomeScreenServices.h"
@@ -18,10 +21,12 @@
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Input/EventSystem.h"
+#include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Tasks/VirtualClock.h"
 #include "Support/Fakes/TextureCache/FakeTextureCache.h"
+#include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -195,5 +200,45 @@ void BM_HomeScreenSteadyFrame(benchmark::State& state)
                                      static_cast<double>(std::max<std::int64_t>(frames, 1));
 }
 BENCHMARK(BM_HomeScreenSteadyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CurrencyBarCountStep(benchmark::State& state)
+{
+    using Drapo::PresentationLayer::Views::DressUp::Views::TopBar::CurrenciesView;
+    using Drapo::PresentationLayer::Views::DressUp::Views::TopBar::CurrencyBarTemplates;
+    using Drapo::Shared::Models::Balance::Currency;
+    World world(state.range(0) != 0);
+    auto& wallet = *world.services->wallet;
+    wallet.Set(Currency::Coin, 1'250);
+    wallet.Set(Currency::Diamond, 95);
+    Platform::Engine::Instantiator(world.services->container).InstantiateTemplate(CurrencyBarTemplates::Layer());
+    for (int i = 0; i < 120; ++i)
+        world.Step();
+    const auto* bar = GameObject::Find("TopBarCanvas")->GetComponentInChildren<CurrenciesView>();
+    constexpr int StepsPerCount = 1000 / FrameMs + 1;
+    int coins = 1'250;
+    int diamonds = 95;
+    std::int64_t steps = 0;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+    {
+        if (steps++ % StepsPerCount == 0)
+        {
+            coins += 12'345;
+            diamonds += 1'234;
+            wallet.Set(Currency::Coin, coins);
+            wallet.Set(Currency::Diamond, diamonds);
+        }
+        world.Step();
+    }
+    state.counters["allocs/step"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+    state.counters["steps/count"] = StepsPerCount;
+    // The last count run out: the bar shows the balances it was counting to.
+    for (int i = 0; i < StepsPerCount; ++i)
+        world.Step();
+    if (bar == nullptr || bar->ShownCash() != coins || bar->ShownDiamonds() != diamonds)
+        state.SkipWithError("the bar did not count to the new balances");
+}
+BENCHMARK(BM_CurrencyBarCountStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
