@@ -13,6 +13,7 @@
 #include "Api/User/IUserData.h"
 #include "CompositionRoot/RootScene.h"
 #include "Framework/Wallet/IWallet.h"
+#include "GiftDialogCollector.h"
 #include "OperationSwitches.h"
 #include "OperationTable.h"
 #include "Operations.h"
@@ -70,7 +71,7 @@ const Support::GlobalReset adsReset{ResetSdks};
 constexpr const char* Placement = "BankFreeDiamonds";
 
 // What the watcher saw; outlives the component, which ends with the engine.
-struct Seen
+struct Seen : Support::GiftDialogRecord
 {
     bool bootEnded = false;
     double bootEndedAt = -1.0; // engine seconds
@@ -79,10 +80,6 @@ struct Seen
     int clientDiamonds = -1;
     bool shown = false;
     double closedAt = -1.0; // engine seconds of the tap on the ad's close
-    int dialogs = 0;
-    // The currency gifts of the gift dialog shown, as (currency, amount).
-    std::vector<std::pair<Currency, int>> gifts;
-    double dialogClosedAt = -1.0;
     // The currency bar's diamonds label, each text it showed after the boot, in order.
     std::vector<std::string> diamondsLabels;
 };
@@ -116,7 +113,7 @@ protected:
                 .AddTo(*this);
         }
         // A gift dialog may come up while the boot's background steps run.
-        CollectGifts(now);
+        _gifts.Step(now, *seen);
         if (!seen->bootEnded)
             return;
         if (seen->bootEndedAt < 0.0)
@@ -161,43 +158,9 @@ protected:
 private:
     // Taps Collect once the dialog has stood a second (its gifts have slid in), noting the currency
     // gifts it placed.
-    void CollectGifts(double now)
-    {
-        auto* object = GameObject::Find("GiftDialog");
-        auto* dialog =
-            object != nullptr
-                ? object->GetComponent<Drapo::PresentationLayer::Views::Gifts::Dialogs::GiftDialog>()
-                : nullptr;
-        if (dialog == nullptr)
-        {
-            if (_dialogSince >= 0.0)
-                seen->dialogClosedAt = now;
-            _dialogSince = -1.0;
-            return;
-        }
-        if (_dialogSince < 0.0)
-        {
-            _dialogSince = now;
-            _collected = false;
-            ++seen->dialogs;
-        }
-        auto* collect = dialog->closeButton.Get();
-        if (!_collected && now - _dialogSince > 1.0 && collect != nullptr && collect->Interactable())
-        {
-            _collected = true;
-            if (auto* grid = dialog->gridView.Get())
-                for (const auto& view : grid->Active())
-                    if (const auto* gift = view.Get();
-                        gift != nullptr && gift->CurrentViewModel().Reward.Currency)
-                        seen->gifts.emplace_back(*gift->CurrentViewModel().Reward.Currency,
-                                                 gift->CurrentViewModel().Reward.CurrencyAmount.value_or(0));
-            collect->OnClick().Invoke();
-        }
-    }
 
     bool _subscribed = false;
-    double _dialogSince = -1.0;
-    bool _collected = false;
+    Support::GiftDialogCollector _gifts;
 };
 
 enum class Transport

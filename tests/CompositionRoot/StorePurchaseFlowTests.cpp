@@ -15,6 +15,7 @@
 #include "Api/User/IUserData.h"
 #include "CompositionRoot/RootScene.h"
 #include "Framework/Wallet/IWallet.h"
+#include "GiftDialogCollector.h"
 #include "PlayerLedger.h"
 #include "RemoteConfigDocument.h"
 #include "ServerClock.h"
@@ -55,7 +56,7 @@ using Platform::Engine::GameObject;
 using Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
 namespace Bank = Drapo::ApplicationLayer::Bank;
 
-struct Seen
+struct Seen : Support::GiftDialogRecord
 {
     bool bootEnded = false;
     double bootEndedAt = -1.0;
@@ -65,9 +66,6 @@ struct Seen
     int packAmount = 0;
     double boughtAt = -1.0; // engine seconds of the tap on "Buy"
     std::optional<bool> granted;
-    int dialogs = 0;
-    std::vector<std::pair<Currency, int>> gifts;
-    double dialogClosedAt = -1.0;
     // The look bought through the checkout dialog: its item, price and the pack card tapped.
     int lookItemId = 0;
     int lookPrice = 0;
@@ -104,7 +102,7 @@ protected:
                 container->Resolve<Drapo::Api::Boot::IBootstrap>());
             bootstrap->Ended().Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; }).AddTo(*this);
         }
-        CollectGifts(now);
+        _gifts.Step(now, *seen);
         if (!seen->bootEnded)
             return;
         seen->clientDiamonds = container->Resolve<Framework::Wallet::IWallet>()->GetAmountOf(Currency::Diamond);
@@ -193,41 +191,10 @@ private:
             }
     }
 
-    void CollectGifts(double now)
-    {
-        auto* object = GameObject::Find("GiftDialog");
-        auto* dialog = object != nullptr ? object->GetComponent<Drapo::PresentationLayer::Views::Gifts::Dialogs::GiftDialog>() : nullptr;
-        if (dialog == nullptr)
-        {
-            if (_dialogSince >= 0.0)
-                seen->dialogClosedAt = now;
-            _dialogSince = -1.0;
-            return;
-        }
-        if (_dialogSince < 0.0)
-        {
-            _dialogSince = now;
-            _collected = false;
-            ++seen->dialogs;
-        }
-        auto* collect = dialog->closeButton.Get();
-        if (!_collected && now - _dialogSince > 1.0 && collect != nullptr && collect->Interactable())
-        {
-            _collected = true;
-            if (auto* grid = dialog->gridView.Get())
-                for (const auto& view : grid->Active())
-                    if (const auto* gift = view.Get(); gift != nullptr && gift->CurrentViewModel().Reward.Currency)
-                        seen->gifts.emplace_back(*gift->CurrentViewModel().Reward.Currency,
-                                                 gift->CurrentViewModel().Reward.CurrencyAmount.value_or(0));
-            collect->OnClick().Invoke();
-        }
-    }
-
     bool _subscribed = false;
     std::optional<Platform::Task<std::shared_ptr<const Bank::PurchaseResponse>>> _purchase;
     std::optional<Platform::Task<>> _rewards;
-    double _dialogSince = -1.0;
-    bool _collected = false;
+    Support::GiftDialogCollector _gifts;
 };
 
 enum class Transport
