@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/Bank/BankTemplates.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
@@ -51,6 +52,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     baseRewardCard = PresentationLayer::Views::Bank::RewardCard::RewardCardTemplates::Card();
     bankPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
     checkoutPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
+    smallCurrencyItem = PresentationLayer::Views::Bank::BankTemplates::SmallCurrencyItem();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
@@ -100,7 +102,8 @@ void PoolsInstaller::InstallBindings()
     //   specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward,
     Register(pools, baseRewardCard);
-    //   exchangeItem ExchangeItem, smallCurrencyItem SmallCurrencyItemView.
+    //   exchangeItem ExchangeItem,
+    Register(pools, smallCurrencyItem);
     // Upcoming challenges:
     Register(pools, upcomingChallengeCard);
     // Level thresholds:

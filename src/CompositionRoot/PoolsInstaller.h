@@ -4,6 +4,7 @@
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
+#include "Views/Bank/SmallCurrencyItemView.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
@@ -69,6 +70,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::RewardCard::BaseRewardCard> baseRewardCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> bankPurchaseItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> checkoutPurchaseItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::SmallCurrencyItemView> smallCurrencyItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
