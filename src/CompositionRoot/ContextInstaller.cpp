@@ -117,6 +117,8 @@
 #include "Services/User/SessionService.h"
 #include "Services/User/UserInstaller.h"
 #include "Services/UserServices/UserServicesInstallerExtensions.h"
+#include "Services/Voting/VotingEventService.h"
+#include "Services/Voting/VotingService.h"
 #include "Services/WebErrorHandler/WebErrorHandleInstaller.h"
 #include "Views/ChallengeScreen/Cards/ChallengeCardsContext.h"
 #include "Views/ChallengeScreen/ChallengeScreenScrollerCordsContainer.h"
@@ -409,7 +411,8 @@ void ContextInstaller::BindDirectBindings()
         .AsSingle();                                                                               // 23
     container.Bind<CurrencyView::ICurrencyViewService>().To<CurrencyView::CurrencyViewService>().AsSingle(); // 24
     container.Bind<Loading::ILoadingService>().To<Loading::LoadingService>().AsSingle();           // 25
-    // 26 voting, 27 voting events: nothing of theirs is asked for yet.
+    container.Bind<Voting::IVotingService>().To<Voting::VotingService>().AsSingle();             // 26
+    container.BindInterfacesTo<Voting::VotingEventService>().AsSingle();                          // 27
     container.Bind<::Framework::Device::IVibrationService>().To<::Framework::Device::SimpleVibrationService>().AsSingle(); // 28
     // The default translation sheet lies on the server the run was started with.
     container.Bind<::Framework::Localization::ILocalizationConfig,
