@@ -13,11 +13,9 @@
 #include "Framework/Advertising/IronSourceService/IronSourceAdsService.h"
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
+#include "Services/BankService/BankModel.h"
 #include "Services/Iap/BankInstaller.h"
-#include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
-#include "CompositionRoot/Placeholders/BankCurrencyServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
-#include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
@@ -246,16 +244,13 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::ChallengeScreen::ChallengeCardsService::ChallengeCardsInstaller>();
     container.BindInterfacesTo<P::ChallengeDialogsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
-    // 10: the bank: exchange packs (a start-up listener), the button state (a reboot listener),
-    // the store's products, purchases and prices (the store's servers: "Store"/"BillingUrl", by
+    // 10: the bank: its configuration, exchange packs (a start-up listener), the button state (a
+    // reboot listener), the store's products, purchases and prices (the store's servers: "Store"/"BillingUrl", by
     // default the game server of the run).
-    container.BindInterfacesTo<P::BankExchangePacksServicePlaceholder>().AsSingle();
-    container.BindInterfacesTo<P::BankButtonStatePlaceholder>().AsSingle();
     ApplicationLayer::Iap::BankInstaller bank(ApplicationLayer::Iap::BankInstaller::OptionsFor(
         options.BuildSettings().FindString("Store", "BillingUrl"),
         options.ServerAddress().value_or(std::string(Shared::LocalServerUrl))));
     container.Install(bank);
-    container.BindInterfacesTo<P::BankCurrencyServicePlaceholder>().AsSingle();
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
     // The challenge results' listener, until the results bind theirs in the user installer.
@@ -389,9 +384,10 @@ void ContextInstaller::BindDirectBindings()
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
-                // the table's order: "iapProducts", "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
+                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "AppsFlyerConversionConfig".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(std::static_pointer_cast<

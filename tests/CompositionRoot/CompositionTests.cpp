@@ -35,9 +35,7 @@
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
 #include "CompositionRoot/ContextInstaller.h"
-#include "CompositionRoot/Placeholders/BankButtonStatePlaceholder.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
-#include "CompositionRoot/Placeholders/BankExchangePacksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
@@ -52,6 +50,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Services/API/ClientProxy.h"
+#include "Services/BankService/BankButtonState.h"
+#include "Services/BankService/BankExchangePacksService.h"
 #include "Services/Boot/ApplicationReboot.h"
 #include "Services/Cache/ChallengesMetaDataService.h"
 #include "Services/Cache/ClothesMetadataService.h"
@@ -236,11 +236,11 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
         {"quit", [&] { return TypesOf(container.ResolveAll<IAppQuitListener>()); },
          {typeid(App::API::ClientProxy)}},
         {"reboot", [&] { return TypesOf(container.ResolveAll<IAppRebootListener>()); },
-         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Placeholders::BankButtonStatePlaceholder),
+         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(App::BankService::BankButtonState),
           typeid(App::API::ClientProxy), typeid(Placeholders::BankDialogHandlerPlaceholder)}},
         {"start-up data", [&] { return TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()); },
          {typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
-          typeid(Placeholders::BankExchangePacksServicePlaceholder), typeid(App::DressUpServices::ExchangeService),
+          typeid(App::BankService::BankExchangePacksService), typeid(App::DressUpServices::ExchangeService),
           typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
           typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
           typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}},
@@ -259,7 +259,7 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
 TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
 {
     const std::set<std::string> attached{
-        "iapProducts",      "forceUpdate",  "checkoutIAP",       "texture_cache",     "localization_version",
+        "iapProducts",      "forceUpdate",  "bankModel",         "checkoutIAP",       "texture_cache",     "localization_version",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
         "tutorial"};

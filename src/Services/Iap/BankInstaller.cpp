@@ -1,5 +1,8 @@
 #include "Services/Iap/BankInstaller.h"
 
+#include "Services/BankService/BankButtonState.h"
+#include "Services/BankService/BankCurrencyService.h"
+#include "Services/BankService/BankExchangePacksService.h"
 #include "Services/Iap/IapService.h"
 #include "Services/Iap/StorePriceService.h"
 #include "Services/Iap/StorePurchaseService.h"
@@ -29,6 +32,9 @@ Platform::Sdk::Store::StoreOptions BankInstaller::OptionsFor(const std::optional
 void BankInstaller::InstallBindings()
 {
     auto& container = Container();
+    container.BindInterfacesTo<BankService::BankCurrencyService>().AsSingle();
+    container.BindInterfacesTo<BankService::BankExchangePacksService>().AsSingle();
+    container.BindInterfacesAndSelfTo<BankService::BankButtonState>().AsSingle();
     container.Bind<Platform::Sdk::Store::StoreBilling>().FromInstance(
         std::make_shared<Platform::Sdk::Store::StoreBilling>(_options));
     container.BindInterfacesAndSelfTo<StorePriceService>().AsSingle();

@@ -8,8 +8,11 @@
 namespace Drapo::ApplicationLayer::Iap
 {
 
-// The bank's store side, each single: the store's billing library over `options`, `IapService`
-// (the products and their remote key), `StorePurchaseService` and `StorePriceService`.
+// The bank's services, each single: its configuration (`BankCurrencyService`, remote key
+// "bankModel"), its exchange packs (a start-up reply listener), the bank button's state (a reboot
+// listener, also bound as itself), and the store side: the store's billing library over
+// `options`, `IapService` (the products and their remote key), `StorePurchaseService` and
+// `StorePriceService`.
 class BankInstaller final : public Platform::DI::Installer
 {
 public:
