@@ -78,7 +78,8 @@
 //   Analytics/IGameEventsService   the game's analytics events (GameEventPlaces: their places),
 //                                  the tutorial's (ITutorialEventsService and its view tracker),
 //                                  their basic parameters and the player's properties
-//   Rewards/IStreaksService        the player's streaks (StreakOpenPlace)
+//   Rewards/IStreaksService        the player's streaks (StreakOpenPlace); IRepairStreakService,
+//                                  the coming streak rewards
 //   Rewards/IRewardDialog          the balance-gain dialog; Bank/IBankImageService, the
 //                                  currencies' pictures and colours on reward cards
 //   StarPass, Bank, RateUs         the current season, FreeOfferType, RateUsPlacementType
@@ -237,6 +238,7 @@
 #include "Api/Loading/ILoadingService.h"
 #include "Api/Rewards/IExtraRewardsFlowService.h"
 #include "Api/Rewards/IStreaksService.h"
+#include "Api/Rewards/IRepairStreakService.h"
 #include "Api/Bank/FreeOfferType.h"
 #include "Api/RateUs/RateUsPlacementType.h"
 #include "Api/Bank/IAdvertisingService.h"

@@ -41,8 +41,6 @@
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
-#include "CompositionRoot/Placeholders/StreakWarningCommandPlaceholder.h"
-#include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/TapResearchServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/TapjoyServicePlaceholder.h"
@@ -85,6 +83,7 @@
 #include "Services/Boot/CircularDependency.h"
 #include "Services/Boot/ServerConnectionRoute.h"
 #include "Services/Cache/CacheInstaller.h"
+#include "Services/Streaks/StreakRemotesService.h"
 #include "Services/ChallengeScreen/ChallengeCardsInstaller.h"
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Services/DressUp/DressUpLocalizationService.h"
@@ -126,6 +125,7 @@
 #include "Views/Routing/BootDialogs.h"
 #include "Views/Routing/CheckoutDialogs.h"
 #include "Views/Routing/LevelDialogs.h"
+#include "Views/ChallengeScreen/Streaks/StreakWarningCommand.h"
 #include "Views/Routing/RewardDialogs.h"
 #include "Views/Routing/ScreenDialogs.h"
 #include "Views/Shop/ClothesShopItemProcessor.h"
@@ -259,10 +259,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileOperationsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileSavingServicePlaceholder>().AsSingle();
-    // The rest of the user installer's list: the streaks (the fourth start-up listener) with
-    // their warning, the player's language.
-    container.BindInterfacesTo<P::StreaksServicePlaceholder>().AsSingle();
-    container.BindInterfacesTo<P::StreakWarningCommandPlaceholder>().AsSingle();
+    // The rest of the user installer's list: the streak warning, the player's language.
+    container.BindInterfacesTo<PresentationLayer::Views::ChallengeScreen::Streaks::StreakWarningCommand>().AsSingle();
     container.Bind<ApplicationLayer::UserServices::IUserLanguageService>()
         .To<ApplicationLayer::UserServices::UserLanguageService>()
         .AsSingle();
@@ -385,7 +383,7 @@ void ContextInstaller::BindDirectBindings()
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
                 // the table's order: "iapProducts", "bankModel", "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
-                // "loadingErrorFlow", "serverCacheSaving", "AppsFlyerConversionConfig".
+                // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
@@ -397,6 +395,7 @@ void ContextInstaller::BindDirectBindings()
                                     ApplicationLayer::ExtraRewardsFlow::ExtraRewardsFlowModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Loading::LoadingErrorFlowModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Cache::CacheSavingModel>>());
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<Streaks::StreakRewardConfig>>());
                 service->Attach(std::static_pointer_cast<
                                 Api::RemoteConfig::IRemoteConfig<::Framework::Analytics::AppsFlyerAnalytics::
                                                                      CollectLudorAnalytics::AppsFlyerConversionModel>>(

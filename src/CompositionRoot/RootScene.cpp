@@ -35,6 +35,7 @@
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
+#include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
@@ -190,6 +191,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(LevelDialogTemplates::BulkLevelup()),
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
             // The in-game alerts and confirmations show in it.
             DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),
         };

@@ -41,7 +41,12 @@
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/StreaksServicePlaceholder.h"
+#include "Services/Streaks/StreaksService.h"
+#include "Services/Streaks/StreakRemotesService.h"
+#include "Platform/Text/Json.h"
+#include "Platform/Engine/Application.h"
+#include <sstream>
+#include <fstream>
 #include "CompositionRoot/RootScene.h"
 #include "CompositionRoot/SharedServiceLocator.h"
 #include "Framework/Core/Commands/CommandExtensions.h"
@@ -241,7 +246,7 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
         {"start-up data", [&] { return TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()); },
          {typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
           typeid(App::BankService::BankExchangePacksService), typeid(App::DressUpServices::ExchangeService),
-          typeid(Placeholders::StreaksServicePlaceholder), typeid(App::Cache::ClothesMetadataService),
+          typeid(App::Streaks::StreaksService), typeid(App::Cache::ClothesMetadataService),
           typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
           typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}},
         {"initialize-services", [&] { return TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()); },
@@ -261,13 +266,45 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
     const std::set<std::string> attached{
         "iapProducts",      "forceUpdate",  "bankModel",         "checkoutIAP",       "texture_cache",     "localization_version",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
-        "serverCacheSaving", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
+        "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
         "tutorial"};
     auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
         container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
     ASSERT_NE(service, nullptr);
     for (const char* key : Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Keys)
         EXPECT_EQ(service->ParseTable().IsAttached(key), attached.contains(key)) << key;
+}
+
+// The packaged fallback's streak reward groups reach the streaks through the root's parse table.
+TEST_F(RootContainerTest, TheFallbackStreakRewardGroupsReachTheStreaks)
+{
+    namespace Streaks = Drapo::ApplicationLayer::Streaks;
+    struct Fallback
+    {
+        std::optional<Streaks::StreakRewardConfig> repairRewardConfig;
+        static constexpr auto JsonMembers()
+        {
+            using namespace Platform::Text::Json;
+            return Members{Field("repairRewardConfig", &Fallback::repairRewardConfig)};
+        }
+    };
+    std::ifstream file(Platform::Engine::Application::StreamingAssetsPath() + "/Configs/Android.FallbackConfig.json");
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto fallback = Platform::Text::Json::Deserialize<Fallback>(text.str());
+    ASSERT_TRUE(fallback.repairRewardConfig);
+    auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
+        container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
+    ASSERT_NE(service, nullptr);
+    const auto& rows = service->ParseTable().Rows();
+    auto row = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Key == Streaks::StreakRemotesService::Key; });
+    ASSERT_NE(row, rows.end());
+    Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Run(
+        *row, Platform::Text::Json::Serialize(*fallback.repairRewardConfig));
+    const auto& config = container.Resolve<Streaks::IStreakRemotesService>()->Config();
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->RewardIntervals, (std::vector<int>{3, 2}));
 }
 
 // The server the run was started with (--server) is the one its sign-in stand-ins and its

@@ -17,6 +17,7 @@
 #include "PlayerLedger.h"
 #include "AdNetworkStandIn.h"
 #include "StoreStandIn.h"
+#include "StreakStore.h"
 #include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
@@ -466,3 +467,62 @@ TEST_F(EconomyTest, TheSeasonRunningOnTheServerClockComesWithThePlayersNumbers)
     EXPECT_EQ(read.Seasons->front().SubmittedLooks, 5);
     EXPECT_EQ(read.Seasons->front().AverageStars, 4.25);
 }
+
+namespace
+{
+
+std::string StreakClaim(int id)
+{
+    return R"({"UserChallengeStreakId":)" + std::to_string(id) + "}";
+}
+
+TEST_F(EconomyTest, SubmissionsMoveTheStreakAndEachStreakRewardPaysOnce)
+{
+    auto start = StartUp();
+    ASSERT_FALSE(start.StreaksRewards.IsNull());
+    EXPECT_EQ(start.StreaksRewards.Get().size(), 4u);
+    ASSERT_FALSE(start.UserStreak.IsNull());
+    EXPECT_FALSE(start.UserStreak.Get().CurrentStreak) << "no submission yet";
+
+    const auto streaks = [this]() -> DevServer::StreakStore& { return server->Server().Streaks(); };
+    const Platform::DateTimeOffset monday(2026, 12, 28, 9, 0, 0, Platform::TimeSpan());
+    const auto first = streaks().RecordSubmission(player, *catalogue, monday);
+    EXPECT_EQ(first.UserStreak.CurrentStreak->StreakLevel, 1);
+    EXPECT_FALSE(first.StreakRewardIdToClaim) << "level 1 has no reward";
+    const auto second = streaks().RecordSubmission(player, *catalogue, monday + Platform::TimeSpan::FromHours(47));
+    EXPECT_EQ(second.UserStreak.CurrentStreak->StreakLevel, 2);
+    EXPECT_EQ(second.UserStreak.CurrentStreak->WillBeBrokenAt, monday + Platform::TimeSpan::FromHours(95));
+    ASSERT_TRUE(second.StreakRewardIdToClaim);
+
+    // Kept across a restart; the claim pays the level's 50 coins once.
+    server->Restart();
+    Connect(token);
+    start = StartUp();
+    EXPECT_EQ(start.UserStreak.Get().CurrentStreak, second.UserStreak.CurrentStreak);
+    const int coins = State().Balance(Currency::Coin);
+    const DrapoEvents claim = Call(Ops::IServerRewards::ClaimStreakReward.Info, StreakClaim(*second.StreakRewardIdToClaim));
+    ASSERT_EQ(claim.BalanceUpdates->size(), 1u);
+    EXPECT_EQ((*claim.BalanceUpdates)[0].To, coins + 50);
+    const DrapoEvents again = Call(Ops::IServerRewards::ClaimStreakReward.Info, StreakClaim(*second.StreakRewardIdToClaim));
+    ASSERT_EQ(again.BalanceUpdates->size(), 1u);
+    EXPECT_EQ((*again.BalanceUpdates)[0].To, coins + 50) << "the first reply again";
+    EXPECT_EQ(State().Balance(Currency::Coin), coins + 50) << "paid once";
+    EXPECT_FALSE(Refusal(Ops::IServerRewards::ClaimStreakReward.Info, StreakClaim(999999)).empty());
+
+    // Past the break moment a new streak starts; the broken one becomes the previous.
+    const auto late = streaks().RecordSubmission(player, *catalogue, monday + Platform::TimeSpan::FromHours(95));
+    EXPECT_EQ(late.UserStreak.CurrentStreak->StreakLevel, 1);
+    ASSERT_TRUE(late.UserStreak.PreviousStreak);
+    EXPECT_EQ(late.UserStreak.PreviousStreak->StreakLevel, 2);
+
+    // Another player cannot claim this player's reward.
+    const int owner = player;
+    const auto owners = streaks().RecordSubmission(owner, *catalogue, monday + Platform::TimeSpan::FromHours(96));
+    ASSERT_EQ(owners.UserStreak.CurrentStreak->StreakLevel, 2);
+    ASSERT_TRUE(owners.StreakRewardIdToClaim);
+    SignIn();
+    ASSERT_NE(player, owner);
+    EXPECT_FALSE(Refusal(Ops::IServerRewards::ClaimStreakReward.Info, StreakClaim(*owners.StreakRewardIdToClaim)).empty());
+}
+
+} // namespace

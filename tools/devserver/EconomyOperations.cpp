@@ -13,6 +13,7 @@
 #include "Operations.h"
 #include "PlayerLedger.h"
 #include "ServerClock.h"
+#include "StreakStore.h"
 
 namespace DevServer
 {
@@ -318,7 +319,8 @@ const std::vector<Balance::ExchangeRateModel>& ExchangeRates()
 }
 
 void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock)
+                            StreakStore& streaks, std::shared_ptr<const CatalogueState> catalogue,
+                            const ServerClock& clock)
 {
     // NOTE: the references captured here live in the server's context, as the table does.
     // One transaction: the caller's book, the work on it, and its events.
@@ -478,6 +480,32 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                             delta.Book().MarkClaimed(id);
                                         }
                                     });
+                     });
+
+    // A streak reward is paid once; its first reply is kept and answered to every later claim.
+    operations.Serve(Operations::IServerRewards::ClaimStreakReward,
+                     [&accounts, &ledger, &streaks, catalogue, &clock](OperationCall& call, const auto& request)
+                     {
+                         const int id = RequireRequest(call, request).UserChallengeStreakId;
+                         const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+                         const Platform::DateTimeOffset now = clock.UtcNow();
+                         return accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 const auto grant = streaks.FindGrant(t, player, id);
+                                 if (!grant)
+                                     throw HubError("The streak reward " + std::to_string(id) +
+                                                    " is not the player's.");
+                                 if (grant->Claimed)
+                                     return Platform::Text::Json::Deserialize<DrapoEvents>(grant->ClaimReply);
+                                 PlayerLedger::Book book = ledger.Open(t, player, *state, now);
+                                 Delta delta(call, book, *state, now);
+                                 Pay(delta, grant->Reward);
+                                 DrapoEvents events = delta.Finish();
+                                 streaks.MarkClaimed(t, id, Platform::Text::Json::Serialize(events));
+                                 return events;
+                             });
                      });
 
     // The player's seven balances and profile id, read without a change.

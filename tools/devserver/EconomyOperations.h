@@ -13,6 +13,7 @@ class CatalogueState;
 class OperationTable;
 class PlayerLedger;
 class ServerClock;
+class StreakStore;
 
 // The operations that spend, earn and claim: buying single items and whole looks, renewing worn
 // clothes, exchanging currencies, claiming level rewards and turning the rewarded-video credit
@@ -21,9 +22,12 @@ class ServerClock;
 // (PlayerLedger.h): an unaffordable, unknown or unowned item, or an item of another kind, is
 // refused with a server error and changes nothing; an accepted one answers a `DrapoEvents` of
 // exactly what it changed (balances from and to, the closet value, the items added, the levels
-// its closet value crossed with their rewards, now pending, the worn marks cleared).
+// its closet value crossed with their rewards, now pending, the worn marks cleared). A streak
+// reward (StreakStore.h) is paid at its first claim; a claim of it again answers that first
+// reply and pays nothing; another player's or an unknown one is refused.
 void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock);
+                            StreakStore& streaks, std::shared_ptr<const CatalogueState> catalogue,
+                            const ServerClock& clock);
 
 // The server's exchange rates, as the start-up replies carry them.
 const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();

@@ -584,6 +584,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
                                                           static_cast<int>(OnboardingSteps::TutorialComplete)});
     }
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
+    _context->streaks = std::make_unique<StreakStore>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
     _context->store = std::make_unique<StoreStandIn>(*_context->accounts);
     _context->identities =
@@ -594,9 +595,9 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
     ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->challenges,
-                           _context->catalogue, _context->clock, _context->startUp);
-    ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, _context->catalogue,
-                           _context->clock);
+                           *_context->streaks, _context->catalogue, _context->clock, _context->startUp);
+    ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
+                           _context->catalogue, _context->clock);
     ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
     RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
@@ -785,6 +786,11 @@ StartUpSwitches& Server::StartUp()
 PlayerLedger& Server::Ledger()
 {
     return *_context->ledger;
+}
+
+StreakStore& Server::Streaks()
+{
+    return *_context->streaks;
 }
 
 ChallengeStore& Server::Challenges()

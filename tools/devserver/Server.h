@@ -51,6 +51,7 @@ class SheetSwitches;
 class StartUpSwitches;
 class AdNetworkStandIn;
 class StoreStandIn;
+class StreakStore;
 class PubSubStandIn;
 class OperationTable;
 class ServerClock;
@@ -157,6 +158,8 @@ public:
     // The players' game state (balances, owned items, closet value, level, pending rewards), with
     // its test switches.
     PlayerLedger& Ledger();
+    // The players' challenge streaks and streak rewards, with their test switch.
+    StreakStore& Streaks();
     // The challenges and the players' entries in them, with their test switch.
     ChallengeStore& Challenges();
     // Faults of the start-up replies (StartUpOperations.h).

@@ -30,6 +30,7 @@
 #include "SheetSwitches.h"
 #include "StartUpOperations.h"
 #include "StoreStandIn.h"
+#include "StreakStore.h"
 
 namespace Platform::Net
 {
@@ -61,6 +62,7 @@ struct ServerContext
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<PlayerLedger> ledger;
+    std::unique_ptr<StreakStore> streaks;
     std::unique_ptr<ChallengeStore> challenges;
     std::unique_ptr<StoreStandIn> store;
     std::unique_ptr<IdentityTokens> identities;

@@ -15,6 +15,7 @@
 #include "Operations.h"
 #include "ProfileOperations.h"
 #include "StatelessOperations.h"
+#include "StreakStore.h"
 
 namespace DevServer
 {
@@ -138,7 +139,8 @@ Rewards::Responses::StarPassDataModel SeasonsAt(Platform::DateTimeOffset now, co
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
+                            ChallengeStore& challenges, StreakStore& streaks,
+                            std::shared_ptr<const CatalogueState> catalogue,
                             const ServerClock& clock, StartUpSwitches& switches)
 {
     namespace Init = Operations::IServerInitialization;
@@ -146,7 +148,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
 
     operations.Serve(
         Init::InitializeClient,
-        [&accounts, &ledger, &challenges, catalogue, &clock, &switches](OperationCall& call, const auto& request)
+        [&accounts, &ledger, &challenges, &streaks, catalogue, &clock, &switches](OperationCall& call,
+                                                                                  const auto& request)
         {
             const auto& start = RequireRequest(call, request);
             const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
@@ -158,6 +161,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                 {
                     PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, now);
                     reply.Challenges = challenges.All(t, found.account.Id, now, !TutorialDone(found.account));
+                    reply.UserStreak = streaks.Read(t, found.account.Id);
                     return found;
                 });
 
@@ -191,6 +195,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
             reply.DressupMetadata = DressupMetadataOf(call.ServerBaseUrl());
             reply.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
             reply.StarPassData = SeasonsAt(now, switches.Season());
+            reply.StreaksRewards = StreakStore::RewardTable(c);
             if (switches.TakeCorrupt())
                 return Corrupt<Users::Responses::InitializationResponse>();
             return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
@@ -205,13 +210,20 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                      });
 
     operations.Serve(Init::InitializeTutorial,
-                     [&accounts, &ledger, catalogue, &clock, &switches](OperationCall& call, const auto& request)
+                     [&accounts, &ledger, &streaks, catalogue, &clock, &switches](OperationCall& call,
+                                                                                  const auto& request)
                      {
                          RequireRequest(call, request);
                          const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
                          const CatalogueFixtures& c = *state;
+                         Rewards::Responses::UserStreakModel streak;
                          PlayerWithState player = accounts.Run(
-                             [&](Transaction& t) { return RequirePlayerAccount(call, t, ledger, c, clock.UtcNow()); });
+                             [&](Transaction& t)
+                             {
+                                 PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, clock.UtcNow());
+                                 streak = streaks.Read(t, found.account.Id);
+                                 return found;
+                             });
 
                          Users::Responses::ClientServicesDataModel services;
                          services.Categories = c.Categories.Items;
@@ -226,6 +238,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          services.DressupMetadata = DressupMetadataOf(call.ServerBaseUrl());
                          services.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
                          services.EnvironmentModel = TutorialEnvironment(c);
+                         services.UserStreak = std::move(streak);
+                         services.StreaksRewards = StreakStore::RewardTable(c);
 
                          Users::Responses::ContentItemsData content;
                          content.Makeups = c.Makeups.Items;

@@ -9,7 +9,10 @@ namespace Drapo::Api::Navigation
 enum class NavigationState : std::int32_t
 {
     Home = 1,
+    StarPass = 2,
     Voting = 3,
+    Feed = 4,
+    Streak = 5,
     Profile = 6,
 };
 

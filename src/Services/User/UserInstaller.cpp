@@ -7,6 +7,7 @@
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/Levels/LevelProgressionConfig.h"
 #include "Services/Levels/LevelUpService.h"
+#include "Services/Streaks/StreaksService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
 #include "Services/User/DressViewService.h"
 #include "Services/User/FirstEnterService.h"
@@ -42,9 +43,10 @@ void UserInstaller::InstallBindings()
     container.Bind<IFirstEnterService>().To<FirstEnterService>().AsCached();
     container.Bind<ITestingFirstEnterService>().To<FirstEnterService>().AsCached();
     container.BindInterfacesTo<Cache::RewardConverterService>().AsSingle();
-    // IStreakRemotesService -> StreakRemotesService, StreaksService (all its interfaces; fourth of
-    // the initialization listeners), IUserLanguageService -> UserLanguageService: bound here by
-    // their features.
+    container.BindInterfacesTo<Streaks::StreakRemotesService>().AsSingle();
+    // The fourth of the start-up reply's listeners.
+    container.BindInterfacesTo<Streaks::StreaksService>().AsSingle();
+    // IUserLanguageService -> UserLanguageService: bound here by its feature.
 }
 
 } // namespace Drapo::ApplicationLayer::UserServices

@@ -3,6 +3,7 @@
 #include "Framework/Dialogs/Commands/WaitDialogCloseCommand.h"
 #include "Framework/Logger/LoggerExtensions.h"
 #include "Platform/Rx/TaskObservable.h"
+#include "Services/Streaks/UpdateLocalUserStreakCommand.h"
 #include "Views/Gifts/Dialogs/GiftDialog.h"
 
 #include <exception>
@@ -56,8 +57,9 @@ Platform::Task<> Collected(std::shared_ptr<Framework::Dialogs::DialoguesSystem> 
 
 RewardDialogs::RewardDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
                              std::shared_ptr<Platform::ILogger> logger,
-                             std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
-    : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger))
+                             std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider,
+                             std::shared_ptr<Api::Rewards::IStreaksService> streaks)
+    : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger)), _streaks(std::move(streaks))
 {
     if (loggerProvider)
         _debug = loggerProvider->CreateLogger(LogCategory);
@@ -90,9 +92,13 @@ Platform::Task<> RewardDialogs::WaitStreaksDialogClose()
     return Platform::Task<>::CompletedTask();
 }
 
-void RewardDialogs::UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel>)
+void RewardDialogs::UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak)
 {
-    NotBuilt("UpdateLocalUserStreak");
+    if (!_streaks)
+        return;
+    using Shared::Models::Rewards::Responses::UserStreakModel;
+    ApplicationLayer::Streaks::UpdateLocalUserStreakCommand command(_streaks);
+    command.Execute(streak ? std::make_shared<const UserStreakModel>(std::move(*streak)) : nullptr);
 }
 
 void RewardDialogs::NotBuilt(std::string_view operation) const

@@ -10,7 +10,7 @@
 #include "Api/Analytics/IUserPropertyService.h"
 #include "Api/Cache/ICacheService.h"
 #include "Api/Messaging/IMessagingService.h"
-#include "Api/Rewards/IStreaksService.h"
+#include "Support/Fakes/Rewards/FakeStreaksService.h"
 #include "Api/Server/IServerAnalytics.h"
 #include "Api/StarPass/IStarPassService.h"
 #include "Api/Tutorial/ITutorialService.h"
@@ -244,16 +244,7 @@ public:
     Challenge challenge;
 };
 
-class FakeStreaks final : public Drapo::Api::Rewards::IStreaksService
-{
-public:
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel>
-    LocalUserStreak() const override
-    {
-        return streak;
-    }
-    std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::UserStreakModel> streak;
-};
+using FakeStreaks = Support::Fakes::FakeStreaksService;
 
 class FakeUserAgent final : public Drapo::Api::Analytics::IUserAgentProvider
 {
