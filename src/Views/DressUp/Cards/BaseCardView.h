@@ -256,7 +256,6 @@ protected:
     std::shared_ptr<ApplicationLayer::FlashSaleService::ISaleService> SaleService;
     std::shared_ptr<::Drapo::DressUpServices::IDressUpService> _dressUpService;
 
-private:
     template <typename TObject> static void SetActive(const Platform::Engine::Ref<TObject>& object, bool active)
     {
         if (auto* live = object.Get())
@@ -267,6 +266,8 @@ private:
                 live->GetGameObject().SetActive(active);
         }
     }
+
+private:
     static void SetText(const Platform::Engine::Ref<Platform::Engine::Label>& label, const std::string& text)
     {
         if (auto* live = label.Get())

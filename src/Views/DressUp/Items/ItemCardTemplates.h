@@ -9,6 +9,7 @@
 #include "Views/DressUp/Items/ItemCostWithAtlasView.h"
 #include "Views/Loading/Loader.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,13 +50,15 @@ public:
     // whole card is its tap area.
     static CardParts BuildCard(Platform::Engine::GameObject& root, bool clothesButton);
 
-    // A list's card template: the base card with the card class TCard on its root, wired.
+    // A list's card template: the base card with the card class TCard on its root, wired; then
+    // `more` adds the list's own pieces of its card.
     template <typename TCard>
-    static Platform::Engine::TypedTemplate<TCard> Card(std::string name, bool clothesButton)
+    static Platform::Engine::TypedTemplate<TCard> Card(std::string name, bool clothesButton,
+                                                       std::function<void(TCard&, Platform::Engine::RectTransform&)> more = {})
     {
         return Platform::Engine::TypedTemplate<TCard>(Platform::Engine::Template::WithTransform<Platform::Engine::RectTransform>(
             std::move(name),
-            [clothesButton](Platform::Engine::GameObject& root)
+            [clothesButton, more](Platform::Engine::GameObject& root)
             {
                 const CardParts parts = BuildCard(root, clothesButton);
                 auto& card = root.AddComponent<TCard>();
@@ -74,6 +77,8 @@ public:
                 card.line = Ref<Platform::Engine::GameObject>(*parts.line);
                 for (auto* group : parts.canvasGroup)
                     card.canvasGroup.push_back(Ref<Platform::Engine::CanvasGroup>(*group));
+                if (more)
+                    more(card, static_cast<Platform::Engine::RectTransform&>(root.GetTransform()));
             }));
     }
 

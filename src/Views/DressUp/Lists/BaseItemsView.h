@@ -43,6 +43,7 @@ public:
     }
 
     void StoreItem(int id, TView& card) { _activeItems[id] = Platform::Engine::Ref<TView>(card); }
+    void ClearActiveItems() { _activeItems.clear(); }
 
     // The list control's row callback.
     void PopulateItem(TView& card, int rowIndex)

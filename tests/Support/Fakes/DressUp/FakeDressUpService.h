@@ -28,11 +28,26 @@ public:
     bool IsWearingNow(const HairModel&) const override { return false; }
     void Wear(std::shared_ptr<const MakeupModel> item) override { calls.Record("Wear", "make-up", item ? item->Id : 0); }
     bool IsWearingNow(const MakeupModel&) const override { return false; }
+    // With `wearClothes` the item goes on in place of its sub-category's item, or comes off when
+    // it is worn, then `LookModelsUpdated` is raised (no conflicts, no undo steps).
     void Wear(std::shared_ptr<const ShortClothesModel> item) override
     {
         calls.Record("Wear", "clothes", item ? item->Id : 0);
+        if (!wearClothes || !item || !look)
+            return;
+        auto changed = std::make_shared<Network::Data::Look>(*look);
+        if (changed->Contains(item->Id, item->SubCategoryId))
+            changed->Remove(*item);
+        else
+            changed->Add(item);
+        look = changed;
+        lookModelsUpdated.OnNext(look);
     }
-    bool IsWearingNow(const ShortClothesModel&) const override { return false; }
+    // Whether the current look wears the item in its sub-category.
+    bool IsWearingNow(const ShortClothesModel& item) const override
+    {
+        return look && look->Contains(item.Id, item.SubCategoryId);
+    }
     void Wear(std::shared_ptr<const SkinToneResponse> item) override
     {
         calls.Record("Wear", "skin tone", item ? static_cast<int>(item->Id) : 0);
@@ -68,7 +83,18 @@ public:
         isFirstLoad = value;
     }
     void GoToStep(int step) override { calls.Record("GoToStep", step); }
-    void RemoveAllItems() override { calls.Record("RemoveAllItems"); }
+    // With `wearClothes` every piece of clothing comes off (stickers and the rest stay), then
+    // `LookModelsUpdated` is raised.
+    void RemoveAllItems() override
+    {
+        calls.Record("RemoveAllItems");
+        if (!wearClothes || !look)
+            return;
+        auto changed = std::make_shared<Network::Data::Look>(*look);
+        changed->Clear();
+        look = changed;
+        lookModelsUpdated.OnNext(look);
+    }
     void Remove(const ShortClothesModel& clothes) override { calls.Record("Remove", clothes.Id); }
     void InvokeLookLoadCompletion(bool success) override
     {
@@ -82,6 +108,7 @@ public:
     LookPtr look = std::make_shared<Network::Data::Look>();
     bool isFirstLoad = true;
     bool tuckAvailable = false;
+    bool wearClothes = false;
     Platform::Rx::Subject<LookPtr> lookModelsUpdated;
     Platform::Rx::Subject<LookPtr> lookImagesUpdated;
     Platform::Rx::Subject<LookPtr> lookImagesUpdateAborted;

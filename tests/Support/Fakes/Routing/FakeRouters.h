@@ -95,13 +95,28 @@ public:
         calls.Record("Exchange", loader.Get(), item ? item->Value() : 0, neededCoins);
         lastProgress = loader;
     }
-    void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel) override
+    // Logged with the model's kind.
+    void ShowCheckoutDialog(Drapo::ApplicationLayer::Checkout::CheckoutModel model) override
     {
-        calls.Record("ShowCheckoutDialog");
+        calls.Record("ShowCheckoutDialog", static_cast<int>(model.CheckoutType));
     }
 
     // The progress of the last spending or exchange.
     ProgressHandle lastProgress;
+    CallLog calls;
+};
+
+// Submitting the look: logged with its progress ("set" or "null") as "Submit(set)".
+class FakeSubmitRouter : public Drapo::ApplicationLayer::Routing::ISubmitRouter
+{
+public:
+    void Submit(Drapo::ApplicationLayer::ProgressHandle loader) override
+    {
+        calls.Record("Submit", loader.Get());
+        lastProgress = loader;
+    }
+
+    Drapo::ApplicationLayer::ProgressHandle lastProgress;
     CallLog calls;
 };
 
