@@ -5,6 +5,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
+#include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp
 {
@@ -69,6 +70,7 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
             RectTransform& list = Band_("ClothesPanelPlace", panels, 0.0f, ListPanelHeight, 0.0f);
             Fill(list, Panel);
             Fill(Band_("Edge", list, 1.0f, 4.0f, 0.0f), Band);
+            Object::Instantiate(Views::ClothesPanel::ClothesPanelTemplates::Panel(), &list);
             EmptyPlace("WearingListPlace", panels);
             EmptyPlace("FiltersPlace", panels);
             EmptyPlace("HintPlace", panels);

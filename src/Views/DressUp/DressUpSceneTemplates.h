@@ -14,7 +14,8 @@ namespace Drapo::PresentationLayer::Views::DressUp
 //       TopBar            the band along the top: places "UndoRedoPlace", "DressCodePlace",
 //                         "CurrencyBarPlace", "CheckerPlace"
 //       Panels            the panels' places, one shown at a time by the view state:
-//                         "ClothesPanelPlace" (the item lists, above the bottom bar),
+//                         "ClothesPanelPlace" (the clothes panel with the clothes list,
+//                         ClothesPanelTemplates::Panel, above the bottom bar),
 //                         "WearingListPlace", "FiltersPlace", "HintPlace"
 //       BottomBar         the category bar's band: "CategoryBarPlace"
 //     Girl                the model's root (the "Girl" layer), raised so that the model stands

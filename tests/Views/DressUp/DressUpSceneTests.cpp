@@ -2,7 +2,9 @@
 // two roots, drawing the edited look; the voting scene hides both while it is open, and no other
 // scene touches them.
 
+#include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
+#include "DressUp/ClothesPanel/PanelServices.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/SceneManager.h"
@@ -40,6 +42,8 @@ class DressUpSceneTest : public ModelTest
 protected:
     DressUpSceneTest()
     {
+        cards.Bind(container, dressUp, false);
+        panel.Bind(container);
         AddSubCategory(31, 30);
         dressUp->look = Wear({AddClothes(1001, 31, DressupFlags::HasFullFrontImage)});
         loop.Scenes().SetRootContainer(&container);
@@ -57,7 +61,11 @@ protected:
                 loop.RunUntil([&] { return unloaded.IsCompleted(); }, 10);
             }
         loop.Scenes().SetRootContainer(nullptr);
+        cards.End();
     }
+
+    CardTests::CardServices cards;
+    PanelTests::PanelServices panel;
 
     void Load(const char* name)
     {

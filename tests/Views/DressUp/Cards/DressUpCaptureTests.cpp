@@ -4,6 +4,7 @@
 #include "CompositionRoot/SkinToneContainerInstaller.h"
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
+#include "DressUp/ClothesPanel/PanelServices.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/SceneManager.h"
@@ -41,6 +42,7 @@ protected:
     DressUpCaptureTest()
     {
         services.Bind(container, dressUp, false);
+        panel.Bind(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
         auto& cameraObject = Platform::Engine::GameObject::Create("MainCamera");
@@ -93,6 +95,7 @@ protected:
     }
 
     CardServices services;
+    PanelTests::PanelServices panel;
     std::unique_ptr<Platform::Engine::FrameRenderer> renderer =
         std::make_unique<Platform::Engine::FrameRenderer>(loop.Engine());
 };
@@ -110,6 +113,10 @@ TEST_F(DressUpCaptureTest, TheSceneWithTheModelAndCardsInEachSituation)
 
     auto* row = Find(Platform::Engine::GameObject::Find("DressUp")->GetTransform(), "ClothesPanelPlace");
     ASSERT_NE(row, nullptr);
+    // The clothes panel stands aside for the test's cards.
+    auto* clothesPanel = Find(*row, "ClothesPanel");
+    ASSERT_NE(clothesPanel, nullptr);
+    clothesPanel->GetGameObject().SetActive(false);
     const auto end = services.timeSync->now + Platform::TimeSpan::FromSeconds(25 * 3600 + 5 * 60 + 9);
     services.sales->discounts[{SaleType::Clothes, 1106}] =
         std::make_shared<DiscountInfo>(DiscountInfo{800, Platform::DateTimeOffset(end)});

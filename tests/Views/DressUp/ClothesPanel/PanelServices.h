@@ -1,0 +1,53 @@
+#pragma once
+
+// What the dress-up scene's clothes panel and clothes list take besides the model's and the
+// cards' services, for the tests that load the scene: the view state, the clothes source, the
+// filter result, the player's clothes, the tutorial, the texts, and the send button's routers
+// and pricing.
+
+#include "Platform/DI/DiContainer.h"
+#include "Services/DressUp/Filters/FiltersService.h"
+#include "Support/DressUp/FakeCatalogue.h"
+#include "Support/DressUp/FakeDressUpViewService.h"
+#include "Support/Economy/FakeTutorialEvents.h"
+#include "Support/Fakes/Checkout/FakeCheckoutService.h"
+#include "Support/Fakes/DressUp/FakeItems.h"
+#include "Support/Fakes/Localization/FakeLocalization.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+
+#include <memory>
+
+namespace PanelTests
+{
+
+struct PanelServices
+{
+    std::shared_ptr<DressUpFakes::FakeDressUpViewService> view = std::make_shared<DressUpFakes::FakeDressUpViewService>();
+    std::shared_ptr<Support::Fakes::FakeItems> items = std::make_shared<Support::Fakes::FakeItems>();
+    std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService> filters =
+        std::make_shared<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService>();
+    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
+    std::shared_ptr<Support::Fakes::FakeLocalization> texts = std::make_shared<Support::Fakes::FakeLocalization>();
+    std::shared_ptr<Support::Fakes::FakeSubmitRouter> submit = std::make_shared<Support::Fakes::FakeSubmitRouter>();
+    std::shared_ptr<Support::Fakes::FakeCheckoutRouter> checkoutRouter = std::make_shared<Support::Fakes::FakeCheckoutRouter>();
+    std::shared_ptr<Support::Fakes::FakeCheckoutService> checkout = std::make_shared<Support::Fakes::FakeCheckoutService>();
+    std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
+
+    void Bind(Platform::DI::DiContainer& container)
+    {
+        container.Bind<Drapo::ApplicationLayer::UserServices::IDressUpViewService>().FromInstance(view);
+        container.Bind<Drapo::DressUpServices::IItems>().FromInstance(items);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::Filters::IFiltersService>().FromInstance(filters);
+        container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
+        container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
+        container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(texts);
+        container.Bind<Drapo::ApplicationLayer::Routing::ISubmitRouter>().FromInstance(submit);
+        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(checkoutRouter);
+        container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
+        container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
+    }
+};
+
+} // namespace PanelTests
