@@ -1,10 +1,16 @@
 // The challenges of the local server over the hub: the generated table with every kind of
 // challenge the home screen orders, kept across a restart and made anew once nothing is open or
 // upcoming; each player's lists of entered challenges; the pages of viewed looks with their
-// bounds; the tutorial's challenge; and the start-up reply's lists from the same state.
+// bounds; the tutorial's challenge; the start-up reply's lists from the same state; and the voting
+// batches of the challenge in voting, whose submission is refused unless it judges the batch
+// handed out.
 
 #include "AccountStore.h"
 #include "ChallengeStore.h"
+#include "Drapo/Shared/Models/Events/PostVotingEvents.h"
+#include "Drapo/Shared/Models/Rewards/Requests/VotingRequest.h"
+#include "Drapo/Shared/Models/Rewards/Responses/GetVotingResponse.h"
+#include "PlayerLedger.h"
 #include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
@@ -240,6 +246,73 @@ TEST_F(ChallengeTest, TheTutorialComesWhenAskedAndInTheStartUpReplyUntilTheTutor
         });
     EXPECT_FALSE(StartUp().Challenges->TutorialChallenge);
     EXPECT_EQ(Json::Serialize(StartUp().Challenges.Get()), Json::Serialize(All(false)));
+}
+
+// Each refused vote changes nothing: the same batch is handed out, the count and the coins stay.
+TEST_F(ChallengeTest, AVoteIsAcceptedOnlyForTheBatchHandedOutAndPaysOnce)
+{
+    using Rewards::Requests::VotingPairRequest;
+    using Rewards::Requests::VotingRequest;
+    using Rewards::Requests::VotingWinner;
+    const int player = Player();
+    const auto coins = [&]
+    {
+        return server->Server().Ledger().Read(player, *server->Server().Catalogue(), Now()).Balance(Balance::Currency::Coin);
+    };
+    const auto batch = Json::Deserialize<Rewards::Responses::GetVotingResponse>(Invoke("GetVotingData", "{}"));
+    ASSERT_EQ(batch.VotingPairs->size(), 5u);
+    const int before = coins();
+    const auto valid = [&]
+    {
+        VotingRequest request;
+        request.ChallengeId = batch.ChallengeId;
+        request.VotingTimes = batch.VotingTimes;
+        for (const auto& pair : batch.VotingPairs.Get())
+            request.VotingPairs.Edit().push_back(VotingPairRequest{pair.Id(), VotingWinner::Second});
+        return request;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void(VotingRequest&)> change;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"a pair not handed out", [](VotingRequest& r) { r.VotingPairs.Edit()[2].Id = 999999; }, "was not handed out"},
+        {"a verdict missing", [](VotingRequest& r) { r.VotingPairs.Edit().pop_back(); }, "5 verdicts are needed, 4"},
+        {"a verdict repeated", [](VotingRequest& r) { r.VotingPairs.Edit()[4] = r.VotingPairs.Get()[0]; }, "has two verdicts"},
+        {"another period count", [](VotingRequest& r) { r.VotingTimes = 1; }, "the period's count is 0, not 1"},
+        {"another challenge", [](VotingRequest& r) { r.ChallengeId += 1; }, "are of challenge"},
+        {"no verdicts", [](VotingRequest& r) { r.VotingPairs = std::nullopt; }, "5 verdicts are needed, 0"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        VotingRequest request = valid();
+        row.change(request);
+        EXPECT_NE(Refusal("Vote", Json::Serialize(request)).find(row.refusal), std::string::npos);
+        EXPECT_EQ(coins(), before);
+    }
+    const auto again = Json::Deserialize<Rewards::Responses::GetVotingResponse>(Invoke("GetVotingData", "{}"));
+    EXPECT_EQ(again.VotingPairs->front().Id(), batch.VotingPairs->front().Id());
+    EXPECT_EQ(again.VotingTimes, 0);
+
+    const auto accepted = Json::Deserialize<Events::PostVotingEvents>(Invoke("Vote", Json::Serialize(valid())));
+    EXPECT_EQ(coins(), before + 30);
+    EXPECT_EQ(accepted.GetVotingResponse()->VotingTimes, 1);
+    EXPECT_NE(Refusal("Vote", Json::Serialize(valid())).find("was not handed out"), std::string::npos)
+        << "a batch is paid once";
+    EXPECT_EQ(coins(), before + 30);
+
+    // Its challenge's voting over, the batch handed out with the vote is refused.
+    auto next = valid();
+    next.VotingTimes = 1;
+    next.VotingPairs.Edit().clear();
+    for (const auto& pair : accepted.GetVotingResponse()->VotingPairs.Get())
+        next.VotingPairs.Edit().push_back(VotingPairRequest{pair.Id(), VotingWinner::First});
+    server->Server().Clock().FastForward(Platform::TimeSpan::FromDays(2));
+    EXPECT_NE(Refusal("Vote", Json::Serialize(next)).find("is not in voting"), std::string::npos);
+    EXPECT_EQ(coins(), before + 30);
 }
 
 } // namespace

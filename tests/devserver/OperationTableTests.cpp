@@ -62,7 +62,6 @@ TEST_F(OperationTableTest, EveryOperationHasAnEntryAndTheUnservedOnesSaySo)
     EXPECT_EQ(names.size(), 84u);
 
     Open("player");
-    EXPECT_EQ(ServerError("Vote", "{}"), "not served by the local server yet: Vote");
     EXPECT_EQ(ServerError("ClaimHolidayGift"), "not served by the local server yet: ClaimHolidayGift");
 
     // The stateless operations answer in the hub's dialect.

@@ -253,9 +253,8 @@ ChallengeModel ChallengeStore::TutorialChallenge()
 Rewards::Responses::AllChallengesResponse
 ChallengeStore::All(AccountStore::Transaction& transaction, int player, DateTimeOffset now, bool withTutorial)
 {
+    EnsureTable(transaction, now);
     SqliteDatabase& db = transaction.Database();
-    if (!AnyOpenOrUpcoming(db, now))
-        MakeTable(db, now);
 
     Rewards::Responses::AllChallengesResponse all;
     auto actual = db.Prepare("SELECT model FROM challenge_records WHERE id NOT IN "
@@ -271,6 +270,35 @@ ChallengeStore::All(AccountStore::Transaction& transaction, int player, DateTime
     if (withTutorial)
         all.TutorialChallenge = UserChallengeResponse(TutorialChallenge(), std::nullopt, std::nullopt);
     return all;
+}
+
+void ChallengeStore::EnsureTable(AccountStore::Transaction& transaction, DateTimeOffset now)
+{
+    SqliteDatabase& db = transaction.Database();
+    if (!AnyOpenOrUpcoming(db, now))
+        MakeTable(db, now);
+}
+
+std::vector<ChallengeModel> ChallengeStore::InVoting(AccountStore::Transaction& transaction, DateTimeOffset now)
+{
+    auto statement = transaction.Database().Prepare(
+        "SELECT model FROM challenge_records WHERE voting_ms <= ?1 AND completion_ms > ?1 ORDER BY completion_ms, id");
+    statement.Bind(1, Ms(now));
+    std::vector<ChallengeModel> challenges;
+    while (statement.Step())
+        challenges.push_back(Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0)));
+    return challenges;
+}
+
+std::optional<ChallengeModel> ChallengeStore::InVoting(AccountStore::Transaction& transaction, int challengeId,
+                                                       DateTimeOffset now)
+{
+    auto statement = transaction.Database().Prepare(
+        "SELECT model FROM challenge_records WHERE id = ?1 AND voting_ms <= ?2 AND completion_ms > ?2");
+    statement.Bind(1, int64_t{challengeId}).Bind(2, Ms(now));
+    if (!statement.Step())
+        return std::nullopt;
+    return Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0));
 }
 
 std::vector<UserChallengeResponse> ChallengeStore::Viewed(AccountStore::Transaction& transaction, int player,

@@ -45,6 +45,15 @@ public:
     // Makes a new table first when nothing is open or upcoming.
     Drapo::Shared::Models::Rewards::Responses::AllChallengesResponse
     All(AccountStore::Transaction& transaction, int player, Platform::DateTimeOffset now, bool withTutorial);
+    // Makes a new table when nothing is open or upcoming at `now` (as `All` does first).
+    void EnsureTable(AccountStore::Transaction& transaction, Platform::DateTimeOffset now);
+    // The challenges in voting at `now` (past their voting date, before their completion), the
+    // first to complete first.
+    std::vector<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>
+    InVoting(AccountStore::Transaction& transaction, Platform::DateTimeOffset now);
+    // The challenge of that id, when it is in voting at `now`.
+    std::optional<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>
+    InVoting(AccountStore::Transaction& transaction, int challengeId, Platform::DateTimeOffset now);
     // The player's viewed looks from the `skip`th newest on, at most `take` of them.
     std::vector<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>
     Viewed(AccountStore::Transaction& transaction, int player, int skip, int take);

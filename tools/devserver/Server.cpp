@@ -12,6 +12,7 @@
 #include "HubSession.h"
 #include "IdentityStandIns.h"
 #include "PlayerLedger.h"
+#include "VotingOperations.h"
 #include "LookImageUpload.h"
 #include "StatelessOperations.h"
 #include "Platform/Core/Assert.h"
@@ -586,6 +587,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->streaks = std::make_unique<StreakStore>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
+    _context->voting = std::make_unique<VotingStore>(*_context->accounts, *_context->challenges);
     _context->store = std::make_unique<StoreStandIn>(*_context->accounts);
     _context->identities =
         std::make_unique<IdentityTokens>(*_context->key, _context->clock, _context->options.Identity);
@@ -599,6 +601,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
                            _context->catalogue, _context->clock);
     ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
+    ServeVotingOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->voting,
+                          _context->catalogue, _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
     RegisterIdentityStandIns(_context->routes, *_context->identities, _context->identitySwitches);
     std::weak_ptr<ServerContext> weak = _context;

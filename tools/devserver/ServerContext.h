@@ -18,6 +18,7 @@
 #include "LookImageUpload.h"
 #include "OperationTable.h"
 #include "PlayerLedger.h"
+#include "VotingStore.h"
 #include "PictureSwitches.h"
 #include "AdNetworkStandIn.h"
 #include "PubSubStandIn.h"
@@ -64,6 +65,7 @@ struct ServerContext
     std::unique_ptr<PlayerLedger> ledger;
     std::unique_ptr<StreakStore> streaks;
     std::unique_ptr<ChallengeStore> challenges;
+    std::unique_ptr<VotingStore> voting;
     std::unique_ptr<StoreStandIn> store;
     std::unique_ptr<IdentityTokens> identities;
     IdentitySwitches identitySwitches;

@@ -1,5 +1,8 @@
 #include "API/RestTestSupport.h"
 
+#include "Drapo/Client/HubrixClient.h"
+#include "Services/API/ApiSettings.h"
+
 #include "Platform/Core/Exceptions.h"
 
 namespace ServiceTests
@@ -34,6 +37,23 @@ std::string MessageOf(const std::exception_ptr& failure)
         return "(no failure)";
     return Platform::VisitException(failure,
                                     [](const std::exception& e) { return Platform::ExceptionMessage(e); });
+}
+
+std::shared_ptr<Drapo::ApplicationLayer::API::ClientProxy>
+MakeClientProxy(const std::string& origin, const std::string& connection,
+                std::shared_ptr<Support::Fakes::FakeWebErrorHandle> errorHandle,
+                std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability,
+                std::shared_ptr<Platform::ILogger> logger)
+{
+    auto provider = std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(origin, logger);
+    auto api = std::make_shared<Drapo::ApplicationLayer::API::ApiService>(std::move(errorHandle), provider, logger,
+                                                                          reachability);
+    auto proxy = std::make_shared<Drapo::ApplicationLayer::API::ClientProxy>(
+        std::make_shared<Drapo::ApplicationLayer::API::HttpClient>(api),
+        std::make_shared<Drapo::Client::HubrixClient>(Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability)),
+        provider);
+    static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings()).SetConnection(connection);
+    return proxy;
 }
 
 } // namespace ServiceTests

@@ -11,6 +11,7 @@
 #include "Server.h"
 #include "Services/API/ApiProviderService.h"
 #include "Services/API/ApiService.h"
+#include "Services/API/ClientProxy.h"
 #include "Services/API/HttpClient.h"
 #include "Support/Fakes/Client/FakeSharedServiceLocator.h"
 #include "Support/Fakes/WebErrorHandler/FakeWebErrorHandle.h"
@@ -68,5 +69,13 @@ protected:
 };
 
 std::string MessageOf(const std::exception_ptr& failure);
+
+// A client's server contracts behind the proxy, both transports over `origin` (the local server's
+// address without its final slash), with `connection` ("Hubrix" or "Rest") chosen. Not connected.
+std::shared_ptr<Drapo::ApplicationLayer::API::ClientProxy>
+MakeClientProxy(const std::string& origin, const std::string& connection,
+                std::shared_ptr<Support::Fakes::FakeWebErrorHandle> errorHandle,
+                std::shared_ptr<Support::Fakes::FakeInternetReachability> reachability,
+                std::shared_ptr<Platform::ILogger> logger);
 
 } // namespace ServiceTests

@@ -51,17 +51,7 @@ protected:
             Support::PumpFrames(loop, 2);
         std::string origin = server->BaseUrl();
         origin.pop_back();
-        auto provider =
-            std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>(origin, logger);
-        auto api = std::make_shared<Drapo::ApplicationLayer::API::ApiService>(errorHandle, provider, logger,
-                                                                              reachability);
-        proxy = std::make_shared<Drapo::ApplicationLayer::API::ClientProxy>(
-            std::make_shared<Drapo::ApplicationLayer::API::HttpClient>(api),
-            std::make_shared<Drapo::Client::HubrixClient>(
-                Support::Fakes::FakeSharedServiceLocator::ForHubClients(reachability)),
-            provider);
-        static_cast<Drapo::ApplicationLayer::API::ApiProvider::ApiSettings&>(provider->GetSettings())
-            .SetConnection(connection);
+        proxy = MakeClientProxy(origin, connection, errorHandle, reachability, logger);
         Await(proxy->SetAccessToken(token));
         Await(proxy->Connect(server->BaseUrl()));
         cards = std::make_unique<Cards::ChallengeCardsService>(std::make_shared<PhoneDevice>(), proxy,
