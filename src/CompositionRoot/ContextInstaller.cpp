@@ -16,7 +16,6 @@
 #include "Services/BankService/BankModel.h"
 #include "Services/Iap/BankInstaller.h"
 #include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
-#include "CompositionRoot/Placeholders/ChallengeDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
@@ -123,6 +122,7 @@
 #include "Views/Gifts/Dialogs/RewardDialog.h"
 #include "Views/Loading/DialogServiceProvider.h"
 #include "Views/Routing/BootDialogs.h"
+#include "Views/Routing/ChallengeDialogs.h"
 #include "Views/Routing/CheckoutDialogs.h"
 #include "Views/Routing/LevelDialogs.h"
 #include "Views/ChallengeScreen/Streaks/StreakWarningCommand.h"
@@ -242,7 +242,6 @@ void ContextInstaller::InstallFeatureInstallers()
     // 9: the challenge cards, first of the start-up reply's listeners; their dialogs and the
     // look's submission.
     container.Install<ApplicationLayer::ChallengeScreen::ChallengeCardsService::ChallengeCardsInstaller>();
-    container.BindInterfacesTo<P::ChallengeDialogsPlaceholder>().AsSingle();
     container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
     // 10: the bank: its configuration, exchange packs (a start-up listener), the button state (a
     // reboot listener), the store's products, purchases and prices (the store's servers: "Store"/"BillingUrl", by
@@ -450,6 +449,7 @@ void ContextInstaller::BindDirectBindings()
     // The dialogs the transitions and the boot show, over the dialog system.
     container.BindInterfacesTo<PresentationLayer::Views::Routing::ScreenDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::CheckoutDialogs>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::Routing::ChallengeDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::LevelDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::UIBlockerDialogs>().AsSingle();
     container.BindInterfacesTo<PresentationLayer::Views::Routing::BulkLevelupDialogs>().AsSingle();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The tutorial's analytics events as the economy's and the home screen's tests need them: nothing
-// sent, the level-up collections counted, the home screen's challenge clicks logged. Header only.
+// sent, the level-up collections counted, the home screen's challenge clicks and the opened challenge's
+// card and dress-up screen logged. Header only.
 
 #include "Api/Analytics/ITutorialEventsService.h"
 #include "Support/Fakes/CallLog.h"
@@ -17,8 +18,8 @@ public:
     {
         calls.Record("TrackMainScreenTutorialChallengeClick", isDialogScreenEnabled);
     }
-    void TrackTutorialChallengeReqOpen() override {}
-    void TrackTutorialDressUpScreenOpen() override {}
+    void TrackTutorialChallengeReqOpen() override { calls.Record("TrackTutorialChallengeReqOpen"); }
+    void TrackTutorialDressUpScreenOpen() override { calls.Record("TrackTutorialDressUpScreenOpen"); }
     void TrackTutorialChooseHairClick() override {}
     void TrackDressCodeCategoryClick(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}
     void TrackDressCodeCategoryOpen(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}

@@ -1,0 +1,126 @@
+#include "Views/Routing/ChallengeDialogs.h"
+
+#include "Framework/Logger/LoggerExtensions.h"
+#include "Views/ChallengeScreen/Cards/ChallengeFullDescriptionCardView.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace Drapo::PresentationLayer::Views::Routing
+{
+
+namespace
+{
+
+using Challenges::Cards::ChallengeFullDescriptionCardView;
+
+// The registry and the logger are held by the coroutine until the show has ended.
+Platform::Task<> ShowCard(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                          ChallengeDialogs::ChallengePtr challenge, std::shared_ptr<Platform::ILogger> logger)
+{
+    std::exception_ptr failure;
+    try
+    {
+        Platform::Task<> shown = dialoguesSystem->Show<ChallengeFullDescriptionCardView>(std::move(challenge));
+        co_await shown;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+        Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure,
+                                                               "Failed to show ChallengeFullDescriptionCardView dialog");
+}
+
+} // namespace
+
+ChallengeDialogs::ChallengeDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                                   std::shared_ptr<Platform::ILogger> logger,
+                                   std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider)
+    : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger))
+{
+    if (loggerProvider)
+        _debug = loggerProvider->CreateLogger(LogCategory);
+}
+
+Platform::Task<> ChallengeDialogs::ShowFullDescriptionCard(ChallengePtr challenge)
+{
+    return ShowCard(_dialoguesSystem, std::move(challenge), _logger);
+}
+
+Platform::Task<> ChallengeDialogs::HideFullDescriptionCard()
+{
+    return _dialoguesSystem->Hide<ChallengeFullDescriptionCardView>();
+}
+
+Platform::Task<> ChallengeDialogs::ShowSubmitDialog(ChallengePtr)
+{
+    return NotBuilt("ShowSubmitDialog");
+}
+
+void ChallengeDialogs::StartSubmitDialogAnimation()
+{
+    Called("StartSubmitDialogAnimation");
+}
+
+Platform::Task<> ChallengeDialogs::WaitSubmitDialogClose()
+{
+    return NotBuilt("WaitSubmitDialogClose");
+}
+
+Platform::Task<std::shared_ptr<ChallengeDialogs::IResultsDialog>> ChallengeDialogs::GetCompletedLooksDialog()
+{
+    Called("GetCompletedLooksDialog");
+    return Platform::Task<std::shared_ptr<IResultsDialog>>::FromResult(_notShowing);
+}
+
+Platform::Task<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>> ChallengeDialogs::GetChallengeResultDialog()
+{
+    Called("GetChallengeResultDialog");
+    return Platform::Task<std::shared_ptr<IChallengeResultDialog>>::FromResult(_notShowing);
+}
+
+Platform::Task<> ChallengeDialogs::ShowCompletedLooksDialog()
+{
+    return NotBuilt("ShowCompletedLooksDialog");
+}
+
+Platform::Task<> ChallengeDialogs::ShowChallengeResultDialog(ResultModel)
+{
+    return NotBuilt("ShowChallengeResultDialog");
+}
+
+Platform::Task<> ChallengeDialogs::HideCompletedLooksDialog()
+{
+    return NotBuilt("HideCompletedLooksDialog");
+}
+
+Platform::Task<> ChallengeDialogs::HideChallengeResultDialog()
+{
+    return NotBuilt("HideChallengeResultDialog");
+}
+
+Platform::Task<> ChallengeDialogs::HideIncreasedVotingLookDialog()
+{
+    return NotBuilt("HideIncreasedVotingLookDialog");
+}
+
+Platform::Task<> ChallengeDialogs::NotBuilt(const char* operation) const
+{
+    Called(operation);
+    return Platform::Task<>::CompletedTask();
+}
+
+void ChallengeDialogs::Called(const char* operation) const
+{
+    if (!_debug)
+        return;
+    const std::string line = std::string(LogCategory) + "." + operation + ": the dialog is not built yet, nothing shown";
+    _debug->Log(
+        Framework::Logger::LogLevel::Debug, Framework::Logger::EventId{},
+        [&line](const std::exception_ptr&) { return line; }, nullptr);
+}
+
+} // namespace Drapo::PresentationLayer::Views::Routing

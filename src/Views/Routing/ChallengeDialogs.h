@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Api/ChallengeScreen/IChallengeDialogs.h"
+#include "Framework/Dialogs/DialoguesSystem.h"
+#include "Framework/Logger/ILeveledLogger.h"
+#include "Framework/Logger/ILoggerProvider.h"
+#include "Platform/Core/Logger.h"
+#include "Platform/DI/Injection.h"
+
+#include <memory>
+
+namespace Drapo::PresentationLayer::Views::Routing
+{
+
+// The transitions' challenge dialogs over the dialog system. The full-description card is shown
+// and hidden for real (a failing show is logged as "Failed to show
+// ChallengeFullDescriptionCardView dialog" and completes; the hide starts the card's way out and
+// completes at once). The submit, results and completed-looks dialogs are not built yet: their
+// operations complete at once with one debug line, and the dialogs asked for never show.
+// Main thread only.
+class ChallengeDialogs final : public ApplicationLayer::ChallengeScreen::IChallengeDialogs
+{
+public:
+    using Interfaces = Platform::DI::Interfaces<ApplicationLayer::ChallengeScreen::IChallengeDialogs>;
+    using Inject = Platform::DI::Constructor<std::shared_ptr<Framework::Dialogs::DialoguesSystem>,
+                                             std::shared_ptr<Platform::ILogger>,
+                                             std::shared_ptr<Framework::Logger::ILoggerProvider>>;
+    static constexpr const char* LogCategory = "ChallengeDialogs";
+    using IResultsDialog = ApplicationLayer::ChallengeScreen::IResultsDialog;
+    using IChallengeResultDialog = ApplicationLayer::ChallengeScreen::IChallengeResultDialog;
+    using ResultModel = std::shared_ptr<const ApplicationLayer::ChallengeScreen::ChallengeResultDialogModel>;
+
+    ChallengeDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                     std::shared_ptr<Platform::ILogger> logger,
+                     std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider);
+
+    Platform::Task<> ShowFullDescriptionCard(ChallengePtr challenge) override;
+    Platform::Task<> HideFullDescriptionCard() override;
+    Platform::Task<> ShowSubmitDialog(ChallengePtr challenge) override;
+    void StartSubmitDialogAnimation() override;
+    Platform::Task<> WaitSubmitDialogClose() override;
+    Platform::Task<std::shared_ptr<IResultsDialog>> GetCompletedLooksDialog() override;
+    Platform::Task<std::shared_ptr<IChallengeResultDialog>> GetChallengeResultDialog() override;
+    Platform::Task<> ShowCompletedLooksDialog() override;
+    Platform::Task<> ShowChallengeResultDialog(ResultModel model) override;
+    Platform::Task<> HideCompletedLooksDialog() override;
+    Platform::Task<> HideChallengeResultDialog() override;
+    Platform::Task<> HideIncreasedVotingLookDialog() override;
+
+private:
+    // A dialog that never shows, for the callers that ask for one not built yet.
+    class NotShowing final : public IChallengeResultDialog
+    {
+    public:
+        bool IsShowing() const override { return false; }
+        void DontEnableChallengeScreenOnHide() override {}
+        void EnableChallengeScreenOnHide() override {}
+        ResultModel Model() const override { return nullptr; }
+    };
+
+    Platform::Task<> NotBuilt(const char* operation) const;
+    void Called(const char* operation) const;
+
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
+    std::shared_ptr<Platform::ILogger> _logger;
+    std::shared_ptr<Framework::Logger::ILeveledLogger> _debug;
+    std::shared_ptr<NotShowing> _notShowing = std::make_shared<NotShowing>();
+};
+
+} // namespace Drapo::PresentationLayer::Views::Routing
