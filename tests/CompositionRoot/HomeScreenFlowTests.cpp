@@ -70,6 +70,13 @@ protected:
     {
         auto& engine = Platform::Engine::Engine::Require();
         auto* container = engine.Scenes().RootContainer();
+        // Once tapped only the selection counts: the home screen's canvas goes away as the
+        // challenge opens, perhaps before the next frame when frames are slow.
+        if (_tapped && container != nullptr)
+        {
+            CheckSelected(*container);
+            return;
+        }
         auto* object = Platform::Engine::GameObject::Find("OpenChallenges");
         auto* list = object != nullptr ? object->GetComponent<CardChallengeListView>() : nullptr;
         if (container == nullptr || list == nullptr)
@@ -120,9 +127,13 @@ protected:
             _tapped = true;
             seen->tappedBeforeTheReload = _openLists == _openListsAtMove;
             card->buttonView->OnClick().Invoke();
+            CheckSelected(*container);
             return;
         }
-        auto selected = container->Resolve<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>()
+    }
+    void CheckSelected(Platform::DI::DiContainer& container)
+    {
+        auto selected = container.Resolve<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>()
                             ->SelectedChallenge();
         if (selected)
         {
