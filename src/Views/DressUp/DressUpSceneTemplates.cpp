@@ -3,6 +3,7 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Views/ChallengeScreen/Timers/DeadlineTimerTemplates.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
@@ -63,6 +64,10 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
                 place.SetAnchorMax({static_cast<float>(i + 1) / 4.0f, 1.0f});
                 place.SetSizeDelta({0.0f, 0.0f});
             }
+
+            // The end of the challenge's submissions, under the top bar in its last minutes.
+            RectTransform& deadline = Band_("ChallengeTimer", canvas, 1.0f, 80.0f, TopBarHeight + 10.0f);
+            Challenges::Timers::DeadlineTimerTemplates::AddDressUpTimer(deadline, Edge);
 
             RectTransform& panels = Stretch(Child("Panels", canvas));
             panels.SetOffsetMin({0.0f, BottomBarHeight});

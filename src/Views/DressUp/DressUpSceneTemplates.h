@@ -13,6 +13,8 @@ namespace Drapo::PresentationLayer::Views::DressUp
 //                         stands
 //       TopBar            the band along the top: places "UndoRedoPlace", "DressCodePlace",
 //                         "CurrencyBarPlace", "CheckerPlace"
+//       ChallengeTimer    the countdown to the end of the challenge's submissions, shown in its
+//                         last minutes (DressUpNotificationTimerView)
 //       Panels            the panels' places, one shown at a time by the view state:
 //                         "ClothesPanelPlace" (the clothes panel with the clothes list,
 //                         ClothesPanelTemplates::Panel, above the bottom bar),

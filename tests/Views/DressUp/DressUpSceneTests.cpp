@@ -5,6 +5,7 @@
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
+#include "DressUp/DeadlineTimerServices.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/SceneManager.h"
@@ -46,6 +47,7 @@ protected:
         panel.Bind(container);
         AddSubCategory(31, 30);
         dressUp->look = Wear({AddClothes(1001, 31, DressupFlags::HasFullFrontImage)});
+        deadline.BindInto(container);
         loop.Scenes().SetRootContainer(&container);
         loop.Scenes().RegisterScene(DressUpScene::SceneName, DressUpScene::Setup());
         for (const char* other : {"Voting", "Profile"})
@@ -96,6 +98,8 @@ protected:
             shown += shown.empty() ? "girl" : "+girl";
         return shown;
     }
+
+    DressUpTests::DeadlineTimerServices deadline;
 };
 
 TEST_F(DressUpSceneTest, TheSceneStandsWithItsFrameAndTheModelDrawingTheEditedLook)

@@ -5,6 +5,7 @@
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
+#include "DressUp/DeadlineTimerServices.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/SceneManager.h"
@@ -43,6 +44,7 @@ protected:
     {
         services.Bind(container, dressUp, false);
         panel.Bind(container);
+        deadline.BindInto(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
         auto& cameraObject = Platform::Engine::GameObject::Create("MainCamera");
@@ -96,6 +98,7 @@ protected:
 
     CardServices services;
     PanelTests::PanelServices panel;
+    DressUpTests::DeadlineTimerServices deadline;
     std::unique_ptr<Platform::Engine::FrameRenderer> renderer =
         std::make_unique<Platform::Engine::FrameRenderer>(loop.Engine());
 };
