@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
@@ -54,6 +55,8 @@ void PoolsInstaller::SetRootSceneTemplates()
     checkoutPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
     smallCurrencyItem = PresentationLayer::Views::Bank::BankTemplates::SmallCurrencyItem();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
+    baseStreakPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::Point();
+    streakRewardPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::RewardPoint();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
     using PresentationLayer::Views::DressUp::Views::Clothes::ModelTemplates;
@@ -113,7 +116,9 @@ void PoolsInstaller::InstallBindings()
     //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.
     // Information pages: infoPage InfoPageView. Social pages: socialView SocialView.
     // Cross-promotion: promoView CrossPromoIcon. Bottom menu: bottomMenuItem BottomMenuItemView.
-    // Streaks: baseStreakPoint StreakPoint, streakRewardPoint StreakRewardPoint.
+    // Streaks:
+    Register(pools, baseStreakPoint);
+    Register(pools, streakRewardPoint);
     // Filter drop-down:
     Register(pools, filterDropdown);
     Register(pools, filterDropdownOption);

@@ -3,6 +3,7 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/ChallengeScreen/Streaks/StreakPoints.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
 #include "Views/Bank/SmallCurrencyItemView.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
@@ -72,6 +73,9 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> checkoutPurchaseItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::SmallCurrencyItemView> smallCurrencyItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakPoint> baseStreakPoint;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakRewardPoint>
+        streakRewardPoint;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::CategoryMask> categoryMask;

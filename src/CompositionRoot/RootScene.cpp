@@ -193,6 +193,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),
             // The in-game alerts and confirmations show in it.
             DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),

@@ -4,6 +4,7 @@
 #include "Framework/Logger/LoggerExtensions.h"
 #include "Platform/Rx/TaskObservable.h"
 #include "Services/Streaks/UpdateLocalUserStreakCommand.h"
+#include "Views/ChallengeScreen/Streaks/Dialogs/StreaksFlowDialog.h"
 #include "Views/Gifts/Dialogs/GiftDialog.h"
 
 #include <exception>
@@ -19,14 +20,17 @@ namespace
 using Api::Rewards::GiftDialogModel;
 using Gifts::Dialogs::GiftDialog;
 
+using ChallengeScreen::Streaks::Dialogs::StreaksFlowDialog;
+
 // The registry and the logger are held by the coroutine until the show has ended.
-Platform::Task<> Show(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem, GiftDialogModel model,
-                      std::shared_ptr<Platform::ILogger> logger)
+template <typename TDialog, typename TModel>
+Platform::Task<> Show(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem, TModel model,
+                      std::shared_ptr<Platform::ILogger> logger, const char* failureText)
 {
     std::exception_ptr failure;
     try
     {
-        Platform::Task<> shown = dialoguesSystem->Show<GiftDialog>(std::move(model));
+        Platform::Task<> shown = dialoguesSystem->Show<TDialog>(std::move(model));
         co_await shown;
     }
     catch (...)
@@ -34,11 +38,10 @@ Platform::Task<> Show(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialo
         failure = std::current_exception();
     }
     if (failure)
-        Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure,
-                                                               "Failed to show GiftDialog dialog");
+        Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure, failureText);
 }
 
-Platform::Task<> Wait(std::shared_ptr<Commands::WaitDialogCloseCommand<GiftDialog>> command)
+template <typename TDialog> Platform::Task<> Wait(std::shared_ptr<Commands::WaitDialogCloseCommand<TDialog>> command)
 {
     auto outcome = command->Execute(Platform::Unit{});
     co_await outcome;
@@ -57,17 +60,14 @@ Platform::Task<> Collected(std::shared_ptr<Framework::Dialogs::DialoguesSystem> 
 
 RewardDialogs::RewardDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
                              std::shared_ptr<Platform::ILogger> logger,
-                             std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider,
                              std::shared_ptr<Api::Rewards::IStreaksService> streaks)
     : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger)), _streaks(std::move(streaks))
 {
-    if (loggerProvider)
-        _debug = loggerProvider->CreateLogger(LogCategory);
 }
 
 Platform::Task<> RewardDialogs::ShowGiftDialog(GiftDialogModel model)
 {
-    return Show(_dialoguesSystem, std::move(model), _logger);
+    return Show<GiftDialog>(_dialoguesSystem, std::move(model), _logger, "Failed to show GiftDialog dialog");
 }
 
 Platform::Task<> RewardDialogs::WaitGiftDialogClose()
@@ -80,16 +80,15 @@ Platform::Task<> RewardDialogs::WaitForCollect()
     return Collected(_dialoguesSystem);
 }
 
-Platform::Task<> RewardDialogs::ShowStreaksDialog(Api::Rewards::StreaksDialogModel)
+Platform::Task<> RewardDialogs::ShowStreaksDialog(Api::Rewards::StreaksDialogModel model)
 {
-    NotBuilt("ShowStreaksDialog");
-    return Platform::Task<>::CompletedTask();
+    return Show<StreaksFlowDialog>(_dialoguesSystem, std::move(model), _logger,
+                                   "Failed to show StreaksFlowDialog dialog");
 }
 
 Platform::Task<> RewardDialogs::WaitStreaksDialogClose()
 {
-    NotBuilt("WaitStreaksDialogClose");
-    return Platform::Task<>::CompletedTask();
+    return Wait(std::make_shared<Commands::WaitDialogCloseCommand<StreaksFlowDialog>>(_dialoguesSystem));
 }
 
 void RewardDialogs::UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak)
@@ -99,17 +98,6 @@ void RewardDialogs::UpdateLocalUserStreak(std::optional<Shared::Models::Rewards:
     using Shared::Models::Rewards::Responses::UserStreakModel;
     ApplicationLayer::Streaks::UpdateLocalUserStreakCommand command(_streaks);
     command.Execute(streak ? std::make_shared<const UserStreakModel>(std::move(*streak)) : nullptr);
-}
-
-void RewardDialogs::NotBuilt(std::string_view operation) const
-{
-    if (!_debug)
-        return;
-    const std::string line = std::string(LogCategory) + "." + std::string(operation) +
-                             ": the streaks are not built yet, nothing shown";
-    _debug->Log(
-        Framework::Logger::LogLevel::Debug, Framework::Logger::EventId{},
-        [&line](const std::exception_ptr&) { return line; }, nullptr);
 }
 
 } // namespace Drapo::PresentationLayer::Views::Routing

@@ -17,9 +17,9 @@ namespace Drapo::PresentationLayer::Views::Routing
 // The transitions' gift dialog, over the dialog system's `GiftDialog`. A failing show is logged
 // as "Failed to show GiftDialog dialog" and completes; the close wait ends when the dialog has
 // faded out, at once when it is not showing; the collect wait ends when the player starts
-// collecting, at once when no show is pending. The submission's streak goes to the streaks (the
-// broken state stored). The streak dialog is the streaks' own: until it is built its members
-// complete at once with one debug line each.
+// collecting, at once when no show is pending. The streak dialog's show and close wait are the
+// same over `StreaksFlowDialog` ("Failed to show StreaksFlowDialog dialog"); the submission's
+// streak goes to the streaks, its broken state stored.
 // Main thread only.
 class RewardDialogs final : public Api::Rewards::IRewardDialogs
 {
@@ -29,12 +29,10 @@ public:
     using Interfaces = Platform::DI::Interfaces<Api::Rewards::IRewardDialogs>;
     using Inject = Platform::DI::Constructor<std::shared_ptr<Framework::Dialogs::DialoguesSystem>,
                                              std::shared_ptr<Platform::ILogger>,
-                                             std::shared_ptr<Framework::Logger::ILoggerProvider>,
                                              std::shared_ptr<Api::Rewards::IStreaksService>>;
 
     RewardDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
                   std::shared_ptr<Platform::ILogger> logger,
-                  std::shared_ptr<Framework::Logger::ILoggerProvider> loggerProvider,
                   std::shared_ptr<Api::Rewards::IStreaksService> streaks = nullptr);
 
     Platform::Task<> ShowGiftDialog(Api::Rewards::GiftDialogModel model) override;
@@ -45,11 +43,8 @@ public:
     void UpdateLocalUserStreak(std::optional<Shared::Models::Rewards::Responses::UserStreakModel> streak) override;
 
 private:
-    void NotBuilt(std::string_view operation) const;
-
     std::shared_ptr<Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
     std::shared_ptr<Platform::ILogger> _logger;
-    std::shared_ptr<Framework::Logger::ILeveledLogger> _debug;
     std::shared_ptr<Api::Rewards::IStreaksService> _streaks;
 };
 

@@ -172,7 +172,7 @@ TEST_F(GiftDialogTest, TheBalanceGainDialogShowsItsTextsAndCompletesOnceClosed)
 TEST_F(GiftDialogTest, TheTransitionsAdapterShowsTheDialogAndWaitsForItsCollectAndClose)
 {
     StartDialogs(true);
-    RewardDialogs adapter(dialogs, Platform::DefaultLoggerShared(), nullptr);
+    RewardDialogs adapter(dialogs, Platform::DefaultLoggerShared());
     EXPECT_TRUE(adapter.WaitGiftDialogClose().IsCompletedSuccessfully()) << "nothing showing";
     auto shown = adapter.ShowGiftDialog(FiveGifts());
     ASSERT_GE(SecondsUntil(shown), 0.0);
@@ -191,17 +191,13 @@ TEST_F(GiftDialogTest, TheTransitionsAdapterShowsTheDialogAndWaitsForItsCollectA
     ASSERT_GT(SecondsUntil(closed), GiftDialog::FadeSeconds);
     EXPECT_TRUE(closed.IsCompletedSuccessfully());
     EXPECT_FALSE(dialog.GetGameObject().ActiveSelf());
-
-    // The streaks' members end at once.
-    EXPECT_TRUE(adapter.ShowStreaksDialog({}).IsCompletedSuccessfully());
-    EXPECT_TRUE(adapter.WaitStreaksDialogClose().IsCompletedSuccessfully());
 }
 
 TEST_F(GiftDialogTest, TheAdapterLogsAShowThatFailsAndGoesOn)
 {
     expectedErrors = {"GiftDialog"};
     StartDialogs(false);
-    RewardDialogs adapter(dialogs, Platform::DefaultLoggerShared(), nullptr);
+    RewardDialogs adapter(dialogs, Platform::DefaultLoggerShared());
     auto shown = adapter.ShowGiftDialog(FiveGifts());
     ASSERT_TRUE(loop.RunUntil([&] { return shown.IsCompleted(); }, 50, 10));
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
