@@ -119,6 +119,7 @@
 #include "Views/ChallengeScreen/Cards/ChallengeCardsContext.h"
 #include "Views/ChallengeScreen/ChallengeScreenScrollerCordsContainer.h"
 #include "Views/ChallengeScreen/Scroll/ScrollService.h"
+#include "Views/DressUp/Partners/PartnerProvider.h"
 #include "Views/Gifts/Dialogs/RewardDialog.h"
 #include "Views/Loading/DialogServiceProvider.h"
 #include "Views/Routing/BootDialogs.h"
@@ -381,12 +382,13 @@ void ContextInstaller::BindDirectBindings()
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
-                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "advertisingPlacements", "extraRewardsFlow",
+                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Partners::PartnerConfig>>());
                 service->Attach(std::static_pointer_cast<
                                 Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Advertising::AdvertisingPlacementModel>>(
                     owner.Resolve<ApplicationLayer::Advertising::IAdvertisingRemoteService>()));
@@ -421,7 +423,9 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<::Framework::Localization::ILocalizationInitializer>()
         .To<::Framework::Localization::GlossoLocalizationInitializer>()
         .AsSingle();                                                                               // 30
-    // 31 partners, 32 holidays: nothing of theirs is asked for yet.
+    container.BindInterfacesTo<PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerProvider>()
+        .AsSingle();                                                                               // 31
+    // 32 holidays: nothing of theirs is asked for yet.
     container.Bind<Api::Popups::INativePopup>().To<::Framework::NativePopup::NativePopupAndroid>().AsSingle(); // 33
     container.BindInterfacesTo<ApplicationLayer::Advertising::RewardDialogService>().AsSingle();  // 34
     container.BindInterfacesTo<::Framework::Advertising::IronSourceService::IronSourceAdQualityService>()

@@ -30,6 +30,7 @@
 #include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
+#include "Views/DressUp/Partners/PartnerButtonProvider.h"
 #include "Views/Bank/BankImageService.h"
 #include "Views/ChallengeScreen/Cards/FullDescriptionCardTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
@@ -205,6 +206,8 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
     container.Install<::Framework::Messaging::MessagingSettingsInstaller>();
     // The body pictures per skin tone: generated ones until the layered model draws them.
     container.Install<SkinToneContainerInstaller>();
+    // The partner badges: a generated "Default" badge until drawn ones take its place.
+    container.Install(*PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonProvider::Generated());
     // The currencies' pictures and colours, generated.
     container.Install(*PresentationLayer::Views::Bank::BankImageService::Generated());
 }

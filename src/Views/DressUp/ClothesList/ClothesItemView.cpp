@@ -87,7 +87,9 @@ void ClothesItemView::UpdateView()
     SetActive(newLabel, item->IsNew);
     SetTopLabel(_brand ? Platform::Engine::RichText::Escape(_brand->Name.Get()) : std::string());
     const bool partner = item->HasLink && !(_tutorialService && _tutorialService->Available());
-    SetActive(partnerButton, partner);
+    SetActive(partnerButtonView, partner);
+    if (auto* button = partnerButtonView.Get(); button != nullptr && partner)
+        button->SetModel(item);
     UpdateTimerState(_wearing);
 }
 

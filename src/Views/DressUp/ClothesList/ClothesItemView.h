@@ -8,6 +8,7 @@
 #include "Presenters/DressUp/Clothes/IClothesItemView.h"
 #include "Views/DressUp/Cards/BaseCardView.h"
 #include "Views/DressUp/Lists/IShowOnWearingView.h"
+#include "Views/DressUp/Partners/PartnerButtonView.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     using Clothes = Shared::Models::Dressup::Bidirectional::ShortClothesModel;
     using Brand = Shared::Models::Dressup::Bidirectional::BrandModel;
 
-    Platform::Engine::Ref<Platform::Engine::GameObject> partnerButton;
+    Platform::Engine::Ref<PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonView> partnerButtonView;
     Platform::Engine::Ref<Platform::Engine::GameObject> unworn;
     Platform::Engine::Ref<Platform::Engine::GameObject> renew;
     Platform::Engine::Ref<Platform::Engine::GameObject> newLabel;

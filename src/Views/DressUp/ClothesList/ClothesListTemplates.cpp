@@ -55,8 +55,12 @@ TypedTemplate<ClothesItemView> CardAt(float scale)
             card.renew = Ref<GameObject>(Mark(rect, "Renew", "RENEW", DirtyMark, {0.0f, 1.0f}, {16.0f, -90.0f}));
             card.newLabel = Ref<GameObject>(Mark(rect, "NewLabel", "NEW", NewMark, {0.0f, 1.0f}, {16.0f, -160.0f}));
             RectTransform& partner = Place(Child("PartnerButton", rect), {1.0f, 1.0f}, {80.0f, 80.0f}, {-16.0f, -160.0f});
+            Fill(partner, Color::White(), true);
+            auto& partnerButton = partner.GetGameObject().AddComponent<Button>();
+            auto& partnerView = partner.GetGameObject().AddComponent<PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonView>();
+            partnerView.button = Ref<Button>(partnerButton);
             partner.GetGameObject().SetActive(false);
-            card.partnerButton = Ref<GameObject>(partner.GetGameObject());
+            card.partnerButtonView = Ref<PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonView>(partnerView);
         });
 }
 

@@ -3,6 +3,7 @@
 // take them off as the cards then show them, and one tap handler per recycled card.
 
 #include "DressUp/Cards/CardTestSupport.h"
+#include "DressUp/ClothesPanel/PanelServices.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Services/DressUp/Filters/FiltersService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
@@ -45,6 +46,7 @@ protected:
         container.Bind<Drapo::ApplicationLayer::DressUpServices::Filters::IFiltersService>().FromInstance(filters);
         container.Bind<Drapo::DressUpServices::IItemUpdateNotifier>().FromInstance(notifier);
         container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
+        partnerServices.BindPartners(container);
         container.Start();
         services.Resolve(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
@@ -93,6 +95,10 @@ protected:
         return found == list->ActiveItems().end() ? nullptr : found->second.Get();
     }
     static bool Active(const Ref<GameObject>& object) { return object && object->ActiveSelf(); }
+    template <typename T> static bool Active(const Ref<T>& component)
+    {
+        return component && component->GetGameObject().ActiveSelf();
+    }
     void TapCard(int id)
     {
         lastWorn = id;
@@ -112,6 +118,7 @@ protected:
     std::shared_ptr<Drapo::DressUpServices::ItemUpdateNotifier> notifier =
         std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>();
     std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
+    PanelTests::PanelServices partnerServices;
     ClothesView* list = nullptr;
     int lastWorn = 0;
     Platform::Rx::CompositeDisposable subscriptions;
@@ -242,12 +249,12 @@ TEST_F(ClothesListTest, ACardDrawsTheBrandTheNewMarkAndThePartnerButtonOutsideTh
     EXPECT_EQ(CardOf(14)->brandName->Text(), "");
     EXPECT_TRUE(Active(CardOf(10)->newLabel));
     EXPECT_FALSE(Active(CardOf(14)->newLabel));
-    EXPECT_TRUE(Active(CardOf(10)->partnerButton));
-    EXPECT_FALSE(Active(CardOf(14)->partnerButton));
+    EXPECT_TRUE(Active(CardOf(10)->partnerButtonView));
+    EXPECT_FALSE(Active(CardOf(14)->partnerButtonView));
 
     tutorial->available = true;
     list->UpdateItem(10);
-    EXPECT_FALSE(Active(CardOf(10)->partnerButton));
+    EXPECT_FALSE(Active(CardOf(10)->partnerButtonView));
 }
 
 TEST_F(ClothesListTest, ARecycledCardCarriesOneTapHandler)

@@ -4,6 +4,7 @@
 
 #include "DressUp/Cards/CardTestSupport.h"
 #include "Support/Fakes/FlashSale/FakeSaleService.h"
+#include "DressUp/ClothesPanel/PanelServices.h"
 #include "DressUp/Filters/FiltersViewTestSupport.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Support/Economy/FakeTutorialEvents.h"
@@ -65,6 +66,7 @@ protected:
         container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(checkoutRouter);
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
+        partnerServices.BindPartners(container);
         container.Start();
         dressUp->wearClothes = true;
         Drapo::Shared::Models::Dressup::Bidirectional::CategoryModel tops;
@@ -93,6 +95,7 @@ protected:
     std::shared_ptr<Support::Fakes::FakeCheckoutRouter> checkoutRouter = std::make_shared<Support::Fakes::FakeCheckoutRouter>();
     std::shared_ptr<Support::Fakes::FakeCheckoutService> checkout = std::make_shared<Support::Fakes::FakeCheckoutService>();
     std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
+    PanelTests::PanelServices partnerServices;
 };
 
 TEST_F(ClothesPanelTest, EachViewTypeHidesItsHideListThenShowsItsShowList)

@@ -3,7 +3,7 @@
 // What the dress-up scene's clothes panel and clothes list take besides the model's and the
 // cards' services, for the tests that load the scene: the view state, the clothes source, the
 // filter result, the player's clothes, the tutorial, the texts, and the send button's routers
-// and pricing.
+// and pricing, the partner buttons' settings and badges.
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/Filters/FiltersService.h"
@@ -13,8 +13,10 @@
 #include "Support/Fakes/Checkout/FakeCheckoutService.h"
 #include "Support/Fakes/DressUp/FakeItems.h"
 #include "Support/Fakes/Localization/FakeLocalization.h"
+#include "Support/Fakes/Partners/FakePartnersProvider.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Views/DressUp/Partners/PartnerButtonProvider.h"
 
 #include <memory>
 
@@ -34,6 +36,9 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakeCheckoutRouter> checkoutRouter = std::make_shared<Support::Fakes::FakeCheckoutRouter>();
     std::shared_ptr<Support::Fakes::FakeCheckoutService> checkout = std::make_shared<Support::Fakes::FakeCheckoutService>();
     std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
+    std::shared_ptr<Support::Fakes::FakePartnersProvider> partners = std::make_shared<Support::Fakes::FakePartnersProvider>();
+    std::shared_ptr<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonProvider> badges =
+        Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonProvider::Generated();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -47,6 +52,13 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(checkoutRouter);
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
+        BindPartners(container);
+    }
+    // The partner buttons' services alone.
+    void BindPartners(Platform::DI::DiContainer& container)
+    {
+        container.Bind<Drapo::ApplicationLayer::Partners::IPartnersProvider>().FromInstance(partners);
+        container.Install(*badges);
     }
 };
 
