@@ -14,8 +14,8 @@
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
 #include "Services/BankService/BankModel.h"
+#include "Views/Bank/BankDialogHandler.h"
 #include "Services/Iap/BankInstaller.h"
-#include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
@@ -312,7 +312,7 @@ void ContextInstaller::BindDirectBindings()
 {
     using namespace ApplicationLayer;
     auto& container = Container();
-    container.BindInterfacesTo<P::BankDialogHandlerPlaceholder>().AsSingle();                    // 1
+    container.BindInterfacesAndSelfTo<PresentationLayer::Views::Bank::BankDialogHandler>().AsSingle(); // 1
     container.BindInterfacesTo<::Framework::Shop::RemoteShop>().AsSingle();                      // 2
     {
         // The shop's item processors, made anew at every boot, in their registration order.

@@ -53,6 +53,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     baseRewardCard = PresentationLayer::Views::Bank::RewardCard::RewardCardTemplates::Card();
     bankPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
     checkoutPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
+    exchangeItem = PresentationLayer::Views::Bank::BankTemplates::ExchangeItemView();
     smallCurrencyItem = PresentationLayer::Views::Bank::BankTemplates::SmallCurrencyItem();
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     baseStreakPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::Point();
@@ -105,7 +106,7 @@ void PoolsInstaller::InstallBindings()
     //   specialOfferView SpecialOfferView, bundleOfferView BundleSmallOfferView,
     //   smallOfferView SpecialSmallOfferView, bundleOfferReward BundleOfferReward,
     Register(pools, baseRewardCard);
-    //   exchangeItem ExchangeItem,
+    Register(pools, exchangeItem);
     Register(pools, smallCurrencyItem);
     // Upcoming challenges:
     Register(pools, upcomingChallengeCard);

@@ -3,6 +3,7 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/Bank/ExchangeItem.h"
 #include "Views/ChallengeScreen/Streaks/StreakPoints.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
 #include "Views/Bank/SmallCurrencyItemView.h"
@@ -71,6 +72,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::RewardCard::BaseRewardCard> baseRewardCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> bankPurchaseItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> checkoutPurchaseItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::ExchangeItem> exchangeItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::SmallCurrencyItemView> smallCurrencyItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Levels::LevelThresholdReward> levelThresholdReward;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakPoint> baseStreakPoint;

@@ -33,6 +33,7 @@
 #include "Views/DressUp/Partners/PartnerButtonProvider.h"
 #include "Views/Bank/BankImageService.h"
 #include "Views/ChallengeScreen/Cards/FullDescriptionCardTemplates.h"
+#include "Views/Bank/BankTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -196,6 +197,9 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),
+            DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
+            DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),
             // The in-game alerts and confirmations show in it.
             DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),
         };

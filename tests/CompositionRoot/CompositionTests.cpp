@@ -25,6 +25,7 @@
 #include "Api/Checkout/ICheckoutDialogs.h"
 #include "Api/Client/IApplicationReboot.h"
 #include "Api/Initialization/IInitializationApiService.h"
+#include "Api/Initialization/IAsyncInitServicesCommandListener.h"
 #include "Api/Initialization/IInitServicesCommandListener.h"
 #include "Api/Initialization/IInitializeResponseListener.h"
 #include "Api/Levels/ILevelDialogs.h"
@@ -35,7 +36,6 @@
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
 #include "CompositionRoot/ContextInstaller.h"
-#include "CompositionRoot/Placeholders/BankDialogHandlerPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
@@ -55,6 +55,7 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Services/API/ClientProxy.h"
+#include "Views/Bank/BankDialogHandler.h"
 #include "Services/BankService/BankButtonState.h"
 #include "Services/BankService/BankExchangePacksService.h"
 #include "Services/Boot/ApplicationReboot.h"
@@ -242,7 +243,7 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
          {typeid(App::API::ClientProxy)}},
         {"reboot", [&] { return TypesOf(container.ResolveAll<IAppRebootListener>()); },
          {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(App::BankService::BankButtonState),
-          typeid(App::API::ClientProxy), typeid(Placeholders::BankDialogHandlerPlaceholder)}},
+          typeid(App::API::ClientProxy), typeid(Drapo::PresentationLayer::Views::Bank::BankDialogHandler)}},
         {"start-up data", [&] { return TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()); },
          {typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
           typeid(App::BankService::BankExchangePacksService), typeid(App::DressUpServices::ExchangeService),
@@ -251,6 +252,9 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
           typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}},
         {"initialize-services", [&] { return TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()); },
          {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Placeholders::ProfileServicePlaceholder)}},
+        {"initialize-services, awaited",
+         [&] { return TypesOf(container.ResolveAll<App::API::IAsyncInitServicesCommandListener>()); },
+         {typeid(Drapo::PresentationLayer::Views::Bank::BankDialogHandler)}},
     };
     for (const auto& list : lists)
     {

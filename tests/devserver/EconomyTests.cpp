@@ -22,6 +22,7 @@
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
 #include "Platform/Text/Json.h"
+#include "EconomyOperations.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/RealTimeServerHub.h"
 #include "Support/Net/TestDevServer.h"
@@ -220,6 +221,46 @@ TEST_F(EconomyTest, RefusedRequestsChangeNothing)
     EXPECT_EQ(after.ClosetValue, expected.ClosetValue);
     EXPECT_EQ(after.Clothes.size(), expected.Clothes.size());
     EXPECT_EQ(after.Tattoos.size(), expected.Tattoos.size());
+}
+
+TEST_F(EconomyTest, AnExchangePackIsPaidFromTheServersTableOnceAndARefusedOneChangesNothing)
+{
+    // The start-up reply lists the server's packs, in its order.
+    const auto start = StartUp();
+    ASSERT_EQ(start.Merchandises.Get().size(), DevServer::Merchandises().size());
+    EXPECT_EQ(start.Merchandises.Get()[0].Id, DevServer::Merchandises()[0].Id);
+
+    const auto& pack = DevServer::Merchandises()[0];
+    ASSERT_EQ(pack.Currency, Currency::Coin);
+    server->Server().Ledger().SetBalance(player, Currency::Coin, pack.Price, *catalogue,
+                                         Platform::DateTimeOffset::UnixEpoch());
+    const auto before = State();
+    const std::string correlation = "2f6b1c0e-3d4a-4c55-9e61-7a1b2c3d4e5f";
+    const std::string request = R"({"Id":)" + std::to_string(pack.Id) + R"(,"CorrelationId":")" + correlation + R"("})";
+    // The balance equal to the price pays it.
+    const DrapoEvents events = Call(Ops::IServerBalance::BuyMerchandise.Info, request);
+    ASSERT_EQ(events.BalanceUpdates->size(), 2u);
+    for (const auto& update : *events.BalanceUpdates)
+    {
+        EXPECT_EQ(update.From, before.Balance(update.Currency));
+        EXPECT_EQ(update.To, update.Currency == pack.Currency ? update.From - pack.Price
+                                                              : update.From + pack.MerchandiseAmount);
+    }
+    // The same call again gets the first answer and pays nothing more.
+    EXPECT_EQ(Json::Serialize(Call(Ops::IServerBalance::BuyMerchandise.Info, request)), Json::Serialize(events));
+    const auto after = State();
+    EXPECT_EQ(after.Balance(Currency::Coin), 0);
+    EXPECT_EQ(after.Balance(pack.MerchandiseCurrency), before.Balance(pack.MerchandiseCurrency) + pack.MerchandiseAmount);
+
+    // Unaffordable now, unknown, or no request: refused, nothing changes.
+    for (const std::optional<std::string>& refused :
+         {std::optional<std::string>(R"({"Id":)" + std::to_string(pack.Id) + "}"), std::optional<std::string>(R"({"Id":9999})"),
+          std::optional<std::string>()})
+    {
+        SCOPED_TRACE(refused.value_or("(none)"));
+        EXPECT_FALSE(Refusal(Ops::IServerBalance::BuyMerchandise.Info, refused).empty());
+    }
+    EXPECT_EQ(State().Balances, after.Balances);
 }
 
 TEST_F(EconomyTest, ALevelCrossedGrantsItsRewardsOnceAndTheStateSurvivesARestart)

@@ -318,6 +318,30 @@ const std::vector<Balance::ExchangeRateModel>& ExchangeRates()
     return rates;
 }
 
+const std::vector<Balance::MerchandiseModel>& Merchandises()
+{
+    static const std::vector<Balance::MerchandiseModel> packs = []
+    {
+        const auto pack = [](int id, Currency paid, int price, Currency received, int amount)
+        {
+            Balance::MerchandiseModel model;
+            model.Id = id;
+            model.Currency = paid;
+            model.Price = price;
+            model.MerchandiseCurrency = received;
+            model.MerchandiseAmount = amount;
+            return model;
+        };
+        return std::vector<Balance::MerchandiseModel>{
+            pack(1, Currency::Coin, 1000, Currency::Diamond, 10),
+            pack(2, Currency::Coin, 4500, Currency::Diamond, 50),
+            pack(3, Currency::Key, 5, Currency::Diamond, 20),
+            pack(4, Currency::Coin, 120, Currency::Diamond, 1),
+        };
+    }();
+    return packs;
+}
+
 void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
                             StreakStore& streaks, std::shared_ptr<const CatalogueState> catalogue,
                             const ServerClock& clock)
@@ -459,6 +483,21 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                                         "the exchange " + std::to_string(rate->Id));
                                             delta.Earn(rate->PurchasedCurrency, model.PurchasedAmount);
                                         }
+                                    });
+                     });
+
+    operations.Serve(Operations::IServerBalance::BuyMerchandise,
+                     [run](OperationCall& call, const auto& request)
+                     {
+                         const int id = RequireRequest(call, request).Id;
+                         const auto* pack = FindById(Merchandises(), id);
+                         if (!pack)
+                             throw HubError("The merchandise " + std::to_string(id) + " does not exist.");
+                         return run(call,
+                                    [&](Delta& delta)
+                                    {
+                                        delta.Spend(pack->Currency, pack->Price, "the merchandise " + std::to_string(id));
+                                        delta.Earn(pack->MerchandiseCurrency, pack->MerchandiseAmount);
                                     });
                      });
 

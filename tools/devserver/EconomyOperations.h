@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Drapo/Shared/Models/Balance/ExchangeRateModel.h"
+#include "Drapo/Shared/Models/Balance/MerchandiseModel.h"
 
 namespace DevServer
 {
@@ -16,9 +17,9 @@ class ServerClock;
 class StreakStore;
 
 // The operations that spend, earn and claim: buying single items and whole looks, renewing worn
-// clothes, exchanging currencies, claiming level rewards and turning the rewarded-video credit
+// clothes, exchanging currencies, buying the bank's exchange packs, claiming level rewards and turning the rewarded-video credit
 // into diamonds. Prices, rates, thresholds and rewards are the server's own (the catalogue and
-// `ExchangeRates`), never the request's. Each operation is one transaction of the ledger
+// `ExchangeRates`, `Merchandises`), never the request's. Each operation is one transaction of the ledger
 // (PlayerLedger.h): an unaffordable, unknown or unowned item, or an item of another kind, is
 // refused with a server error and changes nothing; an accepted one answers a `DrapoEvents` of
 // exactly what it changed (balances from and to, the closet value, the items added, the levels
@@ -31,5 +32,9 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
 
 // The server's exchange rates, as the start-up replies carry them.
 const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();
+
+// The bank's exchange packs, as the start-up replies carry them: diamonds sold for coins and for
+// keys, and a pack of one diamond.
+const std::vector<Drapo::Shared::Models::Balance::MerchandiseModel>& Merchandises();
 
 } // namespace DevServer

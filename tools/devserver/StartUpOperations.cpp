@@ -88,6 +88,7 @@ template <typename TReply> void FillOwned(TReply& reply, const PlayerWithState& 
     reply.OwnedStickerIds = player.state.Stickers;
     reply.NonClaimedLevelRewards = player.state.PendingRewards;
     reply.ExchangeRates = ExchangeRates();
+    reply.Merchandises = Merchandises();
     reply.FullUserDetails = player.Profile();
 }
 

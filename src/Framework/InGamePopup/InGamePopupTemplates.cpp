@@ -1,5 +1,6 @@
 #include "Framework/InGamePopup/InGamePopupTemplates.h"
 
+#include "Framework/Dialogs/SiblingIndexSetter.h"
 #include "Framework/InGamePopup/DialogAreaTransition.h"
 #include "Framework/InGamePopup/PopupViewTransition.h"
 #include "Platform/Engine/GameObject.h"
@@ -108,6 +109,10 @@ TypedTemplate<InGamePopupAreaDialog> InGamePopupTemplates::Area(std::shared_ptr<
             transition.canvasGroup = Ref<CanvasGroup>(group);
             auto& area = root.AddComponent<InGamePopupAreaDialog>();
             area.ignoreNavigation = true;
+            // Over every dialog shown before the popup.
+            auto& order = root.AddComponent<::Framework::Dialogs::SiblingIndexSetter>();
+            order.siblingIndex = 0;
+            order.isLast = true;
             area.config = config;
             area.content = Ref<RectTransform>(content);
             area.transition = Ref<BaseViewTransition>(transition);

@@ -67,4 +67,16 @@ protected:
     }
 };
 
+// The packs the item-purchase dialog offers, from the "default" pool, at the place
+// `Bulk_Purchase`.
+class PurchaseItemsView final : public BasePurchaseItemsView
+{
+protected:
+    std::string_view PoolId() const override { return ApplicationLayer::ViewPool::IPoolService::DefaultPoolId; }
+    ApplicationLayer::Bank::PurchasePlace Place() const override
+    {
+        return ApplicationLayer::Bank::PurchasePlace::Bulk_Purchase;
+    }
+};
+
 } // namespace Drapo::PresentationLayer::Views::Bank::Purchases

@@ -9,6 +9,12 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Support/Fakes/Shop/FakeShop.h"
 #include "Support/ViewTestSupport.h"
+#include "Framework/Wallet/Wallet.h"
+#include "Support/Fakes/Bank/FakeStorePurchaseService.h"
+#include "Support/Fakes/Checkout/FakeCheckoutIapService.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
+#include "Support/Fakes/DressUp/FakeExchangeCoefficients.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
 #include "Views/Bank/PurchaseDialog.h"
 #include "Views/DressUp/Items/BuyClothesItemButtonView.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
@@ -51,6 +57,18 @@ protected:
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         container.Bind<Framework::Shop::IShop>().FromInstance(shop);
+        // What the purchase dialog and its presenter take.
+        container.Bind<Framework::Device::IVibrationService>().FromInstance(std::make_shared<Support::Fakes::FakeVibrationService>());
+        container.Bind<Drapo::ApplicationLayer::Bank::IStorePurchaseService>().FromInstance(
+            std::make_shared<Support::Fakes::FakeStorePurchaseService>());
+        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(
+            std::make_shared<Support::Fakes::FakeCheckoutRouter>());
+        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(std::make_shared<Support::Fakes::FakeRouter>());
+        container.Bind<Framework::Wallet::IWallet>().FromInstance(std::make_shared<Framework::Wallet::Wallet>());
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IExchangeCoefficients>().FromInstance(
+            std::make_shared<Support::Fakes::FakeExchangeCoefficients>());
+        container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(
+            std::make_shared<Support::Fakes::FakeCheckoutIapService>());
         Framework::Dialogs::SettingsDialogSystemInstaller installer;
         installer.settings = prefabs;
         installer.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();

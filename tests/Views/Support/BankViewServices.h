@@ -1,0 +1,112 @@
+#pragma once
+
+// What the bank's dialogs take from the container beside the reward views' services: the
+// wallet, the exchange packs, the popups, the server's balance operations, the dialogs' own
+// services and the item-purchase presenter's, each a shared fake the tests drive; the game events
+// counted by name.
+
+#include "Framework/Core/Commands/CommandExecutor.h"
+#include "Framework/Dialogs/DialogCanvasTemplate.h"
+#include "Framework/Dialogs/DialoguesSystem.h"
+#include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Framework/Wallet/Wallet.h"
+#include "Platform/DI/DiContainer.h"
+#include "Services/Analytics/GameEventsStub.h"
+#include "Services/BankService/BankExchangePacksService.h"
+#include "Services/Iap/StorePriceService.h"
+#include "Views/Bank/Purchases/PurchaseTemplates.h"
+#include "Support/Fakes/Bank/FakeServerBalance.h"
+#include "Support/Fakes/Bank/FakeStorePurchaseService.h"
+#include "Support/Fakes/CallLog.h"
+#include "Support/Fakes/Checkout/FakeCheckoutIapService.h"
+#include "Support/Fakes/Device/FakeVibrationService.h"
+#include "Support/Fakes/DressUp/FakeExchangeCoefficients.h"
+#include "Support/Fakes/Popups/FakeInGamePopupService.h"
+#include "Support/Fakes/Routing/FakeRouters.h"
+#include "Views/Bank/BankTemplates.h"
+#include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
+
+#include <memory>
+
+namespace ViewTests
+{
+
+// The bank's analytics events, logged: "TrackOpenShop()", "TrackShopClickExchange(7)",
+// "TrackShopExchange(7)".
+class BankGameEvents final : public Drapo::Tests::GameEventsStub
+{
+public:
+    void TrackOpenShop() override { calls.Record("TrackOpenShop"); }
+    void TrackShopClickExchange(const Drapo::Shared::Models::Balance::MerchandiseModel& model) override
+    {
+        calls.Record("TrackShopClickExchange", model.Id);
+    }
+    void TrackShopExchange(const Drapo::Shared::Models::Balance::MerchandiseModel& model) override
+    {
+        calls.Record("TrackShopExchange", model.Id);
+    }
+
+    Support::Fakes::CallLog calls;
+};
+
+class BankViewServices
+{
+public:
+    // Binds the services, registers the bank's pooled views in `pools` and installs the dialog
+    // system with the bank's dialogs and the waiting loader; the container is started by the
+    // caller.
+    void BindInto(Platform::DI::DiContainer& container, Drapo::ApplicationLayer::ViewPool::IPoolService& pools)
+    {
+        pools.Bind(Drapo::PresentationLayer::Views::Bank::BankTemplates::ExchangeItemView());
+        pools.Bind(Drapo::PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item());
+        container.Bind<Drapo::ApplicationLayer::Bank::IStorePriceService>().FromInstance(
+            std::make_shared<Drapo::ApplicationLayer::Iap::StorePriceService>());
+        container.Bind<Framework::Wallet::IWallet>().FromInstance(wallet);
+        container.Bind<Drapo::Api::Bank::IBankExchangePacksService>().FromInstance(packs);
+        container.Bind<Drapo::Api::Popups::IInGamePopupService>().FromInstance(popups);
+        container.Bind<Drapo::Shared::IServerBalance>().FromInstance(server);
+        container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
+        container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<Framework::Core::Commands::CommandExecutor>().FromInstance(
+            std::make_shared<Framework::Core::Commands::CommandExecutor>(container));
+        container.Bind<Drapo::ApplicationLayer::Bank::IStorePurchaseService>().FromInstance(store);
+        container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(checkoutRouter);
+        container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(router);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IExchangeCoefficients>().FromInstance(rates);
+        container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(checkoutIap);
+        auto prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
+        using Drapo::PresentationLayer::Views::Bank::BankTemplates;
+        prefabs->prefabs = {
+            Framework::Dialogs::DialogPrefab::Of(
+                Drapo::PresentationLayer::Views::Common::Dialogs::WaitingFullScreenLoaderTemplate::Create()),
+            Framework::Dialogs::DialogPrefab::Of(BankTemplates::Dialog()),
+            Framework::Dialogs::DialogPrefab::Of(BankTemplates::OutOfCash()),
+            Framework::Dialogs::DialogPrefab::Of(BankTemplates::Purchase()),
+        };
+        Framework::Dialogs::SettingsDialogSystemInstaller installer;
+        installer.settings = prefabs;
+        installer.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();
+        container.Install(installer);
+    }
+
+    std::shared_ptr<Framework::Wallet::Wallet> wallet = std::make_shared<Framework::Wallet::Wallet>();
+    std::shared_ptr<Drapo::ApplicationLayer::BankService::BankExchangePacksService> packs =
+        std::make_shared<Drapo::ApplicationLayer::BankService::BankExchangePacksService>();
+    std::shared_ptr<Support::Fakes::FakeInGamePopupService> popups =
+        std::make_shared<Support::Fakes::FakeInGamePopupService>();
+    std::shared_ptr<Support::Fakes::FakeServerBalance> server = std::make_shared<Support::Fakes::FakeServerBalance>();
+    std::shared_ptr<Support::Fakes::FakeVibrationService> vibration =
+        std::make_shared<Support::Fakes::FakeVibrationService>();
+    std::shared_ptr<BankGameEvents> events = std::make_shared<BankGameEvents>();
+    std::shared_ptr<Support::Fakes::FakeStorePurchaseService> store =
+        std::make_shared<Support::Fakes::FakeStorePurchaseService>();
+    std::shared_ptr<Support::Fakes::FakeCheckoutRouter> checkoutRouter =
+        std::make_shared<Support::Fakes::FakeCheckoutRouter>();
+    std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
+    std::shared_ptr<Support::Fakes::FakeExchangeCoefficients> rates =
+        std::make_shared<Support::Fakes::FakeExchangeCoefficients>();
+    std::shared_ptr<Support::Fakes::FakeCheckoutIapService> checkoutIap =
+        std::make_shared<Support::Fakes::FakeCheckoutIapService>();
+};
+
+} // namespace ViewTests
