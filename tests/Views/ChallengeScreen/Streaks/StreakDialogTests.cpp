@@ -252,3 +252,37 @@ TEST_F(StreakDialogTest, TheBrokenFlow)
 
 } // namespace
 } // namespace ViewTests
+
+namespace ViewTests
+{
+namespace
+{
+
+TEST_F(StreakDialogTest, EachMilestoneShowsItsGroupAndOnlyAsManyCardsAsItHasRewards)
+{
+    FutureStreakView& future = *Dialog().futureStreakView;
+    ASSERT_EQ(future.milestones.size(), 2u);
+    using Group = Drapo::Api::Rewards::StreakFutureRewardModel;
+    future.SetMilestones({Group{{Coins(30), Diamonds(5), Clothes(11)}, 4}, Group{{Coins(10)}, std::nullopt},
+                          Group{{Diamonds(1)}, 9}});
+    const auto activeCards = [](const MilestoneReward& milestone)
+    {
+        int active = 0;
+        for (const auto& card : milestone.milestoneRewards)
+            active += card->GetGameObject().ActiveSelf() ? 1 : 0;
+        return active;
+    };
+    EXPECT_EQ(future.milestones[0].label->Text(), "In 4 levels");
+    EXPECT_TRUE(future.milestones[0].localizer->GetGameObject().ActiveSelf());
+    EXPECT_EQ(activeCards(future.milestones[0]), 3);
+    EXPECT_FALSE(future.milestones[1].localizer->GetGameObject().ActiveSelf()) << "no AvailableIn: no label";
+    EXPECT_EQ(activeCards(future.milestones[1]), 1);
+    // Fewer groups than milestones: the others keep what they showed.
+    future.SetMilestones({Group{{Coins(5)}, 2}});
+    EXPECT_EQ(future.milestones[0].label->Text(), "In 2 levels");
+    EXPECT_EQ(activeCards(future.milestones[0]), 1);
+    EXPECT_EQ(activeCards(future.milestones[1]), 1);
+}
+
+} // namespace
+} // namespace ViewTests
