@@ -31,6 +31,7 @@
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 #include "Views/DressUp/Partners/PartnerButtonProvider.h"
+#include "Views/DressUp/Partners/PartnerTemplates.h"
 #include "Views/Bank/BankImageService.h"
 #include "Views/ChallengeScreen/Cards/FullDescriptionCardTemplates.h"
 #include "Views/Bank/BankTemplates.h"
@@ -194,6 +195,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(LevelDialogTemplates::BulkLevelup()),
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::PartnerTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),

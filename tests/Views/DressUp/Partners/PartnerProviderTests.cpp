@@ -1,6 +1,7 @@
 // Partner offers: the brand's settings against "Default", the shop link's report and address
 // rules, a "partners" update that fails whole, and the partner button's badge and tap.
 
+#include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
 #include "Platform/Engine/Application.h"
@@ -10,12 +11,18 @@
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
 #include "Services/User/SelectedChallengeService.h"
 #include "Support/DressUp/FakeCatalogue.h"
+#include "Platform/Engine/Rendering/FrameRenderer.h"
+#include "Support/Fakes/Localization/FakeLocalization.h"
 #include "Support/Fakes/Partners/FakePartnersProvider.h"
+#include "Support/Fakes/TextureCache/FakePictureStore.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/Common/Icons.h"
 #include "Views/DressUp/Partners/PartnerButtonProvider.h"
 #include "Views/DressUp/Partners/PartnerButtonView.h"
 #include "Views/DressUp/Partners/PartnerProvider.h"
+#include "Views/DressUp/Partners/PartnerTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +223,142 @@ TEST_F(PartnerProviderTest, TheButtonShowsItsBrandsBadgeOrDefaultAndATapRunsTheA
     }
     Tap(rect);
     EXPECT_EQ(partners->calls.All(), std::vector<std::string>{"DoPartnerAction(22)"});
+}
+
+} // namespace
+
+namespace
+{
+
+using Drapo::PresentationLayer::Views::DressUp::Dialogs::PartnerDialog;
+using Drapo::PresentationLayer::Views::DressUp::Dialogs::PartnerTemplates;
+
+// The partner dialog shown by a brand's `Dialog` action, with its picture from the picture store
+// and its texts from a small sheet.
+class PartnerDialogTest : public ViewTests::ViewTest
+{
+protected:
+    PartnerDialogTest()
+    {
+        for (auto [id, name] : {std::pair{1, "Maison"}})
+        {
+            Drapo::Shared::Models::Dressup::Bidirectional::BrandModel brand;
+            brand.Id = id;
+            brand.Name = std::string(name);
+            DressUpFakes::FakeCatalogue::Put(catalogue->brands, brand);
+        }
+        for (auto [id, name] : {std::pair{31, "Trench <coat>"}, std::pair{32, "Scarf"}})
+        {
+            Clothes item;
+            item.Id = id;
+            item.BrandId = 1;
+            item.Name = std::string(name);
+            item.HasLink = true;
+            item.Version = 1;
+            DressUpFakes::FakeCatalogue::Put(catalogue->clothes, item);
+            pictures->Add("clothes/" + std::to_string(id) + "_info.png", 16, 16,
+                          {static_cast<uint8_t>(7 * id), 90, 160, 255});
+        }
+        Drapo::Shared::Models::Dressup::Bidirectional::DressupImagesUrls urls;
+        urls.ClothesImage = std::string("clothes/{0}_{1}.png");
+        urls.DefaultShop = std::string("item/{0}");
+        Drapo::ApplicationLayer::API::UrlPathUtils::SetImageUrls(urls);
+        Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        texts->sheet["En"] = {{"Partner/Header", "{0} by {1}"}, {"Partner/Text", "Made in town"}, {"UI/ToShop", "To the shop"}};
+        texts->sheet["Fr"] = {{"Partner/Header", "{0} de {1}"}, {"Partner/Text", "Fait en ville"}, {"UI/ToShop", "Boutique"}};
+
+        auto prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
+        prefabs->prefabs = {Framework::Dialogs::DialogPrefab::Of(PartnerTemplates::Dialog())};
+        Framework::Dialogs::SettingsDialogSystemInstaller installer;
+        installer.settings = prefabs;
+        installer.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();
+        container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
+        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
+        container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
+        container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>().FromInstance(selected);
+        container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(texts);
+        container.Bind<Drapo::ApplicationLayer::API::ApiProvider::IApiProviderService>().FromInstance(api);
+        container.Install(installer);
+        container.Bind<PartnerProvider>().AsSingle();
+        container.Start();
+        dialogs = container.Resolve<Framework::Dialogs::DialoguesSystem>();
+        provider = container.Resolve<PartnerProvider>();
+        provider->UpdateModel(RemoteConfigParseTable::ParseModel<PartnerConfig>(R"({"Entries":[{"PartnerName":"Maison",
+            "Model":{"PartnerAction":"Dialog","PartnerHeaderFormatKey":"Partner/Header",
+            "PartnerDescriptionKey":"Partner/Text","PartnerButtonKey":"UI/ToShop"}}]})"));
+    }
+    ~PartnerDialogTest() override
+    {
+        dialogs->ClearAll();
+        Application::SetUrlOpener(nullptr);
+        Drapo::ApplicationLayer::API::UrlPathUtils::Reset();
+    }
+
+    PartnerDialog* Shown() const
+    {
+        auto* object = GameObject::Find("PartnerDialog");
+        auto* dialog = object ? object->GetComponent<PartnerDialog>() : nullptr;
+        return dialog && dialog->IsShowing() ? dialog : nullptr;
+    }
+
+    Platform::DI::DiContainer container;
+    std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
+    std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
+        std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
+    std::shared_ptr<ShopVisits> events = std::make_shared<ShopVisits>();
+    std::shared_ptr<Support::Fakes::FakeLocalization> texts = std::make_shared<Support::Fakes::FakeLocalization>();
+    std::shared_ptr<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService> api =
+        std::make_shared<Drapo::ApplicationLayer::API::ApiProvider::ApiProviderService>("https://game.example");
+    std::shared_ptr<Support::Fakes::FakePictureStore> pictures = std::make_shared<Support::Fakes::FakePictureStore>();
+    Support::ScopedImageLoaderServices loaderServices{pictures, Platform::DefaultLoggerShared()};
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialogs;
+    std::shared_ptr<PartnerProvider> provider;
+    std::vector<std::string> opened;
+};
+
+TEST_F(PartnerDialogTest, TheDialogShowsTheItemsPictureAndTextsAndItsShopButtonReportsNoChallengeWithoutOne)
+{
+    provider->DoPartnerAction(catalogue->GetClothesById(31));
+    Step(50);
+    PartnerDialog* dialog = Shown();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->header->Text(), Platform::Engine::RichText::Escape("Trench <coat> by Maison"));
+    EXPECT_EQ(dialog->description->Text(), "Made in town");
+    EXPECT_EQ(dialog->buttonLabel->Text(), "To the shop");
+    ASSERT_TRUE(dialog->clothImage->Sprite().has_value());
+    EXPECT_EQ(dialog->clothImage->Sprite()->Texture()->GetPixel(0, 0).r, 7 * 31);
+    EXPECT_FALSE(dialog->loader->GetGameObject().ActiveSelf()) << "the spinner stops once the picture is in";
+
+    Tap(dialog->toShopButton->GetRectTransform());
+    EXPECT_EQ(events->visits, std::vector<std::string>{"none/31"});
+    EXPECT_EQ(opened, std::vector<std::string>{"https://game.example/item/31"});
+
+    // A language change while it is open; then a second item's showing loads its own picture.
+    texts->Change("Fr").Forget();
+    EXPECT_EQ(dialog->header->Text(), Platform::Engine::RichText::Escape("Trench <coat> de Maison"));
+    EXPECT_EQ(dialog->buttonLabel->Text(), "Boutique");
+    dialog->Hide();
+    pictures->Hold("clothes/32_info.png");
+    provider->DoPartnerAction(catalogue->GetClothesById(32));
+    Step(50);
+    ASSERT_EQ(Shown(), dialog);
+    EXPECT_TRUE(dialog->loader->GetGameObject().ActiveSelf()) << "the spinner turns until the picture arrives";
+    pictures->Let("clothes/32_info.png");
+    Step(50);
+    EXPECT_FALSE(dialog->loader->GetGameObject().ActiveSelf());
+    EXPECT_EQ(dialog->clothImage->Sprite()->Texture()->GetPixel(0, 0).r, 7 * 32);
+    EXPECT_EQ(dialog->header->Text(), "Scarf de Maison");
+}
+
+TEST_F(PartnerDialogTest, TheDialogAsAPlayerSeesIt)
+{
+    Platform::Engine::FrameRenderer renderer(loop.Engine());
+    provider->DoPartnerAction(catalogue->GetClothesById(31));
+    Step(500);
+    auto frame = renderer.CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Support::MatchesGolden(*frame, "partner-dialog", {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 
 } // namespace
