@@ -142,6 +142,22 @@ TEST_F(StreakDialogTest, TheRowShowsItsWindowAroundTheLevelAndTiltsTheRewardsInT
     EXPECT_EQ(panel.GetRewardRotation(40), 0.0f);
     EXPECT_NE(dynamic_cast<StreakRewardPoint*>(panel.PointAt(4)), nullptr);
     EXPECT_EQ(dynamic_cast<StreakRewardPoint*>(panel.PointAt(6)), nullptr);
+
+    // Level 0's place, where the transition to level 1 starts, is level 1's shifted by 200.
+    panel.UpdateLevel(1);
+    panel.ScrollToLevel(1, 0.0f);
+    const Vector2 first = panel.content->AnchoredPosition();
+    panel.ScrollToLevel(0, 0.0f);
+    const Vector2 before = panel.content->AnchoredPosition();
+    EXPECT_NEAR(before.x, first.x - StreakPanel::DefaultAnimationOffset, 0.01f);
+    EXPECT_NEAR(before.y, first.y, 0.01f);
+    Dialog().GetGameObject().SetActive(true);
+    panel.UpdateLevel(6);
+    panel.ScrollToLevel(6, 0.0f);
+    const Vector2 six = panel.content->AnchoredPosition();
+    panel.ScrollToLevel(5, 0.0f);
+    EXPECT_NEAR(six.x - panel.content->AnchoredPosition().x, -(StreakTemplates::PointWidth + 16.0f), 0.5f)
+        << "one level to the left is one point and its spacing";
 }
 
 TEST(StreakTimerTest, TheHoursMinutesAndSecondsTakeTheirOwnFormats)
