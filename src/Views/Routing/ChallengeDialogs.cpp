@@ -34,6 +34,15 @@ Platform::Task<> ShowCard(std::shared_ptr<Framework::Dialogs::DialoguesSystem> d
                                                                "Failed to show ChallengeFullDescriptionCardView dialog");
 }
 
+// The flows that hide the card leave the dress-up screen themselves: the card only slides out.
+Platform::Task<> HideCard(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+{
+    auto got = dialoguesSystem->Get<ChallengeFullDescriptionCardView>();
+    Platform::Engine::Ref<ChallengeFullDescriptionCardView> card = co_await got;
+    if (auto* view = card.Get())
+        view->HideWithoutLeaving();
+}
+
 } // namespace
 
 ChallengeDialogs::ChallengeDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
@@ -52,7 +61,7 @@ Platform::Task<> ChallengeDialogs::ShowFullDescriptionCard(ChallengePtr challeng
 
 Platform::Task<> ChallengeDialogs::HideFullDescriptionCard()
 {
-    return _dialoguesSystem->Hide<ChallengeFullDescriptionCardView>();
+    return HideCard(_dialoguesSystem);
 }
 
 Platform::Task<> ChallengeDialogs::ShowSubmitDialog(ChallengePtr)

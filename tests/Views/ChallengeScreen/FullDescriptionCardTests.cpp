@@ -343,6 +343,25 @@ TEST_F(FullDescriptionCardTest, TheCloseLeavesForTheHomeScreenFirstThenSlidesThe
     EXPECT_FALSE(card.AlreadyShown());
 }
 
+TEST_F(FullDescriptionCardTest, TheTransitionsHideSlidesTheCardOutWithoutAskingForTheWayHome)
+{
+    // The submission and the challenge's end leave the dress-up screen themselves.
+    for (bool sentAway : {false, true})
+    {
+        SCOPED_TRACE(sentAway ? "sent away" : "shown");
+        auto& card = Show(Challenge());
+        if (sentAway)
+            SendAway(card);
+        EXPECT_TRUE(adapter->HideFullDescriptionCard().IsCompletedSuccessfully());
+        loop.Frames(60, 10);
+        EXPECT_EQ(router->calls.Count("ExitToMenu"), 0);
+        EXPECT_FALSE(card.IsShowing());
+        EXPECT_FALSE(card.GetGameObject().ActiveSelf());
+        EXPECT_FALSE(card.AlreadyShown()) << "the next show slides in from the right";
+        EXPECT_FALSE(card.IsHiding());
+    }
+}
+
 TEST_F(FullDescriptionCardTest, AFailedCloseIsLoggedAndLeavesTheCardUntilItsNextMove)
 {
     expectedErrors = {"Failed to Hide dialog", "no way home"};

@@ -396,10 +396,15 @@ void ChallengeFullDescriptionCardView::ClearImage()
 
 void ChallengeFullDescriptionCardView::Hide()
 {
-    RunHide(Ref<ChallengeFullDescriptionCardView>(this)).Forget();
+    RunHide(Ref<ChallengeFullDescriptionCardView>(this), true).Forget();
 }
 
-Platform::Task<> ChallengeFullDescriptionCardView::RunHide(Ref<ChallengeFullDescriptionCardView> self)
+void ChallengeFullDescriptionCardView::HideWithoutLeaving()
+{
+    RunHide(Ref<ChallengeFullDescriptionCardView>(this), false).Forget();
+}
+
+Platform::Task<> ChallengeFullDescriptionCardView::RunHide(Ref<ChallengeFullDescriptionCardView> self, bool leave)
 {
     if (self->_isHiding)
         co_return;
@@ -407,7 +412,7 @@ Platform::Task<> ChallengeFullDescriptionCardView::RunHide(Ref<ChallengeFullDesc
     std::exception_ptr failure;
     try
     {
-        if (auto presenter = self->_presenter)
+        if (auto presenter = self->_presenter; presenter && leave)
         {
             Platform::Task<> exited = presenter->ExitToMenu();
             co_await exited;

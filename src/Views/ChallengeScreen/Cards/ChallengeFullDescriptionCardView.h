@@ -96,6 +96,9 @@ public:
     Platform::Task<> Show(ChallengePtr target) override;
     // Leaves for the home screen, then slides the card out; returns at once.
     void Hide() override;
+    // The transitions' hide, for the flows that leave the dress-up screen themselves (the
+    // submission, the challenge's end): the card slides out without asking for the way home.
+    void HideWithoutLeaving();
 
     // Draws the challenge; a failure is logged and the card keeps what it drew.
     void UpdateModel(const ChallengePtr& model);
@@ -132,7 +135,7 @@ private:
     void ShowFromTop();
     static Platform::Task<> RunHideToTop(Platform::Engine::Ref<ChallengeFullDescriptionCardView> self, int move);
     static Platform::Task<> RunShowFromTop(Platform::Engine::Ref<ChallengeFullDescriptionCardView> self, int move);
-    static Platform::Task<> RunHide(Platform::Engine::Ref<ChallengeFullDescriptionCardView> self);
+    static Platform::Task<> RunHide(Platform::Engine::Ref<ChallengeFullDescriptionCardView> self, bool leave);
     Platform::ILogger& Log() const;
 
     std::shared_ptr<::Framework::Timers::ITimeConvertorService> _timeConvertorService;
