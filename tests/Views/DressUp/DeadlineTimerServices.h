@@ -34,7 +34,8 @@ struct DeadlineTimerServices
             endEvent ? endEvent : std::static_pointer_cast<Framework::Timers::IChallengeNotificationService>(notifications));
         container.Bind<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>().FromInstance(selected);
         container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(router);
-        container.Bind<Drapo::Api::Popups::IPopupService>().FromInstance(popups);
+        if (bindPopups)
+            container.Bind<Drapo::Api::Popups::IPopupService>().FromInstance(popups);
     }
     // What the dress-up screen's fixtures bind already: the tutorial, the texts, the clock and
     // the time texts.
@@ -50,6 +51,8 @@ struct DeadlineTimerServices
         std::make_shared<Support::Fakes::FakeChallengeNotificationService>();
     // Bound in place of the fake when set.
     std::shared_ptr<Framework::Timers::IChallengeNotificationService> endEvent;
+    // Off for a fixture that installs the real popups.
+    bool bindPopups = true;
     std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
         std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
     std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
