@@ -1,9 +1,15 @@
 // The submit result's dialog animation (cards from their recorded pose into place and back, the
-// background's flash, the dimming's fade, a failed hide logged) and the default pictures' setter.
+// background's flash, the dimming's fade, a failed hide logged), the default pictures' setter and
+// the challenge's background behind the model.
 
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Services/Cache/UrlPathUtils.h"
+#include "Services/User/SelectedChallengeService.h"
+#include "Support/Fakes/TextureCache/FakePictureStore.h"
+#include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Support/ViewTestSupport.h"
+#include "Views/DressUp/DressUpChallengeBGView.h"
 #include "Views/DressUp/Animations/ResultAnimation.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +104,53 @@ TEST_F(ResultAnimationTest, TheDefaultPicturesGoOnAndEachRendererShowsExactlyWhe
     EXPECT_TRUE(front.Enabled());
     EXPECT_FALSE(back.Sprite().has_value());
     EXPECT_FALSE(back.Enabled());
+}
+
+} // namespace
+
+namespace
+{
+
+using Drapo::PresentationLayer::Views::DressUp::Views::DressUpChallengeBGView;
+
+class ChallengeBackgroundTest : public ViewTests::ViewTest
+{
+protected:
+    ~ChallengeBackgroundTest() override { Drapo::ApplicationLayer::API::UrlPathUtils::Reset(); }
+
+    DressUpChallengeBGView& Make()
+    {
+        GameObject& object = GameObject::Create("BG");
+        object.SetActive(false);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        auto& view = object.AddComponent<DressUpChallengeBGView>();
+        view.backGround = Ref<SpriteRenderer>(renderer);
+        view.Construct(selected);
+        object.SetActive(true);
+        Step(50);
+        return view;
+    }
+
+    std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
+        std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
+    std::shared_ptr<Support::Fakes::FakePictureStore> pictures = std::make_shared<Support::Fakes::FakePictureStore>();
+    Support::ScopedImageLoaderServices loaderServices{pictures, Platform::DefaultLoggerShared()};
+};
+
+TEST_F(ChallengeBackgroundTest, TheSelectedChallengesBackgroundIsLoadedBehindTheModelAndNothingWithoutOne)
+{
+    Drapo::ApplicationLayer::API::UrlPathUtils::SetChallengeBackgroundImageFormat(std::string("bg/{0}.png"));
+    pictures->Add("bg/7.png", 8, 8, {10, 200, 30, 255});
+    EXPECT_FALSE(Make().backGround->Sprite().has_value()) << "no selected challenge";
+
+    auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+    challenge->Id = 7;
+    challenge->Version = 3;
+    challenge->CompletionDate = Platform::DateTimeOffset(Platform::DateTime(2030, 1, 1, 0, 0, 0, Platform::DateTimeKind::Utc));
+    selected->SetSelectedChallenge(challenge);
+    auto& view = Make();
+    ASSERT_TRUE(view.backGround->Sprite().has_value());
+    EXPECT_EQ(view.backGround->Sprite()->Texture()->GetPixel(0, 0).g, 200);
 }
 
 } // namespace
