@@ -31,7 +31,6 @@ public:
     using Inject = Platform::DI::Constructor<std::shared_ptr<::Framework::Core::TimeSynchronizer::ITimeSync>>;
 
     static constexpr const char* SavedDataKey = "SavedLoadingErrorFlow";
-    static constexpr const char* TimerFormat = "dd/MM/yyyy HH:mm:ss";
     static constexpr const char* Key = "loadingErrorFlow";
 
     explicit LoadingErrorFlowService(std::shared_ptr<::Framework::Core::TimeSynchronizer::ITimeSync> timeSync);
@@ -43,9 +42,6 @@ public:
     bool CanShowDeleteDialog() override;
     void SaveData() override;
     void Dispose() override { SaveData(); }
-
-    // "dd/MM/yyyy HH:mm:ss" read exactly (invariant culture) as a UTC date; none for any other text.
-    static std::optional<Platform::DateTime> ParseSavedTime(std::string_view text);
 
 private:
     void LoadData();
