@@ -20,6 +20,7 @@ constexpr Color Pink{0.93f, 0.29f, 0.55f, 1.0f};
 constexpr Color Grey{0.62f, 0.62f, 0.66f, 1.0f};
 constexpr Color Dark{0.16f, 0.13f, 0.2f, 1.0f};
 constexpr Color Yellow{1.0f, 0.84f, 0.0f, 1.0f};
+constexpr Color Panel{0.98f, 0.95f, 0.97f, 1.0f};
 
 Label& Translated(RectTransform& rect, const char* key, float size, Color color = Color::White())
 {
@@ -37,6 +38,7 @@ TypedTemplate<FreeDiamondsBlock> AdvertisingTemplates::FreeDiamonds()
         [](GameObject& root)
         {
             RectTransform& rect = Place(RectOf(root), {0.5f, 0.5f}, BlockSize, {});
+            Fill(rect, Panel);
             RectTransform& caption = Place(Child("FreeDiamondsCaption", rect), {0.5f, 1.0f}, {BlockSize.x, 80.0f}, {});
             Translated(caption, CaptionKey, 48.0f, Dark);
 
@@ -98,7 +100,7 @@ TypedTemplate<RewardedVideoWithCardView> AdvertisingTemplates::Card(const char* 
             auto& item = itemRect.GetGameObject().AddComponent<Bank::SmallCurrencyItemView>();
             item.rewardCard = Ref<Bank::RewardCard::BaseRewardCard>(card);
 
-            Button& watch = CaptionedButton("WatchButton", rect, {0.0f, 0.0f}, {260.0f, 80.0f}, {20.0f, 10.0f}, "", Pink);
+            Button& watch = CaptionedButton("WatchButton", rect, {0.0f, 0.0f}, {300.0f, 80.0f}, {20.0f, 10.0f}, "", Pink, 34.0f);
             watch.GetGameObject().GetTransform().GetChild(0).GetGameObject().AddComponent<
                 ::Framework::Localization::LocalizationUIComponent>().key = WatchKey;
             Button& skip = CaptionedButton("SkipButton", rect, {1.0f, 0.0f}, {200.0f, 80.0f}, {-20.0f, 10.0f}, "Skip", Grey);

@@ -326,3 +326,34 @@ TEST_F(RewardedVideoCardTest, AVideoThatCannotBeShownAfterTheCollectLetsTheHostG
 
 } // namespace
 } // namespace ViewTests
+
+namespace ViewTests
+{
+namespace
+{
+
+using RewardedVideoCaptureTest = RewardedVideoCardTest;
+
+TEST_F(RewardedVideoCaptureTest, TheFreeDiamondsBlockActiveAndCountingDownAndACardPreparedForItsShow)
+{
+    Object::Destroy(&card.GetGameObject());
+    FreeDiamondsBlock& block = MakeBlock();
+    Step();
+    EXPECT_TRUE(LooksLike("free-diamonds-active"));
+
+    Raise(EventType::Closed, AdvertisingTemplates::BankPlacement);
+    for (int second = 0; second < 5; ++second)
+        Step(1000);
+    EXPECT_TRUE(LooksLike("free-diamonds-counting-down"));
+    Object::Destroy(&block.GetGameObject());
+    Step();
+
+    RewardedVideoWithCardView& shown = Make(AdvertisingTemplates::Card("Voting"));
+    Step();
+    shown.Before(ViewStage::Show);
+    Step(500); // the diamonds' picture in place
+    EXPECT_TRUE(LooksLike("rewarded-video-card"));
+}
+
+} // namespace
+} // namespace ViewTests
