@@ -5,6 +5,7 @@
 #include "Platform/Engine/UI/GridLayoutGroup.h"
 #include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/ScrollRect.h"
+#include "Views/Advertising/AdvertisingTemplates.h"
 #include "Views/Bank/ExchangeItemsView.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/Common/TemplateParts.h"
@@ -179,7 +180,9 @@ TypedTemplate<BankDialog> BankTemplates::Dialog()
             auto& list = exchange.GetGameObject().AddComponent<ExchangeItemsView>();
             list.itemsParent = Ref<Transform>(items);
             list.heading = Ref<GameObject>(heading.GetGameObject());
-            Place(Child("FreeDiamondsPlace", content), {0.5f, 1.0f}, {1000.0f, 0.0f}, {0.0f, -1480.0f});
+            RectTransform& freeDiamonds = Place(Child("FreeDiamondsPlace", content), {0.5f, 1.0f},
+                                                {1000.0f, Advertising::AdvertisingTemplates::BlockSize.y}, {0.0f, -1480.0f});
+            Object::Instantiate(Advertising::AdvertisingTemplates::FreeDiamonds(), &freeDiamonds);
             Place(Child("FreeGemsMenuPlace", rect), {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 40.0f});
 
             auto& dialog = root.AddComponent<BankDialog>();

@@ -2,8 +2,8 @@
 // to the top, the exchange packs on their cards (a reused card holding one handler), a tapped
 // pack confirmed in the player's language and exchanged by the server (or the out-of-cash notice
 // when the wallet cannot pay), the close listeners told in order while the handler follows the
-// boot's dialog, the notice leading to the bank, the purchase dialog's two modes; and the frames
-// the player sees.
+// boot's dialog, the notice leading to the bank, the purchase dialog's two modes, the free
+// diamonds' video button under the packs; and the frames the player sees.
 
 #include "Framework/Shop/ShopItem.h"
 #include "Platform/Text/Formatter.h"
@@ -12,6 +12,7 @@
 #include "Support/RewardViewTestSupport.h"
 #include "Views/Bank/BankDialogHandler.h"
 #include "Views/Bank/ExchangeItemsView.h"
+#include "Views/Common/TemplateParts.h"
 
 #include <memory>
 #include <stdexcept>
@@ -87,7 +88,7 @@ class BankDialogTest : public RewardViewTest
 protected:
     BankDialogTest()
     {
-        bank.BindInto(container, *rewards.pools);
+        bank.BindInto(container, *rewards.pools, rewards.localization, Support::EngineLoop::StartUtc(), loop.Clock());
         container.Start();
         dialogs = container.Resolve<Framework::Dialogs::DialoguesSystem>();
         rewards.localization->sheet["En"] = {{"UI/ConfirmPurchase", "Confirm purchase"},
@@ -104,7 +105,10 @@ protected:
                                              {"Bank/OutOfCashMessage", "Get more in the bank!"},
                                              {"UI/PurchaseTitle", "Purchase"},
                                              {"Bank/ExchangeCoinsMessage", "Get the missing {0} coins for {1} gems?"},
-                                             {"Bank/PurchaseGemsMessage", "Get {0} more gems to buy this item."}};
+                                             {"Bank/PurchaseGemsMessage", "Get {0} more gems to buy this item."},
+                                             {"UI/FreeDiamonds", "Free diamonds"},
+                                             {"UI/WatchVideo", "Watch a video"},
+                                             {"UI/NextVideoIn", "Next video in"}};
     }
     ~BankDialogTest() override { dialogs->ClearAll(); }
 
@@ -344,6 +348,36 @@ TEST_F(BankDialogTest, ThePurchaseDialogsGetHidesAtOnceAndAPackWaitsBehindTheLoa
     Settle();
     EXPECT_FALSE(loader.IsShowing());
     EXPECT_FALSE(dialog.IsShowing());
+}
+
+TEST_F(BankDialogTest, TheFreeDiamondsButtonUnderThePacksAsksForTheBanksVideoAndWaitsAcrossAReopening)
+{
+    using Drapo::PresentationLayer::Presenters::Advertising::RewardedVideoStateType;
+    using Drapo::PresentationLayer::Views::Advertising::FreeDiamondsBlock;
+    using EventType = Framework::Advertising::AdvertisingService::RewardedVideoEventType;
+    BankDialog& dialog = OpenBank();
+    auto* block = dialog.GetGameObject().GetComponentInChildren<FreeDiamondsBlock>();
+    ASSERT_NE(block, nullptr);
+    auto& view = *block->rewardedVideoView;
+    EXPECT_EQ(view.State(), RewardedVideoStateType::Active);
+    EXPECT_TRUE(block->text->ActiveSelf());
+
+    Tap(Drapo::PresentationLayer::Views::Common::TemplateParts::RectOf(view.GetGameObject()));
+    EXPECT_EQ(bank.adsProvider->calls.Of("ShowAd"), std::vector<std::string>{"ShowAd(BankFreeDiamonds, Bank, IronSource)"});
+    bank.adsProvider->changes.OnNext({EventType::Opened, "BankFreeDiamonds"});
+    bank.adsProvider->changes.OnNext({EventType::Closed, "BankFreeDiamonds"});
+    EXPECT_EQ(view.State(), RewardedVideoStateType::Inactive);
+
+    // Closed and opened again 20 s later: still waiting, the rest of the minute on the timer.
+    dialog.Hide();
+    Settle();
+    Step(20000);
+    OpenBank();
+    EXPECT_EQ(view.State(), RewardedVideoStateType::Inactive);
+    EXPECT_EQ(view.timerTextSettings.text->Text(),
+              "Next video in<color=#FFD600> " + bank.convertor->ConvertTimeForBank(39, true, true, true, true) + "</color>");
+    Tap(Drapo::PresentationLayer::Views::Common::TemplateParts::RectOf(view.GetGameObject()));
+    EXPECT_EQ(bank.adsProvider->calls.Count("ShowAd"), 1) << "ignored while waiting";
 }
 
 TEST_F(BankDialogTest, TheBankWithFourPacksTheConfirmationTheNoticeAndThePurchaseDialogLookRight)

@@ -3,18 +3,23 @@
 // What the bank's dialogs take from the container beside the reward views' services: the
 // wallet, the exchange packs, the popups, the server's balance operations, the dialogs' own
 // services and the item-purchase presenter's, each a shared fake the tests drive; the game events
-// counted by name.
+// counted by name; the free-diamonds block's ad front (a video can be shown, a minute between two),
+// ad layer, time convertor and server clock, with the stored preferences in a folder of their own.
 
 #include "Framework/Core/Commands/CommandExecutor.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Framework/Timers/TimeConvertorService.h"
 #include "Framework/Wallet/Wallet.h"
 #include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/PlayerPrefs.h"
 #include "Services/Analytics/GameEventsStub.h"
 #include "Services/BankService/BankExchangePacksService.h"
 #include "Services/Iap/StorePriceService.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
+#include "Support/Fakes/Advertising/FakeAdvertisingProvider.h"
+#include "Support/Fakes/Advertising/FakeAdvertisingService.h"
 #include "Support/Fakes/Bank/FakeServerBalance.h"
 #include "Support/Fakes/Bank/FakeStorePurchaseService.h"
 #include "Support/Fakes/CallLog.h"
@@ -23,6 +28,9 @@
 #include "Support/Fakes/DressUp/FakeExchangeCoefficients.h"
 #include "Support/Fakes/Popups/FakeInGamePopupService.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
+#include "Support/Fakes/TimeSynchronizer/FakeTimeSync.h"
+#include "Support/TempFolder.h"
+#include "Views/Advertising/AdvertisingTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
 
@@ -52,11 +60,31 @@ public:
 class BankViewServices
 {
 public:
-    // Binds the services, registers the bank's pooled views in `pools` and installs the dialog
-    // system with the bank's dialogs and the waiting loader; the container is started by the
-    // caller.
-    void BindInto(Platform::DI::DiContainer& container, Drapo::ApplicationLayer::ViewPool::IPoolService& pools)
+    ~BankViewServices()
     {
+        if (convertor)
+            convertor->Dispose();
+        if (Platform::Engine::PlayerPrefs::IsOpen())
+            Platform::Engine::PlayerPrefs::Close();
+    }
+
+    // Binds the services, registers the bank's pooled views in `pools` and installs the dialog
+    // system with the bank's dialogs and the waiting loader; the server clock follows `clock`
+    // from `start`; the container is started by the caller.
+    void BindInto(Platform::DI::DiContainer& container, Drapo::ApplicationLayer::ViewPool::IPoolService& pools,
+                  std::shared_ptr<Drapo::Api::Localization::ILocalization> localization, Platform::DateTime start,
+                  const Platform::IClock& clock)
+    {
+        Platform::Engine::PlayerPrefs::Open(prefsFolder.Path());
+        using Drapo::PresentationLayer::Views::Advertising::AdvertisingTemplates;
+        adsProvider->canShow = true;
+        adsProvider->pacing[AdvertisingTemplates::BankPlacement] = 60.0f;
+        convertor = std::make_shared<Framework::Timers::TimeConvertorService>(std::move(localization));
+        timeSync = Support::Fakes::FakeTimeSync::Following(start, clock);
+        container.Bind<Drapo::ApplicationLayer::Advertising::IAdvertisingProvider>().FromInstance(adsProvider);
+        container.Bind<Framework::Advertising::AdvertisingService::IAdvertisingService>().FromInstance(advertising);
+        container.Bind<Framework::Timers::ITimeConvertorService>().FromInstance(convertor);
+        container.Bind<Framework::Core::TimeSynchronizer::ITimeSync>().FromInstance(timeSync);
         pools.Bind(Drapo::PresentationLayer::Views::Bank::BankTemplates::ExchangeItemView());
         pools.Bind(Drapo::PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item());
         container.Bind<Drapo::ApplicationLayer::Bank::IStorePriceService>().FromInstance(
@@ -107,6 +135,13 @@ public:
         std::make_shared<Support::Fakes::FakeExchangeCoefficients>();
     std::shared_ptr<Support::Fakes::FakeCheckoutIapService> checkoutIap =
         std::make_shared<Support::Fakes::FakeCheckoutIapService>();
+    Support::TempFolder prefsFolder;
+    std::shared_ptr<Support::Fakes::FakeAdvertisingProvider> adsProvider =
+        std::make_shared<Support::Fakes::FakeAdvertisingProvider>();
+    std::shared_ptr<Support::Fakes::FakeAdvertisingService> advertising =
+        std::make_shared<Support::Fakes::FakeAdvertisingService>();
+    std::shared_ptr<Framework::Timers::TimeConvertorService> convertor;
+    std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync;
 };
 
 } // namespace ViewTests
