@@ -1,6 +1,7 @@
 // The rewarded video in the whole game, in this process, against the local server, over the hub
 // and over REST: once the boot has ended the test asks the provider for a video, taps the ad's
-// close button once it shows and the gift dialog's Collect once it has placed its gifts. The ad
+// close button once it shows and the gift dialog's Collect once it has placed its gifts (or asks
+// through the bank's free-diamonds button). The ad
 // network's callback credits the player on the server; the client exchanges that credit into
 // diamonds, which the gift dialog shows. A credit that lands after both of the client's tries is
 // exchanged by the next boot's own step, and an exchange whose connection drops is called again:
@@ -37,6 +38,9 @@
 #include "Support/GlobalResets.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
+#include "Views/Advertising/RewardedVideoWithDelayView.h"
+#include "Views/Bank/BankDialog.h"
+#include "Views/DressUp/TopBar/CurrenciesView.h"
 #include "Views/Gifts/Dialogs/GiftDialog.h"
 #include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Gifts/GiftsGridView.h"
@@ -90,6 +94,9 @@ class AdWatcher final : public Platform::Engine::Behaviour
 {
 public:
     bool showAd = true;
+    // The video asked for by the bank's free-diamonds button (the bank opened from the currency
+    // bar) rather than from the provider.
+    bool throughBank = false;
     // Called once, at the first frame after the boot's end.
     std::function<void(Platform::DI::DiContainer&)> atBootEnd;
     std::function<bool(const Seen&, double now)> done;
@@ -132,6 +139,11 @@ protected:
             seen->profileId = container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()
                                   ->CachedProfileId()
                                   .value_or(0);
+        if (showAd && !seen->shown && throughBank)
+        {
+            TapBankVideoButton(now);
+            return;
+        }
         if (showAd && !seen->shown)
         {
             auto provider = container->Resolve<Drapo::ApplicationLayer::Advertising::IAdvertisingProvider>();
@@ -144,10 +156,10 @@ protected:
         }
         if (seen->shown && seen->closedAt < 0.0)
         {
-            if (auto* close = GameObject::Find(Sdk::IronSource::CloseButtonName))
+            if (auto* close = AdCloseButton())
             {
                 seen->closedAt = now;
-                close->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
+                close->OnClick().Invoke();
             }
             return;
         }
@@ -156,6 +168,59 @@ protected:
     }
 
 private:
+    // The ad's own close (the bank's close has the same name).
+    static Platform::Engine::Button* AdCloseButton()
+    {
+        auto* canvas = GameObject::Find(Sdk::IronSource::CanvasName);
+        if (canvas == nullptr || !canvas->ActiveInHierarchy())
+            return nullptr;
+        for (auto* button : canvas->GetComponentsInChildren<Platform::Engine::Button>())
+            if (button->GetGameObject().Name() == Sdk::IronSource::CloseButtonName &&
+                button->GetGameObject().ActiveInHierarchy())
+                return button;
+        return nullptr;
+    }
+
+    static Drapo::PresentationLayer::Views::Advertising::RewardedVideoWithDelayView* VideoButton()
+    {
+        auto* object = GameObject::Find("FreeDiamondsButton");
+        return object != nullptr && object->ActiveInHierarchy()
+                   ? object->GetComponent<Drapo::PresentationLayer::Views::Advertising::RewardedVideoWithDelayView>()
+                   : nullptr;
+    }
+
+    // Opens the bank from the currency bar, then taps its video button once a video can be asked
+    // for.
+    void TapBankVideoButton(double now)
+    {
+        auto* bank = GameObject::Find("BankDialog");
+        auto* dialog = bank != nullptr && bank->ActiveInHierarchy()
+                           ? bank->GetComponent<Drapo::PresentationLayer::Views::Bank::BankDialog>()
+                           : nullptr;
+        if (dialog == nullptr || !dialog->IsShowing())
+        {
+            if (now < _bankAskedAt + 2.0)
+                return;
+            if (auto* bar = GameObject::Find("CurrencyBar"))
+                if (auto* view = bar->GetComponent<Drapo::PresentationLayer::Views::DressUp::Views::TopBar::CurrenciesView>())
+                    if (auto* button = view->currencyButton.Get())
+                    {
+                        _bankAskedAt = now;
+                        button->OnClick().Invoke();
+                    }
+            return;
+        }
+        auto* view = VideoButton();
+        if (view == nullptr ||
+            view->State() != Drapo::PresentationLayer::Presenters::Advertising::RewardedVideoStateType::Active)
+            return;
+        seen->shown = true;
+        seen->diamondsAtShow = seen->clientDiamonds;
+        view->rewardedVideoButton->OnClick().Invoke();
+    }
+
+    double _bankAskedAt = -10.0;
+
     // Taps Collect once the dialog has stood a second (its gifts have slid in), noting the currency
     // gifts it placed.
 
@@ -192,7 +257,7 @@ public:
 
     // One run of the game on the data folder; the watcher's record.
     std::shared_ptr<Seen> Run(bool showAd, std::function<bool(const Seen&, double)> done,
-                              std::function<void(Platform::DI::DiContainer&)> atBootEnd = {})
+                              std::function<void(Platform::DI::DiContainer&)> atBootEnd = {}, bool throughBank = false)
     {
         if (runs++ > 0)
             ResetSdks();
@@ -211,6 +276,7 @@ public:
                                                          Platform::Engine::Object::DontDestroyOnLoad(object);
                                                          auto& watcher = object.AddComponent<AdWatcher>();
                                                          watcher.showAd = showAd;
+                                                         watcher.throughBank = throughBank;
                                                          watcher.done = std::move(done);
                                                          watcher.atBootEnd = std::move(atBootEnd);
                                                          seen = watcher.seen;
@@ -282,6 +348,21 @@ TEST_P(RewardedVideoFlowTest, ACompletedVideoIsExchangedIntoTheDiamondsTheGiftDi
     EXPECT_EQ(state.Balance(Currency::IronSource), 0) << "the credit is spent";
     EXPECT_EQ(game.server.Server().AdNetwork().Credited(), 1);
     EXPECT_EQ(game.ExchangeCalls(), std::pair(1, 0)) << "one exchange, over the run's transport";
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+TEST_P(RewardedVideoFlowTest, TheBanksVideoButtonPlaysTheVideoWhoseDiamondsArrive)
+{
+    auto seen = game.Run(true, Collected, {}, true);
+    ASSERT_TRUE(seen);
+    const std::string log = game.Log();
+    ASSERT_TRUE(seen->shown) << "the bank's video button was never tapped: " << log;
+    ASSERT_GE(seen->closedAt, 0.0) << "the ad never offered its close: " << log;
+    EXPECT_EQ(game.ExchangeCalls(), std::pair(1, 0));
+    EXPECT_EQ(seen->clientDiamonds, seen->diamondsAtShow + 5);
+    ASSERT_EQ(seen->dialogs, 1);
+    EXPECT_EQ(seen->gifts, FiveDiamonds);
+    EXPECT_EQ(game.Ledger(seen->profileId).Balance(Currency::Diamond), seen->clientDiamonds);
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 
