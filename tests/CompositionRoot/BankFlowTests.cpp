@@ -6,6 +6,7 @@
 // connection dropped on the exchange call is restored and the call made again: the pack is paid
 // once.
 
+#include "BootEndSubscription.h"
 #include "CompositionRoot/RootScene.h"
 #include "EconomyOperations.h"
 #include "Operations.h"
@@ -115,13 +116,7 @@ protected:
         if (container == nullptr)
             return;
         const double now = engine.Driver().UnscaledTime().TotalSeconds();
-        if (!_subscribed)
-        {
-            _subscribed = true;
-            auto bootstrap = std::dynamic_pointer_cast<Drapo::ApplicationLayer::Boot::Bootstrap>(
-                container->Resolve<Drapo::Api::Boot::IBootstrap>());
-            bootstrap->Ended().Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; }).AddTo(*this);
-        }
+        _bootEnd.Once(*this, *container, [seen = seen](const Platform::Unit&) { seen->bootEnded = true; });
         if (!seen->bootEnded || now < _waitUntil)
             return;
         Seen& s = *seen;
@@ -206,7 +201,7 @@ private:
         _waitUntil = now + 0.6;
     }
 
-    bool _subscribed = false;
+    Support::BootEndSubscription _bootEnd;
     double _waitUntil = 0.0;
 };
 

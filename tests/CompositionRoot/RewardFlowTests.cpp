@@ -12,6 +12,7 @@
 #include "Api/Bank/IStorePurchaseService.h"
 #include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
+#include "BootEndSubscription.h"
 #include "CompositionRoot/RootScene.h"
 #include "Framework/Wallet/IWallet.h"
 #include "GiftDialogCollector.h"
@@ -110,15 +111,7 @@ protected:
         if (container == nullptr)
             return;
         const double now = engine.Driver().UnscaledTime().TotalSeconds();
-        if (!_subscribed)
-        {
-            _subscribed = true;
-            auto bootstrap = std::dynamic_pointer_cast<Drapo::ApplicationLayer::Boot::Bootstrap>(
-                container->Resolve<Drapo::Api::Boot::IBootstrap>());
-            bootstrap->Ended()
-                .Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; })
-                .AddTo(*this);
-        }
+        _bootEnd.Once(*this, *container, [seen = seen](const Platform::Unit&) { seen->bootEnded = true; });
         // A gift dialog may come up while the boot's background steps run.
         _gifts.Step(now, *seen);
         if (!seen->bootEnded)
@@ -224,7 +217,7 @@ private:
     // Taps Collect once the dialog has stood a second (its gifts have slid in), noting the currency
     // gifts it placed.
 
-    bool _subscribed = false;
+    Support::BootEndSubscription _bootEnd;
     Support::GiftDialogCollector _gifts;
 };
 

@@ -13,6 +13,7 @@
 #include "Api/DressUp/CheckoutLook.h"
 #include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
+#include "BootEndSubscription.h"
 #include "CompositionRoot/RootScene.h"
 #include "Framework/Wallet/IWallet.h"
 #include "GiftDialogCollector.h"
@@ -95,13 +96,7 @@ protected:
         if (container == nullptr)
             return;
         const double now = engine.Driver().UnscaledTime().TotalSeconds();
-        if (!_subscribed)
-        {
-            _subscribed = true;
-            auto bootstrap = std::dynamic_pointer_cast<Drapo::ApplicationLayer::Boot::Bootstrap>(
-                container->Resolve<Drapo::Api::Boot::IBootstrap>());
-            bootstrap->Ended().Subscribe([seen = seen](const Platform::Unit&) { seen->bootEnded = true; }).AddTo(*this);
-        }
+        _bootEnd.Once(*this, *container, [seen = seen](const Platform::Unit&) { seen->bootEnded = true; });
         _gifts.Step(now, *seen);
         if (!seen->bootEnded)
             return;
@@ -191,7 +186,7 @@ private:
             }
     }
 
-    bool _subscribed = false;
+    Support::BootEndSubscription _bootEnd;
     std::optional<Platform::Task<std::shared_ptr<const Bank::PurchaseResponse>>> _purchase;
     std::optional<Platform::Task<>> _rewards;
     Support::GiftDialogCollector _gifts;
