@@ -35,7 +35,10 @@
 #include "RestSwitches.h"
 #include "ServerClock.h"
 #include "Services/Boot/Bootstrap.h"
+#include "Platform/Engine/VirtualWallClock.h"
+#include "Platform/Tasks/RealClock.h"
 #include "Support/ChildProgram.h"
+#include "Support/Engine/ScopedEngineSettings.h"
 #include "Support/GlobalResets.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
@@ -87,6 +90,13 @@ struct Seen : Support::GiftDialogRecord
     double closedAt = -1.0; // engine seconds of the tap on the ad's close
     // The currency bar's diamonds label, each text it showed after the boot, in order.
     std::vector<std::string> diamondsLabels;
+    // The bank's video button from its tap on: each state it took ("Hidden" while its object is
+    // inactive) with the seconds its timer showed (-1 without a countdown), in order, and the
+    // engine seconds of each.
+    std::vector<std::pair<std::string, int>> buttonShown;
+    std::vector<double> buttonShownAt;
+    std::vector<Platform::DateTime> buttonShownUtc; // the device's clock
+    Platform::DateTime closedAtUtc;                 // the device's clock at the close tap
 };
 
 // Plays the player's part: a video once the boot has ended (when asked), the close tap, and
@@ -98,6 +108,8 @@ public:
     // The video asked for by the bank's free-diamonds button (the bank opened from the currency
     // bar) rather than from the provider.
     bool throughBank = false;
+    // With `throughBank`: the bank is opened and its video button watched, never tapped.
+    bool watchOnly = false;
     // Called once, at the first frame after the boot's end.
     std::function<void(Platform::DI::DiContainer&)> atBootEnd;
     std::function<bool(const Seen&, double now)> done;
@@ -137,6 +149,8 @@ protected:
             TapBankVideoButton(now);
             return;
         }
+        if (throughBank && seen->shown)
+            NoteVideoButton(now);
         if (showAd && !seen->shown)
         {
             auto provider = container->Resolve<Drapo::ApplicationLayer::Advertising::IAdvertisingProvider>();
@@ -152,6 +166,7 @@ protected:
             if (auto* close = AdCloseButton())
             {
                 seen->closedAt = now;
+                seen->closedAtUtc = Platform::Engine::WallClock::UtcNow();
                 close->OnClick().Invoke();
             }
             return;
@@ -182,6 +197,56 @@ private:
                    : nullptr;
     }
 
+    void NoteVideoButton(double now)
+    {
+        using Drapo::PresentationLayer::Presenters::Advertising::RewardedVideoStateType;
+        std::pair<std::string, int> shown{"Hidden", -1};
+        if (auto* view = VideoButton())
+        {
+            const auto state = view->State();
+            shown.first = state == RewardedVideoStateType::Active     ? "Active"
+                          : state == RewardedVideoStateType::Inactive ? "Inactive"
+                                                                      : "Disable";
+            if (state == RewardedVideoStateType::Inactive)
+                shown.second = TimerSeconds(*view);
+        }
+        if (seen->buttonShown.empty() || seen->buttonShown.back() != shown)
+        {
+            seen->buttonShown.push_back(shown);
+            seen->buttonShownAt.push_back(now);
+            seen->buttonShownUtc.push_back(Platform::Engine::WallClock::UtcNow());
+        }
+    }
+
+    // The seconds of the timer's text ("caption<color=#RRGGBB> 58</color>", "01:00"); -1 without
+    // one.
+    static int TimerSeconds(const Drapo::PresentationLayer::Views::Advertising::RewardedVideoWithDelayView& view)
+    {
+        const auto* label = view.timerTextSettings.text.Get();
+        if (label == nullptr)
+            return -1;
+        const std::string& text = label->Text();
+        const auto start = text.find("> ");
+        const auto end = text.find("</color>");
+        if (start == std::string::npos || end == std::string::npos || end <= start + 2)
+            return -1;
+        int seconds = 0;
+        int field = 0;
+        for (char c : text.substr(start + 2, end - start - 2))
+        {
+            if (c == ':')
+            {
+                seconds = (seconds + field) * 60;
+                field = 0;
+            }
+            else if (c >= '0' && c <= '9')
+                field = field * 10 + (c - '0');
+            else
+                return -1;
+        }
+        return seconds + field;
+    }
+
     // Opens the bank from the currency bar, then taps its video button once a video can be asked
     // for.
     void TapBankVideoButton(double now)
@@ -201,6 +266,13 @@ private:
                         _bankAskedAt = now;
                         button->OnClick().Invoke();
                     }
+            return;
+        }
+        if (watchOnly)
+        {
+            NoteVideoButton(now);
+            if (done && done(*seen, now))
+                Platform::Engine::Application::Quit();
             return;
         }
         auto* view = VideoButton();
@@ -250,7 +322,8 @@ public:
 
     // One run of the game on the data folder; the watcher's record.
     std::shared_ptr<Seen> Run(bool showAd, std::function<bool(const Seen&, double)> done,
-                              std::function<void(Platform::DI::DiContainer&)> atBootEnd = {}, bool throughBank = false)
+                              std::function<void(Platform::DI::DiContainer&)> atBootEnd = {}, bool throughBank = false,
+                              bool watchOnly = false)
     {
         if (runs++ > 0)
             ResetSdks();
@@ -270,6 +343,7 @@ public:
                                                          auto& watcher = object.AddComponent<AdWatcher>();
                                                          watcher.showAd = showAd;
                                                          watcher.throughBank = throughBank;
+                                                         watcher.watchOnly = watchOnly;
                                                          watcher.done = std::move(done);
                                                          watcher.atBootEnd = std::move(atBootEnd);
                                                          seen = watcher.seen;
@@ -356,6 +430,74 @@ TEST_P(RewardedVideoFlowTest, TheBanksVideoButtonPlaysTheVideoWhoseDiamondsArriv
     ASSERT_EQ(seen->dialogs, 1);
     EXPECT_EQ(seen->gifts, FiveDiamonds);
     EXPECT_EQ(game.Ledger(seen->profileId).Balance(Currency::Diamond), seen->clientDiamonds);
+    EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
+}
+
+// What the bank's video button showed from `since` (engine seconds) on.
+std::vector<std::pair<std::string, int>> ShownSince(const Seen& seen, double since)
+{
+    std::vector<std::pair<std::string, int>> shown;
+    for (std::size_t i = 0; i < seen.buttonShown.size(); ++i)
+        if (seen.buttonShownAt[i] >= since)
+            shown.push_back(seen.buttonShown[i]);
+    return shown;
+}
+
+// The first countdown a timer shows from `since` on; -1 when none.
+int FirstCountdown(const Seen& seen, double since)
+{
+    for (const auto& [state, seconds] : ShownSince(seen, since))
+        if (state == "Inactive")
+            return seconds;
+    return -1;
+}
+
+// The video's close comes while the network loads its next one: the button waits for it, then
+// counts the placement's 60 s down from the close and offers no video meanwhile. The game
+// restarted 20 s after the close (the device's and the server's clocks both moved on) resumes the
+// countdown from the stored start.
+TEST(RewardedVideoPacingFlowTest, TheBanksVideoButtonWaitsOutThePacingAcrossARestart)
+{
+    Game game(Transport::Hub);
+    auto first = game.Run(true, [](const Seen& seen, double now)
+                          { return Collected(seen, now) && seen.closedAt >= 0.0 && now - seen.closedAt > 6.0; },
+                          {}, true);
+    ASSERT_TRUE(first);
+    ASSERT_GE(first->closedAt, 0.0) << game.Log();
+    const auto afterClose = ShownSince(*first, first->closedAt);
+    const int counted = FirstCountdown(*first, first->closedAt);
+    EXPECT_GE(counted, 55) << testing::PrintToString(afterClose);
+    EXPECT_LE(counted, 60) << testing::PrintToString(afterClose);
+    EXPECT_EQ(std::count_if(afterClose.begin(), afterClose.end(), [](const auto& s) { return s.first == "Active"; }), 0)
+        << testing::PrintToString(afterClose);
+    ASSERT_FALSE(afterClose.empty());
+    EXPECT_EQ(afterClose.back().first, "Inactive") << testing::PrintToString(afterClose);
+
+    // The next start, 20 s after the close on both clocks.
+    const Platform::TimeSpan ahead = Platform::TimeSpan::FromSeconds(20) -
+                                     (Platform::Engine::WallClock::UtcNow() - first->closedAtUtc);
+    ASSERT_GT(ahead.TotalSeconds(), 0.0);
+    Support::ScopedWallClock device(std::make_shared<Platform::Engine::VirtualWallClock>(
+        Platform::Engine::WallClock::UtcNow() + ahead, std::make_shared<Platform::RealClock>()));
+    game.server.Server().Clock().FastForward(ahead);
+    auto second = game.Run(true, [](const Seen& seen, double) { return FirstCountdown(seen, 0.0) >= 0; }, {}, true,
+                           true);
+    ASSERT_TRUE(second);
+    const std::string log = game.Log();
+    const int resumed = FirstCountdown(*second, 0.0);
+    ASSERT_GE(resumed, 0) << testing::PrintToString(second->buttonShown) << log;
+    // 40 s less the boot's own seconds: the remaining time on the clocks when the bank showed it.
+    const auto shownAt = std::find(second->buttonShown.begin(), second->buttonShown.end(),
+                                   std::pair<std::string, int>("Inactive", resumed)) -
+                         second->buttonShown.begin();
+    const double sinceClose = (second->buttonShownUtc[shownAt] - first->closedAtUtc).TotalSeconds();
+    EXPECT_GE(sinceClose, 20.0);
+    EXPECT_LE(resumed, 40);
+    EXPECT_NEAR(resumed, 60.0 - sinceClose, 1.5) << "stored start is kept to the second";
+    EXPECT_EQ(std::count_if(second->buttonShown.begin(), second->buttonShown.end(),
+                            [](const auto& s) { return s.first == "Active"; }),
+              0)
+        << testing::PrintToString(second->buttonShown);
     EXPECT_EQ(Support::LinesWith(log, " ERROR ").size(), 0u) << log;
 }
 

@@ -89,13 +89,16 @@ void RewardedVideoWithDelayPresenter::RewardedVideoChanged(EventType type)
         View->ChangeViewState(RewardedVideoStateType::Inactive);
         break;
     case EventType::Closed:
+        _startTime = Platform::Engine::WallClock::UtcNow();
         if (!Available())
         {
+            // The network is still loading the next video (most close before it has one): the
+            // pacing counts from this close all the same, and resumes once a video is there.
             View->ChangeViewState(RewardedVideoStateType::Disable);
+            Platform::Engine::PlayerPrefs::SetString(_timerKey, Platform::Text::FormatSavedTime(_startTime));
             break;
         }
         View->ChangeViewState(RewardedVideoStateType::Inactive);
-        _startTime = Platform::Engine::WallClock::UtcNow();
         StartCountdown(_pacing);
         break;
     case EventType::ShowFailed:

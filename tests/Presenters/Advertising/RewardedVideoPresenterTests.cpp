@@ -264,11 +264,29 @@ TEST_F(RewardedVideoPresenterTest, TheStatesFollowTheVideoAndTheAvailabilityOfIt
     EXPECT_EQ(view.Last(), State::Disable);
     provider->capped.clear();
 
-    provider->canShow = false; // the video closed and no other is loaded
+    presenter->End();
+}
+
+// Networks close a video before their next one has loaded: the pacing counts from the close
+// all the same, and the countdown shows once a video is there again.
+TEST_F(RewardedVideoPresenterTest, AClosePastTheLastLoadedVideoStartsThePacingThatShowsOnceAVideoLoads)
+{
+    auto presenter = StartDelay(view);
+    provider->canShow = false;
+    provider->availability.OnNext(false);
+    Raise(EventType::Opened);
     Raise(EventType::Closed);
     EXPECT_EQ(view.Last(), State::Disable);
     EXPECT_TRUE(view.ticks.empty());
-    EXPECT_EQ(Stored(), "");
+    EXPECT_EQ(Stored(), Platform::Text::FormatSavedTime(Platform::Engine::WallClock::UtcNow()));
+
+    Seconds(2);
+    provider->canShow = true;
+    provider->availability.OnNext(true);
+    EXPECT_EQ(view.Last(), State::Inactive);
+    EXPECT_EQ(view.ticks, std::vector<std::string>{"58"});
+    Seconds(58);
+    EXPECT_EQ(view.Last(), State::Active);
     presenter->End();
 }
 
