@@ -6,9 +6,13 @@
 //     the same views back: 0);
 //   - allocs/open: allocations from the show until the slide in has ended;
 //   - open_frame_ms: the frames of the slide in, read as a ratio to bench/Engine's BM_DrawnFrame,
-//     linked into this binary:
+//     linked into this binary.
+// And the open bank scrolled down to its free-diamonds block, frame after frame: with the video
+// button offering a video (still), and with its pacing countdown running after a video (its timer
+// text written once a second, ticks/s), both read as ratios to BM_DrawnFrame:
 //
 //   build/release/bench/Views/bench_views --benchmark_filter='Bank|BM_DrawnFrame/2'
+//   (the countdown's: --benchmark_filter='BM_BankFrame|BM_DrawnFrame/2')
 
 #include "AllocationCounter.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
@@ -22,6 +26,8 @@
 #include "Support/BankViewServices.h"
 #include "Support/RewardViewServices.h"
 #include "Views/Bank/BankDialog.h"
+#include "Views/Advertising/FreeDiamondsBlock.h"
+#include "Views/Advertising/RewardedVideoWithDelayView.h"
 #include "Views/Bank/ExchangeItem.h"
 
 #include <benchmark/benchmark.h>
@@ -44,14 +50,14 @@ public:
     World()
     {
         Platform::MainThread::Bind();
-        engine = std::make_unique<Engine>(EngineOptions{std::make_shared<Platform::VirtualClock>(), ""});
+        engine = std::make_unique<Engine>(EngineOptions{clock, ""});
         renderer = std::make_unique<FrameRenderer>(*engine);
         container = std::make_unique<Platform::DI::DiContainer>();
         rewards = std::make_unique<ViewTests::RewardViewServices>();
         bank = std::make_unique<ViewTests::BankViewServices>();
         container->Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         rewards->BindInto(*container);
-        bank->BindInto(*container, *rewards->pools);
+        bank->BindInto(*container, *rewards->pools, rewards->localization, Platform::DateTime(2024, 1, 15, 10, 0, 0, Platform::DateTimeKind::Utc), *clock);
         bank->popups->calls.Stop();
         bank->events->calls.Stop();
         container->Start();
@@ -88,8 +94,10 @@ public:
 
     void Step() { engine->Step(16); }
     BankDialog& Dialog() { return *dialog; }
+    ViewTests::BankViewServices& Services() { return *bank; }
 
 private:
+    std::shared_ptr<Platform::VirtualClock> clock = std::make_shared<Platform::VirtualClock>();
     std::unique_ptr<Engine> engine;
     std::unique_ptr<FrameRenderer> renderer;
     std::unique_ptr<Platform::DI::DiContainer> container;
@@ -156,5 +164,71 @@ void BM_BankOpenedWithTwentyPacks(benchmark::State& state)
         openings.frameSeconds * 1000.0 / static_cast<double>(std::max<std::int64_t>(openings.frames, 1));
 }
 BENCHMARK(BM_BankOpenedWithTwentyPacks)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The open bank at the bottom of its scroll area, one frame per iteration; with `countdown` a
+// video has just closed and the button counts the pacing down (started again before it ends).
+void BankFrames(benchmark::State& state, bool countdown)
+{
+    using Drapo::PresentationLayer::Presenters::Advertising::RewardedVideoStateType;
+    using EventType = Framework::Advertising::AdvertisingService::RewardedVideoEventType;
+    World world;
+    BankDialog& dialog = world.Dialog();
+    dialog.Show().Forget();
+    for (int i = 0; i < 40; ++i)
+        world.Step();
+    dialog.scrollRect->SetVerticalNormalizedPosition(0.0f);
+    auto* block = dialog.GetGameObject().GetComponentInChildren<Drapo::PresentationLayer::Views::Advertising::FreeDiamondsBlock>();
+    if (block == nullptr || !block->rewardedVideoView)
+    {
+        state.SkipWithError("no free-diamonds block in the bank");
+        return;
+    }
+    auto& button = *block->rewardedVideoView;
+    auto& provider = *world.Services().adsProvider;
+    const auto close = [&provider]
+    {
+        provider.changes.OnNext({EventType::Opened, "BankFreeDiamonds"});
+        provider.changes.OnNext({EventType::Closed, "BankFreeDiamonds"});
+    };
+    if (countdown)
+        close();
+    for (int i = 0; i < 60; ++i)
+        world.Step();
+    const auto* timer = button.timerTextSettings.text.Get();
+    std::string lastText = timer != nullptr ? timer->Text() : std::string();
+    std::int64_t frames = 0;
+    std::int64_t ticks = 0;
+    std::int64_t waiting = 0;
+    for (auto _ : state)
+    {
+        // 50 s of frames: well before the 60 s pacing ends.
+        if (countdown && frames % 3125 == 3124)
+            close();
+        world.Step();
+        ++frames;
+        waiting += button.State() == RewardedVideoStateType::Inactive ? 1 : 0;
+        if (timer != nullptr && timer->Text() != lastText)
+        {
+            lastText = timer->Text();
+            ++ticks;
+        }
+    }
+    const double seconds = static_cast<double>(frames) * 0.016;
+    state.counters["ticks/s"] = seconds > 0 ? static_cast<double>(ticks) / seconds : 0.0;
+    state.counters["waiting"] = frames > 0 ? static_cast<double>(waiting) / static_cast<double>(frames) : 0.0;
+    dialog.Hide();
+}
+
+void BM_BankFrameStill(benchmark::State& state)
+{
+    BankFrames(state, false);
+}
+BENCHMARK(BM_BankFrameStill)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
+
+void BM_BankFrameWithRunningCountdown(benchmark::State& state)
+{
+    BankFrames(state, true);
+}
+BENCHMARK(BM_BankFrameWithRunningCountdown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
 
 } // namespace
