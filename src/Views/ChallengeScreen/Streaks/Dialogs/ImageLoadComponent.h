@@ -25,7 +25,8 @@ public:
 
     void Load(std::string url, int version, bool ignoreVersion);
     // Completes when the picture has arrived, when loading failed, or when it was cancelled; it
-    // never fails (the picture then stays as it was).
+    // never fails. The picture of the earlier load goes with its loader when this one starts, so a
+    // load that fails leaves the image without a picture.
     Platform::Task<> LoadTask(std::string url, int version, bool ignoreVersion);
     void Dispose();
 
