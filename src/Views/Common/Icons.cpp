@@ -166,4 +166,16 @@ Sprite Icons::Disc()
                 });
 }
 
+Sprite Icons::Ring()
+{
+    return Draw(128,
+                [](int x, int y)
+                {
+                    const int dx = 2 * x + 1 - 128;
+                    const int dy = 2 * y + 1 - 128;
+                    const int d = dx * dx + dy * dy;
+                    return d <= 128 * 128 && d >= 110 * 110;
+                });
+}
+
 } // namespace Drapo::PresentationLayer::Views::Common

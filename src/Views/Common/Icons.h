@@ -33,6 +33,8 @@ public:
     static Platform::Engine::Sprite Lock();
     // A round disc filling a 64-pixel square.
     static Platform::Engine::Sprite Disc();
+    // A ring a seventh of its radius thick, filling a 128-pixel square.
+    static Platform::Engine::Sprite Ring();
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common

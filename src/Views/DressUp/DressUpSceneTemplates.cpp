@@ -7,6 +7,7 @@
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
+#include "Views/DressUp/TopBar/TopBarTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp
 {
@@ -78,7 +79,7 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
             Object::Instantiate(Views::ClothesPanel::ClothesPanelTemplates::Panel(), &list);
             EmptyPlace("WearingListPlace", panels);
             EmptyPlace("FiltersPlace", panels);
-            EmptyPlace("HintPlace", panels);
+            RectTransform& hints = EmptyPlace("HintPlace", panels);
 
             RectTransform& bottomBar = Band_("BottomBar", canvas, 0.0f, BottomBarHeight, 0.0f);
             Fill(bottomBar, Band);
@@ -88,6 +89,8 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
             girl.SetLayer(LayerMask::NameToLayer("Girl"));
             girl.GetTransform().SetLocalPosition({0.0f, ModelHeight, 0.0f});
             Object::Instantiate(Views::Clothes::ModelTemplates::DressupGirl(), &girl.GetTransform());
+
+            Views::TopBar::TopBarTemplates::Populate(topBar, hints);
 
             holder.canvas = Ref<GameObject>(canvasObject);
             holder.girl = Ref<GameObject>(girl);

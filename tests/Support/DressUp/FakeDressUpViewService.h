@@ -3,10 +3,14 @@
 #include "Api/DressUp/IDressUpViewService.h"
 #include "Platform/Rx/Subject.h"
 
+#include <string>
+#include <vector>
+
 namespace DressUpFakes
 {
 
-// The dress-up screen's state as a test sets it: `ChangeViewType` records and raises.
+// The dress-up screen's state as a test sets it: `ChangeViewType` records and raises; the four
+// category switches are logged by name in `switches`.
 class FakeDressUpViewService final : public Drapo::ApplicationLayer::UserServices::IDressUpViewService
 {
 public:
@@ -28,14 +32,15 @@ public:
         changes.push_back(value);
         _viewTypeChanged.OnNext(value);
     }
-    void ChangeToClothesDressCode() override {}
-    void ChangeToStickersDressCode() override {}
-    void ChangeToStickers() override {}
-    void ChangeToTattooCollections() override {}
+    void ChangeToClothesDressCode() override { switches.push_back("ChangeToClothesDressCode"); }
+    void ChangeToStickersDressCode() override { switches.push_back("ChangeToStickersDressCode"); }
+    void ChangeToStickers() override { switches.push_back("ChangeToStickers"); }
+    void ChangeToTattooCollections() override { switches.push_back("ChangeToTattooCollections"); }
 
     int category = 0;
     ViewType viewType = ViewType::DressUp;
     std::vector<ViewType> changes;
+    std::vector<std::string> switches;
 
 private:
     Platform::Rx::Subject<int> _activeCategory;

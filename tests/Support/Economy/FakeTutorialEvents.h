@@ -2,9 +2,10 @@
 
 // The tutorial's analytics events as the economy's and the home screen's tests need them: nothing
 // sent, the level-up collections counted, the home screen's challenge clicks and the opened challenge's
-// card and dress-up screen logged. Header only.
+// card and dress-up screen logged, and the dress-up screen's look, dress-code and reminder events logged. Header only.
 
 #include "Api/Analytics/ITutorialEventsService.h"
+#include "Drapo/Shared/Models/Rewards/Responses/ChallengeRequirementModel.h"
 #include "Support/Fakes/CallLog.h"
 
 namespace Support
@@ -21,9 +22,15 @@ public:
     void TrackTutorialChallengeReqOpen() override { calls.Record("TrackTutorialChallengeReqOpen"); }
     void TrackTutorialDressUpScreenOpen() override { calls.Record("TrackTutorialDressUpScreenOpen"); }
     void TrackTutorialChooseHairClick() override {}
-    void TrackDressCodeCategoryClick(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}
-    void TrackDressCodeCategoryOpen(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel*) override {}
-    void TrackTutorialLookClickOk() override {}
+    void TrackDressCodeCategoryClick(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override
+    {
+        calls.Record("TrackDressCodeCategoryClick", model ? model->RequirementId : 0);
+    }
+    void TrackDressCodeCategoryOpen(const Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel* model) override
+    {
+        calls.Record("TrackDressCodeCategoryOpen", model ? model->RequirementId : 0);
+    }
+    void TrackTutorialLookClickOk() override { calls.Record("TrackTutorialLookClickOk"); }
     void TrackTutorialLookCompletedScreenOpen() override {}
     void TrackTutorialLookCompletedScreenClickOk() override {}
     void TrackTutorialRewardScreenOpen() override {}
@@ -36,8 +43,8 @@ public:
     void TrackLevelUpCollect() override { ++levelUpCollects; }
     void TrackTutorialStartButtonClick(bool) override {}
     void TrackTutorialCardChallengeOpen(bool) override {}
-    void TrackTutorialClothesReminderClick() override {}
-    void TrackTutorialLookReadyOk() override {}
+    void TrackTutorialClothesReminderClick() override { calls.Record("TrackTutorialClothesReminderClick"); }
+    void TrackTutorialLookReadyOk() override { calls.Record("TrackTutorialLookReadyOk"); }
     void TrackTutorialResultsReadyScreenOpen() override {}
     void TrackCategoryClick(int) override {}
     void TrackTutorialHairListOpen() override {}

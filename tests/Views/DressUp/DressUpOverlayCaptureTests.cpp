@@ -5,6 +5,7 @@
 #include "CompositionRoot/SkinToneContainerInstaller.h"
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
+#include "DressUp/TopBar/TopBarServices.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
 #include "DressUp/DeadlineTimerServices.h"
 #include "Framework/Dialogs/SettingsDialoguesSystem.h"
@@ -41,6 +42,7 @@ protected:
     {
         services.Bind(container, dressUp, false);
         panel.Bind(container);
+        topBar.Bind(container);
         deadline.bindPopups = false;
         deadline.BindInto(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
@@ -130,6 +132,7 @@ protected:
 
     CardServices services;
     PanelTests::PanelServices panel;
+    DressUpTests::TopBarServices topBar;
     DressUpTests::DeadlineTimerServices deadline;
     std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     std::shared_ptr<Framework::Dialogs::SettingsDialoguesSystem> dialogues;

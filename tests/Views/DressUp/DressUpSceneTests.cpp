@@ -5,6 +5,7 @@
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
+#include "DressUp/TopBar/TopBarServices.h"
 #include "DressUp/DeadlineTimerServices.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
@@ -45,6 +46,7 @@ protected:
     {
         cards.Bind(container, dressUp, false);
         panel.Bind(container);
+        topBar.Bind(container);
         AddSubCategory(31, 30);
         dressUp->look = Wear({AddClothes(1001, 31, DressupFlags::HasFullFrontImage)});
         deadline.BindInto(container);
@@ -68,6 +70,7 @@ protected:
 
     CardTests::CardServices cards;
     PanelTests::PanelServices panel;
+    DressUpTests::TopBarServices topBar;
 
     void Load(const char* name)
     {

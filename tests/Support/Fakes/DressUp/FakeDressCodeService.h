@@ -15,7 +15,8 @@ namespace Support::Fakes
 // `onProgress` answers the progress of a look (for `CalculateProgressForConditions` and
 // `CalculateCurrentProgress`). A progress asked for is logged with the look's clothes, stickers and
 // tattoos counted, the conditions counted and the glam requirement ("Progress(2, 0, 1, 3, 50)");
-// `IsDresscodeComplete` answers `dresscodeComplete`.
+// `IsDresscodeComplete` answers `dresscodeComplete`; the outfit checks, the first unmet condition, the
+// counters and the ready count answer the fields of their names.
 class FakeDressCodeService : public Drapo::DressUpServices::IDressCodeService
 {
 public:
@@ -37,17 +38,20 @@ public:
                      static_cast<int>(look.Tattoos().size()), static_cast<int>(requirements.size()), glamRequirements);
         return onProgress ? onProgress(look, requirements, glamRequirements) : 0.0f;
     }
-    bool HasShoes(const Look&) const override { return false; }
-    bool HasDraft(const Look&) const override { return false; }
-    bool HasTopAndBottomOrDress(const Look&) const override { return false; }
+    bool HasShoes(const Look&) const override { return hasShoes; }
+    bool HasDraft(const Look&) const override { return hasDraft; }
+    bool HasTopAndBottomOrDress(const Look&) const override { return hasTopAndBottomOrDress; }
     bool HasLookElement(const Look&, Drapo::Shared::Services::FailedLooksValidationRules) const override
     {
         return false;
     }
-    std::optional<Requirement> IncompleteDressCode(const Look&) const override { return std::nullopt; }
+    std::optional<Requirement> IncompleteDressCode(const Look&) const override { return incomplete; }
     const std::vector<Requirement>& GetConditions() const override { return conditions; }
-    std::vector<Drapo::DressUpServices::DressCodeCounter> GetConditionCounters(const Look&) const override { return {}; }
-    int GetReadyConditionsCount(const Look&) const override { return 0; }
+    std::vector<Drapo::DressUpServices::DressCodeCounter> GetConditionCounters(const Look&) const override
+    {
+        return counters;
+    }
+    int GetReadyConditionsCount(const Look&) const override { return readyCount; }
     void Clear() override
     {
         calls.Record("Clear");
@@ -63,6 +67,12 @@ public:
 
     std::vector<Requirement> conditions;
     bool dresscodeComplete = false;
+    bool hasShoes = false;
+    bool hasDraft = false;
+    bool hasTopAndBottomOrDress = false;
+    std::optional<Requirement> incomplete;
+    std::vector<Drapo::DressUpServices::DressCodeCounter> counters;
+    int readyCount = 0;
     std::function<float(const Look&, std::span<const Requirement>, int)> onProgress;
     mutable CallLog calls;
 };

@@ -5,6 +5,7 @@
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/Clothes/ModelTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
+#include "DressUp/TopBar/TopBarServices.h"
 #include "DressUp/DeadlineTimerServices.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
@@ -44,6 +45,7 @@ protected:
     {
         services.Bind(container, dressUp, false);
         panel.Bind(container);
+        topBar.Bind(container);
         deadline.BindInto(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
@@ -98,6 +100,7 @@ protected:
 
     CardServices services;
     PanelTests::PanelServices panel;
+    DressUpTests::TopBarServices topBar;
     DressUpTests::DeadlineTimerServices deadline;
     std::unique_ptr<Platform::Engine::FrameRenderer> renderer =
         std::make_unique<Platform::Engine::FrameRenderer>(loop.Engine());
@@ -134,6 +137,45 @@ TEST_F(DressUpCaptureTest, TheSceneWithTheModelAndCardsInEachSituation)
     auto frame = renderer->CaptureFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(Support::MatchesGolden(*frame, "dress-up-scene-cards", {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+}
+
+} // namespace
+
+namespace
+{
+
+// The top bar's checker half full, the hint popup a refused tap opens over the model, and the
+// checker once the look can be submitted (ring shrunk, inner fill, caption in its colour).
+TEST_F(DressUpCaptureTest, TheCheckerHalfFullItsHintAndSubmittable)
+{
+    dressUp->look = Wear({Worn(1101, 31, 30, "Silk top", 1200), Worn(1102, 32, 34, "Denim skirt", 350)});
+    float progress = 0.5f;
+    topBar.dressCode->onProgress = [&](const Network::Data::Look&, auto, int) { return progress; };
+    panel.texts->sheet["En"] = {{"UI/IncompleteLookTitle", "Not quite ready"},
+                          {"UI/IncompleteLookMessage", "Put on shoes, and a top with a bottom or a dress."}};
+    auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
+    loading.Result();
+    auto& root = Platform::Engine::GameObject::Find("DressUp")->GetTransform();
+    auto* checker = Find(root, "Checker");
+    ASSERT_NE(checker, nullptr);
+    Frames(30, 16);
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "checker-half-full",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+
+    checker->GetGameObject().GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
+    Frames(40, 16);
+    auto* popup = Find(root, "HintDressUpIssue");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->GetChild(0).GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "checker-hint-popup",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+
+    progress = 1.0f;
+    dressUp->lookImagesUpdated.OnNext(dressUp->look);
+    Frames(90, 16);
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "checker-submittable",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Platform/Engine/Template.h"
+#include "Platform/Engine/UI/RectTransform.h"
+#include "Views/DressUp/Hints/HintView.h"
+#include "Views/DressUp/TopBar/CheckerView.h"
+
+namespace Drapo::PresentationLayer::Views::DressUp::Views::TopBar
+{
+
+// The dress-up scene's top bar pieces and its hint popups, made in code.
+class TopBarTemplates
+{
+public:
+    static constexpr float CheckerSide = 210.0f;
+    static constexpr float HintHeight = 460.0f;
+
+    // "Checker": the round submit button with its track, ring, glow, fill, caption and the
+    // tutorial's waves; not submittable and empty.
+    static Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::TopBar::CheckerView> Checker();
+    // "Hint<type>": a card of one hint type with its popup (title, message, close buttons and,
+    // for the dress-up issues, the dress-code button), the popup off.
+    static Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::HintView>
+    Hint(ApplicationLayer::DressUpServices::Hints::HintType type);
+
+    // Puts the pieces into the scene's places: the checker into "CheckerPlace" of the top bar and
+    // a card of every hint type into `hints`.
+    static void Populate(Platform::Engine::RectTransform& topBar, Platform::Engine::RectTransform& hints);
+};
+
+} // namespace Drapo::PresentationLayer::Views::DressUp::Views::TopBar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Api/DressUp/IStickersService.h"
+#include "Platform/Rx/Subject.h"
+#include "Support/Fakes/CallLog.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Support::Fakes
+{
+
+// The sticker list source as a test sets it: nothing is published; a dress-code fetch is logged
+// with its category ("Fetch(3)", "none" without one), the other calls by name.
+class FakeStickersService : public Drapo::ApplicationLayer::DressUpServices::IStickersService
+{
+public:
+    using Sticker = Drapo::Shared::Models::Dressup::Bidirectional::StickerModel;
+
+    Platform::Rx::Observable<Drapo::ApplicationLayer::DressUpServices::ItemList<Sticker>> FilteredModels() const override
+    {
+        return _models.AsObservable();
+    }
+    void UpdateFilteredModels(std::span<const int> ids) override
+    {
+        calls.Record("UpdateFilteredModels", std::vector<int>(ids.begin(), ids.end()));
+    }
+    void FetchAll() override { calls.Record("FetchAll"); }
+    std::string RemoteConfigKey() const override { return "stickersModel"; }
+    void UpdateModel(const Drapo::ApplicationLayer::DressUpServices::StickersRemoteModel&) override
+    {
+        calls.Record("UpdateModel");
+    }
+    int UnlockLevel() const override { return unlockLevel; }
+    int OwnedCount() const override { return 0; }
+    void Fetch(const Drapo::Shared::Models::Dressup::Bidirectional::StickerFilterModel& filter) override
+    {
+        calls.Record("Fetch", filter.StickerCategoryId);
+    }
+
+    int unlockLevel = 0;
+    CallLog calls;
+
+private:
+    Platform::Rx::Subject<Drapo::ApplicationLayer::DressUpServices::ItemList<Sticker>> _models;
+};
+
+} // namespace Support::Fakes

@@ -1,0 +1,39 @@
+#pragma once
+
+// What the dress-up scene's top bar and hint popups take besides the services the scene's other
+// fixtures bind (the dress-up service, the item bus, the view state, the router, the selected
+// challenge, the tutorial, the texts, the haptics): the dress code, the glam points, the hint bus,
+// the game's analytics events and the sticker source.
+
+#include "Platform/DI/DiContainer.h"
+#include "Services/DressUp/Filters/HintService.h"
+#include "Support/Fakes/Analytics/FakeGameEvents.h"
+#include "Support/Fakes/DressUp/FakeDressCodeService.h"
+#include "Support/Fakes/DressUp/FakeGlamPointsService.h"
+#include "Support/Fakes/DressUp/FakeStickersService.h"
+
+#include <memory>
+
+namespace DressUpTests
+{
+
+struct TopBarServices
+{
+    std::shared_ptr<Support::Fakes::FakeDressCodeService> dressCode = std::make_shared<Support::Fakes::FakeDressCodeService>();
+    std::shared_ptr<Support::Fakes::FakeGlamPointsService> glam = std::make_shared<Support::Fakes::FakeGlamPointsService>();
+    std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Hints::HintService> hints =
+        std::make_shared<Drapo::ApplicationLayer::DressUpServices::Hints::HintService>();
+    std::shared_ptr<Support::Fakes::FakeGameEvents> events = std::make_shared<Support::Fakes::FakeGameEvents>();
+    std::shared_ptr<Support::Fakes::FakeStickersService> stickers = std::make_shared<Support::Fakes::FakeStickersService>();
+
+    void Bind(Platform::DI::DiContainer& container)
+    {
+        container.Bind<Drapo::DressUpServices::IDressCodeService>().FromInstance(dressCode);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IGlamPointsService>().FromInstance(glam);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::Hints::IHintService>().FromInstance(hints);
+        container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IStickersService>().FromInstance(stickers);
+    }
+};
+
+} // namespace DressUpTests
