@@ -14,6 +14,8 @@
 #include "Framework/Advertising/IronSourceService/IronSourceSettings.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
 #include "Services/BankService/BankModel.h"
+#include "Views/ChallengeScreen/BottomMenu/NavigationService.h"
+#include "Views/ChallengeScreen/BottomMenu/ScreenNavigation.h"
 #include "Views/Bank/BankDialogHandler.h"
 #include "Services/Iap/BankInstaller.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
@@ -27,13 +29,11 @@
 #include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
-#include "CompositionRoot/Placeholders/NavigationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileOperationsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ScreenNavigationPlaceholder.h"
 #include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
@@ -474,9 +474,10 @@ void ContextInstaller::BindDirectBindings()
     // 52 social, 53 browser: nothing of theirs is asked for yet.
     container.BindInterfacesTo<::Framework::Timers::ChallengeNotificationService>().AsSingle();    // 54
     // 55 bottom menu: nothing of its is asked for yet.
-    container.Bind<Api::Navigation::INavigationService>().To<P::NavigationServicePlaceholder>().AsSingle(); // 56
+    container.BindInterfacesTo<PresentationLayer::Presenters::ChallengeScreen::BottomMenu::NavigationService>()
+        .AsSingle();                                                                               // 56
     // The voting and season-pass screens' commands, with the navigation.
-    container.BindInterfacesTo<P::ScreenNavigationPlaceholder>().AsSingle();
+    container.BindInterfacesTo<PresentationLayer::Views::ChallengeScreen::BottomMenu::ScreenNavigation>().AsSingle();
     container.Bind<ApplicationLayer::DressUpServices::IDressUpLocalizationService>()
         .To<ApplicationLayer::DressUpServices::DressUpLocalizationService>()
         .AsSingle();                                                                               // 57

@@ -27,6 +27,7 @@
 #include "Services/Scenes/CanvasService.h"
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/Scenes/ISceneLoader.h"
+#include "Support/Fakes/Navigation/FakeNavigationService.h"
 #include "Services/User/SelectedChallengeService.h"
 #include "Services/User/UserHairService.h"
 #include "Services/User/UserMakeUpService.h"
@@ -91,7 +92,6 @@ class Screen final : public App::Routing::IScreenDialogs,
                      public App::Profile::IProfileOperations,
                      public App::Profile::IProfileSavingService,
                      public Api::Navigation::IScreenNavigation,
-                     public Api::Navigation::INavigationService,
                      public Api::SpecialOffers::IChallengeSubmitOffer,
                      public Api::RateUs::IRateUsService,
                      public App::Bank::IAdvertisingService,
@@ -206,10 +206,6 @@ public:
     void ToVoting() override { log.push_back("to voting"); }
     void CloseVoting() override {}
     void CloseStarPass() override {}
-    void ConfirmChange(Api::Navigation::NavigationState state) override
-    {
-        log.push_back("menu " + std::to_string(static_cast<int>(state)));
-    }
     Platform::Task<> ShowOfferAfterChallengeSubmit() override { return Step("offer"); }
     Platform::Task<> ShowRateUsOnSubmit() override { return Step("rate us"); }
     Platform::Task<> ShowRateUsOnLevelUp() override { return Step("rate us"); }
@@ -403,6 +399,21 @@ public:
     Platform::TaskCompletionSource<> levelUpClosed;
 };
 
+// The menu's confirmations, written into the screen's log.
+class Menu final : public Support::Fakes::FakeNavigationService
+{
+public:
+    explicit Menu(std::vector<std::string>& log) : _log(log) {}
+    void ConfirmChange(NavigationState state) override
+    {
+        _log.push_back("menu " + std::to_string(static_cast<int>(state)));
+        FakeNavigationService::ConfirmChange(state);
+    }
+
+private:
+    std::vector<std::string>& _log;
+};
+
 class RouterTest : public Support::EngineLoopTest
 {
 protected:
@@ -473,7 +484,7 @@ protected:
         router = std::make_shared<Router>(
             container, executor, events, selected, cards, exchange, Platform::DefaultLoggerShared(), canvases, screen,
             screen, screen, wallet, tutorial, std::shared_ptr<Platform::Engine::Camera>(camera, [](auto*) {}), screen,
-            screen, screen, profiles, screen, screen, screen, screen,
+            screen, screen, profiles, screen, screen, menu, screen,
             std::make_shared<DressUpFakes::FakeDressUpViewService>(), screen, screen, screen, screen, screen, screen,
             screen, screen);
     }
@@ -498,6 +509,7 @@ protected:
 
     Platform::DI::DiContainer container;
     std::shared_ptr<Screen> screen = std::make_shared<Screen>();
+    std::shared_ptr<Menu> menu = std::make_shared<Menu>(screen->log);
     std::shared_ptr<App::DressUpServices::IExchangeCoefficients> exchange = screen;
     std::shared_ptr<ChallengeStarts> events = std::make_shared<ChallengeStarts>();
     std::shared_ptr<LookHolder> dressUp = std::make_shared<LookHolder>();

@@ -12,6 +12,7 @@
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/Boot/ApplicationReboot.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/Navigation/FakeNavigationService.h"
 #include "Support/Fakes/Popups/FakePopupService.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
 #include "Support/Fakes/Scenes/FakeSceneService.h"
@@ -67,11 +68,11 @@ private:
     Journal& _journal;
 };
 
-class Navigation final : public Drapo::Api::Navigation::INavigationService
+// The menu left on another screen when the reboot starts.
+class Navigation final : public Support::Fakes::FakeNavigationService
 {
 public:
-    void ConfirmChange(Drapo::Api::Navigation::NavigationState value) override { state = value; }
-    Drapo::Api::Navigation::NavigationState state = Drapo::Api::Navigation::NavigationState::Voting;
+    Navigation() { current = NavigationState::Voting; }
 };
 
 class Challenges final : public Drapo::ApplicationLayer::UserServices::ISelectedChallengeService
@@ -221,7 +222,7 @@ TEST_F(ApplicationRebootTest, UnloadsTheLoadedAdditiveScenesClearsTheRunAndBoots
                 ElementsAre("debug_reloading", "listeners", "router disposed", "tutorial listener disposed",
                             "unloaded DressUp", "unloaded Voting", "popups Reset()", "scenes ClearAll()",
                             "offers reset", "assets unloaded", "pools cleared", "boot"));
-    EXPECT_EQ(navigation->state, Drapo::Api::Navigation::NavigationState::Home);
+    EXPECT_EQ(navigation->CurrentState(), Drapo::Api::Navigation::NavigationState::Home);
     EXPECT_EQ(challenges->selected, nullptr);
     EXPECT_EQ(completedTween, 1);
     EXPECT_EQ(value, 1.0f);
@@ -243,7 +244,7 @@ TEST_F(ApplicationRebootTest, AFailingStepIsLoggedTheRestRunTheBootFollowsAndThe
     ASSERT_TRUE(loop.RunUntil([&] { return boot->boots == 1; }));
     EXPECT_NE(log->Text().find("Reboot step failed: reboot listeners"), std::string::npos) << log->Text();
     EXPECT_EQ(journal.back(), "boot");
-    EXPECT_EQ(navigation->state, Drapo::Api::Navigation::NavigationState::Home);
+    EXPECT_EQ(navigation->CurrentState(), Drapo::Api::Navigation::NavigationState::Home);
     boot->finish.TrySetResult();
     ASSERT_TRUE(reboot.IsFaulted());
     EXPECT_THROW(reboot.Result(), Platform::InvalidOperationException);
