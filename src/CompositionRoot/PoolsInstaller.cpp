@@ -7,6 +7,7 @@
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
+#include "Views/DressUp/Bottom/BottomBarTemplates.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
@@ -65,6 +66,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     girlCategoryItem = ModelTemplates::CategoryItem();
     girlStickerItem = ModelTemplates::StickerItem();
     girlTattooItem = ModelTemplates::TattooItem();
+    bottomSelectorItemView = ::Drapo::DressUp::Views::Bottom::BottomBarTemplates::CategoryButton();
 }
 
 void PoolsInstaller::InstallBindings()
@@ -93,8 +95,8 @@ void PoolsInstaller::InstallBindings()
     //   storyProgressView StoryProgressView,
     Register(pools, challengeCard);
     //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
-    //   bottomSelectorItemView BottomSelectorItemView, settingsAccountProgressButton
-    //   AccountProgressButtonView.
+    Register(pools, bottomSelectorItemView);
+    //   settingsAccountProgressButton AccountProgressButtonView.
     // Model items:
     Register(pools, categoryMask);
     Register(pools, girlCategoryItem);

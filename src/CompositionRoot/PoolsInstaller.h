@@ -10,6 +10,7 @@
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
+#include "Views/DressUp/Bottom/BottomSelectorView.h"
 #include "Views/DressUp/Clothes/CategoryMask.h"
 #include "Views/DressUp/Clothes/GirlCategoryItem.h"
 #include "Views/DressUp/Clothes/GirlStickerItem.h"
@@ -80,6 +81,7 @@ public:
         streakRewardPoint;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
+    Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Bottom::BottomSelectorItemView> bottomSelectorItemView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::CategoryMask> categoryMask;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::GirlCategoryItem> girlCategoryItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::GirlStickerItem> girlStickerItem;

@@ -5,6 +5,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Views/ChallengeScreen/Timers/DeadlineTimerTemplates.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/DressUp/Bottom/BottomBarTemplates.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
 #include "Views/DressUp/TopBar/TopBarTemplates.h"
@@ -83,7 +84,7 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
 
             RectTransform& bottomBar = Band_("BottomBar", canvas, 0.0f, BottomBarHeight, 0.0f);
             Fill(bottomBar, Band);
-            EmptyPlace("CategoryBarPlace", bottomBar);
+            Object::Instantiate(::Drapo::DressUp::Views::Bottom::BottomBarTemplates::Bar(), &EmptyPlace("CategoryBarPlace", bottomBar));
 
             GameObject& girl = GameObject::Create("Girl", &root.GetTransform());
             girl.SetLayer(LayerMask::NameToLayer("Girl"));

@@ -19,7 +19,8 @@ namespace Drapo::PresentationLayer::Views::DressUp
 //                         "ClothesPanelPlace" (the clothes panel with the clothes list,
 //                         ClothesPanelTemplates::Panel, above the bottom bar),
 //                         "WearingListPlace", "FiltersPlace", "HintPlace"
-//       BottomBar         the category bar's band: "CategoryBarPlace"
+//       BottomBar         the category bar's band: "CategoryBarPlace" (the bottom bar,
+//                         BottomBarTemplates::Bar)
 //     Girl                the model's root (the "Girl" layer), raised so that the model stands
 //                         between the top bar and the lists
 //       Girl              the dressed model (ModelTemplates::DressupGirl)

@@ -46,7 +46,7 @@ public:
     void TrackTutorialClothesReminderClick() override { calls.Record("TrackTutorialClothesReminderClick"); }
     void TrackTutorialLookReadyOk() override { calls.Record("TrackTutorialLookReadyOk"); }
     void TrackTutorialResultsReadyScreenOpen() override {}
-    void TrackCategoryClick(int) override {}
+    void TrackCategoryClick(int clothesType) override { calls.Record("TrackCategoryClick", clothesType); }
     void TrackTutorialHairListOpen() override {}
     void TrackTutorialChooseHairScreenOpen() override {}
     void TrackTutorialChooseShoesScreenOpen() override {}

@@ -3,7 +3,8 @@
 // What the dress-up scene's clothes panel and clothes list take besides the model's and the
 // cards' services, for the tests that load the scene: the view state, the clothes source, the
 // filter result, the player's clothes, the tutorial, the texts, and the send button's routers
-// and pricing, the partner buttons' settings and badges.
+// and pricing, the partner buttons' settings and badges; the bottom bar's and the other lists'
+// sources (categories, hair, make-up, skin tones) and the player's level.
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/Filters/FiltersService.h"
@@ -11,11 +12,13 @@
 #include "Support/DressUp/FakeDressUpViewService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
 #include "Support/Fakes/Checkout/FakeCheckoutService.h"
+#include "Support/Fakes/DressUp/FakeItemLists.h"
 #include "Support/Fakes/DressUp/FakeItems.h"
 #include "Support/Fakes/Localization/FakeLocalization.h"
 #include "Support/Fakes/Partners/FakePartnersProvider.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 #include "Views/DressUp/Partners/PartnerButtonProvider.h"
 
 #include <memory>
@@ -39,6 +42,11 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakePartnersProvider> partners = std::make_shared<Support::Fakes::FakePartnersProvider>();
     std::shared_ptr<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonProvider> badges =
         Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Partners::PartnerButtonProvider::Generated();
+    std::shared_ptr<Support::Fakes::FakeClothesTypes> clothesTypes = std::make_shared<Support::Fakes::FakeClothesTypes>();
+    std::shared_ptr<Support::Fakes::FakeHairService> hair = std::make_shared<Support::Fakes::FakeHairService>();
+    std::shared_ptr<Support::Fakes::FakeMakeUpService> makeUp = std::make_shared<Support::Fakes::FakeMakeUpService>();
+    std::shared_ptr<Support::Fakes::FakeSkinService> skins = std::make_shared<Support::Fakes::FakeSkinService>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -53,6 +61,16 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
         BindPartners(container);
+        BindLists(container);
+    }
+    // The bottom bar's and the lists' sources and the player's level alone.
+    void BindLists(Platform::DI::DiContainer& container)
+    {
+        container.Bind<Drapo::DressUpServices::IClothesTypesService>().FromInstance(clothesTypes);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IHairService>().FromInstance(hair);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IMakeUpService>().FromInstance(makeUp);
+        container.Bind<Drapo::ApplicationLayer::Cache::ISkinService>().FromInstance(skins);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
     }
     // The partner buttons' services alone.
     void BindPartners(Platform::DI::DiContainer& container)
