@@ -45,6 +45,7 @@
 //   StarPass/IStarPassService      the season pass's seasons data
 //   SpecialOffers/ISpecialOfferLocalizationService  the relay of the offers after a language change
 //   Screenshot/IScreenshotService  pictures from a camera or the screen
+//   Sharing/ISharingService        a text and a picture handed to the system's share sheet
 //   User/I...                      the player's profile and closet value, owned items, the
 //                                  selected challenge, challenge environments, launch counters
 //   Tutorial/ITutorialService      the onboarding steps passed and saved
@@ -209,6 +210,7 @@
 #include "Api/RemoteConfig/IRemoteConfig.h"
 #include "Api/Screenshot/IScreenshotService.h"
 #include "Api/Server/IServerContract.h"
+#include "Api/Sharing/ISharingService.h"
 #include "Api/SpecialOffers/ISpecialOfferLocalizationService.h"
 #include "Api/SpecialOffers/TimedSpecialOffer.h"
 #include "Api/StarPass/IStarPassService.h"

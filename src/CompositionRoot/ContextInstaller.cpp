@@ -34,7 +34,6 @@
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/RateUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SaleServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ShowDialoguesOnStartApplicationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
@@ -64,6 +63,8 @@
 #include "Framework/Messaging/MessagingInstaller.h"
 #include "Framework/Messaging/MessagingTokenInstaller.h"
 #include "Framework/NativePopup/NativePopupAndroid.h"
+#include "Framework/Screenshot/ScreenshotInstaller.h"
+#include "Framework/Sharing/SharingInstaller.h"
 #include "Framework/Shop/RemoteShop.h"
 #include "Framework/Storage/StorageInstaller.h"
 #include "Framework/Timers/ChallengeNotificationService.h"
@@ -264,8 +265,8 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Bind<ApplicationLayer::UserServices::IUserLanguageService>()
         .To<ApplicationLayer::UserServices::UserLanguageService>()
         .AsSingle();
-    // 13 sharing: nothing of its is asked for yet. 14: the screenshots (the model's picture).
-    container.BindInterfacesTo<P::ScreenshotServicePlaceholder>().AsSingle();
+    container.Install<::Framework::Sharing::SharingInstaller>();          // 13
+    container.Install<::Framework::Screenshot::ScreenshotInstaller>();    // 14
     container.Install<ApplicationLayer::FloatNotifications::FloatNotificationInstaller>(); // 15
     container.Install<::Framework::Analytics::AnalyticsInstaller>();        // 16
     // 17 settings, 18 language dialog: nothing of theirs is asked for yet.

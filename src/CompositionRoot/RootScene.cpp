@@ -26,6 +26,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Sdk/NativeShare/NativeShare.h"
 #include "Services/Popup/PopupServicesInstaller.h"
 #include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
@@ -93,6 +94,8 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
     // The stored settings of the data folder, for every service that keeps something.
     if (!PlayerPrefs::IsOpen())
         PlayerPrefs::Open(Application::PersistentDataPath());
+    // What the player shares is written there too: this machine has no share sheet to hand it to.
+    Platform::Sdk::NativeShare::NativeShare::SetOutputFolder(Application::PersistentDataPath() + "/Shared");
     engine.Scenes().SetRootSceneSetup([options = _options] { Build(options); });
     // The additive scenes of the build; those whose screens are not built yet stay empty.
     for (const auto& scene : SceneManager::BuildScenes())

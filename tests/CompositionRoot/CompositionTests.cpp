@@ -7,7 +7,6 @@
 
 #include "Api/Boot/IBootstrap.h"
 #include "Api/RemoteConfig/IRemoteConfigService.h"
-#include "CompositionRoot/Placeholders/ScreenshotServicePlaceholder.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "Framework/Configs/BuildSettings.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
@@ -484,21 +483,6 @@ TEST(PlaceholderTest, AnswersNeutrallyAndLogsTheFirstCallOfEachOperationAtDebugL
               "IConnectSocialAccountProgressDialogs.ShowDuringBoot is not built yet: neutral answer");
     EXPECT_EQ(provider->logger->lines[1].text,
               "IConnectSocialAccountProgressDialogs.ShowAfterTutorial is not built yet: neutral answer");
-}
-
-// Until their service is built, the screenshots give blank pictures of the asked size.
-TEST(PlaceholderTest, TheScreenshotsAreBlankPicturesOfTheAskedSize)
-{
-    auto provider = std::make_shared<RecordingProvider>();
-    Placeholders::ScreenshotServicePlaceholder screenshots(provider);
-    auto shot = screenshots.RectScreenshot({0.0f, 0.0f}, 30, 20);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->Width(), 30);
-    EXPECT_EQ(shot->Height(), 20);
-    EXPECT_EQ(shot->GetPixel(3, 4), (Platform::Engine::Color32{0, 0, 0, 255}));
-    (void)screenshots.RectScreenshot({5.0f, 5.0f}, 10, 10);
-    ASSERT_EQ(provider->logger->lines.size(), 1u) << "one line for the operation";
-    EXPECT_EQ(provider->logger->lines[0].text, "IScreenshotService.RectScreenshot is not built yet: neutral answer");
 }
 
 } // namespace

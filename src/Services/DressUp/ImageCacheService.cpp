@@ -3,6 +3,7 @@
 #include "Framework/ApplicationLayer/Extensions/TextureExtension.h"
 #include "Framework/Core/Extensions/TextureExtensions.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/Rendering/CullingMaskScope.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/Texture2D.h"
 
@@ -13,28 +14,6 @@ namespace Drapo::ApplicationLayer::DressUpServices
 
 using Platform::Engine::Camera;
 using Platform::Engine::Texture2D;
-
-namespace
-{
-
-// Puts a camera's culling mask back when the scope ends, however it ends.
-class CullingMaskScope
-{
-public:
-    CullingMaskScope(Camera& camera, int mask) : _camera(camera), _saved(camera.CullingMask())
-    {
-        camera.SetCullingMask(mask);
-    }
-    ~CullingMaskScope() { _camera.SetCullingMask(_saved); }
-    CullingMaskScope(const CullingMaskScope&) = delete;
-    CullingMaskScope& operator=(const CullingMaskScope&) = delete;
-
-private:
-    Camera& _camera;
-    int _saved;
-};
-
-} // namespace
 
 ImageCacheService::ImageCacheService(std::shared_ptr<Framework::Screenshot::IScreenshotService> screenshotService,
                                      std::shared_ptr<Camera> spriteCamera)
@@ -63,7 +42,7 @@ std::shared_ptr<Texture2D> ImageCacheService::TakeScreenShot()
         throw Platform::InvalidOperationException("The sprite camera is gone: the model's picture cannot be taken.");
     std::shared_ptr<Texture2D> picture;
     {
-        CullingMaskScope girlOnly(*camera, _girlLayerMask);
+        Platform::Engine::CullingMaskScope girlOnly(*camera, _girlLayerMask);
         picture = _screenshotService->MakeScreenShot(*camera, Width, Height, XOffset, YOffset);
     }
     if (!picture)
