@@ -2,12 +2,14 @@
 
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
+#include "Platform/Engine/Sprites/SpriteRenderer.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Views/ChallengeScreen/Timers/DeadlineTimerTemplates.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Bottom/BottomBarTemplates.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
+#include "Views/DressUp/DressUpChallengeBGView.h"
 #include "Views/DressUp/TopBar/TopBarTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp
@@ -39,6 +41,18 @@ RectTransform& Band_(const char* name, RectTransform& parent, float edge, float 
 RectTransform& EmptyPlace(const char* name, RectTransform& parent)
 {
     return Stretch(Child(name, parent));
+}
+
+// The selected challenge's background ("BG" layer) behind every piece of the model, centred on
+// the screen: the model's own shot takes the "Girl" layer alone, the share's both.
+void AddChallengeBackground(GameObject& girl)
+{
+    GameObject& background = GameObject::Create("BG", &girl.GetTransform());
+    background.SetLayer(LayerMask::NameToLayer("BG"));
+    background.GetTransform().SetLocalPosition({0.0f, -DressUpSceneTemplates::ModelHeight, 1.0f});
+    auto& renderer = background.AddComponent<SpriteRenderer>();
+    renderer.SetSortingOrder(DressUpSceneTemplates::BackgroundSortingOrder);
+    background.AddComponent<Views::DressUpChallengeBGView>().backGround = Ref<SpriteRenderer>(renderer);
 }
 
 } // namespace
@@ -90,6 +104,7 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
             girl.SetLayer(LayerMask::NameToLayer("Girl"));
             girl.GetTransform().SetLocalPosition({0.0f, ModelHeight, 0.0f});
             Object::Instantiate(Views::Clothes::ModelTemplates::DressupGirl(), &girl.GetTransform());
+            AddChallengeBackground(girl);
 
             Views::TopBar::TopBarTemplates::Populate(topBar, hints);
 

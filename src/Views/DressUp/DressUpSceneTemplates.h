@@ -24,6 +24,8 @@ namespace Drapo::PresentationLayer::Views::DressUp
 //     Girl                the model's root (the "Girl" layer), raised so that the model stands
 //                         between the top bar and the lists
 //       Girl              the dressed model (ModelTemplates::DressupGirl)
+//       BG                the selected challenge's background ("BG" layer, DressUpChallengeBGView),
+//                         behind the model
 class DressUpSceneTemplates
 {
 public:
@@ -33,6 +35,8 @@ public:
     static constexpr float ListPanelHeight = 900.0f;
     // The model's origin (the body's centre) in world units above the screen's centre.
     static constexpr float ModelHeight = 1.9f;
+    // Below every piece of the model, whatever order the wardrobe's layers give.
+    static constexpr int BackgroundSortingOrder = -32768;
 
     static Platform::Engine::TypedTemplate<DressUpSceneContentHolderView> Scene();
 };

@@ -10,6 +10,8 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/LayerMask.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Sprites/SpriteRenderer.h"
+#include "Services/Cache/UrlPathUtils.h"
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/DressUp/DressUpSceneContentHolderView.h"
 #include "Views/DressUp/DressUpSceneTemplates.h"
@@ -121,6 +123,28 @@ TEST_F(DressUpSceneTest, TheSceneStandsWithItsFrameAndTheModelDrawingTheEditedLo
     EXPECT_EQ(holder.girl->Layer(), Platform::Engine::LayerMask::NameToLayer("Girl"));
     EXPECT_EQ(dressUp->calls.Count("InvokeLookLoadCompletion"), 1) << "the edited look was drawn and reported";
     EXPECT_EQ(Shown(), "canvas+girl");
+}
+
+TEST_F(DressUpSceneTest, TheSelectedChallengesBackgroundStandsBehindTheModelOnItsOwnLayer)
+{
+    Drapo::ApplicationLayer::API::UrlPathUtils::SetChallengeBackgroundImageFormat(std::string("bg/{0}.png"));
+    pictures->Add("bg/7.png", 8, 8, {10, 200, 30, 255});
+    auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+    challenge->Id = 7;
+    deadline.selected->SetSelectedChallenge(challenge);
+    Load(DressUpScene::SceneName);
+    Step();
+
+    auto* background = Find(Holder().girl->GetTransform(), "BG");
+    ASSERT_NE(background, nullptr) << "under the girl's root";
+    EXPECT_EQ(background->GetGameObject().Layer(), Platform::Engine::LayerMask::NameToLayer("BG"));
+    auto* renderer = background->GetGameObject().GetComponent<SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_TRUE(renderer->Sprite().has_value()) << "the challenge's background is loaded";
+    EXPECT_EQ(renderer->Sprite()->Texture()->GetPixel(0, 0).g, 200);
+    for (auto* piece : Holder().girl->GetComponentsInChildren<SpriteRenderer>())
+        if (piece != renderer)
+            EXPECT_GT(piece->SortingOrder(), renderer->SortingOrder()) << piece->GetGameObject().Name();
 }
 
 TEST_F(DressUpSceneTest, TheVotingSceneHidesTheScreenWhileItIsOpenAndOtherScenesChangeNothing)
