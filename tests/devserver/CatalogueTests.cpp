@@ -8,6 +8,7 @@
 
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
+#include "Api/Partners/PartnerModels.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 #include "Platform/Net/HttpClient.h"
@@ -172,6 +173,36 @@ TEST(CatalogueFixtures, AreTheSameOnEveryRunAndScaleWithTheirSetting)
         std::sort(ids.begin(), ids.end());
         EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << count;
     }
+}
+
+// The partner offers that go with the brands: the first brand opens its dialog, every other one
+// the shop ("Default"), as the client reads them; each item with a shop link has the info
+// picture that the dialog shows.
+TEST(CatalogueFixtures, ThePartnersConfigurationNamesTheFirstBrandAndLinkedItemsHaveTheirInfoPicture)
+{
+    using Drapo::ApplicationLayer::Partners::PartnerAction;
+    const CatalogueFixtures catalogue = CatalogueFixtures::Generate(500);
+    const auto config =
+        Platform::Text::Json::Deserialize<Drapo::ApplicationLayer::Partners::PartnerConfig>(
+            CatalogueFixtures::PartnersConfigJson());
+    ASSERT_FALSE(config.Entries.IsNull());
+    const auto& entries = config.Entries.Get();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].PartnerName.Get(), catalogue.Brands[0].Name.Get());
+    EXPECT_EQ(entries[0].Model->PartnerAction, PartnerAction::Dialog);
+    EXPECT_EQ(entries[1].PartnerName.Get(), "Default");
+    EXPECT_EQ(entries[1].Model->PartnerAction, PartnerAction::Link);
+
+    int linked = 0;
+    for (const auto& item : catalogue.Clothes.Clothes)
+        if (item.HasLink)
+        {
+            ++linked;
+            EXPECT_TRUE(Drapo::Shared::Models::Dressup::Bidirectional::HasFlag(
+                item.Flags, Drapo::Shared::Models::Dressup::Bidirectional::DressupFlags::HasInfoImage))
+                << item.Id;
+        }
+    EXPECT_GT(linked, 10);
 }
 
 } // namespace

@@ -313,6 +313,17 @@ TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
     EXPECT_FALSE((*renewal.WornStatusEvents)[0].To());
     EXPECT_FALSE(renewal.WardrobeCostUpdates) << "a renewal buys nothing new";
     EXPECT_FALSE(State().Clothes[1].IsWorn);
+    // The test switch makes it worn again, its acquisition kept, and it can be renewed again; an
+    // item the player does not own is refused.
+    const auto acquired = State().Clothes[1].PurchaseDate;
+    EXPECT_TRUE(server->Server().Ledger().MarkWorn(player, worn, *catalogue, Platform::DateTimeOffset::UnixEpoch()));
+    EXPECT_TRUE(State().Clothes[1].IsWorn);
+    EXPECT_EQ(State().Clothes[1].PurchaseDate, acquired);
+    EXPECT_TRUE((*Call(Ops::IServerCloset::RenewClothes.Info, R"({"ClothesIds":[)" + std::to_string(worn) + "]}")
+                      .WornStatusEvents)[0]
+                    .From());
+    EXPECT_FALSE(server->Server().Ledger().MarkWorn(player, UnownedClothes(Currency::Coin).Id, *catalogue,
+                                                    Platform::DateTimeOffset::UnixEpoch()));
 
     state = State();
     const DrapoEvents exchange = Call(Ops::IServerBalance::ExchangeCurrency.Info,

@@ -151,6 +151,15 @@ const char* const Words[] = {
 
 } // namespace
 
+std::string CatalogueFixtures::PartnersConfigJson()
+{
+    const std::string texts = R"("PartnerDescriptionKey":"Partners/Description","PartnerButtonKey":"Partners/Button",)"
+                              R"("PartnerHeaderFormatKey":"Partners/Header","PartnerImageKey":"Default",)";
+    return std::string(R"({"Entries":[{"PartnerName":"Maison )") + Words[0] + R"(","Model":{)" + texts +
+           R"("PartnerAction":"Dialog"}},{"PartnerName":"Default","Model":{)" + texts +
+           R"("PartnerAction":"Link"}}]})";
+}
+
 CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
 {
     clothesCount = std::max(1, clothesCount);

@@ -63,6 +63,10 @@ struct CatalogueFixtures
 
     // The catalogue with `clothesCount` clothes items (at least one).
     static CatalogueFixtures Generate(int clothesCount);
+    // The remote configuration's "partners" that goes with the generated brands: the first brand
+    // shows the partner dialog (texts of the server's sheet, the "Default" badge), every other
+    // brand takes the "Default" entry, which opens the brand's shop at once.
+    static std::string PartnersConfigJson();
 };
 
 } // namespace DevServer

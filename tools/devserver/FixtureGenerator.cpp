@@ -126,6 +126,10 @@ std::string MakeSheet(int scale, bool newer)
     sheet += SheetRow("Server/Quoted", "A \"quoted\" text, with a comma\nand a second line ({lang})");
     sheet += SheetRow("UI/Ok", newer ? "Okay" : "OK");
     sheet += SheetRow("Time/SecondPlural", "[plural_One]{value} second[plural_Plural]{value} seconds");
+    // The partner dialog of the fixture brand ("partners" in the remote configuration).
+    sheet += SheetRow("Partners/Header", "{0} by {1}");
+    sheet += SheetRow("Partners/Description", "Find this piece in the brand's own shop ({lang})");
+    sheet += SheetRow("Partners/Button", "To the shop");
     if (newer)
         sheet += SheetRow("Server/NewKey", "Only in the newer sheet ({lang})");
     for (int i = 0; i < 20 * std::max(1, scale); ++i)

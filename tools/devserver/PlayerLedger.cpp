@@ -135,6 +135,24 @@ LedgerState PlayerLedger::Read(int player, const CatalogueFixtures& catalogue, P
     return _accounts.Run([&](AccountStore::Transaction& t) { return Open(t, player, catalogue, now).State(); });
 }
 
+bool PlayerLedger::MarkWorn(int player, int clothesId, const CatalogueFixtures& catalogue,
+                            Platform::DateTimeOffset now)
+{
+    return _accounts.Run(
+        [&](AccountStore::Transaction& t)
+        {
+            auto book = Open(t, player, catalogue, now);
+            if (!book.ClothesWorn(clothesId))
+                return false;
+            t.Database()
+                .Prepare("UPDATE ledger_clothes SET worn = 1 WHERE account = ?1 AND clothes = ?2")
+                .Bind(1, int64_t{player})
+                .Bind(2, int64_t{clothesId})
+                .Run();
+            return true;
+        });
+}
+
 int PlayerLedger::Book::Balance(Currency currency)
 {
     auto statement =

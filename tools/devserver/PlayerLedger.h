@@ -112,6 +112,9 @@ public:
     void SetBalance(int player, Drapo::Shared::Models::Balance::Currency currency, int amount,
                     const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
     LedgerState Read(int player, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
+    // Marks an owned clothes item worn (dirty: it needs renewing before it is worn again), its
+    // acquisition time kept; false when the player does not own it.
+    bool MarkWorn(int player, int clothesId, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
 
     // The level a closet value gives with the catalogue's level table (1 with no table).
     static int LevelOf(const CatalogueFixtures& catalogue, int closetValue);

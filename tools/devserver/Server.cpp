@@ -631,6 +631,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
                                R"("EnableMakeupsCache":true,"EnableSkinTonesCache":true,"EnableStickersCache":true,)"
                                R"("EnableStylesCache":true,"EnableTattooCollectionsCache":true})");
     _context->remoteConfig.Set("stickersModel", R"({"ShowFromLevel":3})");
+    // The partner offers: the first fixture brand opens its dialog, every other brand its shop.
+    _context->remoteConfig.Set("partners", CatalogueFixtures::PartnersConfigJson());
     if (_context->options.TestMethods)
         RegisterTestHubMethods(_context->hubMethods);
 }
