@@ -10,6 +10,7 @@
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Services/Cache/UrlPathUtils.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Views/DressUp/DressUpScene.h"
 
@@ -137,6 +138,38 @@ TEST_F(DressUpCaptureTest, TheSceneWithTheModelAndCardsInEachSituation)
     auto frame = renderer->CaptureFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(Support::MatchesGolden(*frame, "dress-up-scene-cards", {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+}
+
+// The screen as the player dresses: a category's list in the clothes panel, the owned cards
+// first (one of them worn on the model, one dirty), then the shop's, the first shop row bordered.
+TEST_F(DressUpCaptureTest, TheSceneWithACategorysClothesList)
+{
+    auto worn = Worn(1101, 31, 30, "Silk top", 1200);
+    dressUp->look = Wear({worn});
+    panel.clothes->owned.insert(1101);
+    auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
+    loading.Result();
+    Step();
+
+    std::vector<std::shared_ptr<const ShortClothesModel>> shown{
+        worn, CardTests::Item(1102, "Denim top", 350), CardTests::Item(1103, "Linen blouse", 2400),
+        CardTests::Item(1104, "Wool sweater", 500), CardTests::Item(1105, "Lace top", 90)};
+    panel.clothes->owned.insert(1102);
+    panel.clothes->dirty.insert(1102);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        pictures->Add(Drapo::ApplicationLayer::API::UrlPathUtils::ClothesImageUrl(
+                          shown[i]->Id, Drapo::Shared::Models::Dressup::Bidirectional::DressupImageType::Icon),
+                      24, 24, {static_cast<uint8_t>(60 + 35 * i), 150, static_cast<uint8_t>(230 - 30 * i), 255});
+    panel.view->ChangeCategory(31);
+    panel.items->Publish(std::make_shared<const std::vector<std::shared_ptr<const ShortClothesModel>>>(shown), 2);
+    Step(500); // past the panel's and the buttons' tweens
+    Step(100);
+
+    auto frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(Support::MatchesGolden(*frame, "dress-up-scene-clothes-list",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 
 } // namespace
