@@ -13,6 +13,7 @@
 #include "Platform/Engine/Vector2.h"
 #include "Services/DressUp/ImageCacheService.h"
 #include "Support/Engine/EngineLoop.h"
+#include "Support/Fakes/Screenshot/FakeScreenshotService.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -22,31 +23,6 @@ using Drapo::ApplicationLayer::DressUpServices::ImageCacheService;
 
 namespace
 {
-
-// The screenshot service of the tests: renders the camera into its target and reads the
-// rectangle centred on it, moved by the offsets; it may be told to fail.
-class CameraScreenshots final : public Framework::Screenshot::IScreenshotService
-{
-public:
-    std::shared_ptr<Texture2D> MakeScreenShot(Camera& camera, int width, int height, int xOffset, int yOffset) override
-    {
-        masks.push_back(camera.CullingMask());
-        if (fail)
-            throw Platform::InvalidOperationException("the capture failed");
-        camera.Render();
-        const auto& target = *camera.TargetTexture();
-        auto picture = std::make_shared<Texture2D>(width, height);
-        picture->ReadPixels(target,
-                            {target.Width() / 2 - xOffset - width / 2, target.Height() / 2 + yOffset - height / 2, width,
-                             height},
-                            0, 0);
-        return picture;
-    }
-    std::shared_ptr<Texture2D> RectScreenshot(Vector2, int, int) override { return nullptr; }
-
-    std::vector<int> masks;
-    bool fail = false;
-};
 
 std::shared_ptr<Texture2D> Solid(int width, int height, Color32 color)
 {
@@ -83,7 +59,7 @@ protected:
     }
 
     Camera* camera = nullptr;
-    std::shared_ptr<CameraScreenshots> screenshots = std::make_shared<CameraScreenshots>();
+    std::shared_ptr<Support::Fakes::FakeScreenshotService> screenshots = std::make_shared<Support::Fakes::FakeScreenshotService>();
 };
 
 TEST_F(ModelPictureTest, ThePictureIsTakenOnceOfTheModelAloneAndHalved)

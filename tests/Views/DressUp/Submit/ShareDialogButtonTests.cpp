@@ -5,7 +5,6 @@
 // picture, which is freed right after; then the platform's share event goes to every sink.
 
 #include "Framework/ApplicationLayer/Links.h"
-#include "Framework/Screenshot/ScreenshotService.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/GameObject.h"
@@ -22,6 +21,7 @@
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 #include "Support/Fakes/Localization/FakeLocalization.h"
+#include "Support/Fakes/Screenshot/FakeScreenshotService.h"
 #include "Support/Fakes/Sharing/FakeSharingService.h"
 #include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Framework/Analytics/DefaultEvents/DefaultEventModels.h"
@@ -47,27 +47,6 @@ public:
         tracked.push_back({shareType, challengeId});
     }
     std::vector<std::pair<std::string, std::optional<int>>> tracked;
-};
-
-// The engine's shots, with the camera's mask at each shot noted; it may be told to fail.
-class NotedShots final : public Framework::Screenshot::IScreenshotService
-{
-public:
-    std::shared_ptr<Texture2D> MakeScreenShot(Camera& camera, int width, int height, int xOffset, int yOffset) override
-    {
-        masks.push_back(camera.CullingMask());
-        if (fail)
-            throw Platform::InvalidOperationException("the capture failed");
-        return real.MakeScreenShot(camera, width, height, xOffset, yOffset);
-    }
-    std::shared_ptr<Texture2D> RectScreenshot(Vector2 start, int width, int height) override
-    {
-        return real.RectScreenshot(start, width, height);
-    }
-
-    Framework::Screenshot::ScreenshotService real;
-    std::vector<int> masks;
-    bool fail = false;
 };
 
 std::shared_ptr<Texture2D> Solid(int width, int height, Color32 color)
@@ -141,7 +120,7 @@ protected:
     Support::ScopedCommandContainer commands{&container};
     Camera* camera = nullptr;
     ShareDialogButton* button = nullptr;
-    std::shared_ptr<NotedShots> shots = std::make_shared<NotedShots>();
+    std::shared_ptr<Support::Fakes::FakeScreenshotService> shots = std::make_shared<Support::Fakes::FakeScreenshotService>();
     std::shared_ptr<Shares> events = std::make_shared<Shares>();
     std::shared_ptr<AnalyticsTests::RecordingAnalytics> analytics = std::make_shared<AnalyticsTests::RecordingAnalytics>();
     std::shared_ptr<Support::Fakes::FakeLocalization> texts = std::make_shared<Support::Fakes::FakeLocalization>();
