@@ -8,7 +8,6 @@
 #include "Api/DressUp/IDressUpViewService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
 #include "Api/User/ISelectedChallengeService.h"
-#include "CompositionRoot/RootScene.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -21,7 +20,8 @@
 #include "ServerClock.h"
 #include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
-#include "Support/TempFolder.h"
+#include "OpenChallengeSteps.h"
+#include "WholeGameRun.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Cards/ChallengeFullDescriptionCardView.h"
@@ -55,12 +55,6 @@ struct Seen
     bool cardGoneFromTheList = false;
 };
 
-Vector2 CentreOf(const RectTransform& rect)
-{
-    const auto corners = rect.GetWorldCorners();
-    return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
-}
-
 class DeadlineWatcher final : public Behaviour
 {
 public:
@@ -76,40 +70,14 @@ protected:
             return;
         switch (_stage)
         {
-        case Stage::TapTheCard: {
-            auto* list = FindList();
-            if (list == nullptr || list->Cards().empty())
+        case Stage::OpenTheChallenge: {
+            const bool sentAway = _open.Step(*container);
+            if (_open.TappedChallenge())
+                seen->challengeId = _open.TappedChallenge()->Id;
+            seen->cardShown = _open.CardShown();
+            if (!sentAway)
                 return;
-            auto* card = list->Cards().front();
-            if (!card->Model() || !card->buttonView || !card->buttonView->Interactable())
-                return;
-            _challenge = card->Model();
-            seen->challengeId = _challenge->Id;
-            card->buttonView->OnClick().Invoke();
-            _stage = Stage::WaitForTheDressUpScreen;
-            return;
-        }
-        case Stage::WaitForTheDressUpScreen: {
-            auto* card = Card(*container);
-            if (card == nullptr || !card->IsShowing() || !card->GetGameObject().ActiveInHierarchy() ||
-                !engine.Scenes().IsLoaded("DressUp"))
-                return;
-            seen->cardShown = true;
-            // The slide in and the blocker are over a second later: then a tap on the card.
-            if (_waitUntil < 0.0)
-                _waitUntil = Now() + 1.5;
-            if (Now() < _waitUntil)
-                return;
-            const Vector2 at = CentreOf(*card->panel);
-            engine.QueuePlatformEvent(PlatformEvent::PointerDown(0, at));
-            engine.QueuePlatformEvent(PlatformEvent::PointerUp(0, at));
-            _stage = Stage::WaitForTheSendAway;
-            return;
-        }
-        case Stage::WaitForTheSendAway: {
-            auto* card = Card(*container);
-            if (card == nullptr || card->GetGameObject().ActiveSelf())
-                return;
+            _challenge = _open.TappedChallenge();
             seen->sentAway = true;
             seen->viewTypeWhenDressing =
                 container->Resolve<Drapo::ApplicationLayer::UserServices::IDressUpViewService>()->GetViewType();
@@ -156,29 +124,21 @@ protected:
 private:
     enum class Stage
     {
-        TapTheCard,
-        WaitForTheDressUpScreen,
-        WaitForTheSendAway,
+        OpenTheChallenge,
         PauseAndResume,
         WaitForThePopup,
         WaitForHome,
     };
 
-    static double Now() { return Engine::Require().Driver().UnscaledTime().TotalSeconds(); }
-    static CardChallengeListView* FindList()
-    {
-        auto* object = GameObject::Find("OpenChallenges");
-        return object != nullptr ? object->GetComponent<CardChallengeListView>() : nullptr;
-    }
+    static CardChallengeListView* FindList() { return Support::OpenChallengeSteps::FindList(); }
     static ChallengeFullDescriptionCardView* Card(Platform::DI::DiContainer& container)
     {
-        auto got = container.Resolve<Framework::Dialogs::DialoguesSystem>()->Get<ChallengeFullDescriptionCardView>();
-        return got.IsCompletedSuccessfully() ? got.Result().Get() : nullptr;
+        return Support::OpenChallengeSteps::Description(container);
     }
 
-    Stage _stage = Stage::TapTheCard;
+    Stage _stage = Stage::OpenTheChallenge;
+    Support::OpenChallengeSteps _open;
     std::shared_ptr<const Drapo::Shared::Models::Rewards::Responses::ChallengeModel> _challenge;
-    double _waitUntil = -1.0;
     std::optional<Platform::Task<>> _validating;
 };
 
@@ -187,28 +147,18 @@ TEST(ChallengeDeadlineFlowTest, AnOpenedChallengeEndsWhileDressingWithThePopupAn
     DevServer::ServerOptions options;
     options.TutorialDone = true;
     Support::InProcessDevServer server(options);
-    Support::TempFolder folder;
-    const auto data = folder.Path() / "client";
-    std::filesystem::create_directories(data);
-    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
-
-    Drapo::CompositionRoot::RootScene root;
     std::shared_ptr<Seen> seen;
-    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
-    std::vector<const char*> argv{"drapo",    "--headless",    "--frames",   "6000",
-                                  "--server", address.c_str(), "--data-dir", data.c_str()};
-    EXPECT_EQ(EngineHost::Main(static_cast<int>(argv.size()), argv.data(),
-                               [&](Engine& engine, const EngineHostOptions& hostOptions)
-                               {
-                                   root.Start(engine, hostOptions);
-                                   auto& object = GameObject::Create("DeadlineWatcher");
-                                   Object::DontDestroyOnLoad(object);
-                                   auto& watcher = object.AddComponent<DeadlineWatcher>();
-                                   watcher.serverClock = &server.Server().Clock();
-                                   seen = watcher.seen;
-                               }),
-              0);
-    const std::string log = Support::ClientLog(data);
+    const auto run = Support::RunWholeGame(server, 6000,
+                                           [&](Engine&, const std::filesystem::path&)
+                                           {
+                                               auto& object = GameObject::Create("DeadlineWatcher");
+                                               Object::DontDestroyOnLoad(object);
+                                               auto& watcher = object.AddComponent<DeadlineWatcher>();
+                                               watcher.serverClock = &server.Server().Clock();
+                                               seen = watcher.seen;
+                                           });
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& log = run.log;
     ASSERT_TRUE(seen);
     ASSERT_NE(seen->challengeId, 0) << "no open card: " << log;
     EXPECT_TRUE(seen->cardShown) << log;

@@ -1,0 +1,356 @@
+// Dressing in the whole game, in this process, against the local server, by taps: an open card's
+// description is sent away into the dress-up screen; a category's list shows the player's clothes
+// first; a tap on a shop card puts the item on the model; the send button then opens the checkout
+// (something to pay), which is closed; the card's buy button buys the item: the client's wallet and
+// the server's balance drop by its price and the player owns it on both sides; the fixture's worn
+// (dirty) item is put on and renewed on its card (the server's mark cleared); remove all takes the
+// clothes off; the send button then asks the router to submit (nothing to pay).
+
+#include "Api/Cache/ICacheService.h"
+#include "Api/DressUp/IDressUpService.h"
+#include "Api/DressUp/IDressUpViewService.h"
+#include "Api/DressUp/IUserClothesService.h"
+#include "Api/User/IUserData.h"
+#include "BootEndSubscription.h"
+#include "Framework/Dialogs/DialoguesSystem.h"
+#include "Framework/Wallet/IWallet.h"
+#include "PlayerLedger.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/Button.h"
+#include "ServerClock.h"
+#include "Support/ChildProgram.h"
+#include "Support/Net/TestDevServer.h"
+#include "OpenChallengeSteps.h"
+#include "WholeGameRun.h"
+#include "Services/DressUp/Look.h"
+#include "Views/DressUp/Dialogs/Checkout/CheckoutDialog.h"
+#include "Views/DressUp/ClothesList/ClothesItemView.h"
+#include "Views/DressUp/ClothesList/ClothesView.h"
+#include "Views/DressUp/ClothesPanel/ClothesPanelView.h"
+#include "Views/DressUp/Items/BuyItemButtonView.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Drapo::DressUp::Views::Clothes::ClothesItemView;
+using Drapo::DressUp::Views::Clothes::ClothesView;
+using Drapo::Shared::Models::Balance::Currency;
+using Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
+using namespace Platform::Engine;
+
+// What the player saw; outlives the component, which ends with the engine.
+struct Seen
+{
+    std::string stage = "OpenTheChallenge";
+    int profileId = 0;
+    int dirtyId = 0;
+    int category = 0;
+    // The shop item worn and bought: its price, and both wallets before and after.
+    int boughtId = 0;
+    int price = 0;
+    Currency currency = Currency::Coin;
+    bool wornOnTheModel = false;
+    bool checkoutShown = false;
+    int clientBefore = -1, clientAfter = -1;
+    int serverBefore = -1, serverAfter = -1;
+    bool ownedOnTheClient = false;
+    bool ownedOnTheServer = false;
+    bool renewedOnTheClient = false;
+    bool renewedOnTheServer = false;
+    bool allRemoved = false;
+    bool submitAsked = false;
+};
+
+// A tap on a button of the screen: its click, as the event system raises it.
+void Tap(Button* button)
+{
+    if (button != nullptr)
+        button->OnClick().Invoke();
+}
+
+class Dresser final : public Behaviour
+{
+public:
+    DevServer::Server* server = nullptr;
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+
+protected:
+    void Update() override
+    {
+        auto& engine = Engine::Require();
+        auto* container = engine.Scenes().RootContainer();
+        if (container == nullptr)
+            return;
+        _bootEnd.Once(*this, *container, [this](const Platform::Unit&) { _bootEnded = true; });
+        if (!_bootEnded || Now() < _waitUntil)
+            return;
+        switch (_stage)
+        {
+        case Stage::OpenTheChallenge:
+            if (_open.Step(*container))
+                Next(Stage::PickTheCategory, 0.0);
+            return;
+        case Stage::PickTheCategory: {
+            seen->profileId =
+                container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()->CachedProfileId().value_or(0);
+            // The fixture's worn item: the list of its category shows it first, then the shop's.
+            for (const auto& owned : Ledger().Clothes)
+                if (owned.IsWorn)
+                    seen->dirtyId = owned.ClothesId;
+            const auto dirty = Cache(*container).GetClothesById(seen->dirtyId);
+            if (!dirty)
+                return;
+            seen->category = dirty->CategoryId;
+            container->Resolve<Drapo::ApplicationLayer::UserServices::IDressUpViewService>()->ChangeCategory(
+                seen->category);
+            Next(Stage::WearAShopItem, 1.0);
+            return;
+        }
+        case Stage::WearAShopItem: {
+            auto* list = List();
+            if (list == nullptr || !list->Data())
+                return;
+            const auto& owned = Closet(*container).Owned();
+            for (const auto& item : *list->Data())
+            {
+                auto* card = CardOf(item->Id);
+                if (owned.contains(item->Id) || card == nullptr || !card->itemButton)
+                    continue;
+                _item = item;
+                seen->boughtId = item->Id;
+                seen->price = item->Price;
+                seen->currency = item->Currency;
+                Tap(card->itemButton.Get());
+                Next(Stage::SendWithSomethingToPay, 1.0);
+                return;
+            }
+            return;
+        }
+        case Stage::SendWithSomethingToPay: {
+            if (!DressUp(*container).IsWearingNow(*_item))
+                return;
+            seen->wornOnTheModel = true;
+            Tap(Find<Button>("Submit"));
+            Next(Stage::CloseTheCheckout, 1.0);
+            return;
+        }
+        case Stage::CloseTheCheckout: {
+            auto* dialog = GameObject::Find("CheckoutDialog");
+            if (dialog == nullptr || !dialog->ActiveInHierarchy())
+                return;
+            seen->checkoutShown = true;
+            auto* checkout = dialog->GetComponent<Drapo::PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialog>();
+            if (checkout == nullptr || !checkout->closeButton)
+                return;
+            checkout->closeButton->OnClick().Invoke();
+            Next(Stage::BuyOnTheCard, 1.0);
+            return;
+        }
+        case Stage::BuyOnTheCard: {
+            auto* dialog = GameObject::Find("CheckoutDialog");
+            auto* card = CardOf(_item->Id);
+            if ((dialog != nullptr && dialog->ActiveInHierarchy()) || card == nullptr || !card->buyButton ||
+                !card->buyButton->IsInteractable())
+                return;
+            seen->clientBefore = Wallet(*container).GetAmountOf(seen->currency);
+            seen->serverBefore = Ledger().Balance(seen->currency);
+            card->buyButton->buyButton->OnClick().Invoke();
+            Next(Stage::WaitForThePurchase, 0.0);
+            return;
+        }
+        case Stage::WaitForThePurchase: {
+            if (!Closet(*container).Owned().contains(_item->Id))
+                return;
+            seen->ownedOnTheClient = true;
+            seen->clientAfter = Wallet(*container).GetAmountOf(seen->currency);
+            const auto state = Ledger();
+            seen->serverAfter = state.Balance(seen->currency);
+            for (const auto& owned : state.Clothes)
+                seen->ownedOnTheServer = seen->ownedOnTheServer || owned.ClothesId == _item->Id;
+            Next(Stage::WearTheDirtyItem, 1.0);
+            return;
+        }
+        case Stage::WearTheDirtyItem: {
+            auto* card = CardOf(seen->dirtyId);
+            if (card == nullptr || !card->itemButton)
+                return;
+            Tap(card->itemButton.Get());
+            Next(Stage::Renew, 1.0);
+            return;
+        }
+        case Stage::Renew: {
+            auto* card = CardOf(seen->dirtyId);
+            const auto dirty = Cache(*container).GetClothesById(seen->dirtyId);
+            if (card == nullptr || !dirty || !DressUp(*container).IsWearingNow(*dirty) || !card->buyButton ||
+                !card->buyButton->IsInteractable())
+                return;
+            card->buyButton->buyButton->OnClick().Invoke();
+            Next(Stage::WaitForTheRenewal, 0.0);
+            return;
+        }
+        case Stage::WaitForTheRenewal: {
+            if (Closet(*container).ItemDirty(seen->dirtyId))
+                return;
+            seen->renewedOnTheClient = true;
+            for (const auto& owned : Ledger().Clothes)
+                if (owned.ClothesId == seen->dirtyId)
+                    seen->renewedOnTheServer = !owned.IsWorn;
+            Tap(Find<Button>("RemoveAll"));
+            Next(Stage::SendWithNothingToPay, 1.0);
+            return;
+        }
+        case Stage::SendWithNothingToPay: {
+            const auto look = DressUp(*container).CurrentLook();
+            if (!look || look->Count() != 0)
+                return;
+            seen->allRemoved = true;
+            Tap(Find<Button>("Submit"));
+            Next(Stage::WaitForTheSubmit, 0.0);
+            return;
+        }
+        case Stage::WaitForTheSubmit: {
+            // The router's submission (the look's own is not built yet: its stand-in answers an
+            // empty reply) reports the submitted challenge.
+            if (!submitted || !submitted())
+                return;
+            seen->submitAsked = true;
+            Application::Quit();
+            return;
+        }
+        }
+    }
+
+public:
+    // Whether the router has submitted (the test reads the client's log).
+    std::function<bool()> submitted;
+
+private:
+    enum class Stage
+    {
+        OpenTheChallenge,
+        PickTheCategory,
+        WearAShopItem,
+        SendWithSomethingToPay,
+        CloseTheCheckout,
+        BuyOnTheCard,
+        WaitForThePurchase,
+        WearTheDirtyItem,
+        Renew,
+        WaitForTheRenewal,
+        SendWithNothingToPay,
+        WaitForTheSubmit,
+    };
+    static constexpr const char* StageNames[] = {
+        "OpenTheChallenge", "PickTheCategory", "WearAShopItem", "SendWithSomethingToPay",
+        "CloseTheCheckout", "BuyOnTheCard",           "WaitForThePurchase", "WearTheDirtyItem", "Renew",
+        "WaitForTheRenewal", "SendWithNothingToPay",  "WaitForTheSubmit"};
+
+    void Next(Stage stage, double waitSeconds)
+    {
+        _stage = stage;
+        seen->stage = StageNames[static_cast<int>(stage)];
+        _waitUntil = Now() + waitSeconds;
+    }
+    static double Now() { return Engine::Require().Driver().UnscaledTime().TotalSeconds(); }
+    DevServer::LedgerState Ledger() const
+    {
+        return server->Ledger().Read(seen->profileId, *server->Catalogue(), server->Clock().UtcNow());
+    }
+    template <typename T> static T* Find(const char* name)
+    {
+        auto* object = GameObject::Find(name);
+        return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    static ClothesView* List()
+    {
+        auto* panel = GameObject::Find("ClothesPanel");
+        return panel != nullptr ? panel->GetComponentInChildren<ClothesView>() : nullptr;
+    }
+    static ClothesItemView* CardOf(int id)
+    {
+        auto* list = List();
+        if (list == nullptr)
+            return nullptr;
+        const auto found = list->ActiveItems().find(id);
+        return found == list->ActiveItems().end() ? nullptr : found->second.Get();
+    }
+    static Drapo::ApplicationLayer::Cache::ICacheService& Cache(Platform::DI::DiContainer& container)
+    {
+        return *container.Resolve<Drapo::ApplicationLayer::Cache::ICacheService>();
+    }
+    static Drapo::DressUpServices::IUserClothesService& Closet(Platform::DI::DiContainer& container)
+    {
+        return *container.Resolve<Drapo::DressUpServices::IUserClothesService>();
+    }
+    static Drapo::DressUpServices::IDressUpService& DressUp(Platform::DI::DiContainer& container)
+    {
+        return *container.Resolve<Drapo::DressUpServices::IDressUpService>();
+    }
+    static Framework::Wallet::IWallet& Wallet(Platform::DI::DiContainer& container)
+    {
+        return *container.Resolve<Framework::Wallet::IWallet>();
+    }
+
+    Support::BootEndSubscription _bootEnd;
+    bool _bootEnded = false;
+    Stage _stage = Stage::OpenTheChallenge;
+    Support::OpenChallengeSteps _open;
+    double _waitUntil = -1.0;
+    std::shared_ptr<const ShortClothesModel> _item;
+};
+
+TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmptyLookIsSent)
+{
+    DevServer::ServerOptions options;
+    options.TutorialDone = true;
+    Support::InProcessDevServer server(options);
+    std::shared_ptr<Seen> seen;
+    const auto run = Support::RunWholeGame(server, 6000,
+                                           [&](Engine&, const std::filesystem::path& data)
+                                           {
+                                               auto& object = GameObject::Create("Dresser");
+                                               Object::DontDestroyOnLoad(object);
+                                               auto& dresser = object.AddComponent<Dresser>();
+                                               dresser.server = &server.Server();
+                                               dresser.submitted = [data]
+                                               {
+                                                   return Support::ClientLog(data).find(
+                                                              "sendEvent challenge_ready_confirm") != std::string::npos;
+                                               };
+                                               seen = dresser.seen;
+                                           });
+    EXPECT_EQ(run.exitCode, 0);
+    const std::string& log = run.log;
+    ASSERT_TRUE(seen);
+    ASSERT_NE(seen->dirtyId, 0) << "stopped at " << seen->stage << ": " << log;
+    ASSERT_NE(seen->boughtId, 0) << "no shop card in category " << seen->category << ": " << log;
+    EXPECT_TRUE(seen->wornOnTheModel) << seen->stage;
+    EXPECT_TRUE(seen->checkoutShown) << "the send button with something to pay; stopped at " << seen->stage;
+    ASSERT_TRUE(seen->ownedOnTheClient) << "stopped at " << seen->stage << ": " << log;
+    EXPECT_TRUE(seen->ownedOnTheServer);
+    EXPECT_EQ(seen->clientAfter, seen->clientBefore - seen->price);
+    EXPECT_EQ(seen->serverAfter, seen->serverBefore - seen->price);
+    EXPECT_EQ(seen->clientAfter, seen->serverAfter) << "both wallets agree";
+    EXPECT_TRUE(seen->renewedOnTheClient) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->renewedOnTheServer);
+    EXPECT_TRUE(seen->allRemoved) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->submitAsked) << "stopped at " << seen->stage << ": " << log;
+    // The prepared look has no make-up yet, so the model stays hidden with its error; nothing else.
+    for (const auto& line : Support::LinesWith(log, " ERROR "))
+        EXPECT_TRUE(line.find("no make-up") != std::string::npos || line.find("dress-up girl view") != std::string::npos)
+            << line;
+}
+
+} // namespace

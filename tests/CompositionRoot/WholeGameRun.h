@@ -1,0 +1,56 @@
+#pragma once
+
+// The whole game in this process against a local server, headless, for a player whose part the
+// test adds: a client data folder of its own (private to its owner), the root scene started with
+// "--server" and "--data-dir", then `addPlayer` with the engine and the data folder (it makes the
+// test's player object, which quits the game once it is done). At most `frames` frames.
+
+#include "CompositionRoot/RootScene.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/EngineHost.h"
+#include "Support/ChildProgram.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Support
+{
+
+struct WholeGameRun
+{
+    int exitCode = -1;
+    // The client's log of the run.
+    std::string log;
+};
+
+inline WholeGameRun RunWholeGame(InProcessDevServer& server, int frames,
+                                 const std::function<void(Platform::Engine::Engine&, const std::filesystem::path& data)>&
+                                     addPlayer)
+{
+    TempFolder folder;
+    const auto data = folder.Path() / "client";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+
+    Drapo::CompositionRoot::RootScene root;
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
+    const std::string frameCount = std::to_string(frames);
+    std::vector<const char*> argv{"drapo",    "--headless",    "--frames",   frameCount.c_str(),
+                                  "--server", address.c_str(), "--data-dir", data.c_str()};
+    WholeGameRun run;
+    run.exitCode = Platform::Engine::EngineHost::Main(
+        static_cast<int>(argv.size()), argv.data(),
+        [&](Platform::Engine::Engine& engine, const Platform::Engine::EngineHostOptions& hostOptions)
+        {
+            root.Start(engine, hostOptions);
+            addPlayer(engine, data);
+        });
+    run.log = ClientLog(data);
+    return run;
+}
+
+} // namespace Support
