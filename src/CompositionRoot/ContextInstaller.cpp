@@ -4,6 +4,7 @@
 #include "CompositionRoot/InstallerExtensions.h"
 #include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingProvider.h"
 #include "Framework/Advertising/AdvertisingService/NullObjects/NullAdvertisingService.h"
+#include "Services/ChallengeScreen/BottomMenu/BottomMenuService.h"
 #include "Services/Advertising/IronSourceProvider.h"
 #include "Services/Advertising/NullObjects/NullAdvertisingRemoteService.h"
 #include "Services/Advertising/RewardDialogService.h"
@@ -383,13 +384,15 @@ void ContextInstaller::BindDirectBindings()
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
-                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "advertisingPlacements", "extraRewardsFlow",
+                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Partners::PartnerConfig>>());
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
+                                    ApplicationLayer::ChallengeScreen::BottomMenu::BottomMenuModel>>());
                 service->Attach(std::static_pointer_cast<
                                 Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Advertising::AdvertisingPlacementModel>>(
                     owner.Resolve<ApplicationLayer::Advertising::IAdvertisingRemoteService>()));
@@ -474,7 +477,7 @@ void ContextInstaller::BindDirectBindings()
     container.BindInterfacesTo<P::DeepLinkServicePlaceholder>().AsSingle();                       // 51
     // 52 social, 53 browser: nothing of theirs is asked for yet.
     container.BindInterfacesTo<::Framework::Timers::ChallengeNotificationService>().AsSingle();    // 54
-    // 55 bottom menu: nothing of its is asked for yet.
+    container.BindInterfacesTo<ApplicationLayer::ChallengeScreen::BottomMenu::BottomMenuService>().AsSingle(); // 55
     container.BindInterfacesTo<PresentationLayer::Presenters::ChallengeScreen::BottomMenu::NavigationService>()
         .AsSingle();                                                                               // 56
     // The voting and season-pass screens' commands, with the navigation.

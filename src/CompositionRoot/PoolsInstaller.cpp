@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
@@ -59,6 +60,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     levelThresholdReward = PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward();
     baseStreakPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::Point();
     streakRewardPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::RewardPoint();
+    bottomMenuItem = PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuTemplates::Item();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
     using PresentationLayer::Views::DressUp::Views::Clothes::ModelTemplates;
@@ -122,6 +124,8 @@ void PoolsInstaller::InstallBindings()
     // Streaks:
     Register(pools, baseStreakPoint);
     Register(pools, streakRewardPoint);
+    // The bottom menu:
+    Register(pools, bottomMenuItem);
     // Filter drop-down:
     Register(pools, filterDropdown);
     Register(pools, filterDropdownOption);

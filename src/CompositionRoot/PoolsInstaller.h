@@ -3,6 +3,7 @@
 #include "Framework/ViewPool/PoolService.h"
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuItemView.h"
 #include "Views/Bank/ExchangeItem.h"
 #include "Views/ChallengeScreen/Streaks/StreakPoints.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
@@ -79,6 +80,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakPoint> baseStreakPoint;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakRewardPoint>
         streakRewardPoint;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuItemView> bottomMenuItem;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Bottom::BottomSelectorItemView> bottomSelectorItemView;

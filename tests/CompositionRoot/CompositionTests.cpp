@@ -16,6 +16,7 @@
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Sdk/SignIn/IdentityStandIn.h"
+#include "Services/ChallengeScreen/BottomMenu/BottomMenuService.h"
 #include "Services/Localization/LocalizationConfig.h"
 #include "Services/RemoteConfig/RemoteConfigFirebaseService.h"
 #include "Services/RemoteConfig/RemoteConfigParseTable.h"
@@ -268,7 +269,7 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
 {
     const std::set<std::string> attached{
         "iapProducts",      "forceUpdate",  "bankModel",         "checkoutIAP",       "texture_cache",     "localization_version",
-        "partners",
+        "partners",         "bottomMenu",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
         "tutorial"};
@@ -277,6 +278,39 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
     ASSERT_NE(service, nullptr);
     for (const char* key : Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Keys)
         EXPECT_EQ(service->ParseTable().IsAttached(key), attached.contains(key)) << key;
+}
+
+// The packaged fallback's six menu buttons, given as numbers and names, reach the bottom menu
+// through the root's parse table.
+TEST_F(RootContainerTest, TheFallbackMenuButtonsReachTheBottomMenu)
+{
+    namespace BottomMenu = Drapo::ApplicationLayer::ChallengeScreen::BottomMenu;
+    std::ifstream file(Platform::Engine::Application::StreamingAssetsPath() + "/Configs/Android.FallbackConfig.json");
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    struct Fallback
+    {
+        std::optional<BottomMenu::BottomMenuModel> bottomMenu;
+        static constexpr auto JsonMembers()
+        {
+            using namespace Platform::Text::Json;
+            return Members{Field("bottomMenu", &Fallback::bottomMenu)};
+        }
+    };
+    const auto fallback = Platform::Text::Json::Deserialize<Fallback>(text.str());
+    ASSERT_TRUE(fallback.bottomMenu);
+    auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
+        container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
+    ASSERT_NE(service, nullptr);
+    const auto& rows = service->ParseTable().Rows();
+    auto row = std::find_if(rows.begin(), rows.end(), [](const auto& r) { return r.Key == BottomMenu::BottomMenuService::Key; });
+    ASSERT_NE(row, rows.end());
+    Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Run(*row, Platform::Text::Json::Serialize(*fallback.bottomMenu));
+    const auto& model = container.Resolve<BottomMenu::IBottomMenuService>()->Model();
+    ASSERT_TRUE(model);
+    using enum Drapo::Api::Navigation::NavigationState;
+    EXPECT_EQ(model->MenuStates, (std::vector<Drapo::Api::Navigation::NavigationState>{Home, Voting, StarPass, Feed, Streak, Profile}));
 }
 
 // The packaged fallback's streak reward groups reach the streaks through the root's parse table.

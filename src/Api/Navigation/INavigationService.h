@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Rx/Observable.h"
+#include "Platform/Text/EnumTraits.h"
 
 #include <cstdint>
 
@@ -17,6 +18,19 @@ enum class NavigationState : std::int32_t
     Streak = 5,
     Profile = 6,
 };
+
+constexpr auto EnumMembers(NavigationState)
+{
+    using enum NavigationState;
+    return Platform::Text::Enumeration<NavigationState>({
+        {Home, "Home"},
+        {StarPass, "StarPass"},
+        {Voting, "Voting"},
+        {Feed, "Feed"},
+        {Streak, "Streak"},
+        {Profile, "Profile"},
+    });
+}
 
 // One confirmed switch: the state left and the state entered.
 struct NavigationStateChange

@@ -11,6 +11,7 @@
 #include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Slider.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
 #include "Views/ChallengeScreen/Levels/LevelCounterView.h"
@@ -651,6 +652,8 @@ Template ChallengeScreenTemplates::Screen()
             auto& settingsButton = settingsRect.GetGameObject().AddComponent<Button>();
             auto& topMenu = menu.GetGameObject().AddComponent<TopMenuView>();
             topMenu.settingsButton = Ref<Button>(settingsButton);
+
+            BottomMenu::BottomMenuTemplates::AddMenu(rect);
 
             auto& installer = root.AddComponent<Challenges::Cards::ChallengeScreenInstaller>();
             installer.canvas = Ref<Canvas>(canvas);

@@ -14,6 +14,9 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Tasks/IClock.h"
+#include "Services/ChallengeScreen/BottomMenu/BottomMenuService.h"
+#include "Support/Fakes/Navigation/FakeNavigationService.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Services/Analytics/GameEventsStub.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Services/Scenes/CanvasService.h"
@@ -157,6 +160,13 @@ public:
         container.Bind<Framework::Timers::ITimeConvertorService>().FromInstance(timeConvertor);
         container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
         container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
+        // The bottom menu: the six buttons, at Home.
+        pools->Bind(Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuTemplates::Item());
+        bottomMenu->UpdateModel({{Drapo::Api::Navigation::NavigationState::Home, Drapo::Api::Navigation::NavigationState::Voting,
+                                  Drapo::Api::Navigation::NavigationState::StarPass, Drapo::Api::Navigation::NavigationState::Feed,
+                                  Drapo::Api::Navigation::NavigationState::Streak, Drapo::Api::Navigation::NavigationState::Profile}});
+        container.Bind<Drapo::ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService>().FromInstance(bottomMenu);
+        container.Bind<Drapo::Api::Navigation::INavigationService>().FromInstance(navigation);
         // The currency bar's.
         container.Bind<Framework::Wallet::IWallet>().FromInstance(wallet);
         container.Bind<Drapo::ApplicationLayer::CurrencyView::ICurrencyViewService>().FromInstance(currencyView);
@@ -260,6 +270,10 @@ public:
         std::make_shared<Support::Fakes::FakeVibrationService>();
     std::shared_ptr<Drapo::Challenges::Cards::ChallengeCardsContext> cardsContext =
         std::make_shared<Drapo::Challenges::Cards::ChallengeCardsContext>();
+    std::shared_ptr<Drapo::ApplicationLayer::ChallengeScreen::BottomMenu::BottomMenuService> bottomMenu =
+        std::make_shared<Drapo::ApplicationLayer::ChallengeScreen::BottomMenu::BottomMenuService>();
+    std::shared_ptr<Support::Fakes::FakeNavigationService> navigation =
+        std::make_shared<Support::Fakes::FakeNavigationService>();
     std::shared_ptr<Scroll::ScrollService> scrollService = std::make_shared<Scroll::ScrollService>(
         std::make_shared<
             Drapo::PresentationLayer::Views::ChallengeScreen::ChallengeScreenScrollerCordsContainer>());
