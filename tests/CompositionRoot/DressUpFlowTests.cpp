@@ -4,7 +4,8 @@
 // (something to pay), which is closed; the card's buy button buys the item: the client's wallet and
 // the server's balance drop by its price and the player owns it on both sides; the fixture's worn
 // (dirty) item is put on and renewed on its card (the server's mark cleared); remove all takes the
-// clothes off; the send button then asks the router to submit (nothing to pay).
+// clothes off; the send button then asks the router to submit (nothing to pay). The challenge's
+// background stands behind the model all along.
 
 #include "Api/Cache/ICacheService.h"
 #include "Api/DressUp/IDressUpService.h"
@@ -21,6 +22,7 @@
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/Sprites/SpriteRenderer.h"
 #include "Platform/Engine/UI/Button.h"
 #include "ServerClock.h"
 #include "Support/ChildProgram.h"
@@ -71,6 +73,7 @@ struct Seen
     bool renewedOnTheServer = false;
     bool allRemoved = false;
     bool submitAsked = false;
+    int backgroundWidth = 0;
 };
 
 // A tap on a button of the screen: its click, as the event system raises it.
@@ -94,7 +97,14 @@ protected:
         if (container == nullptr)
             return;
         _bootEnd.Once(*this, *container, [this](const Platform::Unit&) { _bootEnded = true; });
-        if (!_bootEnded || Now() < _waitUntil)
+        if (!_bootEnded)
+            return;
+        // The challenge's background behind the model, as the server serves it.
+        if (auto* screen = seen->backgroundWidth == 0 ? GameObject::Find("DressUp") : nullptr)
+            for (auto* renderer : screen->GetComponentsInChildren<SpriteRenderer>(true))
+                if (renderer->GetGameObject().Name() == "BG" && renderer->Sprite())
+                    seen->backgroundWidth = renderer->Sprite()->Texture()->Width();
+        if (Now() < _waitUntil)
             return;
         switch (_stage)
         {
@@ -226,6 +236,7 @@ protected:
             if (!submitted || !submitted())
                 return;
             seen->submitAsked = true;
+
             Application::Quit();
             return;
         }
@@ -347,6 +358,7 @@ TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmp
     EXPECT_TRUE(seen->renewedOnTheServer);
     EXPECT_TRUE(seen->allRemoved) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->submitAsked) << "stopped at " << seen->stage << ": " << log;
+    EXPECT_EQ(seen->backgroundWidth, 470) << "the challenge's background stands behind the model";
     // The prepared look has no make-up yet, so the model stays hidden with its error; nothing else.
     for (const auto& line : Support::LinesWith(log, " ERROR "))
         EXPECT_TRUE(line.find("no make-up") != std::string::npos || line.find("dress-up girl view") != std::string::npos)

@@ -49,8 +49,10 @@ Drapo::Shared::Models::Dressup::Bidirectional::DressupMetadata DressupMetadataOf
 Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata ChallengeMetadataOf(const std::string& serverBaseUrl)
 {
     const std::string base = serverBaseUrl + "content/";
-    return Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata(base + "challenges/{0}_card.png",
-                                                                       base + "challenges/{0}_background.png");
+    // The dress-up background covers the sprite world's view behind the model (10 units tall and
+    // about 4.6 wide on a 450 x 974 screen, at the pictures' 100 pixels per unit).
+    return Drapo::Shared::Models::Rewards::Responses::ChallengeMetadata(
+        base + "challenges/{0}_card.png", base + "challenges/{0}_background.png?size=470x1000");
 }
 
 void ServeStatelessOperations(OperationTable& operations, const ServerClock& clock)
