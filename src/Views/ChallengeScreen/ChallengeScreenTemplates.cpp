@@ -12,6 +12,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Slider.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
+#include "Views/ChallengeScreen/BottomMenu/NavigationVisibilityComponent.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
 #include "Views/ChallengeScreen/Levels/LevelCounterView.h"
@@ -652,6 +653,10 @@ Template ChallengeScreenTemplates::Screen()
             auto& settingsButton = settingsRect.GetGameObject().AddComponent<Button>();
             auto& topMenu = menu.GetGameObject().AddComponent<TopMenuView>();
             topMenu.settingsButton = Ref<Button>(settingsButton);
+            // The top menu shows on the home screen only.
+            auto& visibility = root.AddComponent<BottomMenu::NavigationVisibilityComponent>();
+            visibility.visibleInStates = {Api::Navigation::NavigationState::Home};
+            visibility.targets = {Ref<Component>(topMenu)};
 
             BottomMenu::BottomMenuTemplates::AddMenu(rect);
 

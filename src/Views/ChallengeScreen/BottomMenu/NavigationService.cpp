@@ -27,6 +27,7 @@ NavigationService::NavigationService(std::shared_ptr<CommandExecutor> commandExe
     CommandExecutor* executor = _commandExecutor.get();
     _showActionMap = {
         {NavigationState::Home, Run<Commands::ToHomeCommand>(executor)},
+        {NavigationState::StarPass, Run<Commands::ToStarPassCommand>(executor)},
         {NavigationState::Voting, Run<Commands::ToVotingCommand>(executor)},
         {NavigationState::Streak, Run<Commands::OpenStreaksCommand>(executor)},
         {NavigationState::Profile, Run<Commands::ToProfileCommand>(executor)},

@@ -9,6 +9,7 @@
 #include "Support/RewardViewTestSupport.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+#include "Views/ChallengeScreen/BottomMenu/NavigationVisibilityComponent.h"
 #include "Views/Common/TemplateParts.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
@@ -140,6 +141,44 @@ TEST_F(BottomMenuViewTest, TheMenuWithHomeLitAndAStreakBadgeAndDuringTheOnboardi
     EXPECT_TRUE(menu.Item(Home)->Interactable());
     EXPECT_FALSE(menu.Item(Voting)->Interactable());
     EXPECT_TRUE(LooksLike("MenuDuringOnboarding"));
+}
+
+
+// A target that animates itself.
+class AnimatedPanel final : public Behaviour, public IShowHideContract
+{
+public:
+    void Show() override { log.push_back("show"); }
+    void Hide() override { log.push_back("hide"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(BottomMenuViewTest, AVisibilityComponentShowsItsTargetsInItsStatesOnly)
+{
+    const Template block = Template::WithTransform<RectTransform>(
+        "Block",
+        [](GameObject& root)
+        {
+            using namespace Drapo::PresentationLayer::Views::Common::TemplateParts;
+            RectTransform& rect = RectOf(root);
+            auto& plain = Child("Plain", rect).GetGameObject().AddComponent<Image>();
+            auto& animated = Child("Animated", rect).GetGameObject().AddComponent<AnimatedPanel>();
+            auto& visibility = root.AddComponent<NavigationVisibilityComponent>();
+            visibility.visibleInStates = {Home, Profile};
+            visibility.targets = {Ref<Component>(plain), Ref<Component>(animated)};
+        });
+    navigation->current = Voting;
+    GameObject& made = Instantiator(container).InstantiateTemplate(block, &Root());
+    auto& plain = *made.GetComponentInChildren<Image>();
+    auto& animated = *made.GetComponentInChildren<AnimatedPanel>();
+    Frames(1);
+    EXPECT_FALSE(plain.GetGameObject().ActiveSelf()) << "the current state at the start";
+    navigation->ConfirmChange(Profile);
+    EXPECT_TRUE(plain.GetGameObject().ActiveSelf());
+    navigation->ConfirmChange(Streak);
+    EXPECT_FALSE(plain.GetGameObject().ActiveSelf());
+    EXPECT_EQ(animated.log, (std::vector<std::string>{"hide", "show", "hide"})) << "told, never switched off";
+    EXPECT_TRUE(animated.GetGameObject().ActiveSelf());
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 // a request starts, in which order, seen through the analytics each command tracks first.
 
 #include "Framework/Core/Commands/CommandExecutor.h"
+#include "Framework/Dialogs/DialogCanvasTemplate.h"
+#include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
+#include "Services/ChallengeScreen/BottomMenu/BottomMenuService.h"
+#include "Services/StarPass/LoadStarPassDataCommand.h"
 #include "Platform/Rx/CompositeDisposable.h"
 #include "Services/Analytics/GameEventsStub.h"
 #include "Services/Scenes/CanvasService.h"
@@ -86,6 +90,11 @@ protected:
             .AsSingle();
         container.BindInterfacesTo<App::Voting::VotingEventService>().AsSingle();
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
+        container.Bind<App::ChallengeScreen::BottomMenu::IBottomMenuService>().FromInstance(bottomMenu);
+        Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
+        dialogs.settings = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
+        dialogs.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();
+        container.Install(dialogs);
         container.Start();
         navigation = container.Resolve<INavigationService>();
         service = std::dynamic_pointer_cast<NavigationService>(navigation);
@@ -112,6 +121,8 @@ protected:
     std::shared_ptr<Support::Fakes::FakeCurrencyViewService> currencyView =
         std::make_shared<Support::Fakes::FakeCurrencyViewService>();
     std::shared_ptr<CommandEvents> events = std::make_shared<CommandEvents>();
+    std::shared_ptr<App::ChallengeScreen::BottomMenu::BottomMenuService> bottomMenu =
+        std::make_shared<App::ChallengeScreen::BottomMenu::BottomMenuService>();
     std::shared_ptr<Support::Fakes::FakeServerVoting> votingServer = std::make_shared<Support::Fakes::FakeServerVoting>();
     std::shared_ptr<App::Voting::VotingService> voting = std::make_shared<App::Voting::VotingService>(
         votingServer, std::make_shared<Support::Fakes::FakeSyncService>(), events, Platform::DefaultLoggerShared());
@@ -301,6 +312,53 @@ TEST_F(NavigationServiceTest, ClosingTheSeasonPassRestoresTheBarAfterTheLoaderOr
     EXPECT_FALSE(screenDialogs->loaderShown);
     EXPECT_EQ(screenDialogs->calls.Count("HideWaitingLoader"), 2);
     EXPECT_EQ(currencyView->states.size(), 1u);
+    EXPECT_EQ(navigation->CurrentState(), Home);
+}
+
+
+// The season pass's open: the loader over the scene and its data; only then the canvas off,
+// StarPass, the badge cleared and the bar hidden. A failed data load is logged and takes the
+// loader away with nothing else changed.
+TEST_F(NavigationServiceTest, OpeningTheSeasonPassSwitchesOnlyOnceSceneAndDataAreInAndAFailureTakesTheLoaderAway)
+{
+    bottomMenu->UpdateModel({{Home, NavigationState::StarPass}});
+    bottomMenu->SetNotification({true, NavigationState::StarPass});
+
+    App::StarPass::LoadStarPassDataCommand::FailNextForTests(true);
+    expectedErrors = {"To Star Pass command failed", "did not load"};
+    navigation->ExecuteStateChange(NavigationState::StarPass);
+    Frames(10);
+    EXPECT_GT(CountLogged("To Star Pass command failed"), 0);
+    EXPECT_EQ(navigation->CurrentState(), Home);
+    EXPECT_TRUE(canvas->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(currencyView->states.empty());
+    EXPECT_FALSE(screenDialogs->loaderShown) << "not left blocking";
+    EXPECT_TRUE(bottomMenu->SavedNotifications().at(NavigationState::StarPass).Active);
+    auto unloaded = loop.Scenes().UnloadSceneAsync("StarPass");
+    Frames(3);
+    ASSERT_TRUE(unloaded.IsCompletedSuccessfully());
+
+    navigation->ExecuteStateChange(NavigationState::StarPass);
+    EXPECT_TRUE(screenDialogs->loaderShown);
+    EXPECT_EQ(navigation->CurrentState(), Home) << "not before scene and data";
+    EXPECT_TRUE(bottomMenu->SavedNotifications().at(NavigationState::StarPass).Active);
+    Frames(10);
+    EXPECT_EQ(navigation->CurrentState(), NavigationState::StarPass);
+    EXPECT_FALSE(canvas->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(bottomMenu->SavedNotifications().at(NavigationState::StarPass).Active);
+    EXPECT_EQ(currencyView->states, std::vector{App::CurrencyView::CurrencyViewState::Hide});
+    EXPECT_FALSE(screenDialogs->loaderShown);
+}
+
+
+// The streak button opens the streak dialog from the menu; a dialog that cannot show is logged.
+TEST_F(NavigationServiceTest, AStreakDialogThatCannotShowIsLoggedAndLeavesTheStateAsItWas)
+{
+    expectedErrors = {"Open streaks command failed", "StreaksFlowDialog"};
+    navigation->ExecuteStateChange(Streak);
+    Frames(3);
+    EXPECT_EQ(events->log, std::vector<std::string>{"open streaks"});
+    EXPECT_GT(CountLogged("Open streaks command failed"), 0);
     EXPECT_EQ(navigation->CurrentState(), Home);
 }
 

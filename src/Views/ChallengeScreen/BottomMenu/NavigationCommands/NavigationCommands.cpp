@@ -9,6 +9,7 @@
 #include "Services/Commands/DelayCommand.h"
 #include "Services/Scenes/LoadSceneAdditiveCommand.h"
 #include "Services/Scenes/UnloadSceneCommand.h"
+#include "Services/StarPass/LoadStarPassDataCommand.h"
 #include "Views/ChallengeScreen/Streaks/Dialogs/StreaksFlowDialog.h"
 
 #include <exception>
@@ -77,6 +78,45 @@ Platform::Task<> AfterVotingLoad(Platform::Rx::Observable<Platform::Unit> loaded
     navigationService->ConfirmChange(NavigationState::Voting);
 }
 
+// The season pass's chain: the loader, the scene, the data, the loader hidden; then the end of
+// the switch. A failing link is logged and takes the loader away; nothing else changes.
+Platform::Task<> OpenStarPass(std::shared_ptr<ApplicationLayer::Scenes::LoadSceneAdditiveCommand> load,
+                              Platform::Engine::Ref<Platform::Engine::Canvas> canvas,
+                              std::shared_ptr<CommandExecutor> executor, std::shared_ptr<IScreenDialogs> screenDialogs,
+                              std::shared_ptr<ApplicationLayer::CurrencyView::ICurrencyViewService> currencyViewService,
+                              std::shared_ptr<Api::Navigation::INavigationService> navigationService,
+                              std::shared_ptr<ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService> bottomMenuService,
+                              std::shared_ptr<Platform::ILogger> logger, const char* failureText)
+{
+    std::exception_ptr failure;
+    try
+    {
+        Platform::Task<> shown = screenDialogs->ShowWaitingLoader();
+        co_await shown;
+        auto loaded = load->Execute(Platform::Unit{});
+        co_await loaded;
+        auto data = executor->Execute(std::make_shared<ApplicationLayer::StarPass::LoadStarPassDataCommand>());
+        co_await data;
+        Platform::Task<> hidden = screenDialogs->HideWaitingLoader();
+        co_await hidden;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
+        ::Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure, failureText);
+        Platform::Task<> hidden = screenDialogs->HideWaitingLoader();
+        co_await hidden;
+        co_return;
+    }
+    SetCanvasActive(canvas.Get(), false);
+    navigationService->ConfirmChange(NavigationState::StarPass);
+    bottomMenuService->SetNotification({false, NavigationState::StarPass});
+    currencyViewService->StateUpdate(ApplicationLayer::CurrencyView::CurrencyViewState::Hide);
+}
+
 } // namespace
 
 void ToHomeCommand::ExecuteInternal()
@@ -107,6 +147,16 @@ Platform::Task<> CloseVotingCommand::ExecuteInternal()
     Platform::Task<> unloaded = UnloadBehindTheLoader(_commandExecutor, _screenDialogs, TypedScene::Voting);
     co_await unloaded;
     ScrollToTop(_scrollService);
+}
+
+void ToStarPassCommand::ExecuteInternal()
+{
+    Platform::Engine::Ref<Platform::Engine::Canvas> canvas(_canvasService->ChallengesCanvas());
+    _dialoguesSystem->HideAll();
+    auto load = _container->Instantiate<ApplicationLayer::Scenes::LoadSceneAdditiveCommand>(TypedScene::StarPass);
+    OpenStarPass(std::move(load), canvas, _commandExecutor, _screenDialogs, _currencyViewService, _navigationService,
+                 _bottomMenuService, _logger, FailureText)
+        .Forget();
 }
 
 Platform::Task<> CloseStarPassCommand::ExecuteInternal()

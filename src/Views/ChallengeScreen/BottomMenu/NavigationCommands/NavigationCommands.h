@@ -7,6 +7,7 @@
 // when a scene or data load fails. Main thread only.
 
 #include "Api/Analytics/IGameEventsService.h"
+#include "Api/Navigation/IBottomMenuService.h"
 #include "Api/ChallengeScreen/IScrollService.h"
 #include "Api/CurrencyView/ICurrencyViewService.h"
 #include "Api/Navigation/INavigationService.h"
@@ -114,6 +115,53 @@ private:
     std::shared_ptr<::Framework::Core::Commands::CommandExecutor> _commandExecutor;
     std::shared_ptr<Api::Navigation::INavigationService> _navigationService;
     ScrollServicePtr _scrollService;
+    std::shared_ptr<ApplicationLayer::Routing::IScreenDialogs> _screenDialogs;
+};
+
+// Opens the season pass: every dialog hidden, then the loader over the scene's load and the
+// season's data, then the loader hidden; once all that has completed: the home canvas off,
+// StarPass confirmed, its badge cleared, the currency bar hidden. A failing link is logged as "To
+// Star Pass command failed" and takes the loader away; state, canvas and bar stay. Returns once
+// the chain is started.
+class ToStarPassCommand final : public ::Framework::Core::Commands::Command<>
+{
+public:
+    using Inject = Platform::DI::Constructor<Platform::DI::DiContainer&, std::shared_ptr<ApplicationLayer::Scenes::ICanvasService>,
+                                             std::shared_ptr<::Framework::Core::Commands::CommandExecutor>,
+                                             std::shared_ptr<::Framework::Dialogs::DialoguesSystem>,
+                                             std::shared_ptr<ApplicationLayer::CurrencyView::ICurrencyViewService>,
+                                             std::shared_ptr<Api::Navigation::INavigationService>,
+                                             std::shared_ptr<ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService>,
+                                             std::shared_ptr<Platform::ILogger>,
+                                             std::shared_ptr<ApplicationLayer::Routing::IScreenDialogs>>;
+    ToStarPassCommand(Platform::DI::DiContainer& container, std::shared_ptr<ApplicationLayer::Scenes::ICanvasService> canvasService,
+                      std::shared_ptr<::Framework::Core::Commands::CommandExecutor> commandExecutor,
+                      std::shared_ptr<::Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                      std::shared_ptr<ApplicationLayer::CurrencyView::ICurrencyViewService> currencyViewService,
+                      std::shared_ptr<Api::Navigation::INavigationService> navigationService,
+                      std::shared_ptr<ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService> bottomMenuService,
+                      std::shared_ptr<Platform::ILogger> logger, std::shared_ptr<ApplicationLayer::Routing::IScreenDialogs> screenDialogs)
+        : _container(&container), _canvasService(std::move(canvasService)), _commandExecutor(std::move(commandExecutor)),
+          _dialoguesSystem(std::move(dialoguesSystem)), _currencyViewService(std::move(currencyViewService)),
+          _navigationService(std::move(navigationService)), _bottomMenuService(std::move(bottomMenuService)),
+          _logger(std::move(logger)), _screenDialogs(std::move(screenDialogs))
+    {
+    }
+
+    static constexpr const char* FailureText = "To Star Pass command failed";
+
+protected:
+    void ExecuteInternal() override;
+
+private:
+    Platform::DI::DiContainer* _container;
+    std::shared_ptr<ApplicationLayer::Scenes::ICanvasService> _canvasService;
+    std::shared_ptr<::Framework::Core::Commands::CommandExecutor> _commandExecutor;
+    std::shared_ptr<::Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
+    std::shared_ptr<ApplicationLayer::CurrencyView::ICurrencyViewService> _currencyViewService;
+    std::shared_ptr<Api::Navigation::INavigationService> _navigationService;
+    std::shared_ptr<ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService> _bottomMenuService;
+    std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<ApplicationLayer::Routing::IScreenDialogs> _screenDialogs;
 };
 
