@@ -11,6 +11,7 @@
 #include "Views/DressUp/Bottom/BottomBarTemplates.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
@@ -48,6 +49,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     challengeOverNotificationPopup = PopupTemplates::ChallengeOver();
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
+    dressCodeItem = PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item();
     giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
@@ -116,7 +118,9 @@ void PoolsInstaller::InstallBindings()
     Register(pools, upcomingChallengeCard);
     // Level thresholds:
     Register(pools, levelThresholdReward);
-    // Dress-up: dressCodeItem DressCodeItemView, clothesItemView ClothesItemView, makeUpItem
+    // Dress-up:
+    Register(pools, dressCodeItem);
+    //   clothesItemView ClothesItemView, makeUpItem
     //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem, stickerItem StickerItem,
     //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.
     // Information pages: infoPage InfoPageView. Social pages: socialView SocialView.

@@ -17,6 +17,7 @@
 #include "Views/DressUp/Clothes/GirlStickerItem.h"
 #include "Views/DressUp/Clothes/GirlTattooItem.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutItem.h"
+#include "Views/DressUp/DressCode/DressCodeViews.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
@@ -65,6 +66,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::ChallengeOverNotificationPopup>
         challengeOverNotificationPopup;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
+    Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::DressCode::DressCodeItemView> dressCodeItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> giftView;

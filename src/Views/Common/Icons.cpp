@@ -178,4 +178,20 @@ Sprite Icons::Ring()
                 });
 }
 
+Sprite Icons::Tuck(bool tucked)
+{
+    return Draw(32,
+                [tucked](int x, int y)
+                {
+                    // The skirt widens downwards from the waistband at y = 14; the top's body
+                    // reaches the band when tucked and hangs over it otherwise.
+                    const bool skirt = y >= 3 && y <= 14 && x >= 9 - (14 - y) / 3 && x <= 22 + (14 - y) / 3;
+                    const int hem = tucked ? 15 : 10;
+                    const bool body = y >= hem && y <= 26 && x >= 10 && x <= 21;
+                    const bool sleeves = y >= 21 && y <= 26 && x >= 5 && x <= 26;
+                    const bool gap = !tucked && y == 11;
+                    return (skirt && !gap) || body || sleeves;
+                });
+}
+
 } // namespace Drapo::PresentationLayer::Views::Common

@@ -35,6 +35,8 @@ public:
     static Platform::Engine::Sprite Disc();
     // A ring a seventh of its radius thick, filling a 128-pixel square.
     static Platform::Engine::Sprite Ring();
+    // A top over a skirt, its hem inside the waistband when `tucked`, in a 32-pixel square.
+    static Platform::Engine::Sprite Tuck(bool tucked);
 };
 
 } // namespace Drapo::PresentationLayer::Views::Common

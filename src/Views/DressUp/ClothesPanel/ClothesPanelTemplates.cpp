@@ -3,6 +3,7 @@
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/ClothesList/ClothesListTemplates.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp::Views::ClothesPanel
 {
@@ -84,6 +85,13 @@ TypedTemplate<ClothesPanelView> ClothesPanelTemplates::Panel()
                                    ViewType::Sticker, ViewType::TattooCollections, ViewType::Tattoos,
                                    ViewType::FilteredTattoos, ViewType::CategoryBlockerByLevelSelect, ViewType::FlashSale})
                 panel.modes2[other] = {.show = {}, .hide = {clothesList}};
+
+            // The dress-code list in the list's place, shown for the dress code alone.
+            auto& dressCode = Object::Instantiate(DressCode::DressCodeTemplates::List(), &listPlace);
+            const Ref<Animations::BaseAnimationComponent> dressCodeList(
+                dressCode.GetGameObject().AddComponent<Animations::DisableAnimationComponent>());
+            for (auto& [type, items] : panel.modes2)
+                (type == ViewType::DressCode ? items.show : items.hide).push_back(dressCodeList);
         }));
 }
 

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Object.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 
 #include <string>
 
@@ -16,6 +17,8 @@ using ::Drapo::DressUp::Views::DressCodeButton;
 using ::Drapo::DressUp::Views::HintView;
 using ::Drapo::DressUp::Views::SimpleMessage;
 using ::Drapo::DressUp::Views::TopBar::CheckerView;
+using ::Drapo::DressUp::Views::TopBar::ExitButtonView;
+using ::Drapo::DressUp::Views::TopBar::TuckView;
 
 namespace
 {
@@ -105,6 +108,45 @@ TypedTemplate<CheckerView> TopBarTemplates::Checker()
         }));
 }
 
+TypedTemplate<TuckView> TopBarTemplates::Tuck()
+{
+    return TypedTemplate<TuckView>(Template::WithTransform<RectTransform>(
+        "Tuck",
+        [](GameObject& root)
+        {
+            RectTransform& rect = Place(RectOf(root), {0.5f, 0.5f}, {120.0f, 120.0f}, {0.0f, 0.0f});
+            Round(Stretch(Child("Back", rect)), Idle, Common::Icons::Disc());
+            RectTransform& face = Place(Child("Face", rect), {0.5f, 0.5f}, {84.0f, 84.0f}, {});
+            Image& picture = Round(face, Color::White(), Common::Icons::Tuck(false));
+            picture.SetRaycastTarget(true);
+            auto& button = face.GetGameObject().AddComponent<Button>();
+            button.SetTargetGraphic(&picture);
+            auto& view = root.AddComponent<TuckView>();
+            view.tuck = Ref<Button>(button);
+            view.tuckSprite = Common::Icons::Tuck(true);
+            view.untuckSprite = Common::Icons::Tuck(false);
+        }));
+}
+
+TypedTemplate<ExitButtonView> TopBarTemplates::Exit()
+{
+    return TypedTemplate<ExitButtonView>(Template::WithTransform<RectTransform>(
+        "Exit",
+        [](GameObject& root)
+        {
+            RectTransform& rect = Place(RectOf(root), {0.0f, 1.0f}, {260.0f, 90.0f}, {16.0f, -14.0f});
+            Image& back = Fill(rect, Idle, true);
+            auto& button = root.AddComponent<Button>();
+            button.SetTargetGraphic(&back);
+            Text(Place(Child("Arrow", rect), {0.0f, 0.5f}, {50.0f, 80.0f}, {8.0f, 0.0f}), 48.0f).SetText("<");
+            Label& label = Text(Place(Child("Label", rect), {0.0f, 0.5f}, {196.0f, 80.0f}, {56.0f, 0.0f}), 34.0f,
+                                Color::White(), TextAnchor::MiddleLeft);
+            label.SetOverflowMode(TextOverflowModes::Masking);
+            auto& view = root.AddComponent<ExitButtonView>();
+            view.label = Ref<Label>(label);
+        }));
+}
+
 TypedTemplate<HintView> TopBarTemplates::Hint(HintType type)
 {
     return TypedTemplate<HintView>(Template::WithTransform<RectTransform>(
@@ -156,6 +198,12 @@ TypedTemplate<HintView> TopBarTemplates::Hint(HintType type)
 
 void TopBarTemplates::Populate(RectTransform& topBar, RectTransform& hints)
 {
+    if (auto* place = ChildNamed(topBar, "UndoRedoPlace"))
+        Object::Instantiate(Exit(), place);
+    if (auto* place = ChildNamed(topBar, "DressCodePlace"))
+        DressCode::DressCodeTemplates::Populate(*place);
+    if (auto* place = ChildNamed(topBar, "CurrencyBarPlace"))
+        Object::Instantiate(Tuck(), place);
     if (auto* place = ChildNamed(topBar, "CheckerPlace"))
         Object::Instantiate(Checker(), place);
     for (HintType type : {HintType::DressUpIssue, HintType::NotEnoughGlamPoints, HintType::CannotGlamUp, HintType::GlamHint})

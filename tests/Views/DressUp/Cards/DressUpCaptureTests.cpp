@@ -12,6 +12,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/DressUpScene.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ protected:
         services.Bind(container, dressUp, false);
         panel.Bind(container);
         topBar.Bind(container);
+        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item());
         deadline.BindInto(container);
         services.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
@@ -177,6 +179,35 @@ TEST_F(DressUpCaptureTest, TheSceneWithACategorysClothesList)
 namespace
 {
 
+// The challenge "Garden party" asks for two skirts, a hat and a sticker, and 300 glam points; the
+// look has the skirts and 120 points.
+void DressCodeOfTheGardenParty(DressUpTests::TopBarServices& topBar, DressUpTests::DeadlineTimerServices& deadline,
+                               Support::Fakes::FakeLocalization& texts)
+{
+    using Requirement = DressUpTests::TopBarServices::Requirement;
+    const auto condition = [](int id, const char* text, int count)
+    {
+        Requirement made;
+        made.RequirementId = id;
+        made.Text = std::string(text);
+        made.ExpectedCount = count;
+        return made;
+    };
+    auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
+    challenge->Id = 12;
+    challenge->Name = std::string("Garden party");
+    challenge->Requirements = std::vector<Requirement>{condition(1, "Two skirts", 2), condition(2, "A hat", 1),
+                                                       condition(3, "A flower sticker", 1)};
+    deadline.selected->SetSelectedChallenge(challenge);
+    topBar.dressCode->conditions = *challenge->Requirements;
+    topBar.dressCode->counters = {{2, 2, "Two skirts"}, {0, 1, "A hat"}, {0, 1, "A flower sticker"}};
+    topBar.dressCode->readyCount = 2;
+    topBar.glam->requirement = 300;
+    topBar.glam->progress = 0.4f;
+    topBar.glam->fulfilled = false;
+    texts.sheet["En"]["UI/DresscodeProgress"] = "{0}/{1}";
+}
+
 // The top bar's checker half full, the hint popup a refused tap opens over the model, and the
 // checker once the look can be submitted (ring shrunk, inner fill, caption in its colour).
 TEST_F(DressUpCaptureTest, TheCheckerHalfFullItsHintAndSubmittable)
@@ -186,6 +217,7 @@ TEST_F(DressUpCaptureTest, TheCheckerHalfFullItsHintAndSubmittable)
     topBar.dressCode->onProgress = [&](const Network::Data::Look&, auto, int) { return progress; };
     panel.texts->sheet["En"] = {{"UI/IncompleteLookTitle", "Not quite ready"},
                           {"UI/IncompleteLookMessage", "Put on shoes, and a top with a bottom or a dress."}};
+    DressCodeOfTheGardenParty(topBar, deadline, *panel.texts);
     auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
     ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
     loading.Result();
@@ -208,6 +240,25 @@ TEST_F(DressUpCaptureTest, TheCheckerHalfFullItsHintAndSubmittable)
     dressUp->lookImagesUpdated.OnNext(dressUp->look);
     Frames(90, 16);
     EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "checker-submittable",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+}
+
+// The dress-code list in the clothes panel's place: the skirts' row ticked, the hat's and the
+// sticker's not yet; the total reads 2/4 in the top bar.
+TEST_F(DressUpCaptureTest, TheDressCodeList)
+{
+    dressUp->look = Wear({Worn(1101, 31, 30, "Skirt", 100), Worn(1102, 32, 34, "Skirt", 100)});
+    DressCodeOfTheGardenParty(topBar, deadline, *panel.texts);
+    auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
+    loading.Result();
+    Frames(10, 16);
+    panel.view->ChangeViewType(Drapo::ApplicationLayer::UserServices::ViewType::DressCode);
+    Frames(40, 16);
+    auto* list = Find(Platform::Engine::GameObject::Find("DressUp")->GetTransform(), "DressCodeList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->GetGameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "dress-code-list",
                                        {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
 }
 

@@ -6,6 +6,8 @@
 #include "Support/Fakes/FlashSale/FakeSaleService.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
 #include "DressUp/Filters/FiltersViewTestSupport.h"
+#include "DressUp/TopBar/TopBarServices.h"
+#include "Services/User/SelectedChallengeService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Support/Economy/FakeTutorialEvents.h"
 #include "Support/Fakes/Checkout/FakeCheckoutService.h"
@@ -15,6 +17,7 @@
 #include "Support/Framework/ScopedFrameworkSettings.h"
 #include "Views/DressUp/ClothesList/ClothesView.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,9 @@ protected:
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
         partnerServices.BindPartners(container);
+        topBar.Bind(container);
+        container.Bind<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>().FromInstance(selected);
+        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item());
         container.Start();
         dressUp->wearClothes = true;
         Drapo::Shared::Models::Dressup::Bidirectional::CategoryModel tops;
@@ -96,6 +102,9 @@ protected:
     std::shared_ptr<Support::Fakes::FakeCheckoutService> checkout = std::make_shared<Support::Fakes::FakeCheckoutService>();
     std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
     PanelTests::PanelServices partnerServices;
+    DressUpTests::TopBarServices topBar;
+    std::shared_ptr<Drapo::ApplicationLayer::UserServices::SelectedChallengeService> selected =
+        std::make_shared<Drapo::ApplicationLayer::UserServices::SelectedChallengeService>();
 };
 
 TEST_F(ClothesPanelTest, EachViewTypeHidesItsHideListThenShowsItsShowList)
@@ -226,6 +235,39 @@ TEST_F(ClothesPanelTest, SendSubmitsAPaidLookAndOpensTheCheckoutForAnythingToPay
     ASSERT_TRUE(submitRouter->lastProgress);
     submitRouter->lastProgress.Get()->ShowProgress(1.0f);
     EXPECT_TRUE(send->loader->GetGameObject().ActiveSelf());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ClothesPanelTest, TheDressCodeListShowsForTheDressCodeAloneWithARowPerCondition)
+{
+    DressUpTests::TopBarServices::Requirement hat;
+    hat.RequirementId = 2;
+    hat.Text = std::string("A hat");
+    hat.ExpectedCount = 1;
+    topBar.dressCode->conditions = {hat, hat};
+    auto& panel = MakePanel();
+    auto* list = FindIn<Drapo::DressUp::Views::DressCode::DressCodeView>(panel.GetGameObject());
+    ASSERT_NE(list, nullptr);
+    Step(500);
+    EXPECT_FALSE(list->GetGameObject().ActiveSelf()) << "hidden for the category selection";
+    dressUpView->ChangeViewType(ViewType::DressCode);
+    EXPECT_TRUE(list->GetGameObject().ActiveSelf());
+    Step(500);
+    auto* clothes = FindIn<Drapo::DressUp::Views::Clothes::ClothesView>(panel.GetGameObject());
+    EXPECT_FALSE(clothes->GetGameObject().ActiveSelf()) << "the clothes list stays hidden";
+    EXPECT_EQ(list->ActiveItems().size(), 2u);
+    for (ViewType other : {ViewType::DressUp, ViewType::Wearing})
+    {
+        dressUpView->ChangeViewType(ViewType::DressCode);
+        Step(500);
+        dressUpView->ChangeViewType(other);
+        Step(500);
+        EXPECT_FALSE(list->GetGameObject().ActiveSelf()) << static_cast<int>(other);
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 // The filter views' tests: a container with the filter's services over a small catalogue, the
 // "default" pool with the dropdown and option templates, and fakes of the tutorial, the haptics
-// and the texts (a term reads as "[term]").
+// and the texts (a term reads as "[term]", or as the test's text with its "{0}", "{1}" filled).
 
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Core/Extensions/AsyncEvent.h"
@@ -39,9 +39,17 @@ public:
     {
         return GetLocalization(key);
     }
-    std::string GetLocalizationWithDefaultParams(const std::string& key, const std::vector<std::string>&) override
+    // "{0}", "{1}", ... of the text take the values in order.
+    std::string GetLocalizationWithDefaultParams(const std::string& key, const std::vector<std::string>& values) override
     {
-        return GetLocalization(key);
+        std::string text = GetLocalization(key);
+        for (std::size_t i = 0; i < values.size(); ++i)
+        {
+            const std::string slot = "{" + std::to_string(i) + "}";
+            for (auto at = text.find(slot); at != std::string::npos; at = text.find(slot, at + values[i].size()))
+                text.replace(at, slot.size(), values[i]);
+        }
+        return text;
     }
 
     std::map<std::string, std::string> texts;

@@ -19,6 +19,8 @@ namespace DressUpTests
 
 struct TopBarServices
 {
+    using Requirement = Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel;
+
     std::shared_ptr<Support::Fakes::FakeDressCodeService> dressCode = std::make_shared<Support::Fakes::FakeDressCodeService>();
     std::shared_ptr<Support::Fakes::FakeGlamPointsService> glam = std::make_shared<Support::Fakes::FakeGlamPointsService>();
     std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Hints::HintService> hints =
@@ -26,9 +28,12 @@ struct TopBarServices
     std::shared_ptr<Support::Fakes::FakeGameEvents> events = std::make_shared<Support::Fakes::FakeGameEvents>();
     std::shared_ptr<Support::Fakes::FakeStickersService> stickers = std::make_shared<Support::Fakes::FakeStickersService>();
 
-    void Bind(Platform::DI::DiContainer& container)
+    // `otherDressCode`, when given, in place of the fake dress code.
+    void Bind(Platform::DI::DiContainer& container,
+              std::shared_ptr<Drapo::DressUpServices::IDressCodeService> otherDressCode = nullptr)
     {
-        container.Bind<Drapo::DressUpServices::IDressCodeService>().FromInstance(dressCode);
+        container.Bind<Drapo::DressUpServices::IDressCodeService>().FromInstance(
+            otherDressCode ? otherDressCode : std::static_pointer_cast<Drapo::DressUpServices::IDressCodeService>(dressCode));
         container.Bind<Drapo::ApplicationLayer::DressUpServices::IGlamPointsService>().FromInstance(glam);
         container.Bind<Drapo::ApplicationLayer::DressUpServices::Hints::IHintService>().FromInstance(hints);
         container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);

@@ -6,12 +6,15 @@
 
 #include "DressUp/Filters/FiltersViewTestSupport.h"
 #include "DressUp/TopBar/TopBarServices.h"
+#include "Drapo/Shared/Services/Implementations/LooksValidatorFactory.h"
+#include "Services/DressUp/DressCodeService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/User/SelectedChallengeService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
 #include "Support/Fakes/DressUp/FakeDressUpService.h"
 #include "Support/Fakes/DressUp/FakeItems.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
+#include "Views/DressUp/DressCode/DressCodeTemplates.h"
 
 #include <memory>
 #include <string>
@@ -25,7 +28,8 @@ protected:
     using Requirement = Drapo::Shared::Models::Rewards::Responses::ChallengeRequirementModel;
     using Challenge = Drapo::Shared::Models::Rewards::Responses::ChallengeModel;
 
-    TopBarTest()
+    // With `realDressCode` the dress code is the game's own over the fake glam points.
+    explicit TopBarTest(bool realDressCode = false)
     {
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(dressUp);
@@ -34,7 +38,8 @@ protected:
         container.Bind<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>().FromInstance(selected);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
         container.Bind<Drapo::DressUpServices::IItems>().FromInstance(items);
-        top.Bind(container);
+        top.Bind(container, realDressCode ? dressCode : nullptr);
+        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item());
         container.Start();
     }
 
@@ -74,6 +79,8 @@ protected:
     std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
     std::shared_ptr<Support::Fakes::FakeItems> items = std::make_shared<Support::Fakes::FakeItems>();
     TopBarServices top;
+    std::shared_ptr<Drapo::DressUpServices::DressCodeService> dressCode = std::make_shared<Drapo::DressUpServices::DressCodeService>(
+        top.glam, std::make_shared<Drapo::Shared::Services::Implementations::LooksValidatorFactory>());
 };
 
 } // namespace DressUpTests
