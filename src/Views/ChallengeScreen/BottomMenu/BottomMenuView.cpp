@@ -28,7 +28,11 @@ void BottomMenuView::Start()
 
 void BottomMenuView::OnDestroy()
 {
-    DespawnAll();
+    // The buttons go with the menu: nothing to give back to the pool.
+    for (auto& [state, listener] : _itemListeners)
+        listener.Dispose();
+    _itemListeners.clear();
+    _activeItems.clear();
     if (_presenter)
         _presenter->End();
     _presenter.reset();

@@ -1,0 +1,167 @@
+// The bottom menu in the whole game, in this process, against the local server, for a player past
+// the tutorial: its buttons are the fallback configuration's six, all enabled, Home lit; a tap on
+// Voting loads the voting scene (Voting, the home canvas off) and the voting screen's way home (a
+// request of Home) unloads it again.
+// (Voting's highlight is not watched: the menu goes with the home canvas while voting shows.)
+
+#include "Api/Navigation/INavigationService.h"
+#include "BootEndSubscription.h"
+#include "Platform/DI/DiContainer.h"
+#include "Platform/Engine/Application.h"
+#include "Platform/Engine/Behaviour.h"
+#include "Platform/Engine/Engine.h"
+#include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/SceneManager.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+#include "Services/Boot/Bootstrap.h"
+#include "Support/Net/TestDevServer.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+#include "WholeGameRun.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Drapo::Api::Navigation::NavigationState;
+using Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuItemView;
+using Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuView;
+using Platform::Engine::GameObject;
+
+struct Seen
+{
+    std::vector<NavigationState> shownButtons;
+    bool allEnabled = false;
+    bool homeLit = false;
+    bool votingDark = false;
+    bool votingOpened = false;
+    bool homeCanvasOffInVoting = false;
+    bool votingClosed = false;
+    std::string stage = "boot";
+};
+
+float Highlight(const BottomMenuItemView& item)
+{
+    for (auto* group : item.GetGameObject().GetComponentsInChildren<Platform::Engine::CanvasGroup>())
+        if (group->GetGameObject().Name() == "Active")
+            return group->Alpha();
+    return -1.0f;
+}
+
+class MenuPlayer final : public Platform::Engine::Behaviour
+{
+public:
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+
+protected:
+    void Update() override
+    {
+        auto& engine = Platform::Engine::Engine::Require();
+        auto* container = engine.Scenes().RootContainer();
+        if (container == nullptr)
+            return;
+        _bootEnd.Once(*this, *container, [this](const Platform::Unit&) { _bootEnded = true; });
+        if (!_bootEnded)
+            return;
+        const double now = engine.Driver().UnscaledTime().TotalSeconds();
+        if (now < _waitUntil)
+            return;
+        auto navigation = container->Resolve<Drapo::Api::Navigation::INavigationService>();
+        auto* object = GameObject::Find("BottomMenu");
+        auto* menu = object != nullptr ? object->GetComponent<BottomMenuView>() : nullptr;
+        if (_stage == 0)
+        {
+            if (menu == nullptr || !object->ActiveInHierarchy() || menu->Item(NavigationState::Voting) == nullptr)
+                return;
+            // A second for the highlight's fade.
+            Next(now, 1);
+            return;
+        }
+        if (_stage == 1)
+        {
+            for (auto* item : menu->itemContainer->GetGameObject().GetComponentsInChildren<BottomMenuItemView>())
+                seen->shownButtons.push_back(item->State());
+            seen->allEnabled = true;
+            for (auto state : seen->shownButtons)
+                seen->allEnabled = seen->allEnabled && menu->Item(state)->Interactable();
+            seen->homeLit = Highlight(*menu->Item(NavigationState::Home)) > 0.99f;
+            seen->votingDark = Highlight(*menu->Item(NavigationState::Voting)) < 0.01f;
+            seen->stage = "voting";
+            menu->Item(NavigationState::Voting)->button->OnClick().Invoke();
+            Next(now, 3);
+            _waitUntil = now;
+            return;
+        }
+        if (_stage == 3)
+        {
+            if (navigation->CurrentState() != NavigationState::Voting || !engine.Scenes().IsLoaded("Voting"))
+                return Give(now, 20.0);
+            seen->votingOpened = true;
+            auto* canvas = GameObject::Find("ChallengesCanvas");
+            seen->homeCanvasOffInVoting = canvas == nullptr || !canvas->ActiveSelf();
+            seen->stage = "voting closed";
+            navigation->ExecuteStateChange(NavigationState::Home);
+            Next(now, 4);
+            return;
+        }
+        if (_stage == 4)
+        {
+            if (navigation->CurrentState() != NavigationState::Home || engine.Scenes().IsLoaded("Voting"))
+                return Give(now, 20.0);
+            seen->votingClosed = true;
+            seen->stage = "done";
+            Platform::Engine::Application::Quit();
+        }
+    }
+
+private:
+    void Next(double now, int stage)
+    {
+        _stage = stage;
+        _stageStart = now;
+        _waitUntil = now + 1.0;
+    }
+    // Quits once a step has waited `seconds` in vain.
+    void Give(double now, double seconds)
+    {
+        if (now - _stageStart > seconds)
+            Platform::Engine::Application::Quit();
+    }
+
+    Support::BootEndSubscription _bootEnd;
+    bool _bootEnded = false;
+    int _stage = 0;
+    double _stageStart = 0.0;
+    double _waitUntil = -1.0;
+};
+
+TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingOpensAndClosesThroughThem)
+{
+    DevServer::ServerOptions options;
+    options.TutorialDone = true;
+    Support::InProcessDevServer server(options);
+    std::shared_ptr<Seen> seen;
+    const auto run = Support::RunWholeGame(server, 6000,
+                                           [&](Platform::Engine::Engine&, const std::filesystem::path&)
+                                           {
+                                               auto& object = GameObject::Create("MenuPlayer");
+                                               Platform::Engine::Object::DontDestroyOnLoad(object);
+                                               seen = object.AddComponent<MenuPlayer>().seen;
+                                           });
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_TRUE(seen);
+    using enum NavigationState;
+    EXPECT_EQ(seen->shownButtons, (std::vector<NavigationState>{Home, Voting, StarPass, Feed, Streak, Profile})) << run.log;
+    EXPECT_TRUE(seen->allEnabled);
+    EXPECT_TRUE(seen->homeLit);
+    EXPECT_TRUE(seen->votingDark);
+    EXPECT_TRUE(seen->votingOpened) << "stopped at " << seen->stage << ": " << run.log;
+    EXPECT_TRUE(seen->homeCanvasOffInVoting);
+    EXPECT_TRUE(seen->votingClosed) << "stopped at " << seen->stage;
+}
+
+} // namespace
