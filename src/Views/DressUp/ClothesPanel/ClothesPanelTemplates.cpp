@@ -4,6 +4,7 @@
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/ClothesList/ClothesListTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
+#include "Views/DressUp/Lists/SelectorListsTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp::Views::ClothesPanel
 {
@@ -92,6 +93,7 @@ TypedTemplate<ClothesPanelView> ClothesPanelTemplates::Panel()
                 dressCode.GetGameObject().AddComponent<Animations::DisableAnimationComponent>());
             for (auto& [type, items] : panel.modes2)
                 (type == ViewType::DressCode ? items.show : items.hide).push_back(dressCodeList);
+            ::Drapo::DressUp::Views::Clothes::SelectorListsTemplates::AddTo(listPlace, panel.modes2);
         }));
 }
 

@@ -24,10 +24,23 @@ public:
     using StickerModel = Drapo::Shared::Models::Dressup::Bidirectional::StickerModel;
     using TattooModel = Drapo::Shared::Models::Dressup::Bidirectional::TattooModel;
 
-    void Wear(std::shared_ptr<const HairModel> item) override { calls.Record("Wear", "hair", item ? item->Id : 0); }
-    bool IsWearingNow(const HairModel&) const override { return false; }
-    void Wear(std::shared_ptr<const MakeupModel> item) override { calls.Record("Wear", "make-up", item ? item->Id : 0); }
-    bool IsWearingNow(const MakeupModel&) const override { return false; }
+    // With `wearClothes` a hair colour, a make-up or a skin tone other than the worn one replaces
+    // it, then `LookModelsUpdated` is raised; the worn one changes nothing.
+    void Wear(std::shared_ptr<const HairModel> item) override
+    {
+        calls.Record("Wear", "hair", item ? item->Id : 0);
+        Replace(item, &Network::Data::Look::Hair, &Network::Data::Look::SetHair);
+    }
+    bool IsWearingNow(const HairModel& item) const override { return look && look->Hair() && look->Hair()->Id == item.Id; }
+    void Wear(std::shared_ptr<const MakeupModel> item) override
+    {
+        calls.Record("Wear", "make-up", item ? item->Id : 0);
+        Replace(item, &Network::Data::Look::MakeUp, &Network::Data::Look::SetMakeUp);
+    }
+    bool IsWearingNow(const MakeupModel& item) const override
+    {
+        return look && look->MakeUp() && look->MakeUp()->Id == item.Id;
+    }
     // With `wearClothes` the item goes on in place of its sub-category's item, or comes off when
     // it is worn, then `LookModelsUpdated` is raised (no conflicts, no undo steps).
     void Wear(std::shared_ptr<const ShortClothesModel> item) override
@@ -51,8 +64,12 @@ public:
     void Wear(std::shared_ptr<const SkinToneResponse> item) override
     {
         calls.Record("Wear", "skin tone", item ? static_cast<int>(item->Id) : 0);
+        Replace(item, &Network::Data::Look::SkinTone, &Network::Data::Look::SetSkinTone);
     }
-    bool IsWearingNow(const SkinToneResponse&) const override { return false; }
+    bool IsWearingNow(const SkinToneResponse& item) const override
+    {
+        return look && look->SkinTone() && look->SkinTone()->Id == item.Id;
+    }
     void Wear(std::shared_ptr<const StickerModel> item) override { calls.Record("Wear", "sticker", item ? item->Id : 0); }
     bool IsWearingNow(const StickerModel&) const override { return false; }
     void Wear(std::shared_ptr<const TattooModel> item) override { calls.Record("Wear", "tattoo", item ? item->Id : 0); }
@@ -115,6 +132,21 @@ public:
     Platform::Rx::Subject<bool> showRedo;
     Platform::Rx::Subject<bool> showUndo;
     CallLog calls;
+
+private:
+    template <typename T, typename TGet, typename TSet>
+    void Replace(const std::shared_ptr<const T>& item, TGet get, TSet set)
+    {
+        if (!wearClothes || !item || !look)
+            return;
+        const auto& worn = ((*look).*get)();
+        if (worn && worn->Id == item->Id)
+            return;
+        auto changed = std::make_shared<Network::Data::Look>(*look);
+        ((*changed).*set)(item);
+        look = changed;
+        lookModelsUpdated.OnNext(look);
+    }
 };
 
 } // namespace Support::Fakes

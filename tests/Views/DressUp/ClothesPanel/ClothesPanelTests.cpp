@@ -18,6 +18,7 @@
 #include "Views/DressUp/ClothesList/ClothesView.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
+#include "Views/DressUp/Lists/SelectorListsTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,7 @@ protected:
         topBar.Bind(container);
         container.Bind<Drapo::ApplicationLayer::UserServices::ISelectedChallengeService>().FromInstance(selected);
         pools->Bind(Drapo::PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item());
+        partnerServices.BindLists(container);
         container.Start();
         dressUp->wearClothes = true;
         Drapo::Shared::Models::Dressup::Bidirectional::CategoryModel tops;
@@ -139,6 +141,34 @@ TEST_F(ClothesPanelTest, TheCurrentViewTypeIsAppliedAtStartAndTheListFollowsDres
     EXPECT_FALSE(list->GetGameObject().ActiveSelf()) << "the category selection hides the list";
     dressUpView->ChangeCategory(5);
     EXPECT_TRUE(list->GetGameObject().ActiveSelf());
+}
+
+TEST_F(ClothesPanelTest, TheHairMakeUpAndSkinListsShowInTheirOwnViewTypeOnly)
+{
+    auto& panel = MakePanel();
+    GameObject& root = panel.GetGameObject();
+    struct Shown
+    {
+        GameObject* list;
+        ViewType view;
+    };
+    const Shown lists[] = {
+        {&FindIn<Drapo::DressUp::Views::Clothes::ClothesView>(root)->GetGameObject(), ViewType::DressUp},
+        {&FindIn<Drapo::DressUp::Views::Clothes::Hair::HairGroupView>(root)->GetGameObject(), ViewType::HairGroup},
+        {&FindIn<Drapo::DressUp::Views::Clothes::Hair::HairColorsView>(root)->GetGameObject(), ViewType::HairColor},
+        {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::MakeUp::MakeUpBlockView>(root)->GetGameObject(),
+         ViewType::MakeUp},
+        {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Skin::SkinTonesView>(root)->GetGameObject(),
+         ViewType::SkinTones}};
+    for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::DressUp, ViewType::MakeUp, ViewType::SkinTones,
+                          ViewType::CategorySelect})
+    {
+        SCOPED_TRACE(static_cast<int>(view));
+        dressUpView->ChangeViewType(view);
+        Step(500);
+        for (const Shown& list : lists)
+            EXPECT_EQ(list.list->ActiveSelf(), list.view == view) << list.list->Name();
+    }
 }
 
 TEST_F(ClothesPanelTest, ACategoryChangeRelabelsThePanelAndFetchesItsClothesButTheDressCodeFetchesNothing)

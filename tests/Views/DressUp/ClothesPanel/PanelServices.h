@@ -18,6 +18,7 @@
 #include "Support/Fakes/Partners/FakePartnersProvider.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserItems.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
 #include "Views/DressUp/Partners/PartnerButtonProvider.h"
 
@@ -47,6 +48,8 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakeMakeUpService> makeUp = std::make_shared<Support::Fakes::FakeMakeUpService>();
     std::shared_ptr<Support::Fakes::FakeSkinService> skins = std::make_shared<Support::Fakes::FakeSkinService>();
     std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeUserHair> userHair = std::make_shared<Support::Fakes::FakeUserHair>();
+    std::shared_ptr<Support::Fakes::FakeUserMakeUp> userMakeUp = std::make_shared<Support::Fakes::FakeUserMakeUp>();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -71,6 +74,8 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::DressUpServices::IMakeUpService>().FromInstance(makeUp);
         container.Bind<Drapo::ApplicationLayer::Cache::ISkinService>().FromInstance(skins);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserHairService>().FromInstance(userHair);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserMakeUpService>().FromInstance(userMakeUp);
     }
     // The partner buttons' services alone.
     void BindPartners(Platform::DI::DiContainer& container)
