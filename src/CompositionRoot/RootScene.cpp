@@ -28,6 +28,7 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Sdk/NativeShare/NativeShare.h"
 #include "Services/Popup/PopupServicesInstaller.h"
+#include "Views/DressUp/ClothesPanel/BonusesTemplates.h"
 #include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
@@ -199,6 +200,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::GiftTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::DressUp::Dialogs::PartnerTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::DressUp::Views::ClothesPanel::BonusesTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),

@@ -3,6 +3,7 @@
 #include "Platform/Engine/Object.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/DressUp/ClothesPanel/BonusesTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 
 #include <string>
@@ -199,7 +200,18 @@ TypedTemplate<HintView> TopBarTemplates::Hint(HintType type)
 void TopBarTemplates::Populate(RectTransform& topBar, RectTransform& hints)
 {
     if (auto* place = ChildNamed(topBar, "UndoRedoPlace"))
+    {
         Object::Instantiate(Exit(), place);
+        Object::Instantiate(ClothesPanel::BonusesTemplates::Story(), place);
+    }
+    // The bonus sliders hang under the bar's left end, beside the model.
+    auto& bonuses = static_cast<RectTransform&>(
+        Object::Instantiate(ClothesPanel::BonusesTemplates::Panel(), &topBar).GetTransform());
+    bonuses.SetAnchorMin({0.0f, 0.0f});
+    bonuses.SetAnchorMax({0.0f, 0.0f});
+    bonuses.SetPivot({0.0f, 1.0f});
+    bonuses.SetSizeDelta({400.0f, 110.0f});
+    bonuses.SetAnchoredPosition({16.0f, -16.0f});
     if (auto* place = ChildNamed(topBar, "DressCodePlace"))
         DressCode::DressCodeTemplates::Populate(*place);
     if (auto* place = ChildNamed(topBar, "CurrencyBarPlace"))

@@ -29,7 +29,8 @@ public:
     static Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::HintView>
     Hint(ApplicationLayer::DressUpServices::Hints::HintType type);
 
-    // Puts the pieces into the scene's places of the top bar (the exit into "UndoRedoPlace", the
+    // Puts the pieces into the scene's places of the top bar (the exit and the undo and redo
+    // buttons into "UndoRedoPlace", the bonus sliders under the bar's left end, the
     // dress-code total and the glam bar into "DressCodePlace", the tuck toggle into
     // "CurrencyBarPlace", the checker into "CheckerPlace") and a card of every hint type into
     // `hints`.
