@@ -88,6 +88,7 @@
 #include "Services/ChallengeScreen/ChallengeCardsInstaller.h"
 #include "Services/Checkout/CheckoutIAPService.h"
 #include "Services/DressUp/DressUpLocalizationService.h"
+#include "Api/DressUp/IStickersService.h"
 #include "Services/DressUp/DressUpServicesInstaller.h"
 #include "Services/ExternalIP/ExternalIPService.h"
 #include "Services/FeatureFlag/FeatureFlagService.h"
@@ -384,13 +385,16 @@ void ContextInstaller::BindDirectBindings()
             {
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
-                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
+                // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "stickersModel", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
                     owner.Resolve<Checkout::ICheckoutIAPService>()));
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Partners::PartnerConfig>>());
+                service->Attach(std::static_pointer_cast<
+                                Api::RemoteConfig::IRemoteConfig<ApplicationLayer::DressUpServices::StickersRemoteModel>>(
+                    owner.Resolve<ApplicationLayer::DressUpServices::IStickersService>()));
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
                                     ApplicationLayer::ChallengeScreen::BottomMenu::BottomMenuModel>>());
                 service->Attach(std::static_pointer_cast<

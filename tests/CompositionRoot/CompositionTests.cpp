@@ -269,7 +269,7 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
 {
     const std::set<std::string> attached{
         "iapProducts",      "forceUpdate",  "bankModel",         "checkoutIAP",       "texture_cache",     "localization_version",
-        "partners",         "bottomMenu",
+        "partners",         "stickersModel", "bottomMenu",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
         "tutorial"};

@@ -1,6 +1,7 @@
 #include "Views/DressUp/Bottom/SelectorEntries.h"
 
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/RichText.h"
 
 namespace Drapo::DressUp::Views::Bottom
@@ -138,6 +139,29 @@ void SelectorItemView::DisableState()
 void SelectorItemView::OnDestroy()
 {
     Detach();
+}
+
+void StickerSelectorItemView::Start()
+{
+    using PresentationLayer::Presenters::DressUp::Stickers::ISelectorItemView;
+    using PresentationLayer::Presenters::DressUp::Stickers::StickerSelectorItemPresenter;
+    if (!PresenterBuilder)
+        throw Platform::InvalidOperationException(GetGameObject().Name() + ": the view was not injected, so it has no presenter builder");
+    _presenter = PresenterBuilder->Build<StickerSelectorItemPresenter, ISelectorItemView>(this);
+    SetSelectionHandler(
+        [this]
+        {
+            if (_presenter)
+                _presenter->OnSelected();
+        });
+    _presenter->OnStart();
+}
+
+void StickerSelectorItemView::OnDestroy()
+{
+    SelectorItemView::OnDestroy();
+    if (auto presenter = std::move(_presenter))
+        presenter->End();
 }
 
 void FlashSaleSelectorView::Start()

@@ -12,6 +12,7 @@
 #include "Platform/Engine/UI/Label.h"
 #include "Presenters/DressUp/Bottom/IFlashSaleSelectorView.h"
 #include "Presenters/DressUp/Stickers/ISelectorItemView.h"
+#include "Presenters/DressUp/Stickers/StickerSelectorItemPresenter.h"
 #include "Views/Common/Lock/LockView.h"
 #include "Views/DressUp/Cards/GenericButtonBehaviour.h"
 
@@ -137,14 +138,20 @@ private:
     Platform::Disposable _click;
 };
 
-// The bar's sticker and tattoo entries. Until their presenters are built they are not offered:
-// they hide themselves when they start.
+// The bar's sticker entry: its presenter, built when it starts, decides whether it is offered,
+// its lock, and what a tap does.
 class StickerSelectorItemView final : public SelectorItemView
 {
 protected:
-    void Start() override { DisableState(); }
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    std::shared_ptr<PresentationLayer::Presenters::DressUp::Stickers::StickerSelectorItemPresenter> _presenter;
 };
 
+// The bar's tattoo entry. Until its presenter is built it is not offered: it hides itself when
+// it starts.
 class TattooSelectorView final : public SelectorItemView
 {
 protected:

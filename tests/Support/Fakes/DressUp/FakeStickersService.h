@@ -4,6 +4,7 @@
 #include "Platform/Rx/Subject.h"
 #include "Support/Fakes/CallLog.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,7 +13,8 @@ namespace Support::Fakes
 {
 
 // The sticker list source as a test sets it: nothing is published; a dress-code fetch is logged
-// with its category ("Fetch(3)", "none" without one), the other calls by name.
+// with its category ("Fetch(3)", "none" without one), the other calls by name; `onFetchAll`
+// runs inside `FetchAll`.
 class FakeStickersService : public Drapo::ApplicationLayer::DressUpServices::IStickersService
 {
 public:
@@ -26,7 +28,12 @@ public:
     {
         calls.Record("UpdateFilteredModels", std::vector<int>(ids.begin(), ids.end()));
     }
-    void FetchAll() override { calls.Record("FetchAll"); }
+    void FetchAll() override
+    {
+        calls.Record("FetchAll");
+        if (onFetchAll)
+            onFetchAll();
+    }
     std::string RemoteConfigKey() const override { return "stickersModel"; }
     void UpdateModel(const Drapo::ApplicationLayer::DressUpServices::StickersRemoteModel&) override
     {
@@ -41,6 +48,7 @@ public:
 
     int unlockLevel = 0;
     CallLog calls;
+    std::function<void()> onFetchAll;
 
 private:
     Platform::Rx::Subject<Drapo::ApplicationLayer::DressUpServices::ItemList<Sticker>> _models;

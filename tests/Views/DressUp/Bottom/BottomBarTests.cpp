@@ -8,6 +8,7 @@
 #include "Services/DressUp/ClothesTypesService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
 #include "Support/Fakes/DressUp/FakeItemLists.h"
+#include "Support/Fakes/DressUp/FakeStickersService.h"
 #include "Support/Fakes/TextureCache/FakePictureStore.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
 #include "Support/Framework/ScopedFrameworkSettings.h"
@@ -44,6 +45,7 @@ protected:
         container.Bind<Drapo::ApplicationLayer::DressUpServices::IHairService>().FromInstance(hair);
         container.Bind<Drapo::ApplicationLayer::DressUpServices::IMakeUpService>().FromInstance(makeUp);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
+        container.Bind<Drapo::ApplicationLayer::DressUpServices::IStickersService>().FromInstance(stickers);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
         pools->Bind(BottomBarTemplates::CategoryButton());
         Drapo::Shared::Models::Dressup::Bidirectional::DressupImagesUrls urls;
@@ -69,11 +71,14 @@ protected:
     // The bar over the catalogue's categories, in a band at the screen's bottom.
     BottomSelectorView& MakeBar(bool fromCatalogue = true)
     {
-        if (fromCatalogue)
-            container.Bind<Drapo::DressUpServices::IClothesTypesService>().FromInstance(
-                std::make_shared<Drapo::DressUpServices::ClothesTypesService>(catalogue));
-        else
-            container.Bind<Drapo::DressUpServices::IClothesTypesService>().FromInstance(clothesTypes);
+        if (!std::exchange(_typesBound, true))
+        {
+            if (fromCatalogue)
+                container.Bind<Drapo::DressUpServices::IClothesTypesService>().FromInstance(
+                    std::make_shared<Drapo::DressUpServices::ClothesTypesService>(catalogue));
+            else
+                container.Bind<Drapo::DressUpServices::IClothesTypesService>().FromInstance(clothesTypes);
+        }
         RectTransform& band = ViewTests::MakeRect("BottomBar", Root(), {1125.0f, 240.0f});
         band.GetGameObject().AddComponent<Image>().SetColor({0.95f, 0.82f, 0.89f, 1.0f});
         band.SetAnchorMin({0.0f, 0.0f});
@@ -128,9 +133,14 @@ protected:
     std::shared_ptr<Support::Fakes::FakeHairService> hair = std::make_shared<Support::Fakes::FakeHairService>();
     std::shared_ptr<Support::Fakes::FakeMakeUpService> makeUp = std::make_shared<Support::Fakes::FakeMakeUpService>();
     std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeStickersService> stickers = std::make_shared<Support::Fakes::FakeStickersService>();
     std::shared_ptr<Support::FakeTutorialEvents> tutorialEvents = std::make_shared<Support::FakeTutorialEvents>();
     std::shared_ptr<Support::Fakes::FakePictureStore> pictures = std::make_shared<Support::Fakes::FakePictureStore>();
     Support::ScopedImageLoaderServices loaderServices{pictures, Platform::DefaultLoggerShared()};
+
+private:
+    // A second bar of one test takes the categories' source the first one bound.
+    bool _typesBound = false;
 };
 
 TEST_F(BottomBarTest, CategoriesFollowTheFixedEntriesByUnlockLevelAndLockAboveThePlayersLevel)
@@ -242,35 +252,33 @@ TEST_F(BottomBarTest, TheFixedEntriesPrepareTheirListBeforeSwitchingAndTheBackBu
 TEST_F(BottomBarTest, LockableEntriesDrawTheirPresentersStateAndTheSaleEntryShowsOnlyWhileASaleRuns)
 {
     auto& bar = MakeBar();
-    auto& stickers = Entry<StickerSelectorItemView>(bar, "Stickers");
     auto& tattoos = Entry<TattooSelectorView>(bar, "Tattoos");
     auto& sale = Entry<FlashSaleSelectorView>(bar, "FlashSale");
-    EXPECT_FALSE(stickers.GetGameObject().ActiveSelf()) << "not offered without a presenter";
-    EXPECT_FALSE(tattoos.GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tattoos.GetGameObject().ActiveSelf()) << "not offered without a presenter";
     EXPECT_FALSE(sale.GetGameObject().ActiveSelf()) << "no sale without a presenter";
 
     // The presenter's side, played by the test.
     int selected = 0;
-    stickers.GetGameObject().SetActive(true);
-    stickers.SetSelectionHandler([&] { ++selected; });
-    auto tapStickers = [&] { TapInRow(bar, stickers); };
-    stickers.SetLockState(12);
-    EXPECT_TRUE(stickers.lockView.Get()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(stickers.lockView.Get()->text.Get()->Text(), "12");
-    EXPECT_EQ(stickers.textGraphic.Get()->Color(), stickers.lockedTextColor);
-    tapStickers();
+    tattoos.GetGameObject().SetActive(true);
+    tattoos.SetSelectionHandler([&] { ++selected; });
+    auto tapTattoos = [&] { TapInRow(bar, tattoos); };
+    tattoos.SetLockState(12);
+    EXPECT_TRUE(tattoos.lockView.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(tattoos.lockView.Get()->text.Get()->Text(), "12");
+    EXPECT_EQ(tattoos.textGraphic.Get()->Color(), tattoos.lockedTextColor);
+    tapTattoos();
     EXPECT_EQ(selected, 0);
-    stickers.SetUnlockState();
-    stickers.SetUnlockState();
-    EXPECT_FALSE(stickers.lockView.Get()->GetGameObject().ActiveSelf());
-    EXPECT_EQ(stickers.textGraphic.Get()->Color(), stickers.unlockedTextColor);
-    tapStickers();
+    tattoos.SetUnlockState();
+    tattoos.SetUnlockState();
+    EXPECT_FALSE(tattoos.lockView.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(tattoos.textGraphic.Get()->Color(), tattoos.unlockedTextColor);
+    tapTattoos();
     EXPECT_EQ(selected, 1) << "the handler is attached once";
-    stickers.SetLockState(12);
-    tapStickers();
+    tattoos.SetLockState(12);
+    tapTattoos();
     EXPECT_EQ(selected, 1);
-    stickers.DisableState();
-    EXPECT_FALSE(stickers.GetGameObject().ActiveSelf());
+    tattoos.DisableState();
+    EXPECT_FALSE(tattoos.GetGameObject().ActiveSelf());
 
     int sales = 0;
     sale.SetSaleHandler([&] { ++sales; });
@@ -282,6 +290,71 @@ TEST_F(BottomBarTest, LockableEntriesDrawTheirPresentersStateAndTheSaleEntryShow
     EXPECT_EQ(sales, 1);
     sale.SetActive(false);
     EXPECT_FALSE(sale.GetGameObject().ActiveSelf());
+}
+
+TEST_F(BottomBarTest, TheStickerEntryFollowsTheRemoteUnlockLevelAtStart)
+{
+    struct Case
+    {
+        int unlockLevel;
+        bool shown;
+        bool locked;
+    };
+    // The player is at level 4; 0 is what the service reads when "stickersModel" gave no model.
+    for (const Case& c : {Case{0, false, false}, Case{5, true, true}, Case{4, true, false}, Case{3, true, false}})
+    {
+        SCOPED_TRACE(c.unlockLevel);
+        stickers->unlockLevel = c.unlockLevel;
+        auto& bar = MakeBar();
+        auto& entry = Entry<StickerSelectorItemView>(bar, "Stickers");
+        EXPECT_EQ(entry.GetGameObject().ActiveSelf(), c.shown);
+        EXPECT_EQ(entry.lockView.Get()->GetGameObject().ActiveSelf(), c.locked);
+        if (c.locked)
+        {
+            EXPECT_EQ(entry.lockView.Get()->text.Get()->Text(), "5");
+            EXPECT_EQ(entry.textGraphic.Get()->Color(), entry.lockedTextColor);
+        }
+        if (c.shown)
+        {
+            stickers->calls.Clear();
+            dressUpView->switches.clear();
+            TapInRow(bar, entry);
+            const bool opens = !c.locked;
+            EXPECT_EQ(stickers->calls.Count("FetchAll"), opens ? 1 : 0);
+            EXPECT_EQ(dressUpView->switches, opens ? std::vector<std::string>{"ChangeToStickers"} : std::vector<std::string>{});
+        }
+        GameObject::Destroy(bar.GetGameObject());
+        loop.Step();
+    }
+}
+
+TEST_F(BottomBarTest, ALevelUpUnlocksTheStickerEntryInPlaceAndATapRebuildsTheListBeforeOpeningIt)
+{
+    stickers->unlockLevel = 5;
+    auto& bar = MakeBar();
+    auto& entry = Entry<StickerSelectorItemView>(bar, "Stickers");
+    ASSERT_TRUE(entry.lockView.Get()->GetGameObject().ActiveSelf());
+    LevelUp(5);
+    EXPECT_FALSE(entry.lockView.Get()->GetGameObject().ActiveSelf());
+    EXPECT_EQ(entry.textGraphic.Get()->Color(), entry.unlockedTextColor);
+    std::size_t switchesAtFetch = 99;
+    stickers->onFetchAll = [&] { switchesAtFetch = dressUpView->switches.size(); };
+    TapInRow(bar, entry);
+    EXPECT_EQ(switchesAtFetch, 0u) << "the list is rebuilt before the view switches";
+    EXPECT_EQ(dressUpView->switches, std::vector<std::string>{"ChangeToStickers"});
+
+    // Destroyed, the entry's presenter no longer follows the level.
+    GameObject::Destroy(bar.GetGameObject());
+    loop.Step();
+    LevelUp(6);
+}
+
+TEST_F(BottomBarTest, WithStickersOffALevelUpLeavesTheStickerEntryHidden)
+{
+    auto& bar = MakeBar();
+    auto& entry = Entry<StickerSelectorItemView>(bar, "Stickers");
+    LevelUp(9);
+    EXPECT_FALSE(entry.GetGameObject().ActiveSelf());
 }
 
 class BottomBarCaptureTest : public BottomBarTest
