@@ -176,8 +176,9 @@ Platform::Task<> BackgroundBootList::HandleNonClaimedRewards(Services* services)
     auto applied = std::make_shared<const Shared::Models::Events::DrapoEvents>(std::move(events));
     services->synchronizer->Sync(applied);
     // Reported as the submit's items are, with false: the events are not counted as rewards.
-    Challenges::TrackBoughtChallengeClothesCommand tracking;
-    auto tracked = tracking.Execute({applied, false});
+    Challenges::TrackBoughtChallengeClothesCommand::Run(applied.get(), false, services->selectedChallenge.get(),
+                                                        services->cache.get(), services->gameEvents.get(),
+                                                        services->sales.get());
 }
 
 } // namespace Drapo::ApplicationLayer::Boot

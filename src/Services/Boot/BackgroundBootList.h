@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Api/Analytics/IAppsFlyerAnalyticBridge.h"
+#include "Api/Analytics/IGameEventsService.h"
 #include "Api/Bank/IGCOWMarketplaceService.h"
+#include "Api/Cache/ICacheService.h"
 #include "Api/FeatureFlag/IFeatureFlagService.h"
+#include "Api/FlashSale/ISaleService.h"
 #include "Api/Initialization/IInitializationData.h"
 #include "Api/Levels/IBulkLevelupDialogs.h"
 #include "Api/Loading/ILoadingService.h"
@@ -15,6 +18,7 @@
 #include "Api/Routing/IRouter.h"
 #include "Api/Server/IServerRewards.h"
 #include "Api/Sync/ISyncService.h"
+#include "Api/User/ISelectedChallengeService.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
 #include "Platform/Core/Logger.h"
 #include "Platform/DI/Injection.h"
@@ -66,6 +70,11 @@ public:
         std::shared_ptr<Loading::IUIBlockerDialogs> uiBlockerDialogs;
         std::shared_ptr<Shared::IServerRewards> serverRewards;
         std::shared_ptr<Sync::ISyncService> synchronizer;
+        // What the claimed rewards' report needs; without the first two nothing is reported.
+        std::shared_ptr<Api::Analytics::IGameEventsService> gameEvents;
+        std::shared_ptr<Cache::ICacheService> cache;
+        std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge;
+        std::shared_ptr<FlashSaleService::ISaleService> sales;
     };
 
     using Inject = Platform::DI::Constructor<
@@ -77,7 +86,9 @@ public:
         std::shared_ptr<Api::Messaging::IMessagingHistory>, std::shared_ptr<API::IInitializationData>,
         std::shared_ptr<Api::Bank::IGCOWMarketplaceService>, std::shared_ptr<Levels::IBulkLevelupDialogs>,
         std::shared_ptr<Loading::IUIBlockerDialogs>, std::shared_ptr<Shared::IServerRewards>,
-        std::shared_ptr<Sync::ISyncService>>;
+        std::shared_ptr<Sync::ISyncService>, std::shared_ptr<Api::Analytics::IGameEventsService>,
+        std::shared_ptr<Cache::ICacheService>, std::shared_ptr<UserServices::ISelectedChallengeService>,
+        std::shared_ptr<FlashSaleService::ISaleService>>;
 
     BackgroundBootList(std::shared_ptr<Platform::ILogger> logger,
                        std::shared_ptr<Api::Analytics::IAppsFlyerAnalyticBridge> appsFlyerAnalyticBridge,
@@ -95,14 +106,19 @@ public:
                        std::shared_ptr<Levels::IBulkLevelupDialogs> bulkLevelupDialogs,
                        std::shared_ptr<Loading::IUIBlockerDialogs> uiBlockerDialogs,
                        std::shared_ptr<Shared::IServerRewards> serverRewards,
-                       std::shared_ptr<Sync::ISyncService> synchronizer)
+                       std::shared_ptr<Sync::ISyncService> synchronizer,
+                       std::shared_ptr<Api::Analytics::IGameEventsService> gameEvents,
+                       std::shared_ptr<Cache::ICacheService> cache,
+                       std::shared_ptr<UserServices::ISelectedChallengeService> selectedChallenge,
+                       std::shared_ptr<FlashSaleService::ISaleService> sales)
         : BackgroundBootList(Services{std::move(logger), std::move(appsFlyerAnalyticBridge), std::move(rateUs),
                                       std::move(streakWarning), std::move(streaks), std::move(dialogs),
                                       std::move(featureFlagService), std::move(loader), std::move(showDialogues),
                                       std::move(advertisementExchange), std::move(messages),
                                       std::move(initializationData), std::move(zudaMarketplaceService),
                                       std::move(bulkLevelupDialogs), std::move(uiBlockerDialogs),
-                                      std::move(serverRewards), std::move(synchronizer)},
+                                      std::move(serverRewards), std::move(synchronizer), std::move(gameEvents),
+                                      std::move(cache), std::move(selectedChallenge), std::move(sales)},
                              ExternallyCalledDialogs())
     {
     }

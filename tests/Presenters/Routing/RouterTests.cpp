@@ -38,6 +38,7 @@
 #include "Support/DressUp/FakeDressUpViewService.h"
 #include "Analytics/GameEventsStub.h"
 #include "Support/Fakes/ChallengeScreen/FakeChallengeCardsService.h"
+#include "Support/Fakes/FlashSale/FakeSaleService.h"
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 
 #include <gmock/gmock.h>
@@ -459,6 +460,10 @@ protected:
             std::make_shared<Drapo::DressUpServices::DressCodeService>(
                 glam, std::make_shared<Drapo::Shared::Services::Implementations::LooksValidatorFactory>()));
         container.Bind<App::UserServices::ISelectedChallengeService>().FromInstance(selected);
+        // What the bought items' report reads.
+        container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<App::FlashSaleService::ISaleService>().FromInstance(
+            std::make_shared<Support::Fakes::FakeSaleService>());
         container.Bind<Drapo::DressUpServices::ISaveLookService>().FromInstance(savedLooks);
         container.Bind<App::UserServices::IUserData>().FromInstance(user);
         container.Bind<App::Cache::ISkinService>().FromInstance(skins);

@@ -15,6 +15,8 @@
 #include "Services/Boot/ProgressBootList.h"
 #include "Services/Boot/StartUpBootLists.h"
 #include "Services/LifeCycle/ApplicationFocusHandler.h"
+#include "Support/Fakes/Analytics/FakeGameEvents.h"
+#include "Support/Fakes/Cache/FakeCacheService.h"
 #include "Support/Fakes/Client/FakeInternetReachability.h"
 #include "Support/StubServerConnection.h"
 #include "Support/Tasks/FrameLoop.h"
@@ -739,8 +741,19 @@ TEST_F(BackgroundBootListTest, UnclaimedRewardsAreClaimedInOneRequestAndTheMarke
         .WillOnce([&](std::optional<Drapo::Shared::Models::Rewards::Requests::ClaimLevelRewardsRequest> request) {
             claimed = *request->LevelRewardIds;
             journal.push_back("claim");
-            return Platform::Task<Drapo::Shared::Models::Events::DrapoEvents>::FromResult(Drapo::Shared::Models::Events::DrapoEvents{});
+            Drapo::Shared::Models::Events::DrapoEvents events;
+            events.AddedClothesIds = std::vector<int>{21};
+            return Platform::Task<Drapo::Shared::Models::Events::DrapoEvents>::FromResult(std::move(events));
         });
+    // The claimed items are reported as bought, with no challenge selected.
+    auto gameEvents = std::make_shared<Support::Fakes::FakeGameEvents>();
+    auto cache = std::make_shared<Support::Fakes::FakeCacheService>();
+    Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel dress;
+    dress.Id = 21;
+    dress.Price = 15;
+    cache->Add(dress);
+    services.gameEvents = gameEvents;
+    services.cache = cache;
     BackgroundBootList list(services, {});
     Run(list, "Handling gcow reward after incorrect reboot in bank");
     Run(list, "Handling not claimed rewards");
@@ -748,6 +761,9 @@ TEST_F(BackgroundBootListTest, UnclaimedRewardsAreClaimedInOneRequestAndTheMarke
     EXPECT_THAT(claimed, ElementsAre(11, 12));
     EXPECT_THAT(journal, ElementsAre("blocker shown", "bulk levelup shown", "claim", "blocker hidden",
                                      "bulk levelup closed", "synced"));
+    EXPECT_THAT(gameEvents->calls.All(),
+                ElementsAre("TrackBoughtChallengeClothes(-1, 15, 0, clothes_id=[21]; clothes_price=[15]; "
+                            "clothes_currency=[\"diamond\"])"));
 
     // Nothing pending and no reminder: nothing shows.
     journal.clear();

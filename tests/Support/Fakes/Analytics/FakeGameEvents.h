@@ -3,18 +3,45 @@
 #include "Services/Analytics/GameEventsStub.h"
 #include "Support/Fakes/CallLog.h"
 
+#include <string>
+
 namespace Support::Fakes
 {
 
-// The game's analytics events of the dress-up screen, logged ("WrongDressCode(12)",
-// "DressCode(0)"); the others are dropped.
+// The game's analytics events of the dress-up screen and the challenge items' reports, logged
+// ("WrongDressCode(12)", "DressCode(0)", "TrackBoughtChallengeClothes(7, 50, 0, clothes_id=[1]; ...)"
+// with the extra parameters as "key=value" in their order); the others are dropped.
 class FakeGameEvents final : public Drapo::Tests::GameEventsStub
 {
 public:
+    using AnalyticsParameters = Drapo::Api::Analytics::AnalyticsParameters;
+
     void WrongDressCode(int challengeId) override { calls.Record("WrongDressCode", challengeId); }
     void DressCode(int challengeId) override { calls.Record("DressCode", challengeId); }
+    void TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int totalDiamonds,
+                                     int totalCoins) override
+    {
+        calls.Record("TrackBoughtChallengeClothes", challengeId, totalDiamonds, totalCoins, Describe(additionalParams));
+    }
+    void TrackRenewChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int priceInDiamonds,
+                                    int priceInCoins) override
+    {
+        calls.Record("TrackRenewChallengeClothes", challengeId, priceInDiamonds, priceInCoins,
+                     Describe(additionalParams));
+    }
 
     CallLog calls;
+
+private:
+    static std::string Describe(const AnalyticsParameters* parameters)
+    {
+        if (parameters == nullptr)
+            return "null";
+        std::string text;
+        for (const auto& [key, value] : *parameters)
+            text += (text.empty() ? "" : "; ") + key + "=" + value.ToText();
+        return text;
+    }
 };
 
 } // namespace Support::Fakes
