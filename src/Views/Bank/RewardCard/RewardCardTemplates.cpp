@@ -88,6 +88,11 @@ RewardDescriptionView& Description(RectTransform& parent, Vector2 size, float bo
 
 } // namespace
 
+Rewards::PropsCounter& RewardCardTemplates::CountBadge(RectTransform& parent, float side)
+{
+    return Badge(parent, side);
+}
+
 Sprite RewardCardTemplates::SpinnerPicture()
 {
     constexpr int Size = 48;

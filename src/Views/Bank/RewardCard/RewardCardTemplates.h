@@ -6,6 +6,7 @@
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Engine/Vector2.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
+#include "Views/Bank/Rewards/PropsCounter.h"
 
 namespace Drapo::PresentationLayer::Views::Bank::RewardCard
 {
@@ -27,6 +28,9 @@ public:
     static Platform::Engine::TypedTemplate<BaseRewardCard> Card();
     // The spinner's picture: three quarters of a ring.
     static Platform::Engine::Sprite SpinnerPicture();
+    // A count badge `side` tall at the left of `parent` (a round main frame with the count over a
+    // back frame peeking out behind it for more than one).
+    static Rewards::PropsCounter& CountBadge(Platform::Engine::RectTransform& parent, float side);
 
 private:
     // The card's parts on `root`, which becomes the card.

@@ -91,6 +91,23 @@ ItemCostWithAtlasView& ItemCardTemplates::BuildPrice(RectTransform& parent)
 
 BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectTransform& labels, bool clothes)
 {
+    return BuildBuyButton(strip, labels,
+                          [clothes](GameObject& object) -> BuyItemButtonView&
+                          {
+                              if (!clothes)
+                                  return object.AddComponent<BuyItemButtonView>();
+                              auto& clothesView = object.AddComponent<Clothes::BuyClothesItemButtonView>();
+                              clothesView.dirtyColor = Dirty;
+                              clothesView.wearingDirtyColor = WearingDirty;
+                              clothesView.renewIconColor = RenewIcon;
+                              clothesView.simpleIconColor = SimpleIcon;
+                              clothesView.checkmarkSprite = Icons::Check();
+                              return clothesView;
+                          });
+}
+
+BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectTransform& labels, const AddButtonView& addView)
+{
     RectTransform& rect = Anchored(Child("BuyButton", strip), {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f});
     rect.SetSizeDelta({0.0f, 0.0f});
     // The area that catches taps over the button, only while it is tappable.
@@ -108,19 +125,7 @@ BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectT
     auto& spinner = spinnerRect.GetGameObject().AddComponent<PresentationLayer::Views::Loading::Loader>();
     spinnerRect.GetGameObject().SetActive(false);
 
-    BuyItemButtonView* view = nullptr;
-    if (clothes)
-    {
-        auto& clothesView = rect.GetGameObject().AddComponent<Clothes::BuyClothesItemButtonView>();
-        clothesView.dirtyColor = Dirty;
-        clothesView.wearingDirtyColor = WearingDirty;
-        clothesView.renewIconColor = RenewIcon;
-        clothesView.simpleIconColor = SimpleIcon;
-        clothesView.checkmarkSprite = Icons::Check();
-        view = &clothesView;
-    }
-    else
-        view = &rect.GetGameObject().AddComponent<BuyItemButtonView>();
+    BuyItemButtonView* view = &addView(rect.GetGameObject());
     view->ownedColor = Owned;
     view->ownedWearingColor = OwnedWearing;
     view->closedColor = Closed;
@@ -232,6 +237,20 @@ Template ItemCardTemplates::BuyButton(bool clothes)
                                                       RectTransform* labels = nullptr;
                                                       RectTransform& strip = Strip(root, labels);
                                                       BuildBuyButton(strip, *labels, clothes);
+                                                  });
+}
+
+Template ItemCardTemplates::BuyButton(std::string name, AddButtonView addView,
+                                      std::function<void(BuyItemButtonView&, RectTransform& labels)> more)
+{
+    return Template::WithTransform<RectTransform>(std::move(name),
+                                                  [addView = std::move(addView), more = std::move(more)](GameObject& root)
+                                                  {
+                                                      RectTransform* labels = nullptr;
+                                                      RectTransform& strip = Strip(root, labels);
+                                                      auto& view = BuildBuyButton(strip, *labels, addView);
+                                                      if (more)
+                                                          more(view, *labels);
                                                   });
 }
 

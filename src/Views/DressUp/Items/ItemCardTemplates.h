@@ -89,10 +89,18 @@ public:
     // button.
     static BuyItemButtonView& BuildBuyButton(Platform::Engine::RectTransform& strip,
                                              Platform::Engine::RectTransform& labels, bool clothes);
+    // The same with the button's view made by `addView` on the button's object.
+    using AddButtonView = std::function<BuyItemButtonView&(Platform::Engine::GameObject&)>;
+    static BuyItemButtonView& BuildBuyButton(Platform::Engine::RectTransform& strip,
+                                             Platform::Engine::RectTransform& labels, const AddButtonView& addView);
 
     // A card's strip alone with its text block and its button ("BuyButton", the general or the
     // clothes one), and a strip with the price label alone ("Price").
     static Platform::Engine::Template BuyButton(bool clothes);
+    // A strip named `name` with its text block and the button `addView` makes; `more` then adds
+    // the button's own parts.
+    static Platform::Engine::Template BuyButton(std::string name, AddButtonView addView,
+                                                std::function<void(BuyItemButtonView&, Platform::Engine::RectTransform& labels)> more);
     static Platform::Engine::Template Price();
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 
 // The player's hair and make-ups as a test sets them: plain sets of owned ids (hair styles and
-// hair colours apart).
+// hair colours apart); the stickers' uses left by id.
 
 #include "Api/User/IUserHairService.h"
 #include "Api/User/IUserMakeUpService.h"
+#include "Api/User/IUserStickersService.h"
+
+#include <map>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace Support::Fakes
@@ -54,6 +58,38 @@ public:
     void Reset() override { owned.clear(); }
 
     std::set<int> owned;
+};
+
+// A sticker is owned while its entry has a use left; `uses` may hold entries of 0 or below to
+// show how they read.
+class FakeUserStickers final : public Drapo::ApplicationLayer::UserServices::IUserStickersService
+{
+public:
+    using Sticker = Drapo::Shared::Models::Dressup::Bidirectional::StickerModel;
+
+    bool ItemOwned(const Sticker& sticker) const override
+    {
+        const auto found = uses.find(sticker.Id);
+        return found != uses.end() && found->second > 0;
+    }
+    void SetOwned(std::shared_ptr<const Sticker> sticker) override
+    {
+        if (sticker)
+            ++uses[sticker->Id];
+    }
+    void SetOwned(const Drapo::Shared::Models::Dressup::Bidirectional::OwnedStickerModel& model) override
+    {
+        uses[model.Sticker.Id] += model.Count;
+    }
+    void SetUsed(const Drapo::Shared::Models::Events::UsedStickerEvent&) override {}
+    std::optional<int> TryGetOwnedCount(int stickerId) const override
+    {
+        const auto found = uses.find(stickerId);
+        return found != uses.end() ? std::optional<int>(found->second) : std::nullopt;
+    }
+    void Reset() override { uses.clear(); }
+
+    std::map<int, int> uses;
 };
 
 } // namespace Support::Fakes

@@ -1,12 +1,14 @@
 // The buy button of the item cards: its four situations for the general and the clothes button,
 // the open and locked states, and a purchase through the shop with the blocker, the spinner and
-// the purchase dialog when the wallet cannot pay.
+// the purchase dialog when the wallet cannot pay; the sticker button's uses left and its one more
+// copy for sale, and the uses badge.
 
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Instantiator.h"
+#include "Platform/Engine/RichText.h"
 #include "Support/Fakes/Shop/FakeShop.h"
 #include "Support/ViewTestSupport.h"
 #include "Framework/Wallet/Wallet.h"
@@ -14,10 +16,14 @@
 #include "Support/Fakes/Checkout/FakeCheckoutIapService.h"
 #include "Support/Fakes/Device/FakeVibrationService.h"
 #include "Support/Fakes/DressUp/FakeExchangeCoefficients.h"
+#include "Support/Fakes/Localization/FakeLocalization.h"
+#include "Support/Fakes/User/FakeUserItems.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
 #include "Views/Bank/PurchaseDialog.h"
 #include "Views/DressUp/Items/BuyClothesItemButtonView.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
+#include "Views/DressUp/Sticker/StickerButtons.h"
+#include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/Loading/UIBlocker.h"
 #include "Views/Loading/UIBlockerTemplate.h"
 
@@ -69,6 +75,9 @@ protected:
             std::make_shared<Support::Fakes::FakeExchangeCoefficients>());
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(
             std::make_shared<Support::Fakes::FakeCheckoutIapService>());
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserStickersService>().FromInstance(userStickers);
+        container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(localization);
+        localization->sheet["En"] = {{"UI/UsesLeft", "{0} uses <left>"}, {"UI/UseItems", "Use {0}"}};
         Framework::Dialogs::SettingsDialogSystemInstaller installer;
         installer.settings = prefabs;
         installer.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();
@@ -101,6 +110,8 @@ protected:
     std::shared_ptr<Support::Fakes::FakeShop> shop = std::make_shared<Support::Fakes::FakeShop>();
     std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialogs;
     std::shared_ptr<const Framework::Shop::ShopItem> item = std::make_shared<TestItem>();
+    std::shared_ptr<Support::Fakes::FakeUserStickers> userStickers = std::make_shared<Support::Fakes::FakeUserStickers>();
+    std::shared_ptr<Support::Fakes::FakeLocalization> localization = std::make_shared<Support::Fakes::FakeLocalization>();
 };
 
 enum class Icon
@@ -295,6 +306,111 @@ TEST_F(BuyButtonWithoutDialogTest, WithoutThePurchaseDialogsTemplateTheShowIsLog
     EXPECT_GE(CountLogged("Failed to show PurchaseDialog dialog"), 1);
     EXPECT_GE(CountLogged("Failed to find dialog by 'Drapo.PresentationLayer.Views.Bank.PurchaseDialog'"), 1);
     EXPECT_FALSE(Showing<UIBlocker>());
+}
+
+} // namespace
+
+namespace
+{
+
+using Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Sticker::BuyStickerItemButtonView;
+using Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerStateComponent;
+
+class StickerBuyButtonTest : public BuyButtonTest
+{
+protected:
+    BuyStickerItemButtonView& MakeSticker()
+    {
+        GameObject& strip = Instantiator(container).InstantiateTemplate(
+            Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::BuyButton(), &Root());
+        Step();
+        return *strip.GetComponentInChildren<BuyStickerItemButtonView>();
+    }
+
+    std::shared_ptr<const Drapo::PresentationLayer::Presenters::Shop::StickerShopItem> StickerItem(int id)
+    {
+        auto record = std::make_shared<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel>();
+        record->Id = id;
+        record->Price = 40;
+        return std::make_shared<Drapo::PresentationLayer::Presenters::Shop::StickerShopItem>(std::move(record));
+    }
+};
+
+TEST_F(StickerBuyButtonTest, TheButtonShowsTheUsesLeftOrOffersOneMoreCopy)
+{
+    struct Case
+    {
+        const char* what;
+        int uses;
+        bool worn;
+        const char* counter;
+        const char* usage;
+        bool tappable;
+        float width, labels;
+        bool plus;
+    };
+    // Owned means a use left; 0 uses reads as none. The text carries every copy, the counter not
+    // the worn one.
+    const Case cases[] = {
+        {"3 uses, not worn", 3, false, "3", "3 uses <left>", false, 136.75f, 294.0f, false},
+        {"3 uses, worn", 3, true, "2", "3 uses <left>", false, 136.75f, 294.0f, true},
+        {"none, worn", 0, true, "+1", "Use +1", true, 136.75f, 294.0f, true},
+        {"none, not worn", 0, false, "+1", "Use +1", false, 0.0f, 429.0f, false},
+    };
+    auto& view = MakeSticker();
+    auto sticker = StickerItem(7);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        userStickers->uses[7] = c.uses;
+        const bool owned = userStickers->ItemOwned(*sticker->StickerModel());
+        view.SetModel(sticker, owned, c.worn, false);
+        Settle();
+        EXPECT_EQ(view.counter->propsAmount->Text(), c.counter);
+        EXPECT_EQ(view.usageText->Text(), Platform::Engine::RichText::Escape(c.usage));
+        EXPECT_EQ(view.IsInteractable(), c.tappable);
+        EXPECT_EQ(view.buyButton->Enabled(), c.tappable);
+        EXPECT_EQ(view.area->RaycastTarget(), c.tappable);
+        EXPECT_FLOAT_EQ(Width(view.rect), c.width);
+        EXPECT_FLOAT_EQ(Width(view.labels), c.labels);
+        EXPECT_EQ(view.buttonImage->GetGameObject().ActiveSelf(), c.plus);
+        EXPECT_EQ(view.back->Color(), owned ? view.ownedColor : view.ownedWearingColor);
+    }
+}
+
+TEST_F(StickerBuyButtonTest, ATapBuysOnlyAStickerWithoutAUseLeft)
+{
+    auto& view = MakeSticker();
+    auto sticker = StickerItem(7);
+    view.SetModel(sticker, false, true, false);
+    view.OnItemBuyClick();
+    ASSERT_EQ(shop->asked.size(), 1u);
+    EXPECT_EQ(shop->asked[0], sticker);
+    Step();
+
+    // A use arrived meanwhile (the card not yet redrawn): nothing more is bought.
+    userStickers->uses[7] = 1;
+    view.OnItemBuyClick();
+    EXPECT_EQ(shop->asked.size(), 1u);
+
+    // Any other item goes through the general purchase.
+    view.SetModel(item, false, true, false);
+    view.OnItemBuyClick();
+    ASSERT_EQ(shop->asked.size(), 2u);
+    EXPECT_EQ(shop->asked[1], item);
+}
+
+TEST(StickerStateComponentTest, TheBadgeLeavesOutTheWornCopyAndCapsAtNine)
+{
+    struct Case
+    {
+        int count;
+        bool worn;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, true, "0"}, Case{1, true, "0"}, Case{12, false, "9+"}, Case{10, true, "9"}, Case{10, false, "9+"},
+                          Case{9, false, "9"}, Case{-2, false, "0"}})
+        EXPECT_EQ(StickerStateComponent::Text(c.count, c.worn), c.text) << c.count << (c.worn ? " worn" : "");
 }
 
 } // namespace
