@@ -1,9 +1,8 @@
 #include "Views/DressUp/ClothesList/ClothesListTemplates.h"
 
-#include "Platform/Engine/UI/RectMask2D.h"
-#include "Platform/Engine/UI/ScrollRect.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
+#include "Views/DressUp/Lists/ItemListTemplates.h"
 
 namespace Drapo::DressUp::Views::Clothes
 {
@@ -90,16 +89,7 @@ TypedTemplate<ClothesView> ClothesListTemplates::List()
 
             RectTransform& scroller = Stretch(Child("Scroller", rect));
             scroller.SetOffsetMax({0.0f, -HeaderHeight});
-            Fill(scroller, {1.0f, 1.0f, 1.0f, 0.0f}, true);
-            scroller.GetGameObject().AddComponent<RectMask2D>();
-            auto& scroll = scroller.GetGameObject().AddComponent<ScrollRect>();
-            scroll.SetHorizontal(false);
-            RectTransform& content = Child("Content", scroller);
-            content.SetAnchorMin({0.0f, 1.0f});
-            content.SetAnchorMax({1.0f, 1.0f});
-            content.SetPivot({0.5f, 1.0f});
-            content.SetSizeDelta({0.0f, 0.0f});
-            scroll.SetContent(&content);
+            ItemListTemplates::BuildScroller(scroller);
 
             // The row's geometry: a card of the list's scale (never shown).
             RectTransform& prefabRect = TopLeft(Child("RowPrefab", scroller));
