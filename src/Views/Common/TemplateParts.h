@@ -9,7 +9,9 @@
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/Label.h"
+#include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 #include "Views/Common/Tweeners/TweenGroup.h"
 
@@ -79,6 +81,29 @@ inline Platform::Engine::Button& CaptionedButton(const char* name, Platform::Eng
     auto& button = rect.GetGameObject().AddComponent<Platform::Engine::Button>();
     Text(Stretch(Child("Caption", rect)), fontSize).SetText(caption);
     return button;
+}
+
+// A sideways scroll view over `scroller` (masked, a clear raycast target) and its content, which
+// starts at the left edge across the whole height; the content's width is its layout's to set and
+// the caller hands it to the scroll once its children are in place.
+struct SidewaysScroll
+{
+    Platform::Engine::ScrollRect& scroll;
+    Platform::Engine::RectTransform& content;
+};
+
+inline SidewaysScroll SidewaysScroller(Platform::Engine::RectTransform& scroller)
+{
+    scroller.GetGameObject().AddComponent<Platform::Engine::RectMask2D>();
+    Fill(scroller, {1.0f, 1.0f, 1.0f, 0.0f}, true);
+    auto& scroll = scroller.GetGameObject().AddComponent<Platform::Engine::ScrollRect>();
+    scroll.SetVertical(false);
+    Platform::Engine::RectTransform& content = Child("Content", scroller);
+    content.SetAnchorMin({0.0f, 0.0f});
+    content.SetAnchorMax({0.0f, 1.0f});
+    content.SetPivot({0.0f, 0.5f});
+    content.SetSizeDelta({0.0f, 0.0f});
+    return {scroll, content};
 }
 
 // A tween group on its own object under `parent`, fading `target` from `from` to `to`.

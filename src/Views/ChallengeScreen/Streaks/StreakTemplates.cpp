@@ -182,15 +182,7 @@ TypedTemplate<Dialogs::StreaksFlowDialog> StreakTemplates::FlowDialog()
 
             // The row of levels.
             RectTransform& scroller = Place(Child("Row", panel), {0.5f, 1.0f}, {960.0f, 300.0f}, {0.0f, -540.0f});
-            scroller.GetGameObject().AddComponent<RectMask2D>();
-            Fill(scroller, {1.0f, 1.0f, 1.0f, 0.0f}, true);
-            auto& scroll = scroller.GetGameObject().AddComponent<ScrollRect>();
-            scroll.SetVertical(false);
-            RectTransform& content = Child("Content", scroller);
-            content.SetAnchorMin({0.0f, 0.0f});
-            content.SetAnchorMax({0.0f, 1.0f});
-            content.SetPivot({0.0f, 0.5f});
-            content.SetSizeDelta({0.0f, 0.0f});
+            auto [scroll, content] = SidewaysScroller(scroller);
             auto& row = content.GetGameObject().AddComponent<HorizontalLayoutGroup>();
             row.SetSpacing(16.0f);
             row.SetChildControlWidth(false);

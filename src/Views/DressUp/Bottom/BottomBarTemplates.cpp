@@ -137,15 +137,7 @@ TypedTemplate<BottomSelectorView> BottomBarTemplates::Bar()
         {
             RectTransform& rect = Stretch(RectOf(root));
             RectTransform& scroller = Stretch(Child("Scroller", rect));
-            scroller.GetGameObject().AddComponent<RectMask2D>();
-            Fill(scroller, {1.0f, 1.0f, 1.0f, 0.0f}, true);
-            auto& scroll = scroller.GetGameObject().AddComponent<ScrollRect>();
-            scroll.SetVertical(false);
-            RectTransform& content = Child("Content", scroller);
-            content.SetAnchorMin({0.0f, 0.0f});
-            content.SetAnchorMax({0.0f, 1.0f});
-            content.SetPivot({0.0f, 0.5f});
-            content.SetSizeDelta({0.0f, 0.0f});
+            auto [scroll, content] = SidewaysScroller(scroller);
             auto& row = content.GetGameObject().AddComponent<HorizontalLayoutGroup>();
             row.SetPadding({16, 16, 0, 0});
             row.SetSpacing(12.0f);
