@@ -13,6 +13,7 @@
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
+#include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
@@ -50,6 +51,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     dressCodeItem = PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item();
+    stickerItem = PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::Card();
     giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
@@ -121,7 +123,8 @@ void PoolsInstaller::InstallBindings()
     // Dress-up:
     Register(pools, dressCodeItem);
     //   clothesItemView ClothesItemView, makeUpItem
-    //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem, stickerItem StickerItem,
+    //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem,
+    Register(pools, stickerItem);
     //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.
     // Information pages: infoPage InfoPageView. Social pages: socialView SocialView.
     // Cross-promotion: promoView CrossPromoIcon. Bottom menu: bottomMenuItem BottomMenuItemView.

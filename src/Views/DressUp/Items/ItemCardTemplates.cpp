@@ -89,21 +89,25 @@ ItemCostWithAtlasView& ItemCardTemplates::BuildPrice(RectTransform& parent)
     return view;
 }
 
+ItemCardTemplates::AddButtonView ItemCardTemplates::ButtonView(bool clothes)
+{
+    return [clothes](GameObject& object) -> BuyItemButtonView&
+    {
+        if (!clothes)
+            return object.AddComponent<BuyItemButtonView>();
+        auto& clothesView = object.AddComponent<Clothes::BuyClothesItemButtonView>();
+        clothesView.dirtyColor = Dirty;
+        clothesView.wearingDirtyColor = WearingDirty;
+        clothesView.renewIconColor = RenewIcon;
+        clothesView.simpleIconColor = SimpleIcon;
+        clothesView.checkmarkSprite = Icons::Check();
+        return clothesView;
+    };
+}
+
 BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectTransform& labels, bool clothes)
 {
-    return BuildBuyButton(strip, labels,
-                          [clothes](GameObject& object) -> BuyItemButtonView&
-                          {
-                              if (!clothes)
-                                  return object.AddComponent<BuyItemButtonView>();
-                              auto& clothesView = object.AddComponent<Clothes::BuyClothesItemButtonView>();
-                              clothesView.dirtyColor = Dirty;
-                              clothesView.wearingDirtyColor = WearingDirty;
-                              clothesView.renewIconColor = RenewIcon;
-                              clothesView.simpleIconColor = SimpleIcon;
-                              clothesView.checkmarkSprite = Icons::Check();
-                              return clothesView;
-                          });
+    return BuildBuyButton(strip, labels, ButtonView(clothes));
 }
 
 BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectTransform& labels, const AddButtonView& addView)
@@ -144,6 +148,11 @@ BuyItemButtonView& ItemCardTemplates::BuildBuyButton(RectTransform& strip, RectT
 }
 
 ItemCardTemplates::CardParts ItemCardTemplates::BuildCard(GameObject& root, bool clothesButton)
+{
+    return BuildCard(root, ButtonView(clothesButton));
+}
+
+ItemCardTemplates::CardParts ItemCardTemplates::BuildCard(GameObject& root, const AddButtonView& addView)
 {
     CardParts parts;
     RectTransform& card = RectOf(root);
@@ -225,7 +234,7 @@ ItemCardTemplates::CardParts ItemCardTemplates::BuildCard(GameObject& root, bool
 
     RectTransform& buttonStrip = Anchored(Child("ButtonStrip", card), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f});
     buttonStrip.SetSizeDelta({0.0f, StripHeight});
-    parts.buyButton = &BuildBuyButton(buttonStrip, labels, clothesButton);
+    parts.buyButton = &BuildBuyButton(buttonStrip, labels, addView);
     return parts;
 }
 

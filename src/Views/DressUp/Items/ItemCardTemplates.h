@@ -44,11 +44,17 @@ public:
         std::vector<Platform::Engine::CanvasGroup*> canvasGroup;
     };
 
+    // What makes a card's buy button view on the button's object.
+    using AddButtonView = std::function<BuyItemButtonView&(Platform::Engine::GameObject&)>;
+    // The general or the clothes button's view.
+    static AddButtonView ButtonView(bool clothes);
+
     // The base card under `root` (CardWidth x CardHeight): the icon with its spinner, the sale
     // mark and countdown, the draft mark, the worn line, the shop section's border, the text
-    // block (brand, name, price) and the buy button (the clothes one with `clothesButton`); the
-    // whole card is its tap area.
+    // block (brand, name, price) and the buy button (the clothes one with `clothesButton`, or the
+    // one `addView` makes); the whole card is its tap area.
     static CardParts BuildCard(Platform::Engine::GameObject& root, bool clothesButton);
+    static CardParts BuildCard(Platform::Engine::GameObject& root, const AddButtonView& addView);
 
     // A list's card template: the base card with the card class TCard on its root, wired; then
     // `more` adds the list's own pieces of its card.
@@ -56,11 +62,17 @@ public:
     static Platform::Engine::TypedTemplate<TCard> Card(std::string name, bool clothesButton,
                                                        std::function<void(TCard&, Platform::Engine::RectTransform&)> more = {})
     {
+        return Card<TCard>(std::move(name), ButtonView(clothesButton), std::move(more));
+    }
+    template <typename TCard>
+    static Platform::Engine::TypedTemplate<TCard> Card(std::string name, AddButtonView addView,
+                                                       std::function<void(TCard&, Platform::Engine::RectTransform&)> more = {})
+    {
         return Platform::Engine::TypedTemplate<TCard>(Platform::Engine::Template::WithTransform<Platform::Engine::RectTransform>(
             std::move(name),
-            [clothesButton, more](Platform::Engine::GameObject& root)
+            [addView, more](Platform::Engine::GameObject& root)
             {
-                const CardParts parts = BuildCard(root, clothesButton);
+                const CardParts parts = BuildCard(root, addView);
                 auto& card = root.AddComponent<TCard>();
                 using Platform::Engine::Ref;
                 card.borderLine = Ref<Platform::Engine::GameObject>(*parts.borderLine);
@@ -90,7 +102,6 @@ public:
     static BuyItemButtonView& BuildBuyButton(Platform::Engine::RectTransform& strip,
                                              Platform::Engine::RectTransform& labels, bool clothes);
     // The same with the button's view made by `addView` on the button's object.
-    using AddButtonView = std::function<BuyItemButtonView&(Platform::Engine::GameObject&)>;
     static BuyItemButtonView& BuildBuyButton(Platform::Engine::RectTransform& strip,
                                              Platform::Engine::RectTransform& labels, const AddButtonView& addView);
 

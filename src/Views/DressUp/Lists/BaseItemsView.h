@@ -68,6 +68,17 @@ protected:
     virtual void PopulateItemInternal(TView& card, int rowIndex) = 0;
     virtual void ShowItemsInternal(const Models& models) = 0;
 
+    // The padding below the rows for those after the owned ones, and the content's new height.
+    void PadAfterOwnedRows(int itemsOwnedCount)
+    {
+        auto* list = theList.Get();
+        if (list == nullptr)
+            return;
+        const int rows = _data ? static_cast<int>(_data->size()) : 0;
+        list->ConfigurePadding(rows - itemsOwnedCount);
+        list->RecomputeContentHeight();
+    }
+
 private:
     static Platform::Task<> ShowItemsFlow(Platform::Engine::Ref<BaseItemsView> self, Models models)
     {

@@ -51,9 +51,7 @@ public:
         auto* list = this->theList.Get();
         if (list == nullptr)
             return;
-        const int rows = this->Data() ? static_cast<int>(this->Data()->size()) : 0;
-        list->ConfigurePadding(rows - itemsOwnedCount);
-        list->RecomputeContentHeight();
+        this->PadAfterOwnedRows(itemsOwnedCount);
         if (auto* selector = allOwnedSelector.Get())
             selector->SetUpModel(list->GetRowScrollPosition(_cachedOwnedIndex, 0.0f));
     }

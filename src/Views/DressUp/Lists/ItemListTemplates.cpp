@@ -17,7 +17,7 @@ const Color Ink{0.3f, 0.12f, 0.25f, 1.0f};
 
 } // namespace
 
-void ItemListTemplates::BuildHeader(RectTransform& rect, const Header& header, Button*& owned, Button*& shop)
+Label* ItemListTemplates::BuildHeader(RectTransform& rect, const Header& header, Button*& owned, Button*& shop)
 {
     RectTransform& strip = Child("Header", rect);
     strip.SetAnchorMin({0.0f, 1.0f});
@@ -27,13 +27,18 @@ void ItemListTemplates::BuildHeader(RectTransform& rect, const Header& header, B
     Fill(strip, HeaderColor);
     if (header.back)
         Bottom::BottomBarTemplates::BackButton(strip, *header.back);
+    Label* caption = nullptr;
     if (!header.caption.empty())
-        Text(Place(Child("Caption", strip), {0.5f, 0.5f}, {300.0f, 70.0f}, {0.0f, 0.0f}), 40.0f, Ink).SetText(header.caption);
+    {
+        caption = &Text(Place(Child("Caption", strip), {0.5f, 0.5f}, {300.0f, 70.0f}, {0.0f, 0.0f}), 40.0f, Ink);
+        caption->SetText(header.caption);
+    }
     if (!header.ownedAndShop)
-        return;
+        return caption;
     const float ownedFrom = header.back ? 190.0f : 20.0f;
     owned = &CaptionedButton("Owned", strip, {0.0f, 0.5f}, {200.0f, 70.0f}, {ownedFrom, 0.0f}, "MINE", Ink, 34.0f);
     shop = &CaptionedButton("Shop", strip, {1.0f, 0.5f}, {200.0f, 70.0f}, {-20.0f, 0.0f}, "SHOP", Ink, 34.0f);
+    return caption;
 }
 
 RectTransform& ItemListTemplates::BuildScroller(RectTransform& scroller)

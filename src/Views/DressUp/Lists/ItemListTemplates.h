@@ -10,6 +10,7 @@
 #include "Views/DressUp/Cards/CardHint.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,7 @@ public:
                 RectTransform& rect = Stretch(RectOf(root));
                 Button* owned = nullptr;
                 Button* shop = nullptr;
-                BuildHeader(rect, header, owned, shop);
+                Label* caption = BuildHeader(rect, header, owned, shop);
 
                 RectTransform& scroller = Stretch(Child("Scroller", rect));
                 scroller.SetOffsetMax({0.0f, -HeaderHeight});
@@ -65,6 +66,11 @@ public:
 
                 auto& view = root.template AddComponent<TView>();
                 view.theList = Ref<TList>(list);
+                if constexpr (requires { view.panelHeader; })
+                {
+                    if (caption)
+                        view.panelHeader = Ref<Label>(*caption);
+                }
                 if constexpr (requires { view.owned; })
                 {
                     if (owned)
@@ -76,21 +82,29 @@ public:
     }
 
     // A list's card: the base card scaled for the list, anchored at its top left, with the
-    // passing hint of a locked card over its picture.
-    template <typename TCard> static Platform::Engine::TypedTemplate<TCard> Card(std::string name, float scale)
+    // passing hint of a locked card over its picture; the buy button `addView` makes (the general
+    // one by default), then `more` adds the card's own pieces.
+    template <typename TCard>
+    static Platform::Engine::TypedTemplate<TCard> Card(std::string name, float scale, ItemCardTemplates::AddButtonView addView = {},
+                                                       std::function<void(TCard&, Platform::Engine::RectTransform&)> more = {})
     {
-        return ItemCardTemplates::Card<TCard>(std::move(name), false,
-                                              [scale](TCard& card, Platform::Engine::RectTransform& rect)
+        if (!addView)
+            addView = ItemCardTemplates::ButtonView(false);
+        return ItemCardTemplates::Card<TCard>(std::move(name), std::move(addView),
+                                              [scale, more](TCard& card, Platform::Engine::RectTransform& rect)
                                               {
                                                   Scale(rect, scale);
                                                   if constexpr (requires { card.cardHint; })
                                                       card.cardHint = Platform::Engine::Ref<
                                                           PresentationLayer::Views::DressUp::Views::Clothes::CardHint>(Hint(rect));
+                                                  if (more)
+                                                      more(card, rect);
                                               });
     }
 
-    // The header strip; the owned and shop buttons when asked for.
-    static void BuildHeader(Platform::Engine::RectTransform& rect, const Header& header, Platform::Engine::Button*& owned,
+    // The header strip; the owned and shop buttons when asked for. Returns its caption (none
+    // without one).
+    static Platform::Engine::Label* BuildHeader(Platform::Engine::RectTransform& rect, const Header& header, Platform::Engine::Button*& owned,
                             Platform::Engine::Button*& shop);
     // The scroll view over `scroller`; returns its content.
     static Platform::Engine::RectTransform& BuildScroller(Platform::Engine::RectTransform& scroller);

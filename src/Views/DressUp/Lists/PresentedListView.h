@@ -24,6 +24,9 @@ public:
     void UpdateItem(int id) override { TBase::UpdateItem(id); }
 
 protected:
+    // Null before the list started and after it went.
+    const std::shared_ptr<TPresenter>& Presenter() const { return _presenter; }
+
     void PopulateItemInternal(Card& card, int rowIndex) override
     {
         if constexpr (requires(TBase& base) { base.CachedOwnedIndex(); })

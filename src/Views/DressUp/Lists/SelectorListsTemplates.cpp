@@ -3,6 +3,7 @@
 #include "Platform/Engine/Object.h"
 #include "Views/DressUp/Animations/AnimationComponents.h"
 #include "Views/DressUp/Lists/ItemListTemplates.h"
+#include "Views/DressUp/Sticker/StickerTemplates.h"
 
 namespace Drapo::DressUp::Views::Clothes
 {
@@ -71,12 +72,13 @@ void SelectorListsTemplates::AddTo(RectTransform& place,
                 items.hide.push_back(shown);
     };
     // The table's rows first: every list hides in every other row.
-    for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::MakeUp, ViewType::SkinTones})
+    for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::MakeUp, ViewType::SkinTones, ViewType::Sticker})
         modes.try_emplace(view);
     add(Object::Instantiate(HairGroups(), &place), ViewType::HairGroup);
     add(Object::Instantiate(HairColors(), &place), ViewType::HairColor);
     add(Object::Instantiate(MakeUps(), &place), ViewType::MakeUp);
     add(Object::Instantiate(SkinTones(), &place), ViewType::SkinTones);
+    add(Object::Instantiate(PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::List(), &place), ViewType::Sticker);
 }
 
 } // namespace Drapo::DressUp::Views::Clothes

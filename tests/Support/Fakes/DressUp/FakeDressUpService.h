@@ -70,8 +70,24 @@ public:
     {
         return look && look->SkinTone() && look->SkinTone()->Id == item.Id;
     }
-    void Wear(std::shared_ptr<const StickerModel> item) override { calls.Record("Wear", "sticker", item ? item->Id : 0); }
-    bool IsWearingNow(const StickerModel&) const override { return false; }
+    // With `wearClothes` a worn sticker comes off; another goes on in place of the one at its
+    // location; then `LookModelsUpdated` is raised.
+    void Wear(std::shared_ptr<const StickerModel> item) override
+    {
+        calls.Record("Wear", "sticker", item ? item->Id : 0);
+        if (!wearClothes || !item || !look)
+            return;
+        auto changed = std::make_shared<Network::Data::Look>(*look);
+        const bool worn = changed->Wearing(*item);
+        for (const auto& sticker : look->Stickers())
+            if (sticker && (sticker->Id == item->Id || sticker->LocationId == item->LocationId))
+                changed->Remove(*sticker);
+        if (!worn)
+            changed->Add(item);
+        look = changed;
+        lookModelsUpdated.OnNext(look);
+    }
+    bool IsWearingNow(const StickerModel& item) const override { return look && look->Wearing(item); }
     void Wear(std::shared_ptr<const TattooModel> item) override { calls.Record("Wear", "tattoo", item ? item->Id : 0); }
     bool IsWearingNow(const TattooModel&) const override { return false; }
     void SetTuckState(bool tucked) override { calls.Record("SetTuckState", tucked); }

@@ -12,9 +12,9 @@
 namespace Support::Fakes
 {
 
-// The sticker list source as a test sets it: nothing is published; a dress-code fetch is logged
-// with its category ("Fetch(3)", "none" without one), the other calls by name; `onFetchAll`
-// runs inside `FetchAll`.
+// The sticker list source as a test sets it: only what the test hands to `Publish` is published
+// (to the subscribers of the moment); a dress-code fetch is logged with its category ("Fetch(3)",
+// "none" without one), the other calls by name; `onFetchAll` runs inside `FetchAll`.
 class FakeStickersService : public Drapo::ApplicationLayer::DressUpServices::IStickersService
 {
 public:
@@ -40,13 +40,16 @@ public:
         calls.Record("UpdateModel");
     }
     int UnlockLevel() const override { return unlockLevel; }
-    int OwnedCount() const override { return 0; }
+    int OwnedCount() const override { return ownedCount; }
     void Fetch(const Drapo::Shared::Models::Dressup::Bidirectional::StickerFilterModel& filter) override
     {
         calls.Record("Fetch", filter.StickerCategoryId);
     }
 
+    void Publish(Drapo::ApplicationLayer::DressUpServices::ItemList<Sticker> list) { _models.OnNext(std::move(list)); }
+
     int unlockLevel = 0;
+    int ownedCount = 0;
     CallLog calls;
     std::function<void()> onFetchAll;
 

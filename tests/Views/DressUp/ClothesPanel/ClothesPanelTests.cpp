@@ -19,6 +19,7 @@
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Lists/SelectorListsTemplates.h"
+#include "Views/DressUp/Sticker/StickerViews.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ TEST_F(ClothesPanelTest, TheCurrentViewTypeIsAppliedAtStartAndTheListFollowsDres
     EXPECT_TRUE(list->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ClothesPanelTest, TheHairMakeUpAndSkinListsShowInTheirOwnViewTypeOnly)
+TEST_F(ClothesPanelTest, TheHairMakeUpSkinAndStickerListsShowInTheirOwnViewTypeOnly)
 {
     auto& panel = MakePanel();
     GameObject& root = panel.GetGameObject();
@@ -159,9 +160,11 @@ TEST_F(ClothesPanelTest, TheHairMakeUpAndSkinListsShowInTheirOwnViewTypeOnly)
         {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::MakeUp::MakeUpBlockView>(root)->GetGameObject(),
          ViewType::MakeUp},
         {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Skin::SkinTonesView>(root)->GetGameObject(),
-         ViewType::SkinTones}};
+         ViewType::SkinTones},
+        {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickersView>(root)->GetGameObject(),
+         ViewType::Sticker}};
     for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::DressUp, ViewType::MakeUp, ViewType::SkinTones,
-                          ViewType::CategorySelect})
+                          ViewType::Sticker, ViewType::CategorySelect})
     {
         SCOPED_TRACE(static_cast<int>(view));
         dressUpView->ChangeViewType(view);

@@ -4,7 +4,7 @@
 // cards' services, for the tests that load the scene: the view state, the clothes source, the
 // filter result, the player's clothes, the tutorial, the texts, and the send button's routers
 // and pricing, the partner buttons' settings and badges; the bottom bar's and the other lists'
-// sources (categories, hair, make-up, skin tones) and the player's level.
+// sources (categories, hair, make-up, skin tones), the player's level and stickers.
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/Filters/FiltersService.h"
@@ -50,6 +50,7 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
     std::shared_ptr<Support::Fakes::FakeUserHair> userHair = std::make_shared<Support::Fakes::FakeUserHair>();
     std::shared_ptr<Support::Fakes::FakeUserMakeUp> userMakeUp = std::make_shared<Support::Fakes::FakeUserMakeUp>();
+    std::shared_ptr<Support::Fakes::FakeUserStickers> userStickers = std::make_shared<Support::Fakes::FakeUserStickers>();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -76,6 +77,7 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserHairService>().FromInstance(userHair);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserMakeUpService>().FromInstance(userMakeUp);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserStickersService>().FromInstance(userStickers);
     }
     // The partner buttons' services alone.
     void BindPartners(Platform::DI::DiContainer& container)
