@@ -16,6 +16,7 @@
 #include "Operations.h"
 #include "PlayerLedger.h"
 #include "AdNetworkStandIn.h"
+#include "PartnerStandIn.h"
 #include "StoreStandIn.h"
 #include "StreakStore.h"
 #include "Platform/Net/HttpClient.h"
@@ -396,6 +397,74 @@ TEST_F(EconomyTest, TheAdNetworksCallbackCreditsTheViewsPlacementFromItsOwnTable
     EXPECT_TRUE(Support::PumpUntil(loop, [&] { return network.Credited() == 3; }, 16));
     EXPECT_EQ(State().Balance(Currency::IronSource), 15) << "only the delayed one lands";
     EXPECT_EQ(network.Views(), 4);
+}
+
+// The offer and survey partners credit their own amounts to their own balances after their
+// delay; the game's exchanges turn the whole partner balance into as many diamonds in one
+// transaction, and with nothing to exchange change nothing.
+TEST_F(EconomyTest, ThePartnersCreditTheirBalancesAndTheExchangesTurnThemIntoDiamonds)
+{
+    Platform::Net::HttpClient http;
+    auto post = [&](const std::string& path, const std::string& body)
+    {
+        Platform::Net::HttpRequest request;
+        request.Method = "POST";
+        request.Url = server->BaseUrl() + path;
+        request.Body = body;
+        request.Headers.Set("Content-Type", "application/json");
+        return Support::Await(loop, http.SendAsync(std::move(request))).StatusCode;
+    };
+    const std::string user = R"({"userId":")" + std::to_string(player) + R"(","amount":9000})";
+    struct Case
+    {
+        std::string path;
+        std::string body;
+        int status;
+        int tapjoy;
+        int tapResearch;
+    };
+    const Case cases[] = {
+        {"partners/tapjoy/completed", user, 200, 250, 0},
+        {"partners/tapresearch/completed", user, 200, 250, 40},
+        {"partners/unknown/completed", user, 404, 250, 40},
+        {"partners/tapjoy/other", user, 404, 250, 40},
+        {"partners/tapjoy/completed", R"({"userId":"999999"})", 404, 250, 40},
+        {"partners/tapjoy/completed", R"({"userId":12})", 400, 250, 40},
+        {"partners/tapjoy/completed", "not json", 400, 250, 40},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path + " " + c.body);
+        EXPECT_EQ(post(c.path, c.body), c.status);
+        EXPECT_EQ(State().Balance(Currency::Tapjoy), c.tapjoy);
+        EXPECT_EQ(State().Balance(Currency::TapResearch), c.tapResearch);
+    }
+
+    const int diamonds = State().Balance(Currency::Diamond);
+    const DrapoEvents offers = Call(Ops::IServerTapJoy::ExchangeTapJoyRewards.Info, std::nullopt);
+    EXPECT_EQ(State().Balance(Currency::Tapjoy), 0);
+    EXPECT_EQ(State().Balance(Currency::TapResearch), 40) << "each exchange takes its own partner's credit only";
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 250);
+    ASSERT_EQ(offers.BalanceUpdates->size(), 2u);
+    for (const auto& update : *offers.BalanceUpdates)
+        EXPECT_EQ(update.To, State().Balance(update.Currency));
+    EXPECT_TRUE(Call(Ops::IServerTapJoy::ExchangeTapJoyRewards.Info, std::nullopt).BalanceUpdates->empty());
+
+    const DrapoEvents surveys = Call(Ops::IServerTapResearchExchange::TapResearchExchange.Info, std::nullopt);
+    EXPECT_EQ(State().Balance(Currency::TapResearch), 0);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 290);
+    ASSERT_EQ(surveys.BalanceUpdates->size(), 2u);
+    EXPECT_TRUE(Call(Ops::IServerTapResearchExchange::TapResearchExchange.Info, std::nullopt).BalanceUpdates->empty());
+
+    auto& partners = server->Server().Partners();
+    partners.SetCreditDelay(std::nullopt);
+    EXPECT_EQ(post("partners/tapresearch/completed", user), 200);
+    partners.SetCreditDelay(std::chrono::milliseconds(300));
+    EXPECT_EQ(post("partners/tapresearch/completed", user), 200);
+    EXPECT_EQ(State().Balance(Currency::TapResearch), 0) << "neither credit has landed yet";
+    EXPECT_TRUE(Support::PumpUntil(loop, [&] { return partners.Credited("tapresearch") == 2; }, 16));
+    EXPECT_EQ(State().Balance(Currency::TapResearch), 40) << "only the delayed one lands";
+    EXPECT_EQ(partners.Reports("tapresearch"), 3);
 }
 
 // The phone store's servers: a purchase is credited once, when it completes, and a consumed one

@@ -1,28 +1,23 @@
 #include "AdNetworkStandIn.h"
 
+#include "PartnerStandIn.h"
+
 #include <nlohmann/json.hpp>
 
-#include <charconv>
 
 namespace DevServer
 {
 
 std::optional<AdNetworkStandIn::View> AdNetworkStandIn::ReadView(const std::string& body)
 {
+    const auto profileId = PartnerStandIn::ReadUser(body);
+    if (!profileId)
+        return std::nullopt;
     const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
-        return std::nullopt;
-    const auto user = document.find("userId");
     const auto placement = document.find("placement");
-    if (user == document.end() || !user->is_string() || placement == document.end() || !placement->is_string())
+    if (placement == document.end() || !placement->is_string())
         return std::nullopt;
-    const std::string id = user->get<std::string>();
-    View view;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), view.ProfileId);
-    if (error != std::errc() || end != id.data() + id.size() || view.ProfileId <= 0)
-        return std::nullopt;
-    view.Placement = placement->get<std::string>();
-    return view;
+    return View{*profileId, placement->get<std::string>()};
 }
 
 const std::map<std::string, int>& AdNetworkStandIn::Placements()

@@ -576,6 +576,28 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                         delta.Earn(Currency::Diamond, credit);
                                     });
                      });
+
+    // The offer wall's and the survey wall's credits, which their partners land on the server,
+    // become as many diamonds (the whole credit at once; none, nothing changes).
+    auto partnerExchange = [run](Currency partner, const char* what)
+    {
+        return [run, partner, what](OperationCall& call, const std::optional<NoRecord>&)
+        {
+            return run(call,
+                       [&](Delta& delta)
+                       {
+                           const int credit = delta.Book().Balance(partner);
+                           if (credit <= 0)
+                               return;
+                           delta.Spend(partner, credit, what);
+                           delta.Earn(Currency::Diamond, credit);
+                       });
+        };
+    };
+    operations.Serve(Operations::IServerTapJoy::ExchangeTapJoyRewards,
+                     partnerExchange(Currency::Tapjoy, "the offer wall's credit"));
+    operations.Serve(Operations::IServerTapResearchExchange::TapResearchExchange,
+                     partnerExchange(Currency::TapResearch, "the survey wall's credit"));
 }
 
 } // namespace DevServer

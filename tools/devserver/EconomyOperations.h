@@ -18,7 +18,7 @@ class StreakStore;
 
 // The operations that spend, earn and claim: buying single items and whole looks, renewing worn
 // clothes, exchanging currencies, buying the bank's exchange packs, claiming level rewards and turning the rewarded-video credit
-// into diamonds. Prices, rates, thresholds and rewards are the server's own (the catalogue and
+// and the offer and survey walls' credits into diamonds. Prices, rates, thresholds and rewards are the server's own (the catalogue and
 // `ExchangeRates`, `Merchandises`), never the request's. Each operation is one transaction of the ledger
 // (PlayerLedger.h): an unaffordable, unknown or unowned item, or an item of another kind, is
 // refused with a server error and changes nothing; an accepted one answers a `DrapoEvents` of

@@ -126,6 +126,8 @@ public:
             return ServePubSub(request, std::move(respond));
         if (request.Path.starts_with(AdNetworkStandIn::Prefix))
             return ServeAdNetwork(request, std::move(respond));
+        if (request.Path.starts_with(PartnerStandIn::Prefix))
+            return ServePartner(request, std::move(respond));
         if (request.Path.starts_with(StoreStandIn::Prefix))
             return ServeStore(request, std::move(respond));
         std::chrono::milliseconds delay{0};
@@ -289,45 +291,81 @@ private:
         const auto placement = placements.find(view->Placement);
         if (placement == placements.end())
             return answer(404, R"({"error":"unknown placement"})");
-        const bool known = _context->accounts->Run(
-            [&](AccountStore::Transaction& t)
-            {
-                const auto account = t.FindAccount(view->ProfileId);
-                return account.has_value() && !account->Deleted;
-            });
-        if (!known)
+        if (!IsPlayer(view->ProfileId))
             return answer(404, R"({"error":"unknown user"})");
         _context->adNetwork.CountView();
         const int amount = placement->second;
-        const auto delay = _context->adNetwork.CreditDelay();
-        if (delay)
-        {
-            std::weak_ptr<ServerContext> weak = _context;
-            auto credit = [weak, player = view->ProfileId, amount]
-            {
-                auto context = weak.lock();
-                if (!context)
-                    return;
-                const auto state = context->catalogue->Current();
-                const auto now = context->clock.UtcNow();
-                context->accounts->Run(
-                    [&](AccountStore::Transaction& t)
-                    {
-                        PlayerLedger::Book book = context->ledger->Open(t, player, *state, now);
-                        book.SetBalance(Drapo::Shared::Models::Balance::Currency::IronSource,
-                                        book.Balance(Drapo::Shared::Models::Balance::Currency::IronSource) + amount);
-                    });
-                context->adNetwork.CountCredit();
-                context->logger->Log(LogTag, "The ad network credited " + std::to_string(amount) + " to " +
-                                                 std::to_string(player));
-            };
-            if (delay->count() <= 0 || _context->thread == nullptr)
-                credit();
-            else
-                // The timer is the loop's: nothing keeps its handle, and it ends with the loop.
-                _context->thread->StartTimer(*delay, std::move(credit));
-        }
+        if (const auto delay = _context->adNetwork.CreditDelay())
+            CreditLater(_context, view->ProfileId, Drapo::Shared::Models::Balance::Currency::IronSource, amount, *delay,
+                        "The ad network", [](ServerContext& context) { context.adNetwork.CountCredit(); });
         answer(200, "{\"credited\":" + std::to_string(amount) + "}");
+    }
+
+    // A partner's crediting of a completed offer or survey: the partner's own amount lands on the
+    // profile's partner balance after the stand-in's delay (or never).
+    void ServePartner(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto answer = [&](int status, const std::string& body)
+        {
+            Answered(*_context, request.Method, request.Path, status);
+            respond(Answer(status, "application/json; charset=utf-8", body));
+        };
+        const auto partner = PartnerStandIn::PartnerOf(request.Path);
+        const auto& partners = PartnerStandIn::Partners();
+        const auto credit = partner ? partners.find(*partner) : partners.end();
+        if (credit == partners.end() || request.Method != "POST")
+            return answer(404, R"({"error":"not found"})");
+        const auto player = PartnerStandIn::ReadUser(request.Body);
+        if (!player)
+            return answer(400, R"({"error":"a report is {\"userId\"}"})");
+        if (!IsPlayer(*player))
+            return answer(404, R"({"error":"unknown user"})");
+        _context->partners.CountReport(*partner);
+        if (const auto delay = _context->partners.CreditDelay())
+            CreditLater(_context, *player, credit->second.Currency, credit->second.Amount, *delay, "The partner " + *partner,
+                        [name = *partner](ServerContext& context) { context.partners.CountCredit(name); });
+        answer(200, "{\"credited\":" + std::to_string(credit->second.Amount) + "}");
+    }
+
+    bool IsPlayer(int player) const
+    {
+        return _context->accounts->Run(
+            [&](AccountStore::Transaction& t)
+            {
+                const auto account = t.FindAccount(player);
+                return account.has_value() && !account->Deleted;
+            });
+    }
+
+    // Adds `amount` to the player's `currency` now (a delay of 0 or less) or after `delay` on the
+    // server's loop, then counts it; a server gone meanwhile credits nothing.
+    static void CreditLater(const std::shared_ptr<ServerContext>& context, int player,
+                            Drapo::Shared::Models::Balance::Currency currency, int amount,
+                            std::chrono::milliseconds delay, std::string who,
+                            std::function<void(ServerContext&)> counted)
+    {
+        std::weak_ptr<ServerContext> weak = context;
+        auto credit = [weak, player, currency, amount, who = std::move(who), counted = std::move(counted)]
+        {
+            auto context = weak.lock();
+            if (!context)
+                return;
+            const auto state = context->catalogue->Current();
+            const auto now = context->clock.UtcNow();
+            context->accounts->Run(
+                [&](AccountStore::Transaction& t)
+                {
+                    PlayerLedger::Book book = context->ledger->Open(t, player, *state, now);
+                    book.SetBalance(currency, book.Balance(currency) + amount);
+                });
+            counted(*context);
+            context->logger->Log(LogTag, who + " credited " + std::to_string(amount) + " to " + std::to_string(player));
+        };
+        if (delay.count() <= 0 || context->thread == nullptr)
+            credit();
+        else
+            // The timer is the loop's: nothing keeps its handle, and it ends with the loop.
+            context->thread->StartTimer(delay, std::move(credit));
     }
 
     // The remote-configuration document, unless a switch fails the fetch (500) or holds it: a
@@ -726,6 +764,23 @@ PubSubStandIn& Server::PubSub()
 AdNetworkStandIn& Server::AdNetwork()
 {
     return _context->adNetwork;
+}
+
+PartnerStandIn& Server::Partners()
+{
+    return _context->partners;
+}
+
+void Server::CreditPartner(int player, Drapo::Shared::Models::Balance::Currency currency, int amount)
+{
+    const auto state = _context->catalogue->Current();
+    const auto now = _context->clock.UtcNow();
+    _context->accounts->Run(
+        [&](AccountStore::Transaction& t)
+        {
+            PlayerLedger::Book book = _context->ledger->Open(t, player, *state, now);
+            book.SetBalance(currency, book.Balance(currency) + amount);
+        });
 }
 
 StoreStandIn& Server::Store()

@@ -32,6 +32,7 @@
 #include <string>
 #include <utility>
 
+#include "Drapo/Shared/Models/Balance/Currency.h"
 #include "IdentityStandIns.h"
 #include "IdentityTokens.h"
 #include "Platform/Core/Logger.h"
@@ -50,6 +51,7 @@ class PictureSwitches;
 class SheetSwitches;
 class StartUpSwitches;
 class AdNetworkStandIn;
+class PartnerStandIn;
 class StoreStandIn;
 class StreakStore;
 class PubSubStandIn;
@@ -138,6 +140,11 @@ public:
     PubSubStandIn& PubSub();
     // The ad network's callback stand-in (AdNetworkStandIn.h): its credit delay and counts.
     AdNetworkStandIn& AdNetwork();
+    // The offer and survey partners' crediting stand-in (PartnerStandIn.h): its credit delay and
+    // counts.
+    PartnerStandIn& Partners();
+    // Adds `amount` to the player's partner balance at once, as a partner's crediting would.
+    void CreditPartner(int player, Drapo::Shared::Models::Balance::Currency currency, int amount);
     // The phone store's servers' stand-in (StoreStandIn.h): its products, purchases and switches.
     StoreStandIn& Store();
     // Completes the pending store purchases (or the one of `token`), crediting each once; the

@@ -21,6 +21,7 @@
 #include "VotingStore.h"
 #include "PictureSwitches.h"
 #include "AdNetworkStandIn.h"
+#include "PartnerStandIn.h"
 #include "PubSubStandIn.h"
 #include "RemoteConfigDocument.h"
 #include "RequestLog.h"
@@ -59,6 +60,7 @@ struct ServerContext
     StartUpSwitches startUp;
     PubSubStandIn pubSub;
     AdNetworkStandIn adNetwork;
+    PartnerStandIn partners;
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;
