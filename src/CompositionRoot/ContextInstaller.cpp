@@ -41,9 +41,13 @@
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/TapResearchServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/TapjoyServicePlaceholder.h"
 #include "Drapo/Client/HubrixClient.h"
+#include "Framework/Provider/TapResearch/TapResearchProviderInstaller.h"
+#include "Platform/Sdk/TapResearch/TapResearch.h"
+#include "Services/TapResearch/TapResearchExchanger.h"
+#include "Services/TapResearch/TapResearchModel.h"
+#include "Services/TapResearch/TapResearchServiceInstaller.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerSettings.h"
@@ -147,6 +151,27 @@ namespace Drapo::CompositionRoot
 using Platform::DI::DiContainer;
 namespace P = Placeholders;
 
+namespace
+{
+
+// The run's server address without its trailing slashes.
+std::string ServerBase(const LaunchOptions& options)
+{
+    std::string base = options.ServerAddress().value_or(std::string(Shared::LocalServerUrl));
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    return base;
+}
+
+// Where a partner's stand-in reports a completed offer or survey: the partner routes of the run's
+// server, which play the partner's crediting.
+std::string PartnerUrl(const LaunchOptions& options, const std::string& partner)
+{
+    return ServerBase(options) + "/partners/" + partner + "/completed";
+}
+
+} // namespace
+
 void ContextInstaller::InstallBindings()
 {
     auto& container = Container();
@@ -194,10 +219,7 @@ void ContextInstaller::BindRunSettings()
     // The ad network's stand-in reports rewarded views to the network's callback, which the local
     // server plays beside the game server.
     auto adNetwork = Platform::Sdk::IronSource::IronSource::Options();
-    std::string serverBase = server;
-    while (!serverBase.empty() && serverBase.back() == '/')
-        serverBase.pop_back();
-    adNetwork.NetworkUrl = serverBase + "/adnetwork/";
+    adNetwork.NetworkUrl = ServerBase(*options) + "/adnetwork/";
     Platform::Sdk::IronSource::IronSource::SetOptions(std::move(adNetwork));
     // The sign-in stand-ins take their credentials from the identity routes of the same server.
     container.Bind<Platform::Sdk::SignIn::IdentityStandIn>().FromInstance(
@@ -306,8 +328,20 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::LifeCycle::LifeCycleBindingsInstaller>(); // 40
     container.Install<::Framework::InGamePopup::InGamePopupInstaller>();         // 41
     container.Install<ApplicationLayer::API::UserAgentInstaller>();               // 42
-    // 43: the surveys.
-    container.BindInterfacesTo<P::TapResearchServicePlaceholder>().AsSingle();
+    // 43: the surveys, as the network's settings say (TapResearchSettings.h); the network's
+    // stand-in reports completed surveys to the partner routes of the run's server.
+    {
+        namespace Surveys = Kelbrin::Framework::Provider::TapResearch;
+        const auto settings = Surveys::TapResearchSettings::Read(options.BuildSettings());
+        Platform::Sdk::TapResearch::TapResearchOptions network;
+        network.PartnerUrl = PartnerUrl(options, "tapresearch");
+        if (settings.IsConfigured())
+            network.Placements.push_back({settings.bankPlacementIdAndroid});
+        Platform::Sdk::TapResearch::TapResearch::SetOptions(std::move(network));
+        Surveys::TapResearchProviderInstaller provider(settings);
+        container.Install(provider);
+        container.Install<ApplicationCore::Service::TapResearch::TapResearchServiceInstaller>();
+    }
     container.Install<ApplicationLayer::Tutorial::TutorialInstaller>();           // 44
 }
 
@@ -341,8 +375,12 @@ void ContextInstaller::BindDirectBindings()
                 return maintenance;
             })
         .AsSingle();                                                                              // 4
-    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange, 9 survey exchange:
-    // nothing of theirs is asked for yet.
+    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange: nothing of theirs is
+    // asked for yet.
+    // 9: the survey exchange, made at the start so that it hears every dismissed survey.
+    container.BindInterfacesAndSelfTo<ApplicationCore::Service::TapResearch::TapResearchExchanger>()
+        .AsSingle()
+        .NonLazy();
     container.BindInterfacesTo<P::ShowDialoguesOnStartApplicationServicePlaceholder>().AsSingle(); // 10
     if (eventSystem)
         container.Bind<Platform::Engine::EventSystem>().FromUnownedInstance(*eventSystem.Get());     // 11
@@ -386,7 +424,8 @@ void ContextInstaller::BindDirectBindings()
                 auto service = owner.Instantiate<RemoveConfig::RemoteConfigFirebaseService>();
                 // Consumers that the service's constructor does not take join its parse table, in
                 // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "stickersModel", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
-                // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig".
+                // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig",
+                // "tapResearch".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
@@ -410,6 +449,8 @@ void ContextInstaller::BindDirectBindings()
                                                                      CollectLudorAnalytics::AppsFlyerConversionModel>>(
                     owner.Resolve<::Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::
                                       IAppsFlyerConversionConfig>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
+                                    ApplicationCore::Service::TapResearch::TapResearchConfig>>());
                 return service;
             })
         .AsSingle();                                                                               // 23

@@ -35,6 +35,7 @@
 #include "Api/LifeCycle/IAppFocusListener.h"
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
+#include "Services/TapResearch/TapResearchModel.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
@@ -73,6 +74,7 @@
 #include "Platform/Engine/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -272,7 +274,7 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
         "partners",         "stickersModel", "bottomMenu",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
-        "tutorial"};
+        "tutorial", "tapResearch"};
     auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
         container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
     ASSERT_NE(service, nullptr);
@@ -343,6 +345,33 @@ TEST_F(RootContainerTest, TheFallbackStreakRewardGroupsReachTheStreaks)
     const auto& config = container.Resolve<Streaks::IStreakRemotesService>()->Config();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->RewardIntervals, (std::vector<int>{3, 2}));
+}
+
+// The packaged fallback's partner walls, switched on from level 2, reach their models through the
+// root's parse table.
+TEST_F(RootContainerTest, TheFallbackPartnerWallsReachTheirModels)
+{
+    std::ifstream file(Platform::Engine::Application::StreamingAssetsPath() + "/Configs/Android.FallbackConfig.json");
+    ASSERT_TRUE(file.is_open());
+    std::stringstream text;
+    text << file.rdbuf();
+    const nlohmann::json fallback = nlohmann::json::parse(text.str());
+    auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
+        container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
+    ASSERT_NE(service, nullptr);
+    auto run = [&](const std::string& key)
+    {
+        const auto& rows = service->ParseTable().Rows();
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.Key == key; });
+        ASSERT_NE(row, rows.end()) << key;
+        ASSERT_TRUE(fallback.contains(key)) << key;
+        Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Run(*row, fallback[key].dump());
+    };
+    run("tapResearch");
+    const auto& surveys = container.Resolve<Drapo::ApplicationCore::Service::TapResearch::TapResearchModel>()->RemoteConfig();
+    ASSERT_TRUE(surveys);
+    EXPECT_TRUE(surveys->IsEnabled);
+    EXPECT_EQ(surveys->StartLevel, 2);
 }
 
 // The server the run was started with (--server) is the one its sign-in stand-ins and its

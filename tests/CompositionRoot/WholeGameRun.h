@@ -4,6 +4,7 @@
 // test adds: a client data folder of its own (private to its owner), the root scene started with
 // "--server" and "--data-dir", then `addPlayer` with the engine and the data folder (it makes the
 // test's player object, which quits the game once it is done). At most `frames` frames.
+// `RunWholeGameIn` runs on the caller's data folder, with a build settings file.
 
 #include "CompositionRoot/RootScene.h"
 #include "Platform/Engine/Engine.h"
@@ -27,20 +28,28 @@ struct WholeGameRun
     std::string log;
 };
 
-inline WholeGameRun RunWholeGame(InProcessDevServer& server, int frames,
-                                 const std::function<void(Platform::Engine::Engine&, const std::filesystem::path& data)>&
-                                     addPlayer)
+// The same run on a data folder of the caller's (which may hold an earlier run's player), with
+// the build settings file `settings` when one is named.
+inline WholeGameRun RunWholeGameIn(InProcessDevServer& server, int frames, const std::filesystem::path& data,
+                                   const std::filesystem::path& settings,
+                                   const std::function<void(Platform::Engine::Engine&,
+                                                            const std::filesystem::path& data)>& addPlayer)
 {
-    TempFolder folder;
-    const auto data = folder.Path() / "client";
     std::filesystem::create_directories(data);
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 
     Drapo::CompositionRoot::RootScene root;
     const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
     const std::string frameCount = std::to_string(frames);
+    const std::string dataText = data.string();
+    const std::string settingsText = settings.string();
     std::vector<const char*> argv{"drapo",    "--headless",    "--frames",   frameCount.c_str(),
-                                  "--server", address.c_str(), "--data-dir", data.c_str()};
+                                  "--server", address.c_str(), "--data-dir", dataText.c_str()};
+    if (!settings.empty())
+    {
+        argv.push_back("--settings");
+        argv.push_back(settingsText.c_str());
+    }
     WholeGameRun run;
     run.exitCode = Platform::Engine::EngineHost::Main(
         static_cast<int>(argv.size()), argv.data(),
@@ -51,6 +60,14 @@ inline WholeGameRun RunWholeGame(InProcessDevServer& server, int frames,
         });
     run.log = ClientLog(data);
     return run;
+}
+
+inline WholeGameRun RunWholeGame(InProcessDevServer& server, int frames,
+                                 const std::function<void(Platform::Engine::Engine&, const std::filesystem::path& data)>&
+                                     addPlayer)
+{
+    TempFolder folder;
+    return RunWholeGameIn(server, frames, folder.Path() / "client", {}, addPlayer);
 }
 
 } // namespace Support

@@ -35,6 +35,10 @@
 //   "Store"            the application's store page, opened by the update notices
 //                      (Services/Loading/Maintenance.h): "PageUrl" (an https address); without
 //                      it the notices' button only logs.
+//   "TapResearch"      the survey network (Framework/Provider/TapResearch/TapResearchSettings.h):
+//                      "AndroidAppKey", "BankPlacementIdAndroid" (the survey placement's tag),
+//                      "IosAppKey" and "BankPlacementIdIos" (kept, never read); without the first
+//                      two the survey wall is off.
 //
 // Failures never stop the client: the feature that needs a missing value is off.
 //   - A missing file, section or key: the feature that asks for it is off, and one line says

@@ -10,7 +10,8 @@ namespace Support::Fakes
 
 // The game's analytics events of the dress-up screen and the challenge items' reports, logged
 // ("WrongDressCode(12)", "DressCode(0)", "TrackBoughtChallengeClothes(7, 50, 0, clothes_id=[1]; ...)"
-// with the extra parameters as "key=value" in their order); the others are dropped.
+// with the extra parameters as "key=value" in their order), the free-diamonds events and the
+// partner walls' clicks; the others are dropped.
 class FakeGameEvents final : public Drapo::Tests::GameEventsStub
 {
 public:
@@ -29,6 +30,14 @@ public:
         calls.Record("TrackRenewChallengeClothes", challengeId, priceInDiamonds, priceInCoins,
                      Describe(additionalParams));
     }
+
+    void TrackGetFreeDiamonds(Drapo::Api::Bank::FreeOfferType freeOfferType, int diamondAmount,
+                              const std::string& placement, const std::string& partner) override
+    {
+        calls.Record("TrackGetFreeDiamonds", freeOfferType, diamondAmount, placement, partner);
+    }
+    void TrackTapjoyClick(const std::string& place) override { calls.Record("TrackTapjoyClick", place); }
+    void TrackTapResearchClick(const std::string& place) override { calls.Record("TrackTapResearchClick", place); }
 
     CallLog calls;
 
