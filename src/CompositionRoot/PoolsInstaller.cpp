@@ -18,6 +18,7 @@
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Popup/PopupTemplates.h"
+#include "Views/Voting/VotingTemplates.h"
 
 #include <string_view>
 
@@ -65,6 +66,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     baseStreakPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::Point();
     streakRewardPoint = PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::RewardPoint();
     bottomMenuItem = PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuTemplates::Item();
+    storyProgressView = PresentationLayer::Views::Voting::VotingTemplates::StoryProgress();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
     using PresentationLayer::Views::DressUp::Views::Clothes::ModelTemplates;
@@ -98,7 +100,7 @@ void PoolsInstaller::InstallBindings()
     Register(pools, gameProcessingPopup);
     Register(pools, challengeOverNotificationPopup);
     Register(pools, checkoutItem);
-    //   storyProgressView StoryProgressView,
+    Register(pools, storyProgressView);
     Register(pools, challengeCard);
     //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
     Register(pools, bottomSelectorItemView);

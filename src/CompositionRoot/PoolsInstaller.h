@@ -4,6 +4,7 @@
 #include "Platform/DI/Installer.h"
 #include "Platform/Engine/Template.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuItemView.h"
+#include "Views/Voting/VotingParts.h"
 #include "Views/Bank/ExchangeItem.h"
 #include "Views/ChallengeScreen/Streaks/StreakPoints.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
@@ -85,6 +86,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Streaks::StreakRewardPoint>
         streakRewardPoint;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuItemView> bottomMenuItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Voting::StoryProgressView> storyProgressView;
     Platform::Engine::TypedTemplate<Challenges::Cards::CardChallengeView> challengeCard;
     Platform::Engine::TypedTemplate<Challenges::Upcoming::UpcomingChallengeCard> upcomingChallengeCard;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Bottom::BottomSelectorItemView> bottomSelectorItemView;

@@ -48,6 +48,7 @@
 #include "Views/Loading/StartUpScene.h"
 #include "Views/Loading/UIBlockerTemplate.h"
 #include "Views/Popup/PopupTemplates.h"
+#include "Views/Voting/VotingScene.h"
 
 #include <string_view>
 #include <utility>
@@ -107,6 +108,8 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
             engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::ChallengeScreen::ChallengesScene::Setup());
         else if (std::string_view(scene.name) == PresentationLayer::Views::DressUp::DressUpScene::SceneName)
             engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::DressUp::DressUpScene::Setup());
+        else if (std::string_view(scene.name) == PresentationLayer::Views::Voting::VotingScene::SceneName)
+            engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::Voting::VotingScene::Setup());
         else
             engine.Scenes().RegisterScene(scene.name, SceneSetup{});
     }
