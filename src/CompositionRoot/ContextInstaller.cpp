@@ -41,9 +41,13 @@
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/TapjoyServicePlaceholder.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Provider/TapResearch/TapResearchProviderInstaller.h"
+#include "Framework/Provider/Tapjoy/TapjoyProviderInstaller.h"
+#include "Platform/Sdk/Tapjoy/Tapjoy.h"
+#include "Services/Tapjoy/ShowTapJoyExchangeService.h"
+#include "Services/Tapjoy/TapjoyInstaller.h"
+#include "Services/Tapjoy/TapjoyModel.h"
 #include "Platform/Sdk/TapResearch/TapResearch.h"
 #include "Services/TapResearch/TapResearchExchanger.h"
 #include "Services/TapResearch/TapResearchModel.h"
@@ -317,8 +321,17 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::LifeCycle::GameReloadInstaller>();        // 32
     // 33 web view: nothing of its is asked for yet.
     container.Install<ApplicationLayer::TextureCache::CacheInstaller>();          // 34
-    // 35: the offer wall.
-    container.BindInterfacesTo<P::TapjoyServicePlaceholder>().AsSingle();
+    // 35: the offer wall, as the network's settings say (TapjoySettings.h); the network's
+    // stand-in reports completed offers to the partner routes of the run's server.
+    {
+        namespace Offers = Kelbrin::Framework::Provider::Tapjoy;
+        Platform::Sdk::Tapjoy::TapjoyOptions network;
+        network.PartnerUrl = PartnerUrl(options, "tapjoy");
+        Platform::Sdk::Tapjoy::Tapjoy::SetOptions(std::move(network));
+        Offers::TapjoyProviderInstaller provider(Offers::TapjoySettings::Read(options.BuildSettings()));
+        container.Install(provider);
+        container.Install<ApplicationCore::Service::Tapjoy::TapjoyInstaller>();
+    }
     container.Install<ApplicationLayer::Analytics::AnalyticsEventsInstaller>();   // 36
     // 37: the season pass, the last start-up listener.
     container.BindInterfacesTo<P::StarPassServicePlaceholder>().AsSingle();
@@ -375,8 +388,8 @@ void ContextInstaller::BindDirectBindings()
                 return maintenance;
             })
         .AsSingle();                                                                              // 4
-    // 5 offers to show, 6 offer factory, 7 holiday, 8 offer-wall exchange: nothing of theirs is
-    // asked for yet.
+    // 5 offers to show, 6 offer factory, 7 holiday: nothing of theirs is asked for yet.
+    container.Bind<ApplicationCore::Service::Tapjoy::ShowTapJoyExchangeService>().AsSingle(); // 8
     // 9: the survey exchange, made at the start so that it hears every dismissed survey.
     container.BindInterfacesAndSelfTo<ApplicationCore::Service::TapResearch::TapResearchExchanger>()
         .AsSingle()
@@ -425,7 +438,7 @@ void ContextInstaller::BindDirectBindings()
                 // Consumers that the service's constructor does not take join its parse table, in
                 // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "stickersModel", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig",
-                // "tapResearch".
+                // "tapjoy", "tapResearch".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
@@ -449,6 +462,8 @@ void ContextInstaller::BindDirectBindings()
                                                                      CollectLudorAnalytics::AppsFlyerConversionModel>>(
                     owner.Resolve<::Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::
                                       IAppsFlyerConversionConfig>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
+                                    ApplicationCore::Service::Tapjoy::TapjoyConfig>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
                                     ApplicationCore::Service::TapResearch::TapResearchConfig>>());
                 return service;

@@ -36,6 +36,7 @@
 #include "Api/LifeCycle/IAppQuitListener.h"
 #include "Api/LifeCycle/IAppRebootListener.h"
 #include "Services/TapResearch/TapResearchModel.h"
+#include "Services/Tapjoy/TapjoyModel.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
@@ -274,7 +275,7 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
         "partners",         "stickersModel", "bottomMenu",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
-        "tutorial", "tapResearch"};
+        "tutorial", "tapjoy", "tapResearch"};
     auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
         container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
     ASSERT_NE(service, nullptr);
@@ -367,7 +368,12 @@ TEST_F(RootContainerTest, TheFallbackPartnerWallsReachTheirModels)
         ASSERT_TRUE(fallback.contains(key)) << key;
         Drapo::ApplicationLayer::RemoveConfig::RemoteConfigParseTable::Run(*row, fallback[key].dump());
     };
+    run("tapjoy");
     run("tapResearch");
+    const auto& offers = container.Resolve<Drapo::ApplicationCore::Service::Tapjoy::TapjoyModel>()->RemoteConfig();
+    ASSERT_TRUE(offers);
+    EXPECT_TRUE(offers->IsEnabled);
+    EXPECT_EQ(offers->StartLevel, 2);
     const auto& surveys = container.Resolve<Drapo::ApplicationCore::Service::TapResearch::TapResearchModel>()->RemoteConfig();
     ASSERT_TRUE(surveys);
     EXPECT_TRUE(surveys->IsEnabled);

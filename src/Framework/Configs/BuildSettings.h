@@ -35,6 +35,10 @@
 //   "Store"            the application's store page, opened by the update notices
 //                      (Services/Loading/Maintenance.h): "PageUrl" (an https address); without
 //                      it the notices' button only logs.
+//   "Tapjoy"           the offer network (Framework/Provider/Tapjoy/TapjoySettings.h):
+//                      "AndroidAppKey", "PlacementName" (the offer wall's placement) and
+//                      "IosAppKey" (kept, never read); without the first two the offer wall is
+//                      off.
 //   "TapResearch"      the survey network (Framework/Provider/TapResearch/TapResearchSettings.h):
 //                      "AndroidAppKey", "BankPlacementIdAndroid" (the survey placement's tag),
 //                      "IosAppKey" and "BankPlacementIdIos" (kept, never read); without the first

@@ -13,13 +13,14 @@ namespace
 {
 
 constexpr Color Teal{0.16f, 0.62f, 0.58f, 1.0f};
+constexpr Color Violet{0.45f, 0.3f, 0.78f, 1.0f};
 
-// The whole root is one painted button whose caption is the key's text.
-Button& PartnerButton(GameObject& root, const char* key, Color color)
+// `rect` painted as one button whose caption is the key's text.
+Button& PartnerButton(RectTransform& rect, const char* key, Color color)
 {
-    RectTransform& rect = Place(RectOf(root), {0.5f, 0.5f}, PartnerButtonTemplates::ButtonSize, {});
+    Place(rect, {0.5f, 0.5f}, PartnerButtonTemplates::ButtonSize, {});
     Fill(rect, color, true);
-    Button& button = root.AddComponent<Button>();
+    Button& button = rect.GetGameObject().AddComponent<Button>();
     Text(Stretch(Child("Caption", rect)), 40.0f).GetGameObject().AddComponent<::Framework::Localization::LocalizationUIComponent>().key =
         key;
     return button;
@@ -33,10 +34,24 @@ TypedTemplate<TapResearchButtonView> PartnerButtonTemplates::TapResearchButton()
         "TapResearchButton",
         [](GameObject& root)
         {
-            Button& button = PartnerButton(root, SurveyKey, Teal);
+            Button& button = PartnerButton(RectOf(root), SurveyKey, Teal);
             auto& view = root.AddComponent<TapResearchButtonView>();
             view.analyticsPlacementName = "FreeGems";
             view.button = Ref<Button>(button);
+        }));
+}
+
+TypedTemplate<TapJoyView> PartnerButtonTemplates::TapJoyButton()
+{
+    return TypedTemplate<TapJoyView>(Template::WithTransform<RectTransform>(
+        "TapJoyButton",
+        [](GameObject& root)
+        {
+            Place(RectOf(root), {0.5f, 0.5f}, ButtonSize, {});
+            Button& button = PartnerButton(Child("TapJoySelectButton", RectOf(root)), OfferWallKey, Violet);
+            auto& view = root.AddComponent<TapJoyView>();
+            view.place = "FreeGems";
+            view.selectButton = Ref<Button>(button);
         }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Template.h"
 #include "Platform/Engine/Vector2.h"
+#include "Views/Bank/TapJoyView.h"
 #include "Views/Bank/TapResearchButtonView.h"
 
 namespace Drapo::PresentationLayer::Views::Bank
@@ -13,10 +14,14 @@ class PartnerButtonTemplates
 public:
     static constexpr Platform::Engine::Vector2 ButtonSize{300.0f, 100.0f};
     static constexpr const char* SurveyKey = "Bank/SurveyWallButton";
+    static constexpr const char* OfferWallKey = "Bank/OfferWallButton";
 
     // The survey button ("TapResearchButton", analytics placement "FreeGems"): one painted button
     // with its caption.
     static Platform::Engine::TypedTemplate<TapResearchButtonView> TapResearchButton();
+    // The offer-wall button ("TapJoyButton", analytics place "FreeGems"): its painted button
+    // ("TapJoySelectButton") is what shows and hides.
+    static Platform::Engine::TypedTemplate<TapJoyView> TapJoyButton();
 };
 
 } // namespace Drapo::PresentationLayer::Views::Bank

@@ -30,6 +30,7 @@
 #include "Platform/Core/ListenerList.h"
 #include "Platform/Core/TimeSpan.h"
 #include "Platform/Net/HttpClient.h"
+#include "Platform/Sdk/SdkEvent.h"
 
 #include <functional>
 #include <map>
@@ -99,22 +100,7 @@ struct IronSourceOptions
 };
 
 // One SDK event: handlers are added with `Add` and removed by disposing the handle.
-template <typename... Args> class IronSourceEvent
-{
-public:
-    using Handler = std::function<void(Args...)>;
-
-    [[nodiscard]] Disposable Add(Handler handler) { return _handlers.Add(std::move(handler)); }
-    void Raise(const Args&... args) const
-    {
-        _handlers.Raise([&](const Handler& handler) { handler(args...); });
-    }
-    std::size_t Count() const { return _handlers.Count(); }
-    void Clear() { _handlers.Clear(); }
-
-private:
-    ListenerList<Handler> _handlers;
-};
+template <typename... Args> using IronSourceEvent = SdkEvent<Args...>;
 
 // The SDK's events, raised on the main thread.
 class IronSourceEvents
