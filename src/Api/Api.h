@@ -43,6 +43,7 @@
 //   DressUp/Filters/IFiltersService  the filter panel's published result (RelationType)
 //   DressUp/Hints/IHintService     the hint cards' bus (HintMessage, HintType)
 //   StarPass/IStarPassService      the season pass's seasons data
+//   StarPass/IStarPassViewService  whether the season-pass screen is open
 //   SpecialOffers/ISpecialOfferLocalizationService  the relay of the offers after a language change
 //   Screenshot/IScreenshotService  pictures from a camera or the screen
 //   Sharing/ISharingService        a text and a picture handed to the system's share sheet
@@ -214,6 +215,7 @@
 #include "Api/SpecialOffers/ISpecialOfferLocalizationService.h"
 #include "Api/SpecialOffers/TimedSpecialOffer.h"
 #include "Api/StarPass/IStarPassService.h"
+#include "Api/StarPass/IStarPassViewService.h"
 #include "Api/TimeSynchronizer/ITimeSync.h"
 #include "Api/Tutorial/ITutorialService.h"
 #include "Api/User/IChallengeEnvironmentService.h"

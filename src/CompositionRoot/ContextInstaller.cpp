@@ -39,6 +39,7 @@
 #include "CompositionRoot/Placeholders/SpecialOfferLocalizationServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
+#include "CompositionRoot/Placeholders/StarPassViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
 #include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
 #include "Drapo/Client/HubrixClient.h"
@@ -335,6 +336,7 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<ApplicationLayer::Analytics::AnalyticsEventsInstaller>();   // 36
     // 37: the season pass, the last start-up listener.
     container.BindInterfacesTo<P::StarPassServicePlaceholder>().AsSingle();
+    container.BindInterfacesTo<P::StarPassViewServicePlaceholder>().AsSingle();
     // 38 remote offers: nothing of theirs is asked for yet.
     // 39: the support desk (given `supportTemplate` once it is built): its two contracts are
     // direct bindings 46 and 47.

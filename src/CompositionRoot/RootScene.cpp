@@ -37,6 +37,7 @@
 #include "Views/Bank/BankImageService.h"
 #include "Views/ChallengeScreen/Cards/FullDescriptionCardTemplates.h"
 #include "Views/Bank/BankTemplates.h"
+#include "Views/Social/SocialTemplates.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -210,6 +211,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),
+            DialogPrefab::Of(PresentationLayer::Views::Social::SocialTemplates::Dialog()),
             // The in-game alerts and confirmations show in it.
             DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),
         };

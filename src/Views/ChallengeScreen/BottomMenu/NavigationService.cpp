@@ -31,11 +31,13 @@ NavigationService::NavigationService(std::shared_ptr<CommandExecutor> commandExe
         {NavigationState::Voting, Run<Commands::ToVotingCommand>(executor)},
         {NavigationState::Streak, Run<Commands::OpenStreaksCommand>(executor)},
         {NavigationState::Profile, Run<Commands::ToProfileCommand>(executor)},
+        {NavigationState::Feed, Run<Commands::OpenSocialCommand>(executor)},
     };
     _hideActionMap = {
         {NavigationState::StarPass, Run<Commands::CloseStarPassCommand>(executor)},
         {NavigationState::Voting, Run<Commands::CloseVotingCommand>(executor)},
         {NavigationState::Profile, Run<Commands::CloseProfileCommand>(executor, false)},
+        {NavigationState::Feed, Run<Commands::CloseSocialCommand>(executor)},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
 #include "Views/ChallengeScreen/BottomMenu/NavigationVisibilityComponent.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/Social/SocialTemplates.h"
 #include "Platform/Engine/Instantiator.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 
@@ -179,6 +180,27 @@ TEST_F(BottomMenuViewTest, AVisibilityComponentShowsItsTargetsInItsStatesOnly)
     EXPECT_FALSE(plain.GetGameObject().ActiveSelf());
     EXPECT_EQ(animated.log, (std::vector<std::string>{"hide", "show", "hide"})) << "told, never switched off";
     EXPECT_TRUE(animated.GetGameObject().ActiveSelf());
+}
+
+// The social feed's dialog hosts a menu of its own: each show confirms Feed and reattaches it (its
+// buttons taken anew), each hide confirms Home and detaches it (its buttons given back).
+TEST_F(BottomMenuViewTest, TheFeedsDialogConfirmsItsStatesAndDetachesAndReattachesItsOwnMenu)
+{
+    service->UpdateModel({{Home, Voting, NavigationState::Feed}});
+    auto& dialog = Make(Drapo::PresentationLayer::Views::Social::SocialTemplates::Dialog());
+    Frames(3);
+    BottomMenuView& menu = *dialog.bottomMenu;
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(dialog.Show().IsCompletedSuccessfully());
+        Frames(30);
+        EXPECT_EQ(Shown(menu), (std::vector<NavigationState>{Home, Voting, NavigationState::Feed}));
+        dialog.Hide();
+        Frames(3);
+        EXPECT_EQ(menu.Item(Home), nullptr) << "the hidden dialog's menu holds no buttons";
+    }
+    EXPECT_EQ(navigation->confirmed, (std::vector<NavigationState>{NavigationState::Feed, Home, NavigationState::Feed, Home}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // confirmations and their history (back, capacity, the event before the move), and which commands
 // a request starts, in which order, seen through the analytics each command tracks first.
 
+#include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Framework/Core/Commands/CommandExecutor.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialogSystemInstaller.h"
@@ -26,6 +27,7 @@
 #include "Support/ViewTestSupport.h"
 #include "Views/ChallengeScreen/BottomMenu/NavigationService.h"
 #include "Views/ChallengeScreen/BottomMenu/ScreenNavigation.h"
+#include "Views/Social/SocialDialog.h"
 #include "Views/ChallengeScreen/ChallengeScreenScrollerCordsContainer.h"
 #include "Views/ChallengeScreen/Scroll/ScrollService.h"
 
@@ -91,8 +93,9 @@ protected:
         container.BindInterfacesTo<App::Voting::VotingEventService>().AsSingle();
         container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
         container.Bind<App::ChallengeScreen::BottomMenu::IBottomMenuService>().FromInstance(bottomMenu);
+        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         Framework::Dialogs::SettingsDialogSystemInstaller dialogs;
-        dialogs.settings = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
+        dialogs.settings = dialogPrefabs;
         dialogs.canvasPrefab = Framework::Dialogs::DialogCanvasTemplate::Create();
         container.Install(dialogs);
         container.Start();
@@ -112,6 +115,8 @@ protected:
             Step();
     }
 
+    std::shared_ptr<Framework::Dialogs::DialoguesPrefabMap> dialogPrefabs =
+        std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
     Platform::DI::DiContainer container;
     std::shared_ptr<App::Scenes::CanvasService> canvases = std::make_shared<App::Scenes::CanvasService>();
     std::shared_ptr<Support::Fakes::FakeSceneService> scenes = std::make_shared<Support::Fakes::FakeSceneService>();
@@ -360,6 +365,60 @@ TEST_F(NavigationServiceTest, AStreakDialogThatCannotShowIsLoggedAndLeavesTheSta
     EXPECT_EQ(events->log, std::vector<std::string>{"open streaks"});
     EXPECT_GT(CountLogged("Open streaks command failed"), 0);
     EXPECT_EQ(navigation->CurrentState(), Home);
+}
+
+// The feed's dialog without its menu (the menu's own tests show it there).
+Platform::Engine::TypedTemplate<Drapo::PresentationLayer::Views::Social::SocialDialog> BareSocialDialog()
+{
+    return Platform::Engine::TypedTemplate<Drapo::PresentationLayer::Views::Social::SocialDialog>(
+        Template::WithTransform<RectTransform>(
+            "SocialDialog", [](GameObject& root) { root.AddComponent<Drapo::PresentationLayer::Views::Social::SocialDialog>(); }));
+}
+
+// Without the feed's dialog its show is logged and the state stays.
+TEST_F(NavigationServiceTest, AFeedDialogThatCannotShowIsLoggedAndLeavesTheStateAsItWas)
+{
+    expectedErrors = {"Open Social command failed", "SocialDialog"};
+    navigation->ExecuteStateChange(NavigationState::Feed);
+    Frames(3);
+    EXPECT_GT(CountLogged("Open Social command failed"), 0);
+    EXPECT_EQ(navigation->CurrentState(), Home);
+}
+
+// The feed button shows the social feed's dialog, which confirms Feed; a request of Home hides it,
+// which confirms Home.
+TEST_F(NavigationServiceTest, TheFeedOpensAndClosesThroughTheSocialDialogWhichConfirmsEachState)
+{
+    dialogPrefabs->prefabs.push_back(Framework::Dialogs::DialogPrefab::Of(BareSocialDialog()));
+    navigation->ExecuteStateChange(NavigationState::Feed);
+    Frames(3);
+    EXPECT_EQ(navigation->CurrentState(), NavigationState::Feed);
+    auto* feed = GameObject::Find("SocialDialog");
+    ASSERT_NE(feed, nullptr);
+    EXPECT_TRUE(feed->ActiveSelf());
+
+    navigation->ExecuteStateChange(Home);
+    Frames(3);
+    EXPECT_FALSE(feed->ActiveSelf());
+    EXPECT_EQ(navigation->CurrentState(), Home);
+    EXPECT_EQ(History(), (std::vector<NavigationState>{Home, NavigationState::Feed, Home}));
+}
+
+// Opening the season pass hides every dialog first.
+TEST_F(NavigationServiceTest, OpeningTheSeasonPassHidesTheDialogsOnScreen)
+{
+    dialogPrefabs->prefabs.push_back(Framework::Dialogs::DialogPrefab::Of(BareSocialDialog()));
+    navigation->ExecuteStateChange(NavigationState::Feed);
+    Frames(3);
+    auto* feed = GameObject::Find("SocialDialog");
+    ASSERT_NE(feed, nullptr);
+    ASSERT_TRUE(feed->ActiveSelf());
+    // Still shown over the feed's state, so that only the season pass's own hiding can take it away.
+    navigation->ConfirmChange(Home);
+    navigation->ExecuteStateChange(NavigationState::StarPass);
+    EXPECT_FALSE(feed->ActiveSelf()) << "hidden before the season pass's chain starts";
+    Frames(10);
+    EXPECT_EQ(navigation->CurrentState(), NavigationState::StarPass);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Views/ChallengeScreen/BottomMenu/NavigationCommands/NavigationCommands.h"
 
+#include "Views/Social/SocialDialog.h"
+
 #include "Api/Analytics/GameEventPlaces.h"
 #include "Api/Rewards/StreaksDialogModel.h"
 #include "Framework/Logger/LoggerExtensions.h"
@@ -216,6 +218,32 @@ Platform::Task<> OpenStreaksCommand::ExecuteInternal()
         ::Framework::Logger::LoggerExtensions::LogErrorException(_logger.get(), failure, FailureText);
         std::rethrow_exception(failure);
     }
+}
+
+Platform::Task<> OpenSocialCommand::ExecuteInternal()
+{
+    auto dialoguesSystem = _dialoguesSystem;
+    auto logger = _logger;
+    std::exception_ptr failure;
+    try
+    {
+        Platform::Task<> shown = dialoguesSystem->Show<Social::SocialDialog>();
+        co_await shown;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    if (failure)
+    {
+        ::Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure, FailureText);
+        std::rethrow_exception(failure);
+    }
+}
+
+Platform::Task<> CloseSocialCommand::ExecuteInternal()
+{
+    return _dialoguesSystem->Hide<Social::SocialDialog>();
 }
 
 } // namespace Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::NavigationCommands

@@ -273,4 +273,44 @@ private:
     std::shared_ptr<Platform::ILogger> _logger;
 };
 
+// Shows the social feed's dialog (which confirms Feed); a failing show is logged as "Open Social
+// command failed" and passed on.
+class OpenSocialCommand final : public ::Framework::Core::Commands::AsyncCommand<>
+{
+public:
+    using Inject = Platform::DI::Constructor<std::shared_ptr<::Framework::Dialogs::DialoguesSystem>,
+                                             std::shared_ptr<Platform::ILogger>>;
+    OpenSocialCommand(std::shared_ptr<::Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                      std::shared_ptr<Platform::ILogger> logger)
+        : _dialoguesSystem(std::move(dialoguesSystem)), _logger(std::move(logger))
+    {
+    }
+
+    static constexpr const char* FailureText = "Open Social command failed";
+
+protected:
+    Platform::Task<> ExecuteInternal() override;
+
+private:
+    std::shared_ptr<::Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
+    std::shared_ptr<Platform::ILogger> _logger;
+};
+
+// Hides the social feed's dialog (which confirms Home).
+class CloseSocialCommand final : public ::Framework::Core::Commands::AsyncCommand<>
+{
+public:
+    using Inject = Platform::DI::Constructor<std::shared_ptr<::Framework::Dialogs::DialoguesSystem>>;
+    explicit CloseSocialCommand(std::shared_ptr<::Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+        : _dialoguesSystem(std::move(dialoguesSystem))
+    {
+    }
+
+protected:
+    Platform::Task<> ExecuteInternal() override;
+
+private:
+    std::shared_ptr<::Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
+};
+
 } // namespace Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::NavigationCommands
