@@ -1,7 +1,8 @@
 // The bottom menu in the whole game, in this process, against the local server, for a player past
 // the tutorial: its buttons are the fallback configuration's six, all enabled, Home lit; a tap on
 // Voting loads the voting scene (Voting, the home canvas off) and the voting screen's way home (a
-// request of Home) unloads it again.
+// request of Home) unloads it again; a tap on Feed shows the social feed's dialog (Feed) with its own
+// menu, whose Home button hides it again (Home).
 // (Voting's highlight is not watched: the menu goes with the home canvas while voting shows.)
 
 #include "Api/Navigation/INavigationService.h"
@@ -16,6 +17,7 @@
 #include "Services/Boot/Bootstrap.h"
 #include "Support/Net/TestDevServer.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+#include "Views/Social/SocialDialog.h"
 #include "WholeGameRun.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,9 @@ struct Seen
     bool votingOpened = false;
     bool homeCanvasOffInVoting = false;
     bool votingClosed = false;
+    bool feedOpened = false;
+    bool feedMenuShown = false;
+    bool feedClosed = false;
     std::string stage = "boot";
 };
 
@@ -113,6 +118,32 @@ protected:
             if (navigation->CurrentState() != NavigationState::Home || engine.Scenes().IsLoaded("Voting"))
                 return Give(now, 20.0);
             seen->votingClosed = true;
+            seen->stage = "feed";
+            if (menu == nullptr || menu->Item(NavigationState::Feed) == nullptr)
+                return Platform::Engine::Application::Quit();
+            menu->Item(NavigationState::Feed)->button->OnClick().Invoke();
+            Next(now, 5);
+            return;
+        }
+        auto* feed = GameObject::Find("SocialDialog");
+        auto* dialog = feed != nullptr ? feed->GetComponent<Drapo::PresentationLayer::Views::Social::SocialDialog>() : nullptr;
+        if (_stage == 5)
+        {
+            if (navigation->CurrentState() != NavigationState::Feed || dialog == nullptr || !feed->ActiveInHierarchy() ||
+                dialog->bottomMenu->Item(NavigationState::Home) == nullptr)
+                return Give(now, 20.0);
+            seen->feedOpened = true;
+            seen->feedMenuShown = dialog->bottomMenu->Item(NavigationState::Home)->GetGameObject().ActiveInHierarchy();
+            seen->stage = "feed closed";
+            dialog->bottomMenu->Item(NavigationState::Home)->button->OnClick().Invoke();
+            Next(now, 6);
+            return;
+        }
+        if (_stage == 6)
+        {
+            if (navigation->CurrentState() != NavigationState::Home || (feed != nullptr && feed->ActiveInHierarchy()))
+                return Give(now, 20.0);
+            seen->feedClosed = true;
             seen->stage = "done";
             Platform::Engine::Application::Quit();
         }
@@ -139,7 +170,7 @@ private:
     double _waitUntil = -1.0;
 };
 
-TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingOpensAndClosesThroughThem)
+TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingAndTheFeedOpenAndCloseThroughThem)
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
@@ -162,6 +193,9 @@ TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingOpensAndClos
     EXPECT_TRUE(seen->votingOpened) << "stopped at " << seen->stage << ": " << run.log;
     EXPECT_TRUE(seen->homeCanvasOffInVoting);
     EXPECT_TRUE(seen->votingClosed) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->feedOpened) << "stopped at " << seen->stage << ": " << run.log;
+    EXPECT_TRUE(seen->feedMenuShown);
+    EXPECT_TRUE(seen->feedClosed) << "stopped at " << seen->stage;
 }
 
 } // namespace
