@@ -157,6 +157,13 @@ TEST_F(EconomyTest, ANewPlayerStartsFromTheFixtureAndTheStartUpReplyCarriesIt)
     EXPECT_FALSE(start.OwnedClothesIds.Get()[0].IsWorn);
     EXPECT_TRUE(start.OwnedClothesIds.Get()[1].IsWorn);
     EXPECT_EQ(start.OwnedHairIds.Get().size(), 1u);
+    // The default look names owned catalogue items, so that a fresh look can be put together.
+    ASSERT_FALSE(start.FullUserDetails->DefaultDressup.IsNull());
+    const auto& dressup = start.FullUserDetails->DefaultDressup.Get();
+    EXPECT_EQ(dressup.SkinToneId, catalogue->SkinTones.Items.Get().front().Id);
+    EXPECT_EQ(start.OwnedHairIds.Get(), std::vector<int>{dressup.HairId});
+    EXPECT_EQ(start.OwnedMakeupIds.Get(), std::vector<int>{dressup.MakeupId});
+    EXPECT_EQ(dressup.MakeupId, catalogue->Makeups.Items.Get().front().Id);
     EXPECT_EQ(start.FullUserDetails->Level, 1);
     EXPECT_EQ(start.FullUserDetails->WardrobeCost, state.ClosetValue);
     EXPECT_FALSE(start.ExchangeRates.Get().empty());

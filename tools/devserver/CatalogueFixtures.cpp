@@ -350,4 +350,16 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
     return catalogue;
 }
 
+Drapo::Shared::Models::Dressup::Bidirectional::UserDefaultDressupResponse CatalogueFixtures::DefaultDressup() const
+{
+    Drapo::Shared::Models::Dressup::Bidirectional::UserDefaultDressupResponse dressup;
+    if (const auto& tones = SkinTones.Items.Get(); !tones.empty())
+        dressup.SkinToneId = tones.front().Id;
+    if (const auto& groups = HairGroups.Items.Get(); !groups.empty() && !groups.front().HairModels.Get().empty())
+        dressup.HairId = groups.front().HairModels.Get().front().Id;
+    if (const auto& makeups = Makeups.Items.Get(); !makeups.empty())
+        dressup.MakeupId = makeups.front().Id;
+    return dressup;
+}
+
 } // namespace DevServer

@@ -20,6 +20,7 @@
 #include "Drapo/Shared/Models/Dressup/Bidirectional/StyleModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooCollectionModel.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/TattooLocationModel.h"
+#include "Drapo/Shared/Models/Dressup/Bidirectional/UserDefaultDressupResponse.h"
 #include "Drapo/Shared/Models/HashedCollection.h"
 #include "Drapo/Shared/Models/Rewards/Responses/LevelModel.h"
 #include "Platform/Core/DateTimeOffset.h"
@@ -67,6 +68,11 @@ struct CatalogueFixtures
     // shows the partner dialog (texts of the server's sheet, the "Default" badge), every other
     // brand takes the "Default" entry, which opens the brand's shop at once.
     static std::string PartnersConfigJson();
+
+    // A new player's look: the first skin tone, the first hair of the first hair group (the one a
+    // new player owns) and the first make-up (also owned from the start). Zero ids where a set is
+    // empty.
+    Drapo::Shared::Models::Dressup::Bidirectional::UserDefaultDressupResponse DefaultDressup() const;
 };
 
 } // namespace DevServer

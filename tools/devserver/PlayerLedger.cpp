@@ -105,9 +105,12 @@ PlayerLedger::Book PlayerLedger::Open(AccountStore::Transaction& transaction, in
         if (i + 1 == std::min(StartingClothes, clothes.size()))
             book.SetWorn(clothes[i].Id, true, now);
     }
-    const auto& groups = catalogue.HairGroups.Items.Get();
-    if (!groups.empty() && !groups.front().HairModels.Get().empty())
-        book.AddItem(LedgerItemKind::Hair, groups.front().HairModels.Get().front().Id, 1);
+    // The default look's hair and make-up are the player's from the start.
+    const auto dressup = catalogue.DefaultDressup();
+    if (dressup.HairId != 0)
+        book.AddItem(LedgerItemKind::Hair, dressup.HairId, 1);
+    if (dressup.MakeupId != 0)
+        book.AddItem(LedgerItemKind::Makeup, dressup.MakeupId, 1);
     for (int currency = 0; currency < CurrencyCount; ++currency)
         db.Prepare("INSERT INTO ledger_balances (account, currency, amount) VALUES (?1, ?2, 0)")
             .Bind(1, int64_t{player})

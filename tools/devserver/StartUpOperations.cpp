@@ -52,12 +52,14 @@ struct PlayerWithState
 {
     StoredAccount account;
     LedgerState state;
+    Dressup::Bidirectional::UserDefaultDressupResponse defaultDressup;
 
     Users::Responses::FullUserDetailsResponse Profile() const
     {
         Users::Responses::FullUserDetailsResponse profile = ProfileOf(account);
         profile.Level = state.Level;
         profile.WardrobeCost = state.ClosetValue;
+        profile.DefaultDressup = defaultDressup;
         return profile;
     }
 };
@@ -74,7 +76,8 @@ PlayerWithState RequirePlayerAccount(const OperationCall& call, Transaction& tra
                                      const CatalogueFixtures& catalogue, Platform::DateTimeOffset now)
 {
     int player = transaction.RequirePlayer(call.AccessToken(), call.Operation().Name);
-    return {*transaction.FindAccount(player), ledger.Open(transaction, player, catalogue, now).State()};
+    return {*transaction.FindAccount(player), ledger.Open(transaction, player, catalogue, now).State(),
+            catalogue.DefaultDressup()};
 }
 
 // The owned items and pending rewards of a state, into either start-up reply.
