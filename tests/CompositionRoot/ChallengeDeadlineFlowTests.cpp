@@ -169,10 +169,8 @@ TEST(ChallengeDeadlineFlowTest, AnOpenedChallengeEndsWhileDressingWithThePopupAn
     EXPECT_EQ(seen->popupText, "This challenge is over") << log;
     EXPECT_TRUE(seen->leftForHome) << log;
     EXPECT_TRUE(seen->cardGoneFromTheList) << log;
-    // The prepared look has no make-up yet, so the model stays hidden with its error; nothing else.
-    for (const auto& line : Support::LinesWith(log, " ERROR "))
-        EXPECT_TRUE(line.find("no make-up") != std::string::npos || line.find("dress-up girl view") != std::string::npos)
-            << line;
+    // The prepared look (the player's default make-up, hair and skin tone) is drawn without an error.
+    EXPECT_TRUE(Support::LinesWith(log, " ERROR ").empty()) << log;
 }
 
 } // namespace

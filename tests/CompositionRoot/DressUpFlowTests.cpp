@@ -359,10 +359,8 @@ TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmp
     EXPECT_TRUE(seen->allRemoved) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->submitAsked) << "stopped at " << seen->stage << ": " << log;
     EXPECT_EQ(seen->backgroundWidth, 470) << "the challenge's background stands behind the model";
-    // The prepared look has no make-up yet, so the model stays hidden with its error; nothing else.
-    for (const auto& line : Support::LinesWith(log, " ERROR "))
-        EXPECT_TRUE(line.find("no make-up") != std::string::npos || line.find("dress-up girl view") != std::string::npos)
-            << line;
+    // The prepared look (the player's default make-up, hair and skin tone) is drawn without an error.
+    EXPECT_TRUE(Support::LinesWith(log, " ERROR ").empty()) << log;
 }
 
 } // namespace
