@@ -2,7 +2,7 @@
 // the tutorial: its buttons are the fallback configuration's six, all enabled, Home lit; a tap on
 // Voting loads the voting scene (Voting, the home canvas off) and the voting screen's way home (a
 // request of Home) unloads it again; a tap on Feed shows the social feed's dialog (Feed) with its own
-// menu, whose Home button hides it again (Home).
+// menu, whose Home button hides it again (Home), as the back key does.
 // (Voting's highlight is not watched: the menu goes with the home canvas while voting shows.)
 
 #include "Api/Navigation/INavigationService.h"
@@ -12,6 +12,8 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/GameObject.h"
+#include "Platform/Engine/Input/Input.h"
+#include "Platform/Engine/PlatformEvent.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Services/Boot/Bootstrap.h"
@@ -46,6 +48,7 @@ struct Seen
     bool feedOpened = false;
     bool feedMenuShown = false;
     bool feedClosed = false;
+    bool feedClosedByBack = false;
     std::string stage = "boot";
 };
 
@@ -144,6 +147,27 @@ protected:
             if (navigation->CurrentState() != NavigationState::Home || (feed != nullptr && feed->ActiveInHierarchy()))
                 return Give(now, 20.0);
             seen->feedClosed = true;
+            seen->stage = "feed again";
+            if (menu == nullptr || menu->Item(NavigationState::Feed) == nullptr)
+                return Platform::Engine::Application::Quit();
+            menu->Item(NavigationState::Feed)->button->OnClick().Invoke();
+            Next(now, 7);
+            return;
+        }
+        if (_stage == 7)
+        {
+            if (navigation->CurrentState() != NavigationState::Feed || feed == nullptr || !feed->ActiveInHierarchy())
+                return Give(now, 20.0);
+            seen->stage = "back key";
+            engine.QueuePlatformEvent(Platform::Engine::PlatformEvent::KeyDown(Platform::Engine::Input::BackKey));
+            Next(now, 8);
+            return;
+        }
+        if (_stage == 8)
+        {
+            if (navigation->CurrentState() != NavigationState::Home || (feed != nullptr && feed->ActiveInHierarchy()))
+                return Give(now, 20.0);
+            seen->feedClosedByBack = true;
             seen->stage = "done";
             Platform::Engine::Application::Quit();
         }
@@ -196,6 +220,8 @@ TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingAndTheFeedOp
     EXPECT_TRUE(seen->feedOpened) << "stopped at " << seen->stage << ": " << run.log;
     EXPECT_TRUE(seen->feedMenuShown);
     EXPECT_TRUE(seen->feedClosed) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->feedClosedByBack) << "stopped at " << seen->stage;
+    EXPECT_EQ(Support::LinesWith(run.log, "Back Pressed").size(), 1u) << "the back key closed it";
 }
 
 } // namespace
