@@ -24,6 +24,7 @@
 #include "Views/ChallengeScreen/TopMenuView.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengesCardsListView.h"
 #include "Views/ChallengeScreen/VerticalLayoutUpcomingChallengesOffset.h"
+#include "Views/ChallengeScreen/VotingEntry/VotingEntryTemplates.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/Common/Tweeners/Lerps/SizeLerp.h"
@@ -611,6 +612,8 @@ Template ChallengeScreenTemplates::Screen()
             list.cardsHolder = Ref<Transform>(open);
             list.scrollRect = Ref<ScrollRect>(scroll);
             list.background = Ref<RectTransform>(band);
+
+            VotingEntry::VotingEntryTemplates::AddEntry(content);
 
             // The results zone starts here: the completed looks below it.
             RectTransform& divider = Block("ResultsDivider", content, 8.0f);

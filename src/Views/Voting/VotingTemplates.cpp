@@ -154,8 +154,13 @@ VotingAdsStage& AdsStage(RectTransform& screen)
     RectTransform& stage = Stretch(Child("AdsStage", screen));
     auto& group = stage.GetGameObject().AddComponent<CanvasGroup>();
     Gifts gifts = StagePanel(stage, 900.0f, -170.0f);
-    auto& card = Object::Instantiate(Advertising::AdvertisingTemplates::Card(VotingTemplates::AnalyticPlacement), &gifts.panel);
-    Place(RectOf(card.GetGameObject()), {0.5f, 0.0f}, RectOf(card.GetGameObject()).SizeDelta(), {0.0f, 40.0f});
+    // The video offer on a band of its own under the reward.
+    RectTransform& offer = Child("VideoOffer", gifts.panel);
+    Fill(offer, Segment);
+    auto& card = Object::Instantiate(Advertising::AdvertisingTemplates::Card(VotingTemplates::AnalyticPlacement), &offer);
+    const Vector2 cardSize = RectOf(card.GetGameObject()).SizeDelta();
+    Place(offer, {0.5f, 0.0f}, {cardSize.x + 40.0f, cardSize.y + 40.0f}, {0.0f, 30.0f});
+    Place(RectOf(card.GetGameObject()), {0.5f, 0.5f}, cardSize, {0.0f, 0.0f});
     auto& view = stage.GetGameObject().AddComponent<VotingAdsStage>();
     view.adsView = Ref<Advertising::RewardedVideoWithCardView>(card);
     view.giftView = Ref<Bank::SmallCurrencyItemView>(gifts.base);

@@ -56,6 +56,10 @@
 #include "Views/Levels/LevelDialogTemplates.h"
 
 #include <memory>
+#include "Framework/ApplicationLayer/ImageLoader.h"
+#include "Platform/Engine/Random.h"
+#include "Support/Fakes/TextureCache/FakeTextureCache.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -108,6 +112,16 @@ public:
     HomeScreenServices(Platform::DateTime start, const Platform::IClock& clock)
     {
         Drapo::ApplicationLayer::API::UrlPathUtils::Reset();
+        // The voting block's eight sample pictures, drawn in the same order every run.
+        Drapo::ApplicationLayer::ImageLoader::SetTextureCacheService(pictures);
+        auto looks = std::make_shared<Drapo::Shared::Models::Looks::LooksMetadata>();
+        looks->BaseUrl = "pic://";
+        Drapo::ApplicationLayer::API::UrlPathUtils::SetLooksMetadata(looks);
+        for (int sample = 1; sample <= 8; ++sample)
+            pictures->Store("pic://voting/sample_0" + std::to_string(sample) + ".png",
+                            {static_cast<unsigned char>(40 + 25 * sample), 120, static_cast<unsigned char>(230 - 20 * sample), 255},
+                            90, 120);
+        Platform::Engine::Random::InitState(71);
         tutorial->Finish();
         timeSync->FollowClock(start, clock);
         localization->sheet["En"] = {
@@ -187,6 +201,7 @@ public:
     ~HomeScreenServices()
     {
         timeConvertor->Dispose();
+        Drapo::ApplicationLayer::ImageLoader::ResetPool();
         Drapo::ApplicationLayer::API::UrlPathUtils::Reset();
     }
     HomeScreenServices(const HomeScreenServices&) = delete;
@@ -266,6 +281,7 @@ public:
         std::make_shared<Support::Fakes::FakeDailyBonusScheduler>();
     std::shared_ptr<Support::Fakes::FakeSpecialOfferService> offers =
         std::make_shared<Support::Fakes::FakeSpecialOfferService>();
+    std::shared_ptr<Support::Fakes::FakeTextureCache> pictures = std::make_shared<Support::Fakes::FakeTextureCache>();
     std::shared_ptr<Support::Fakes::FakeVibrationService> vibration =
         std::make_shared<Support::Fakes::FakeVibrationService>();
     std::shared_ptr<Drapo::Challenges::Cards::ChallengeCardsContext> cardsContext =

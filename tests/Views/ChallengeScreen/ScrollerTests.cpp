@@ -52,8 +52,9 @@ TEST_F(ScrollerTest, TheResultsZoneBeginsWhenTheDividerRisesPastTheBottomEdgeAnd
 TEST_F(ScrollerTest, AScrollToAPointShowsTheDividerTakesNoTapsAndExcludesAScrollToTheTop)
 {
     LoadScreen();
-    // Without the blocks under the divider the scroll stops at the content's end, with the last
+    // Without the blocks under the cards the scroll stops at the content's end, with the last
     // card still in view to be tapped.
+    GameObject::Find("VotingEntry")->SetActive(false);
     GameObject::Find("SeasonStats")->SetActive(false);
     GameObject::Find("Quotes")->SetActive(false);
     ShowMany();

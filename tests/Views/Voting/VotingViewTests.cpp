@@ -45,7 +45,12 @@ protected:
             {"Time/HourPlural", "{value} h"},        {"Time/MinutePlural", "{value} min"},
             {"Time/SecondPlural", "{value} s"},
         };
+        using Drapo::PresentationLayer::Views::Advertising::AdvertisingTemplates;
+        rewards.localization->sheet["En"]["UI/GetFreeGems"] = "Get {0} free gems";
+        rewards.localization->sheet["En"][AdvertisingTemplates::WatchKey] = "Watch a video";
         bank.BindInto(container, *rewards.pools, rewards.localization, Support::EngineLoop::StartUtc(), loop.Clock());
+        bank.adsProvider->infos[AdvertisingTemplates::ExtraRewardPlacement] = {AdvertisingTemplates::ExtraRewardPlacement,
+                                                                               "Diamonds", 5};
         bank.convertor->Initialize();
         rewards.pools->Bind(VotingTemplates::StoryProgress());
         rewards.pools->Bind(Drapo::PresentationLayer::Views::Bank::BankTemplates::SmallCurrencyItem());
@@ -347,6 +352,66 @@ TEST_F(VotingViewTest, TheNormalStageShowsTheRewardSplitAndSubmitsWhileItCollect
         screen = nullptr;
         Frames(2);
         server->votes.clear();
+    }
+}
+
+// The video offer, with the pacing allowing it: each row is what the player does on the stage and
+// whether the stage collects (the video closed) before the verdicts go.
+TEST_F(VotingViewTest, TheVideoStageSubmitsAfterASkipAfterTheClosedVideoOrAfterAVideoThatCannotShow)
+{
+    using EventType = Framework::Advertising::AdvertisingService::RewardedVideoEventType;
+    using Drapo::PresentationLayer::Views::Advertising::AdvertisingTemplates;
+    struct Case
+    {
+        const char* name;
+        bool watch;
+        // After the watch: the event the ad sends.
+        std::optional<EventType> ending;
+    };
+    const std::vector<Case> cases{
+        {"skip", false, std::nullopt},
+        {"watch to the end", true, EventType::Closed},
+        {"a video that cannot be shown", true, EventType::ShowFailed},
+    };
+    extraRewards->canShowAds = true;
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        Open(Batch(1, 30));
+        ToFirstPair();
+        screen->leftButton->OnClick().Invoke();
+        Seconds(1.0);
+        auto& stage = *screen->adsStage;
+        EXPECT_TRUE(stage.GetGameObject().ActiveSelf());
+        EXPECT_FALSE(screen->normalStage->GetGameObject().ActiveSelf());
+        EXPECT_EQ(stage.giftView->rewardCard->currencyAmount->Text(), "15");
+        Seconds(0.4);
+        if (std::string(row.name) == "skip")
+        {
+            EXPECT_TRUE(LooksLike("ads-reward-stage"));
+        }
+        if (!row.watch)
+        {
+            stage.adsView->skipClickButton->OnClick().Invoke();
+        }
+        else
+        {
+            stage.adsView->rewardedVideoButton->OnClick().Invoke();
+            Seconds(1.0);
+            EXPECT_TRUE(server->votes.empty()) << "the flow waits for the video";
+            EXPECT_EQ(bank.adsProvider->calls.Count("ShowAd"), 1);
+            bank.adsProvider->changes.OnNext({EventType::Opened, AdvertisingTemplates::ExtraRewardPlacement});
+            bank.adsProvider->changes.OnNext({*row.ending, AdvertisingTemplates::ExtraRewardPlacement});
+        }
+        Frames(5, 10);
+        EXPECT_TRUE(server->votes.empty()) << "the stage's hide or collect first";
+        Seconds(0.5);
+        EXPECT_EQ(server->votes.size(), 1u);
+        Object::Destroy(screen->GetGameObject());
+        screen = nullptr;
+        Frames(2);
+        server->votes.clear();
+        bank.adsProvider->calls.Clear();
     }
 }
 
