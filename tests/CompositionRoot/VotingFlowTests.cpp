@@ -38,6 +38,9 @@ struct Seen
     int profileId = 0;
     int coinsBefore = -1;
     int coinsAfter = -1;
+    int diamondsBefore = -1;
+    int diamondsAfter = -1;
+    bool videoOffered = false;
     int verdicts = 0;
     bool cardShown = false;
     std::string firstChallenge;
@@ -66,7 +69,9 @@ protected:
         if (seen->profileId == 0)
             seen->profileId =
                 container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()->CachedProfileId().value_or(0);
-        const int coins = static_cast<int>(container->Resolve<Framework::Wallet::IWallet>()->GetAmountOf(Currency::Coin));
+        auto wallet = container->Resolve<Framework::Wallet::IWallet>();
+        const int coins = static_cast<int>(wallet->GetAmountOf(Currency::Coin));
+        const int diamonds = static_cast<int>(wallet->GetAmountOf(Currency::Diamond));
         if (now < _waitUntil)
             return;
         auto* canvas = GameObject::Find("VotingCanvas");
@@ -79,6 +84,7 @@ protected:
             if (open == nullptr || !open->ActiveInHierarchy())
                 return;
             seen->coinsBefore = coins;
+            seen->diamondsBefore = diamonds;
             seen->stage = "open";
             open->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
             return Next(now, 1);
@@ -105,17 +111,20 @@ protected:
                 return Give(now, 20.0);
             seen->rewardStageShown = seen->rewardStageShown || view->normalStage->GetGameObject().ActiveSelf() ||
                                      view->adsStage->GetGameObject().ActiveSelf();
-            if (view->adsStage->GetGameObject().ActiveSelf() && !_skipped && view->adsStage->adsView->skipClickButton)
+            // A video offer is skipped: the game runs without the rewarded-video build setting.
+            if (view->adsStage->GetGameObject().ActiveSelf() && !_chosen && now - _stageStart > 1.0)
             {
-                // The video is the second flow's: this one goes on without it.
-                _skipped = true;
-                view->adsStage->adsView->skipClickButton->OnClick().Invoke();
+                _chosen = true;
+                seen->videoOffered = true;
+                auto& card = *view->adsStage->adsView;
+                card.skipClickButton->OnClick().Invoke();
             }
             if (coins <= seen->coinsBefore || view->Animating() ||
                 !view->challengeCard->cardImage->GetGameObject().ActiveSelf() ||
                 view->normalStage->GetGameObject().ActiveSelf())
                 return Give(now, 30.0);
             seen->coinsAfter = coins;
+            seen->diamondsAfter = diamonds;
             seen->nextCardShown = true;
             seen->stage = "home";
             GameObject::Find("HomeButton")->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
@@ -127,9 +136,12 @@ protected:
                 return Give(now, 20.0);
             seen->wentHome = true;
             seen->stage = "done";
+            // The close's loader goes 0.4 s after the unload: the game ends once it has.
+            return Next(now, 5, 1.0);
+        }
+        case 5:
             Platform::Engine::Application::Quit();
             return;
-        }
         default:
             return;
         }
@@ -151,13 +163,20 @@ private:
 
     Support::BootEndSubscription _bootEnd;
     bool _bootEnded = false;
-    bool _skipped = false;
+    bool _chosen = false;
     int _stage = 0;
     double _stageStart = 0.0;
     double _waitUntil = -1.0;
 };
 
-TEST(VotingFlowTest, FiveVerdictsPayTheBatchOnBothSidesBringTheNextCardAndTheHomeButtonLeaves)
+struct VotingRun
+{
+    std::shared_ptr<Seen> seen;
+    DevServer::LedgerState ledger;
+    std::string log;
+};
+
+VotingRun PlayVoting()
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
@@ -171,17 +190,27 @@ TEST(VotingFlowTest, FiveVerdictsPayTheBatchOnBothSidesBringTheNextCardAndTheHom
                                                seen = object.AddComponent<VotingPlayer>().seen;
                                            });
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_TRUE(seen);
-    EXPECT_TRUE(seen->cardShown) << "stopped at " << seen->stage << ": " << run.log;
-    EXPECT_FALSE(seen->firstChallenge.empty());
-    EXPECT_EQ(seen->verdicts, 5);
-    EXPECT_TRUE(seen->rewardStageShown) << "stopped at " << seen->stage;
-    EXPECT_TRUE(seen->nextCardShown) << "stopped at " << seen->stage;
-    EXPECT_EQ(seen->coinsAfter - seen->coinsBefore, 30) << "the batch's reward";
-    const auto ledger = server.Server().Ledger().Read(seen->profileId, *server.Server().Catalogue(),
-                                                      server.Server().Clock().UtcNow());
-    EXPECT_EQ(ledger.Balance(Currency::Coin), seen->coinsAfter) << "client and server agree";
-    EXPECT_TRUE(seen->wentHome) << "stopped at " << seen->stage << ": " << run.log;
+    if (!seen)
+        return {nullptr, {}, run.log};
+    return {seen,
+            server.Server().Ledger().Read(seen->profileId, *server.Server().Catalogue(), server.Server().Clock().UtcNow()),
+            run.log};
+}
+
+TEST(VotingFlowTest, FiveVerdictsPayTheBatchOnBothSidesBringTheNextCardAndTheHomeButtonLeaves)
+{
+    const VotingRun run = PlayVoting();
+    ASSERT_TRUE(run.seen);
+    const Seen& seen = *run.seen;
+    EXPECT_TRUE(seen.cardShown) << "stopped at " << seen.stage << ": " << run.log;
+    EXPECT_FALSE(seen.firstChallenge.empty());
+    EXPECT_EQ(seen.verdicts, 5);
+    EXPECT_TRUE(seen.rewardStageShown) << "stopped at " << seen.stage;
+    EXPECT_TRUE(seen.nextCardShown) << "stopped at " << seen.stage;
+    EXPECT_EQ(seen.coinsAfter - seen.coinsBefore, 30) << "the batch's reward";
+    EXPECT_EQ(run.ledger.Balance(Currency::Coin), seen.coinsAfter) << "client and server agree";
+    EXPECT_EQ(seen.diamondsAfter, seen.diamondsBefore) << "no video watched";
+    EXPECT_TRUE(seen.wentHome) << "stopped at " << seen.stage << ": " << run.log;
 }
 
 } // namespace

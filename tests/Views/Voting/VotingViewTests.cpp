@@ -415,6 +415,51 @@ TEST_F(VotingViewTest, TheVideoStageSubmitsAfterASkipAfterTheClosedVideoOrAfterA
     }
 }
 
+TEST_F(VotingViewTest, ALookThatDoesNotArriveStaysHiddenAndIsStillJudged)
+{
+    expectedErrors.push_back("looks/");
+    pictures.Server().Pictures().SetFault("looks/" + Support::Fakes::Look(100, 1).ToString() + ".png",
+                                          {DevServer::PictureFaultKind::Missing});
+    Open(Batch(1, std::nullopt));
+    ASSERT_TRUE(Pump([&] { return Loaded(1); }));
+    Seconds(0.2);
+    ToFirstPair();
+    EXPECT_FALSE(Loaded(0)) << "hidden";
+    EXPECT_TRUE(screen->leftButton->Interactable());
+    screen->leftButton->OnClick().Invoke();
+    Seconds(1.2);
+    ASSERT_EQ(server->votes.size(), 1u);
+    EXPECT_EQ(Verdicts(), std::vector<VotingWinner>{VotingWinner::First});
+}
+
+TEST_F(VotingViewTest, ANextBatchWithoutRequirementsLeavesTheDressCodeLineAsItWas)
+{
+    auto next = Batch(2, std::nullopt, 300);
+    next.Requirements = {};
+    next.Description = "Second";
+    server->voteReply = Drapo::Shared::Models::Events::PostVotingEvents(next, std::nullopt);
+    Open(Batch(1, std::nullopt));
+    ToFirstPair();
+    screen->leftButton->OnClick().Invoke();
+    Seconds(2.0);
+    ASSERT_EQ(server->votes.size(), 1u);
+    EXPECT_EQ(screen->challengeCard->descriptionLabel->Text(), "Second") << "the next batch's card";
+    EXPECT_EQ(screen->challengeCard->dresscodeLabel->Text(), "Dress code: Hat, <\u2060b>Gloves<\u2060/b>");
+}
+
+TEST_F(VotingViewTest, TheScreenGoingDuringAVerdictEndsItsAnimationsQuietly)
+{
+    Open(Batch(3));
+    ToFirstPair();
+    screen->leftButton->OnClick().Invoke();
+    Frames(10, 10);
+    Object::Destroy(screen->GetGameObject());
+    screen = nullptr;
+    Seconds(2.0);
+    EXPECT_TRUE(server->votes.empty());
+    EXPECT_EQ(voting->PairsCount(), 0) << "the batch is cleared with the screen";
+}
+
 TEST_F(VotingViewTest, TheLimitPanelAndTheNoVotingPanel)
 {
     Open(Batch(5, std::nullopt));
