@@ -41,7 +41,6 @@
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassViewServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
-#include "CompositionRoot/Placeholders/SubmitLookServicePlaceholder.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Provider/TapResearch/TapResearchProviderInstaller.h"
 #include "Framework/Provider/Tapjoy/TapjoyProviderInstaller.h"
@@ -270,10 +269,9 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<::Framework::Firebase::FirebaseServicesInstaller>();   // 6
     container.Install<::Framework::Localization::LocalizationInstaller>();   // 7
     container.Install<::Framework::Wallet::WalletInstaller>();               // 8
-    // 9: the challenge cards, first of the start-up reply's listeners; their dialogs and the
-    // look's submission.
+    // 9: the challenge cards, first of the start-up reply's listeners, and their dialogs (the
+    // look's submission is the user services').
     container.Install<ApplicationLayer::ChallengeScreen::ChallengeCardsService::ChallengeCardsInstaller>();
-    container.BindInterfacesTo<P::SubmitLookServicePlaceholder>().AsSingle();
     // 10: the bank: its configuration, exchange packs (a start-up listener), the button state (a
     // reboot listener), the store's products, purchases and prices (the store's servers: "Store"/"BillingUrl", by
     // default the game server of the run).

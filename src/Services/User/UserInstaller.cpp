@@ -2,6 +2,7 @@
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/Cache/RewardConverterService.h"
+#include "Services/Challenges/SubmitLookService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/DressUp/SaveLookService.h"
 #include "Services/DressUp/UserClothesService.h"
@@ -29,7 +30,7 @@ void UserInstaller::InstallBindings()
     container.Bind<IUserMakeUpService>().To<UserMakeUpService>().AsSingle();
     container.Bind<IUserHairService>().To<UserHairService>().AsSingle();
     container.Bind<::Drapo::DressUpServices::ISaveLookService>().To<::Drapo::DressUpServices::SaveLookService>().AsSingle();
-    // ISubmitLookService -> SubmitLookService: bound here by the look submission.
+    container.BindInterfacesTo<Challenges::SubmitLookService>().AsSingle();
     container.Bind<::Drapo::DressUpServices::IUserClothesService>().To<::Drapo::DressUpServices::UserClothesService>().AsSingle();
     container.Bind<IUserStickersService>().To<UserStickersService>().AsSingle();
     container.Bind<IUserTattoosService>().To<UserTattoosService>().AsSingle();

@@ -233,6 +233,12 @@ public:
         co_await step;
         co_return reply;
     }
+    Platform::Task<Drapo::Shared::Models::Events::SubmitChallengeLookEvents>
+    SaveAsync(Drapo::Shared::Models::Rewards::Responses::ChallengeModel, const Network::Data::Look&,
+              std::string) override
+    {
+        throw Platform::NotSupportedException("the router submits through SubmitLook");
+    }
     std::shared_ptr<ActiveCardMap> ActiveCards() const override { return nullptr; }
     void SetActiveCards(std::shared_ptr<ActiveCardMap>) override {}
 

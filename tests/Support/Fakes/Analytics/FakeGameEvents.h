@@ -10,8 +10,9 @@ namespace Support::Fakes
 
 // The game's analytics events of the dress-up screen and the challenge items' reports, logged
 // ("WrongDressCode(12)", "DressCode(0)", "TrackBoughtChallengeClothes(7, 50, 0, clothes_id=[1]; ...)"
-// with the extra parameters as "key=value" in their order), the free-diamonds events and the
-// partner walls' clicks; the others are dropped.
+// with the extra parameters as "key=value" in their order), the free-diamonds events, the
+// partner walls' clicks and the look picture's upload ("TrackUploadingImageLook(1500, 2048, <look
+// id>)"); the others are dropped.
 class FakeGameEvents final : public Drapo::Tests::GameEventsStub
 {
 public:
@@ -38,6 +39,10 @@ public:
     }
     void TrackTapjoyClick(const std::string& place) override { calls.Record("TrackTapjoyClick", place); }
     void TrackTapResearchClick(const std::string& place) override { calls.Record("TrackTapResearchClick", place); }
+    void TrackUploadingImageLook(int milliseconds, int imageSize, const Platform::Guid& lookId) override
+    {
+        calls.Record("TrackUploadingImageLook", milliseconds, imageSize, lookId.ToString());
+    }
 
     CallLog calls;
 

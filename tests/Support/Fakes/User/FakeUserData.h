@@ -10,7 +10,8 @@ namespace Support::Fakes
 {
 
 // The player's details as a test sets them (`profile`, `cachedProfileId`); `UpdateInfo` and
-// `ResetProfileData` change them, the rest answers neutral values.
+// `ResetProfileData` change them, `UpdateUserData` the default dress-up (0 until then), the rest
+// answers neutral values.
 class FakeUserData final : public Drapo::ApplicationLayer::UserServices::IUserData
 {
 public:
@@ -18,10 +19,15 @@ public:
     using SkinTone = Drapo::Shared::Models::Dressup::Bidirectional::SkinTone;
 
     Platform::Rx::Observable<Platform::Unit> DataUpdated() const override { return updated.AsObservable(); }
-    void UpdateUserData(SkinTone, int, int) override {}
-    SkinTone DefaultSkinToneId() const override { return {}; }
-    int DefaultHairId() const override { return 0; }
-    int DefaultMakeupId() const override { return 0; }
+    void UpdateUserData(SkinTone skinTone, int hairId, int makeupId) override
+    {
+        defaultSkinTone = skinTone;
+        defaultHair = hairId;
+        defaultMakeup = makeupId;
+    }
+    SkinTone DefaultSkinToneId() const override { return defaultSkinTone; }
+    int DefaultHairId() const override { return defaultHair; }
+    int DefaultMakeupId() const override { return defaultMakeup; }
     std::optional<int> CachedProfileId() const override { return cachedProfileId; }
     void UpdateInfo(Details response) override { profile = std::make_shared<Details>(std::move(response)); }
     std::shared_ptr<const Details> Profile() const override { return profile; }
@@ -33,6 +39,9 @@ public:
 
     std::shared_ptr<const Details> profile;
     std::optional<int> cachedProfileId;
+    SkinTone defaultSkinTone{};
+    int defaultHair = 0;
+    int defaultMakeup = 0;
     Platform::Rx::Subject<Platform::Unit> updated;
 };
 
