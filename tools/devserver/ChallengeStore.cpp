@@ -301,6 +301,24 @@ std::optional<ChallengeModel> ChallengeStore::InVoting(AccountStore::Transaction
     return Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0));
 }
 
+std::optional<ChallengeModel> ChallengeStore::Open(AccountStore::Transaction& transaction, int challengeId,
+                                                   DateTimeOffset now)
+{
+    if (challengeId == TutorialChallengeId)
+        return TutorialChallenge();
+    auto statement = transaction.Database().Prepare(
+        "SELECT model FROM challenge_records WHERE id = ?1 AND start_ms <= ?2 AND voting_ms > ?2");
+    statement.Bind(1, int64_t{challengeId}).Bind(2, Ms(now));
+    if (!statement.Step())
+        return std::nullopt;
+    return Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0));
+}
+
+void ChallengeStore::EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId)
+{
+    Enter(transaction.Database(), player, challengeId, std::nullopt, false);
+}
+
 std::vector<UserChallengeResponse> ChallengeStore::Viewed(AccountStore::Transaction& transaction, int player,
                                                           int skip, int take)
 {

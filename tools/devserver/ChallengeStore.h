@@ -54,6 +54,12 @@ public:
     // The challenge of that id, when it is in voting at `now`.
     std::optional<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>
     InVoting(AccountStore::Transaction& transaction, int challengeId, Platform::DateTimeOffset now);
+    // The challenge of that id, when it is open at `now` (started, before its voting), or the
+    // tutorial's challenge for its id.
+    std::optional<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>
+    Open(AccountStore::Transaction& transaction, int challengeId, Platform::DateTimeOffset now);
+    // The player's entry, waiting for its result, in a challenge of the table (not the tutorial's).
+    void EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId);
     // The player's viewed looks from the `skip`th newest on, at most `take` of them.
     std::vector<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>
     Viewed(AccountStore::Transaction& transaction, int player, int skip, int take);

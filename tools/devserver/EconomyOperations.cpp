@@ -8,6 +8,13 @@
 
 #include "AccountStore.h"
 #include "CatalogueState.h"
+#include "ChallengeStore.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "LookStore.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Crypto/Base64.h"
+#include "Platform/Crypto/NewGuid.h"
+#include "Platform/Text/Json.h"
 #include "OperationRequests.h"
 #include "OperationTable.h"
 #include "Operations.h"
@@ -307,6 +314,140 @@ void Pay(Delta& delta, const Rewards::Responses::RewardModel& reward)
         delta.AddItem(LedgerItemKind::Sticker, *reward.StickerId, std::max(1, reward.StickerAmount.value_or(1)));
 }
 
+
+// The largest decompressed look the hub takes.
+constexpr size_t MaxCompressedLookBytes = size_t{8} * 1024 * 1024;
+
+// A worn item the look may carry: one the player owns, one the catalogue gives away, or any in a
+// free challenge.
+template <typename T>
+void RequireWearable(const OperationCall& call, Delta& delta, const T* item, LedgerItemKind kind, const char* what,
+                     int id, bool free)
+{
+    if (!item)
+        throw HubError("The " + std::string(what) + " " + std::to_string(id) + " of " + Name(call) +
+                       " does not exist.");
+    if (!free && item->Price > 0 && delta.Book().ItemCount(kind, id) == 0)
+        throw HubError("The player does not own the " + std::string(what) + " " + std::to_string(id) + ".");
+}
+
+// The submission of a look (the plain request and its JSON text): see EconomyOperations.h.
+Events::SubmitChallengeLookEvents Submit(OperationCall& call, const Rewards::Requests::SubmitChallengeLookModel& look,
+                                         const std::string& lookJson, AccountStore& accounts, PlayerLedger& ledger,
+                                         StreakStore& streaks, ChallengeStore& challenges, LookStore& looks,
+                                         const CatalogueFixtures& catalogue, Platform::DateTimeOffset now)
+{
+    std::optional<std::string> png;
+    if (look.LookIcon && look.LookIcon->Base64Content && !look.LookIcon->Base64Content->empty())
+    {
+        std::vector<uint8_t> bytes;
+        try
+        {
+            bytes = Platform::Crypto::Base64Decode(*look.LookIcon->Base64Content);
+        }
+        catch (const Platform::Exception&)
+        {
+            throw BadRequestError("The look's picture in " + Name(call) + " is not a Base64 text.");
+        }
+        if (auto why = LookStore::CheckPicture(bytes))
+            throw BadRequestError(*why);
+        png = std::string(bytes.begin(), bytes.end());
+    }
+    const auto clothes = look.Clothes.IsNull() ? std::vector<Looks::LookClothes>() : look.Clothes.Get();
+    const auto stickers = look.StickerIds.IsNull() ? std::vector<int>() : look.StickerIds.Get();
+    const auto tattoos = look.TattooIds.IsNull() ? std::vector<int>() : look.TattooIds.Get();
+    if (clothes.size() > MaxItemsPerRequest || stickers.size() > MaxItemsPerRequest ||
+        tattoos.size() > MaxItemsPerRequest)
+        throw BadRequestError("The look of " + Name(call) + " has more than " + std::to_string(MaxItemsPerRequest) +
+                              " items of a kind.");
+
+    return accounts.Run(
+        [&](Transaction& t)
+        {
+            const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+            const auto challenge = challenges.Open(t, look.ChallengeId, now);
+            if (!challenge)
+                throw HubError("The challenge " + std::to_string(look.ChallengeId) + " is not open for looks.");
+            if (looks.Has(t, player, challenge->Id))
+                throw HubError("The player has entered the challenge " + std::to_string(challenge->Id) +
+                               " already.");
+            // The server's own flag and prices, whatever the request says.
+            const bool free = challenge->IsFree;
+            PlayerLedger::Book book = ledger.Open(t, player, catalogue, now);
+            Delta delta(call, book, catalogue, now);
+
+            std::vector<int> owned;
+            std::set<int> seen;
+            for (const auto& item : clothes)
+            {
+                if (!seen.insert(item.Id).second)
+                    throw BadRequestError("The look of " + Name(call) + " wears the clothes item " +
+                                          std::to_string(item.Id) + " twice.");
+                if (!FindById(catalogue.Clothes.Clothes.Get(), item.Id))
+                    throw HubError("The clothes item " + std::to_string(item.Id) + " of " + Name(call) +
+                                   " does not exist.");
+                const std::optional<bool> worn = book.ClothesWorn(item.Id);
+                if (!worn && !free)
+                    throw HubError("The player does not own the clothes item " + std::to_string(item.Id) + ".");
+                if (worn && *worn)
+                    throw HubError("The clothes item " + std::to_string(item.Id) + " is worn and needs renewing.");
+                if (worn)
+                    owned.push_back(item.Id);
+            }
+            if (look.HairId != 0)
+                RequireWearable(call, delta, FindHair(catalogue, look.HairId), LedgerItemKind::Hair, "hair colour",
+                                look.HairId, free);
+            if (look.MakeupId != 0)
+                RequireWearable(call, delta, FindById(catalogue.Makeups.Items.Get(), look.MakeupId),
+                                LedgerItemKind::Makeup, "make-up", look.MakeupId, free);
+            for (int id : tattoos)
+                RequireWearable(call, delta, FindTattoo(catalogue, id), LedgerItemKind::Tattoo, "tattoo", id, free);
+
+            // A sticker on the look uses up one copy.
+            std::vector<Events::UsedStickerEvent> used;
+            for (int id : stickers)
+            {
+                const int copies = book.ItemCount(LedgerItemKind::Sticker, id);
+                if (copies <= 0)
+                    throw HubError("The player has no copy of the sticker " + std::to_string(id) + " left.");
+                book.AddItem(LedgerItemKind::Sticker, id, -1);
+                auto it = std::find_if(used.begin(), used.end(), [id](const auto& u) { return u.StickerId == id; });
+                if (it == used.end())
+                    used.push_back({id, copies - 1});
+                else
+                    it->CurrentNumber = copies - 1;
+            }
+
+            if (!free && challenge->EnteringPrice > 0)
+                delta.Spend(challenge->EnteringPriceCurrency, challenge->EnteringPrice,
+                            "entering the challenge " + std::to_string(challenge->Id));
+            if (challenge->EnteringRewardAmount > 0)
+                delta.Earn(challenge->EnteringRewardCurrency, challenge->EnteringRewardAmount);
+            for (int id : owned)
+                book.MarkWorn(id);
+
+            Events::SubmitChallengeLookEvents reply;
+            reply.LookId = Platform::Crypto::NewGuid();
+            looks.Add(t, reply.LookId, player, challenge->Id, now, lookJson, png);
+            if (challenge->Id != ChallengeStore::TutorialChallengeId)
+                challenges.EnterWithoutResult(t, player, challenge->Id);
+
+            Rewards::Responses::UserChallengeResultModel entry;
+            entry.ProfileId = player;
+            entry.ChallengeId = challenge->Id;
+            entry.LookUid = reply.LookId;
+            entry.ClothesCount = static_cast<int>(clothes.size());
+            entry.SubmissionDate = now;
+            reply.UserChallenge = entry;
+            reply.UsedStickerEvent = used;
+            const StreakStore::Moved streak = streaks.RecordSubmission(t, player, catalogue, now);
+            reply.UserStreak = streak.UserStreak;
+            reply.StreakRewardIdToClaim = streak.StreakRewardIdToClaim;
+            reply.Events = delta.Finish();
+            return reply;
+        });
+}
+
 } // namespace
 
 const std::vector<Balance::ExchangeRateModel>& ExchangeRates()
@@ -599,5 +740,51 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
     operations.Serve(Operations::IServerTapResearchExchange::TapResearchExchange,
                      partnerExchange(Currency::TapResearch, "the survey wall's credit"));
 }
+
+void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                         StreakStore& streaks, ChallengeStore& challenges, LookStore& looks,
+                         std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock)
+{
+    namespace Ops = Operations::IServerChallenges;
+    // NOTE: the references captured here live in the server's context, as the table does.
+    operations.Serve(Ops::SubmitLook,
+                     [&, catalogue](OperationCall& call, const auto& request)
+                     {
+                         const auto& look = RequireRequest(call, request);
+                         return Submit(call, look, Platform::Text::Json::Serialize(look), accounts, ledger, streaks,
+                                       challenges, looks, *catalogue->Current(), clock.UtcNow());
+                     });
+    operations.Serve(Ops::SubmitCompressedLook,
+                     [&, catalogue](OperationCall& call, const auto& request)
+                     {
+                         const auto& compressed = RequireRequest(call, request);
+                         std::string text;
+                         Rewards::Requests::SubmitChallengeLookModel look;
+                         try
+                         {
+                             const auto& bytes = compressed.CompressedValue();
+                             if (!bytes)
+                                 throw BadRequestError("The request of " + Name(call) + " holds no look.");
+                             text = Compressed<>::DecompressJson(*bytes);
+                             if (text.size() > MaxCompressedLookBytes)
+                                 throw BadRequestError("The look of " + Name(call) + " decompresses to more than " +
+                                                       std::to_string(MaxCompressedLookBytes) + " bytes.");
+                             look = Platform::Text::Json::Deserialize<Rewards::Requests::SubmitChallengeLookModel>(
+                                 text);
+                         }
+                         catch (const HubError&)
+                         {
+                             throw;
+                         }
+                         catch (const std::exception& e)
+                         {
+                             throw BadRequestError("The look of " + Name(call) +
+                                                   " cannot be read: " + Platform::ExceptionMessage(e));
+                         }
+                         return Submit(call, look, text, accounts, ledger, streaks, challenges, looks,
+                                       *catalogue->Current(), clock.UtcNow());
+                     });
+}
+
 
 } // namespace DevServer

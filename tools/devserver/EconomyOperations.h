@@ -11,6 +11,8 @@ namespace DevServer
 
 class AccountStore;
 class CatalogueState;
+class ChallengeStore;
+class LookStore;
 class OperationTable;
 class PlayerLedger;
 class ServerClock;
@@ -29,6 +31,20 @@ class StreakStore;
 void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
                             StreakStore& streaks, std::shared_ptr<const CatalogueState> catalogue,
                             const ServerClock& clock);
+
+// The look submission, on either transport (the hub's compressed look of at most 8 MiB, REST's
+// plain one), for the signed-in player, in one transaction of the ledger: the challenge open on
+// the server's clock (the tutorial's always); one look per player and challenge; its flag and
+// prices the server's own, never the request's. The worn clothes must be owned (unless the
+// challenge is free) and fresh, the hair colour, make-up and tattoos owned or given away (unless
+// free), a copy left of every sticker. The entering price is paid (unless free) and the entering
+// reward earned; each sticker uses up a copy; the owned worn clothes become worn. A picture in the
+// look (a PNG, LookStore.h's bounds) becomes the look's picture; one that is not is refused with
+// the look. The reply: a new look id, the entry without a result, the events, the used stickers'
+// copies left, the streak after the submission (StreakStore.h) and its reward to claim.
+void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                         StreakStore& streaks, ChallengeStore& challenges, LookStore& looks,
+                         std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock);
 
 // The server's exchange rates, as the start-up replies carry them.
 const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();

@@ -1,9 +1,13 @@
 #include "LookImageUpload.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "AccountStore.h"
 #include "HubMethodTable.h"
+#include "LookStore.h"
 #include "HubSession.h"
 #include "OperationTable.h"
 #include "Platform/Core/Exceptions.h"
@@ -31,7 +35,14 @@ struct Upload
     bool faultUsed = false;
     int chunks = 0;
     std::chrono::milliseconds delay{0};
+    // Called once with the whole image when the digest answered is the image's own.
+    std::function<void(const std::vector<uint8_t>&)> keep;
 };
+
+bool WrongDigest(const Upload& upload)
+{
+    return upload.fault && upload.fault->fault == UploadFault::WrongDigest;
+}
 
 std::string Digest(const Upload& upload)
 {
@@ -52,6 +63,8 @@ std::string Digest(const Upload& upload)
 void Confirm(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>& upload, size_t offset)
 {
     bool whole = upload->bytes.size() >= upload->length;
+    if (whole && upload->keep && !WrongDigest(*upload))
+        std::exchange(upload->keep, nullptr)(upload->bytes);
     auto send = [call, offset, whole, digest = whole ? Digest(*upload) : std::string()]
     {
         if (call->IsAnswered())
@@ -109,7 +122,8 @@ void OnChunk(const std::shared_ptr<HubCall>& call, const std::shared_ptr<Upload>
     Confirm(call, upload, upload->bytes.size());
 }
 
-void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& operations, UploadSwitches& switches)
+void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& operations, UploadSwitches& switches,
+                     AccountStore& accounts, LookStore& looks)
 {
     auto& counters = operations.Switches(Method);
     auto taken = counters.TakeCall(call->Arguments().empty() ? std::nullopt
@@ -127,7 +141,7 @@ void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& opera
     case OperationSwitches::Fault::None:
         break;
     }
-    call->RequirePlayer();
+    const int player = call->RequirePlayer();
     if (!call->HasStream())
         throw HubError("UploadLookImageWithChannel expects the image as a stream.");
     UploadLookRequest request;
@@ -143,8 +157,23 @@ void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& opera
         throw HubError("The image length " + std::to_string(request.Length) + " is outside 0 to " +
                        std::to_string(MaxLookImageBytes) + " bytes.");
 
+    // Only the caller's own look, submitted without a picture, takes one.
+    const bool awaits =
+        accounts.Run([&](AccountStore::Transaction& t) { return looks.AwaitsPicture(t, request.LookId, player); });
+    if (!awaits)
+        throw HubError("The look " + request.LookId.ToString() + " is not a look of the player that awaits its picture.");
+
     switches.Started();
     auto upload = std::make_shared<Upload>();
+    upload->keep = [&accounts, &looks, lookId = request.LookId](const std::vector<uint8_t>& png)
+    {
+        // NOTE: the stores live in the server's context, which outlives every call. A picture
+        // that is not one the server keeps is dropped; the upload itself is answered as sent.
+        if (LookStore::CheckPicture(png))
+            return;
+        accounts.Run([&](AccountStore::Transaction& t)
+                     { looks.SetPicture(t, lookId, std::string(png.begin(), png.end())); });
+    };
     upload->length = static_cast<size_t>(request.Length);
     upload->fault = switches.Take();
     upload->delay = taken.delay;
@@ -172,6 +201,7 @@ void UploadLookImage(const std::shared_ptr<HubCall>& call, OperationTable& opera
         });
     if (upload->length == 0)
     {
+        upload->keep = nullptr;
         auto digest = Digest(*upload);
         if (upload->delay.count() > 0)
             call->After(upload->delay, [call, digest] { call->Complete(Json::Serialize(digest)); });
@@ -231,13 +261,14 @@ std::optional<UploadSwitches::Taken> UploadSwitches::Take()
     return taken;
 }
 
-void RegisterLookImageUpload(HubMethodTable& methods, OperationTable& operations, UploadSwitches& switches)
+void RegisterLookImageUpload(HubMethodTable& methods, OperationTable& operations, UploadSwitches& switches,
+                             AccountStore& accounts, LookStore& looks)
 {
     methods.AddAsync(Method,
-                     [&operations, &switches](const std::shared_ptr<HubCall>& call)
+                     [&operations, &switches, &accounts, &looks](const std::shared_ptr<HubCall>& call)
                      {
-                         // NOTE: both live in the server's context, which outlives every call.
-                         UploadLookImage(call, operations, switches);
+                         // NOTE: all live in the server's context, which outlives every call.
+                         UploadLookImage(call, operations, switches, accounts, looks);
                      });
 }
 

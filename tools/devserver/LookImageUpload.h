@@ -9,7 +9,9 @@
 namespace DevServer
 {
 
+class AccountStore;
 class HubMethodTable;
+class LookStore;
 class OperationTable;
 
 // Faults of the look-image upload. Each one queued acts on one upload, the next to start.
@@ -65,12 +67,15 @@ private:
 // allocated.
 constexpr size_t MaxLookImageBytes = 5 * 1024 * 1024;
 
-// The hub method "UploadLookImageWithChannel" (for a signed-in player): a stream of Base64 chunks
-// and {"lookId":..,"length":n}. After each chunk it calls the client's "ChunkReceived" with the
+// The hub method "UploadLookImageWithChannel" (for a signed-in player, for a look of theirs
+// submitted without a picture, LookStore.h): a stream of Base64 chunks and
+// {"lookId":..,"length":n}. The whole image becomes the look's picture when the digest answered is
+// its own and it is a picture the store keeps. After each chunk it calls the client's "ChunkReceived" with the
 // offset it holds the image up to (where the next chunk starts); once it holds `length` bytes it
 // answers the upper-case hexadecimal SHA-1 of them, unless a fault says otherwise. The per-method
 // switches of the operation table count the calls and add their delay to every answer and
 // confirmation.
-void RegisterLookImageUpload(HubMethodTable& methods, OperationTable& operations, UploadSwitches& switches);
+void RegisterLookImageUpload(HubMethodTable& methods, OperationTable& operations, UploadSwitches& switches,
+                             AccountStore& accounts, LookStore& looks);
 
 } // namespace DevServer

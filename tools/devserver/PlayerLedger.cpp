@@ -230,6 +230,15 @@ void PlayerLedger::Book::SetWorn(int clothesId, bool worn, Platform::DateTimeOff
         .Run();
 }
 
+void PlayerLedger::Book::MarkWorn(int clothesId)
+{
+    _transaction.Database()
+        .Prepare("UPDATE ledger_clothes SET worn = 1 WHERE account = ?1 AND clothes = ?2")
+        .Bind(1, int64_t{_player})
+        .Bind(2, int64_t{clothesId})
+        .Run();
+}
+
 int PlayerLedger::Book::ItemCount(LedgerItemKind kind, int itemId)
 {
     auto statement = _transaction.Database().Prepare(

@@ -80,6 +80,8 @@ public:
         std::optional<bool> ClothesWorn(int clothesId);
         void AddClothes(int clothesId, Platform::DateTimeOffset acquired);
         void SetWorn(int clothesId, bool worn, Platform::DateTimeOffset acquired);
+        // Marks owned clothes worn, their acquisition time kept.
+        void MarkWorn(int clothesId);
         // The copies owned (0 for none); a hair colour, make-up or tattoo has at most one.
         int ItemCount(LedgerItemKind kind, int itemId);
         void AddItem(LedgerItemKind kind, int itemId, int count);

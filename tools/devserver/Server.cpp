@@ -220,6 +220,9 @@ private:
         bool read = request.Method == "GET" || request.Method == "HEAD";
         if (read && path.starts_with("/pictures/"))
             return ServePicture(path.substr(10), request.Query, false, delay, order);
+        if (read && path.starts_with("/content/looks/"))
+            if (auto picture = SubmittedPicture(path.substr(15)))
+                return Answer(200, "image/png", std::move(*picture));
         if (read && path.starts_with("/content/"))
             return ServePicture(path.substr(9), request.Query, true, delay, order);
         if (read && path == "/redirect")
@@ -463,6 +466,20 @@ private:
         return Answer(200, fixture->ContentType, std::move(fixture->Bytes));
     }
 
+    // The picture of a submitted look ("<look id>.png", or "<look id>_small.png" for its icon,
+    // the same picture), once it has one.
+    std::optional<std::string> SubmittedPicture(std::string_view name)
+    {
+        for (std::string_view suffix : {std::string_view("_small.png"), std::string_view(".png")})
+        {
+            if (!name.ends_with(suffix))
+                continue;
+            const auto id = Platform::Guid::TryParse(name.substr(0, name.size() - suffix.size()));
+            return id ? _context->looks->Picture(*id) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
     // A picture of the fixture table ("/pictures/<name>") or one generated from its name
     // ("/content/<name>[?size=WxH]", 64 x 64 unless asked, each side 1 to 2048), unless a test
     // switched a fault on for that name.
@@ -625,6 +642,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->streaks = std::make_unique<StreakStore>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
+    _context->looks = std::make_unique<LookStore>(*_context->accounts);
     _context->voting = std::make_unique<VotingStore>(*_context->accounts, *_context->challenges);
     _context->store = std::make_unique<StoreStandIn>(*_context->accounts);
     _context->identities =
@@ -639,6 +657,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
                            _context->catalogue, _context->clock);
     ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
+    ServeLookSubmission(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
+                        *_context->challenges, *_context->looks, _context->catalogue, _context->clock);
     ServeVotingOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->voting,
                           _context->catalogue, _context->clock);
     ServeAnalyticsOperations(_context->operations, _context->analytics);
@@ -652,7 +672,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
         auto context = weak.lock();
         return context ? context->BaseUrl() : std::string();
     });
-    RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads);
+    RegisterLookImageUpload(_context->hubMethods, _context->operations, _context->uploads, *_context->accounts,
+                            *_context->looks);
     // The remote settings the client reads, as a fresh game would have them: the client's own
     // fallback values.
     const std::filesystem::path defaults = _context->options.RemoteConfigDefaults.empty()
@@ -669,6 +690,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
                                R"("EnableMakeupsCache":true,"EnableSkinTonesCache":true,"EnableStickersCache":true,)"
                                R"("EnableStylesCache":true,"EnableTattooCollectionsCache":true})");
     _context->remoteConfig.Set("stickersModel", R"({"ShowFromLevel":3})");
+    // The look's picture follows the look by the streamed upload (tests turn it off).
+    _context->remoteConfig.Set("featureFlags", R"({"EnableUploadLookImage":true})");
     // The partner offers: the first fixture brand opens its dialog, every other brand its shop.
     _context->remoteConfig.Set("partners", CatalogueFixtures::PartnersConfigJson());
     if (_context->options.TestMethods)
@@ -857,6 +880,11 @@ StreakStore& Server::Streaks()
 ChallengeStore& Server::Challenges()
 {
     return *_context->challenges;
+}
+
+LookStore& Server::Looks()
+{
+    return *_context->looks;
 }
 
 std::shared_ptr<const CatalogueFixtures> Server::Catalogue() const

@@ -62,6 +62,7 @@ class AccountStore;
 class CollectedEvents;
 class PlayerLedger;
 class ChallengeStore;
+class LookStore;
 struct CatalogueFixtures;
 struct CatalogueSetChange;
 struct ServerContext;
@@ -169,6 +170,8 @@ public:
     StreakStore& Streaks();
     // The challenges and the players' entries in them, with their test switch.
     ChallengeStore& Challenges();
+    // The submitted looks and their pictures, with their test switch.
+    LookStore& Looks();
     // Faults of the start-up replies (StartUpOperations.h).
     StartUpSwitches& StartUp();
     // The catalogue that the catalogue getters serve now.

@@ -16,6 +16,7 @@
 #include "IdentityStandIns.h"
 #include "IdentityTokens.h"
 #include "LookImageUpload.h"
+#include "LookStore.h"
 #include "OperationTable.h"
 #include "PlayerLedger.h"
 #include "VotingStore.h"
@@ -67,6 +68,7 @@ struct ServerContext
     std::unique_ptr<PlayerLedger> ledger;
     std::unique_ptr<StreakStore> streaks;
     std::unique_ptr<ChallengeStore> challenges;
+    std::unique_ptr<LookStore> looks;
     std::unique_ptr<VotingStore> voting;
     std::unique_ptr<StoreStandIn> store;
     std::unique_ptr<IdentityTokens> identities;

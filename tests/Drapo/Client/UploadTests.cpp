@@ -1,5 +1,6 @@
 #include "ClientTestSupport.h"
 #include "LookImageUpload.h"
+#include "LookStore.h"
 #include "Platform/Net/HubException.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
 #include "Support/Net/LogCapture.h"
@@ -33,6 +34,7 @@ protected:
     {
         Connect();
         playerToken = SignInAsNewPlayer();
+        Server().Looks().AddAwaitingPicture(playerToken, Look(0).LookId);
     }
 
     std::string playerToken;

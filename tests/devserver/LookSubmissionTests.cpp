@@ -1,0 +1,257 @@
+// The local server's look submission over the hub: an accepted look with its picture (the entry,
+// the used sticker, the entering price and reward, the worn clothes, the streak), the refusals of
+// a look the server must not take, and the picture uploaded after a look that came without one.
+
+#include "ChallengeStore.h"
+#include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
+#include "Drapo/Shared/Models/Compressed.h"
+#include "Drapo/Shared/Models/Events/SubmitChallengeLookEvents.h"
+#include "Drapo/Shared/Models/Rewards/Requests/SubmitChallengeLookModel.h"
+#include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
+#include "FixtureGenerator.h"
+#include "LookImageUpload.h"
+#include "LookStore.h"
+#include "PlayerLedger.h"
+#include "Platform/Crypto/Base64.h"
+#include "Platform/Crypto/Digests.h"
+#include "Platform/Net/HubConnection.h"
+#include "Platform/Net/HubException.h"
+#include "Platform/Tasks/AsyncChannel.h"
+#include "Platform/Text/Json.h"
+#include "ServerClock.h"
+#include "Support/Net/NetPump.h"
+#include "Support/Net/RealTimeServerHub.h"
+#include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+namespace Json = Platform::Text::Json;
+using namespace Drapo::Shared::Models;
+using Rewards::Requests::SubmitChallengeLookModel;
+using Rewards::Responses::ChallengeModel;
+
+class LookSubmissionTest : public testing::Test
+{
+protected:
+    LookSubmissionTest()
+    {
+        DevServer::ServerOptions options;
+        options.DataDir = folder.Path();
+        server.emplace(options);
+        token = SignIn();
+        player = Json::Deserialize<Compressed<Users::Responses::InitializationResponse>>(Invoke("InitializeClient", "{}"))
+                     .Value()
+                     ->FullUserDetails->ProfileId();
+    }
+
+    void Connect(std::optional<std::string> accessToken)
+    {
+        auto options = Support::RealTimeServerHubOptions(server->HubUrl(), [accessToken] { return accessToken; });
+        hub = std::make_unique<Platform::Net::HubConnection>(std::move(options));
+        Support::Await(loop, hub->StartAsync());
+    }
+    std::string SignIn()
+    {
+        Connect(std::nullopt);
+        const std::string issued = Json::Deserialize<Account::Responses::AccountAccessTokenResponse>(
+                                       Invoke("CreateNewAccount", R"({"DeviceType":3,"DeviceTypes":2})"))
+                                       .AccessToken;
+        Connect(issued);
+        return issued;
+    }
+    std::string Invoke(const std::string& method, const std::string& request)
+    {
+        return Support::Await(loop, hub->InvokeAsync(method, std::optional<std::string>(request))).value();
+    }
+    std::string Refusal(const std::string& method, const std::string& request)
+    {
+        try
+        {
+            Invoke(method, request);
+        }
+        catch (const Platform::Net::HubException& e)
+        {
+            return std::string(e.Message());
+        }
+        ADD_FAILURE() << method << " was accepted";
+        return {};
+    }
+    Platform::DateTimeOffset Now() { return server->Server().Clock().UtcNow(); }
+    DevServer::LedgerState Ledger() { return server->Server().Ledger().Read(player, *server->Server().Catalogue(), Now()); }
+
+    ChallengeModel Open(const std::string& name)
+    {
+        const auto all = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+            Invoke("GetAllChallenges", R"({"LoadTutorial":false})"));
+        for (const auto& entry : all.Actual.Get())
+            if (entry.Challenge().Get().Name == name)
+                return entry.Challenge().Get();
+        ADD_FAILURE() << "no open challenge " << name;
+        return {};
+    }
+    // The player's first owned clothes item (fresh) and nothing else.
+    SubmitChallengeLookModel LookFor(const ChallengeModel& challenge)
+    {
+        SubmitChallengeLookModel look;
+        look.ChallengeId = challenge.Id;
+        look.Clothes = std::vector<Looks::LookClothes>{{Ledger().Clothes.front().ClothesId, false}};
+        look.StickerIds = std::vector<int>();
+        look.TattooIds = std::vector<int>();
+        return look;
+    }
+    static std::string Compress(const SubmitChallengeLookModel& look)
+    {
+        return Json::Serialize(Compressed<SubmitChallengeLookModel>(look));
+    }
+    Events::SubmitChallengeLookEvents Submit(const SubmitChallengeLookModel& look)
+    {
+        return Json::Deserialize<Events::SubmitChallengeLookEvents>(Invoke("SubmitCompressedLook", Compress(look)));
+    }
+
+    Support::TempFolder folder;
+    std::optional<Support::InProcessDevServer> server;
+    Support::FrameLoop loop;
+    std::unique_ptr<Platform::Net::HubConnection> hub;
+    std::string token;
+    int player = 0;
+};
+
+TEST_F(LookSubmissionTest, AnAcceptedLookIsEnteredWithItsPictureItsStickerUsedAndItsClothesWorn)
+{
+    const ChallengeModel brunch = Open("Sunday Brunch");
+    const int sticker = server->Server().Catalogue()->Stickers.Items.Get().front().Id;
+    server->Server().Ledger().SetBalance(player, Balance::Currency::Key, 10, *server->Server().Catalogue(), Now());
+    Invoke("OwnSticker", R"({"StickerId":)" + std::to_string(sticker) + "}");
+    Invoke("OwnSticker", R"({"StickerId":)" + std::to_string(sticker) + "}");
+    const auto before = Ledger();
+
+    auto look = LookFor(brunch);
+    look.StickerIds = std::vector<int>{sticker};
+    // The request's own free flag counts for nothing.
+    look.IsFree = true;
+    const std::string png = DevServer::MakePng(40, 60, 7);
+    look.LookIcon.emplace().Base64Content = Platform::Crypto::Base64Encode(std::string_view(png));
+    const auto reply = Submit(look);
+
+    EXPECT_NE(reply.LookId, Platform::Guid());
+    ASSERT_TRUE(reply.UserChallenge);
+    EXPECT_EQ(reply.UserChallenge->ChallengeId, brunch.Id);
+    EXPECT_EQ(reply.UserChallenge->LookUid, reply.LookId);
+    EXPECT_FALSE(reply.UserChallenge->ResultsCalculated);
+    ASSERT_EQ(reply.UsedStickerEvent->size(), 1u);
+    EXPECT_EQ((*reply.UsedStickerEvent)[0].StickerId, sticker);
+    EXPECT_EQ((*reply.UsedStickerEvent)[0].CurrentNumber, 1);
+    ASSERT_TRUE(reply.UserStreak && reply.UserStreak->CurrentStreak);
+    EXPECT_EQ(reply.UserStreak->CurrentStreak->StreakLevel, 1);
+
+    const auto after = Ledger();
+    EXPECT_EQ(after.Balance(Balance::Currency::Key), before.Balance(Balance::Currency::Key) - brunch.EnteringPrice);
+    EXPECT_EQ(after.Balance(Balance::Currency::Coin), before.Balance(Balance::Currency::Coin) + 10);
+    EXPECT_TRUE(after.Clothes.front().IsWorn);
+    EXPECT_EQ(server->Server().Looks().Picture(reply.LookId), png);
+
+    // The challenge waits for its result; a second look is refused.
+    const auto all = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":false})"));
+    ASSERT_EQ(all.WaitingForResults->size(), 1u);
+    EXPECT_EQ(all.WaitingForResults->front().Id(), brunch.Id);
+    EXPECT_NE(Refusal("SubmitCompressedLook", Compress(LookFor(brunch))).find("already"), std::string::npos);
+}
+
+TEST_F(LookSubmissionTest, ALookTheServerMustNotTakeIsRefusedAndChangesNothing)
+{
+    const ChallengeModel brunch = Open("Sunday Brunch");
+    const auto& catalogue = *server->Server().Catalogue();
+    const auto owned = Ledger().Clothes;
+    const auto dirty = std::find_if(owned.begin(), owned.end(), [](const auto& c) { return c.IsWorn; });
+    ASSERT_NE(dirty, owned.end());
+    int notOwned = 0;
+    for (const auto& item : catalogue.Clothes.Clothes.Get())
+        if (std::none_of(owned.begin(), owned.end(), [&](const auto& c) { return c.ClothesId == item.Id; }))
+            notOwned = item.Id;
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(SubmitChallengeLookModel&)> change;
+        const char* refusal;
+    };
+    const std::string tooWide = DevServer::MakePng(2049, 2, 1);
+    const Case cases[] = {
+        {"a challenge in voting", [&](auto& l) { l.ChallengeId = Open("Office Chic").Id; }, "not open"},
+        {"an unknown challenge", [](auto& l) { l.ChallengeId = 99999; }, "not open"},
+        {"clothes not owned", [&](auto& l) { l.Clothes = std::vector<Looks::LookClothes>{{notOwned, false}}; },
+         "does not own"},
+        {"worn clothes", [&](auto& l) { l.Clothes = std::vector<Looks::LookClothes>{{dirty->ClothesId, false}}; },
+         "needs renewing"},
+        {"a sticker without copies",
+         [&](auto& l) { l.StickerIds = std::vector<int>{catalogue.Stickers.Items.Get().front().Id}; }, "no copy"},
+        {"a picture that is not a PNG",
+         [](auto& l) { l.LookIcon.emplace().Base64Content = Platform::Crypto::Base64Encode(std::string_view("GIF89a")); },
+         "not a PNG"},
+        {"a picture too wide",
+         [&](auto& l) { l.LookIcon.emplace().Base64Content = Platform::Crypto::Base64Encode(std::string_view(tooWide)); },
+         "more than 2048"},
+    };
+    const auto before = Ledger();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto look = LookFor(brunch);
+        c.change(look);
+        const std::string refusal = Refusal("SubmitCompressedLook", Compress(look));
+        EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    }
+    // More than 8 MiB once decompressed, though small on the wire.
+    auto huge = LookFor(brunch);
+    huge.LookIcon.emplace().Base64Content = std::string(9 * 1024 * 1024, 'A');
+    EXPECT_NE(Refusal("SubmitCompressedLook", Compress(huge)).find("decompresses to more than"), std::string::npos);
+
+    const auto after = Ledger();
+    EXPECT_EQ(after.Balances, before.Balances);
+    EXPECT_EQ(after.Clothes.front().IsWorn, before.Clothes.front().IsWorn);
+    // The look is still the player's to submit.
+    EXPECT_NO_THROW(Submit(LookFor(brunch)));
+}
+
+TEST_F(LookSubmissionTest, ThePictureUploadedAfterTheLookIsKeptOnlyForTheCallersNewLookWithoutOne)
+{
+    const auto reply = Submit(LookFor(Open("Sunday Brunch")));
+    const std::string png = DevServer::MakePng(30, 30, 3);
+    const auto upload = [&](const Platform::Guid& lookId, const std::string& bytes)
+    {
+        Platform::AsyncChannel<std::string> chunks;
+        auto call = hub->InvokeWithStreamAsync(
+            "UploadLookImageWithChannel",
+            R"({"lookId":")" + lookId.ToString() + R"(","length":)" + std::to_string(bytes.size()) + "}",
+            chunks.Reader());
+        chunks.Writer().TryWrite(Json::Serialize(Platform::Crypto::Base64Encode(std::string_view(bytes))));
+        chunks.Writer().Complete();
+        return Support::Await(loop, call);
+    };
+    // A digest that is not the picture's keeps nothing.
+    server->Server().Uploads().Next(DevServer::UploadFault::WrongDigest);
+    upload(reply.LookId, png);
+    EXPECT_FALSE(server->Server().Looks().Picture(reply.LookId));
+
+    const auto digest = upload(reply.LookId, png);
+    EXPECT_EQ(Json::Deserialize<std::string>(digest.value()),
+              Platform::Crypto::Sha1Hex(std::string_view(png), Platform::Crypto::HexCase::Upper));
+    EXPECT_EQ(server->Server().Looks().Picture(reply.LookId), png);
+
+    // Once it has its picture, or for another player, or for no look, the upload is refused.
+    EXPECT_THROW(upload(reply.LookId, png), Platform::Net::HubException);
+    EXPECT_THROW(upload(Platform::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e"), png),
+                 Platform::Net::HubException);
+    SignIn();
+    EXPECT_THROW(upload(reply.LookId, png), Platform::Net::HubException);
+}
+
+} // namespace
