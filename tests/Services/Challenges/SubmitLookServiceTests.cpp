@@ -1,6 +1,6 @@
 // The look submission: the route by the upload flag and the connection, the upload's report, a
-// failed upload that keeps the server's reply, the failure log, and the command that gathers the
-// look and sets the profile's default dress-up.
+// failed upload that keeps the server's reply, the failure log, the command that gathers the
+// look and sets the profile's default dress-up, and the command that marks a challenge viewed.
 
 #include "API/RecordingLog.h"
 #include "Framework/Core/Commands/CommandExecutor.h"
@@ -11,6 +11,7 @@
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Rx/TaskObservable.h"
+#include "Services/Challenges/LookChallengeViewCommand.h"
 #include "Services/Challenges/SubmitLookCommand.h"
 #include "Services/Challenges/SubmitLookService.h"
 #include "Services/DressUp/Look.h"
@@ -324,6 +325,28 @@ TEST(SubmitLookCommandTest, FailsWithoutASelectedChallenge)
     auto task = run.Submit();
     ASSERT_TRUE(task.IsFaulted());
     EXPECT_TRUE(run.submission.server->submitted.empty());
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(LookChallengeViewCommandTest, MarksTheChallengeViewedAndFailsWithTheServer)
+{
+    for (const bool fails : {false, true})
+    {
+        SCOPED_TRACE(fails ? "refused" : "accepted");
+        auto server = std::make_shared<Support::Fakes::FakeServerChallenges>();
+        if (fails)
+            server->viewedError = std::make_exception_ptr(Platform::TimeoutException("no answer"));
+        Drapo::ApplicationLayer::Challenges::LookChallengeViewCommand command(server);
+        auto done = Platform::Rx::ToTask(
+            static_cast<Framework::Core::Commands::ICommand<Platform::Unit, int>&>(command).Execute(12));
+        ASSERT_TRUE(done.IsCompleted());
+        EXPECT_EQ(done.IsFaulted(), fails);
+        EXPECT_EQ(server->calls.Of("MarkChallengeViewed"), std::vector<std::string>{"MarkChallengeViewed(12)"});
+    }
 }
 
 } // namespace
