@@ -19,6 +19,7 @@
 #include "BenchLocator.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "LookImageUpload.h"
+#include "LookStore.h"
 #include "OperationTable.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Tasks/FrameDriver.h"
@@ -44,8 +45,11 @@ struct Environment
         Run(client.Connect(server.BaseUrl()));
         // A guest of the local server, as the uploads are a player's.
         auto account = Run(client.CreateNewAccount(Drapo::Shared::Models::Account::Requests::CreateNewAccountRequest{}));
-        Run(client.SetAccessToken(account.AccessToken.Get()));
+        token = account.AccessToken.Get();
+        Run(client.SetAccessToken(token));
     }
+
+    std::string token;
 
     template <typename T> T Run(const Platform::Task<T>& task)
     {
@@ -120,6 +124,9 @@ void BM_LookImageUpload(benchmark::State& state)
         image[i] = static_cast<uint8_t>((i * 131 + 17) & 0xFF);
     Drapo::Shared::Models::Rewards::Requests::UploadLookModel request;
     request.ImageModel.Edit().SetContent(image);
+    // The server takes a picture only for a look of the player that awaits one; bytes that are
+    // not a PNG are never kept, so the look goes on awaiting it.
+    env.server.Looks().AddAwaitingPicture(env.token, request.LookId);
     std::vector<double> samples;
     for (auto _ : state)
     {

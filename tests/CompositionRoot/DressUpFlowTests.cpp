@@ -4,8 +4,9 @@
 // (something to pay), which is closed; the card's buy button buys the item: the client's wallet and
 // the server's balance drop by its price and the player owns it on both sides; the fixture's worn
 // (dirty) item is put on and renewed on its card (the server's mark cleared); remove all takes the
-// clothes off; the send button then asks the router to submit (nothing to pay). The challenge's
-// background stands behind the model all along.
+// clothes off; the send button then asks the router to submit (nothing to pay): the server keeps
+// the look, with the model's picture uploaded after it. The challenge's background stands behind
+// the model all along.
 
 #include "Api/Cache/ICacheService.h"
 #include "Api/DressUp/IDressUpService.h"
@@ -15,6 +16,7 @@
 #include "BootEndSubscription.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
 #include "Framework/Wallet/IWallet.h"
+#include "LookStore.h"
 #include "PlayerLedger.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -73,6 +75,10 @@ struct Seen
     bool renewedOnTheServer = false;
     bool allRemoved = false;
     bool submitAsked = false;
+    int challengeId = 0;
+    // The look the server keeps for the challenge, and its picture.
+    bool lookStored = false;
+    std::string picture;
     int backgroundWidth = 0;
 };
 
@@ -110,7 +116,10 @@ protected:
         {
         case Stage::OpenTheChallenge:
             if (_open.Step(*container))
+            {
+                seen->challengeId = _open.TappedChallenge() ? _open.TappedChallenge()->Id : 0;
                 Next(Stage::PickTheCategory, 0.0);
+            }
             return;
         case Stage::PickTheCategory: {
             seen->profileId =
@@ -231,11 +240,16 @@ protected:
             return;
         }
         case Stage::WaitForTheSubmit: {
-            // The router's submission (the look's own is not built yet: its stand-in answers an
-            // empty reply) reports the submitted challenge.
+            // The router's submission reports the submitted challenge once the server has taken
+            // the look and its picture has been uploaded after it.
             if (!submitted || !submitted())
                 return;
             seen->submitAsked = true;
+            if (const auto look = server->Looks().Find(seen->profileId, seen->challengeId))
+            {
+                seen->lookStored = true;
+                seen->picture = server->Looks().Picture(*look).value_or("");
+            }
 
             Application::Quit();
             return;
@@ -358,6 +372,8 @@ TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmp
     EXPECT_TRUE(seen->renewedOnTheServer);
     EXPECT_TRUE(seen->allRemoved) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->submitAsked) << "stopped at " << seen->stage << ": " << log;
+    EXPECT_TRUE(seen->lookStored) << "the server keeps the submitted look";
+    EXPECT_EQ(seen->picture.substr(0, 4), "\x89PNG") << "its picture followed it";
     EXPECT_EQ(seen->backgroundWidth, 470) << "the challenge's background stands behind the model";
     // The prepared look (the player's default make-up, hair and skin tone) is drawn without an error.
     EXPECT_TRUE(Support::LinesWith(log, " ERROR ").empty()) << log;

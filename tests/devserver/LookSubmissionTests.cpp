@@ -1,6 +1,7 @@
 // The local server's look submission over the hub: an accepted look with its picture (the entry,
 // the used sticker, the entering price and reward, the worn clothes, the streak), the refusals of
-// a look the server must not take, and the picture uploaded after a look that came without one.
+// a look the server must not take, the picture uploaded after a look that came without one, and
+// two submissions that raise the streak to its first reward, paid once.
 
 #include "ChallengeStore.h"
 #include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
@@ -252,6 +253,30 @@ TEST_F(LookSubmissionTest, ThePictureUploadedAfterTheLookIsKeptOnlyForTheCallers
                  Platform::Net::HubException);
     SignIn();
     EXPECT_THROW(upload(reply.LookId, png), Platform::Net::HubException);
+}
+
+TEST_F(LookSubmissionTest, TwoSubmissionsRaiseTheStreakToTwoWithItsRewardPaidOnce)
+{
+    const auto first = Submit(LookFor(Open("Sunday Brunch")));
+    ASSERT_TRUE(first.UserStreak && first.UserStreak->CurrentStreak);
+    EXPECT_EQ(first.UserStreak->CurrentStreak->StreakLevel, 1);
+    EXPECT_FALSE(first.StreakRewardIdToClaim);
+    EXPECT_GT(first.UserStreak->CurrentStreak->WillBeBrokenAt, Now());
+
+    // The worn item of the first look needs renewing now: the second look wears nothing.
+    auto empty = LookFor(Open("Gallery Night"));
+    empty.Clothes = std::vector<Looks::LookClothes>();
+    const auto second = Submit(empty);
+    ASSERT_TRUE(second.UserStreak && second.UserStreak->CurrentStreak);
+    EXPECT_EQ(second.UserStreak->CurrentStreak->StreakLevel, 2);
+    ASSERT_TRUE(second.StreakRewardIdToClaim);
+
+    const int coins = Ledger().Balance(Balance::Currency::Coin);
+    const std::string claim = R"({"UserChallengeStreakId":)" + std::to_string(*second.StreakRewardIdToClaim) + "}";
+    const std::string paid = Invoke("ClaimStreakReward", claim);
+    EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), coins + 50);
+    EXPECT_EQ(Invoke("ClaimStreakReward", claim), paid);
+    EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), coins + 50);
 }
 
 } // namespace

@@ -123,6 +123,20 @@ void LookStore::SetPicture(AccountStore::Transaction& transaction, const Platfor
         .Run();
 }
 
+std::optional<Platform::Guid> LookStore::Find(int player, int challengeId)
+{
+    return _accounts.Run(
+        [&](AccountStore::Transaction& t) -> std::optional<Platform::Guid>
+        {
+            auto statement =
+                t.Database().Prepare("SELECT look_id FROM submitted_looks WHERE account = ?1 AND challenge = ?2");
+            statement.Bind(1, int64_t{player}).Bind(2, int64_t{challengeId});
+            if (!statement.Step())
+                return std::nullopt;
+            return Platform::Guid::TryParse(statement.Text(0));
+        });
+}
+
 std::optional<std::string> LookStore::Picture(const Platform::Guid& lookId)
 {
     return _accounts.Run(

@@ -36,6 +36,8 @@ public:
     // Whether the look is the player's and has no picture yet.
     bool AwaitsPicture(AccountStore::Transaction& transaction, const Platform::Guid& lookId, int player);
     void SetPicture(AccountStore::Transaction& transaction, const Platform::Guid& lookId, const std::string& png);
+    // The player's look in that challenge, when there is one (a transaction of its own).
+    std::optional<Platform::Guid> Find(int player, int challengeId);
     // The look's picture, when it has one (a transaction of its own).
     std::optional<std::string> Picture(const Platform::Guid& lookId);
 
