@@ -14,6 +14,7 @@
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/DressUp/Sticker/StickerTemplates.h"
+#include "Views/DressUp/Tattoos/TattooTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
@@ -53,6 +54,8 @@ void PoolsInstaller::SetRootSceneTemplates()
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     dressCodeItem = PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item();
     stickerItem = PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::Card();
+    tattooItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::TattooCard();
+    tattooCollectionItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::CollectionCard();
     giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
@@ -127,7 +130,8 @@ void PoolsInstaller::InstallBindings()
     //   clothesItemView ClothesItemView, makeUpItem
     //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem,
     Register(pools, stickerItem);
-    //   tattooItem TattooItem, tattooCollectionItem TattooCollectionItem.
+    Register(pools, tattooItem);
+    Register(pools, tattooCollectionItem);
     // Information pages: infoPage InfoPageView. Social pages: socialView SocialView.
     // Cross-promotion: promoView CrossPromoIcon. Bottom menu: bottomMenuItem BottomMenuItemView.
     // Streaks:

@@ -22,6 +22,7 @@
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
 #include "Views/DressUp/Sticker/StickerViews.h"
+#include "Views/DressUp/Tattoos/TattooViews.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
 #include "Views/Gifts/GiftView.h"
 #include "Views/Gifts/GiftViewWithPath.h"
@@ -70,6 +71,8 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::DressCode::DressCodeItemView> dressCodeItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerItem> stickerItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooItem> tattooItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooCollectionItem> tattooCollectionItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> giftView;

@@ -29,7 +29,7 @@ public:
     }
     Values<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel> TattooCollections() const override
     {
-        return {};
+        return Values<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel>(tattooCollections);
     }
     Values<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel> TattooLocations() const override
     {
@@ -108,8 +108,13 @@ public:
         return Find(*tattoos, id);
     }
     Record<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel>
-    GetTattooCollectionForTattooId(int) const override
+    GetTattooCollectionForTattooId(int id) const override
     {
+        for (const auto& [collectionId, collection] : *tattooCollections)
+            if (!collection->Tattoos.IsNull())
+                for (const auto& tattoo : collection->Tattoos.Get())
+                    if (tattoo.Id == id)
+                        return collection;
         return nullptr;
     }
     Record<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel> GetTattooLocationById(int id) const override
@@ -140,6 +145,9 @@ public:
         std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::StickerModel>>();
     std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooModel>> tattoos =
         std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooModel>>();
+    // The collections, each with its tattoos (the lookup by tattoo reads them).
+    std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel>> tattooCollections =
+        std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel>>();
     std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel>> tattooLocations =
         std::make_shared<Map<Drapo::Shared::Models::Dressup::Bidirectional::TattooLocationModel>>();
     std::shared_ptr<Map<Drapo::Shared::Models::Dressup::Bidirectional::HairGroupModel>> hairGroups =

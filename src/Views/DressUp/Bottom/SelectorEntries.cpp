@@ -141,29 +141,6 @@ void SelectorItemView::OnDestroy()
     Detach();
 }
 
-void StickerSelectorItemView::Start()
-{
-    using PresentationLayer::Presenters::DressUp::Stickers::ISelectorItemView;
-    using PresentationLayer::Presenters::DressUp::Stickers::StickerSelectorItemPresenter;
-    if (!PresenterBuilder)
-        throw Platform::InvalidOperationException(GetGameObject().Name() + ": the view was not injected, so it has no presenter builder");
-    _presenter = PresenterBuilder->Build<StickerSelectorItemPresenter, ISelectorItemView>(this);
-    SetSelectionHandler(
-        [this]
-        {
-            if (_presenter)
-                _presenter->OnSelected();
-        });
-    _presenter->OnStart();
-}
-
-void StickerSelectorItemView::OnDestroy()
-{
-    SelectorItemView::OnDestroy();
-    if (auto presenter = std::move(_presenter))
-        presenter->End();
-}
-
 void FlashSaleSelectorView::Start()
 {
     _click = OnTap(button, [this] { OnItemClick(); });

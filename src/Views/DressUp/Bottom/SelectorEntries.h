@@ -13,6 +13,8 @@
 #include "Presenters/DressUp/Bottom/IFlashSaleSelectorView.h"
 #include "Presenters/DressUp/Stickers/ISelectorItemView.h"
 #include "Presenters/DressUp/Stickers/StickerSelectorItemPresenter.h"
+#include "Presenters/DressUp/Tattoos/TattooPresenters.h"
+#include "Platform/Core/Exceptions.h"
 #include "Views/Common/Lock/LockView.h"
 #include "Views/DressUp/Cards/GenericButtonBehaviour.h"
 
@@ -138,24 +140,46 @@ private:
     Platform::Disposable _click;
 };
 
-// The bar's sticker entry: its presenter, built when it starts, decides whether it is offered,
-// its lock, and what a tap does.
-class StickerSelectorItemView final : public SelectorItemView
+// A lockable entry whose presenter TPresenter, built when it starts, decides whether it is
+// offered, its lock, and what a tap does; the presenter ends with the entry.
+template <typename TPresenter> class PresentedSelectorItemView : public SelectorItemView
 {
 protected:
-    void Start() override;
-    void OnDestroy() override;
+    void Start() override
+    {
+        using PresentationLayer::Presenters::DressUp::Stickers::ISelectorItemView;
+        if (!PresenterBuilder)
+            throw Platform::InvalidOperationException(GetGameObject().Name() +
+                                                      ": the view was not injected, so it has no presenter builder");
+        _presenter = PresenterBuilder->template Build<TPresenter, ISelectorItemView>(this);
+        SetSelectionHandler(
+            [this]
+            {
+                if (_presenter)
+                    _presenter->OnSelected();
+            });
+        _presenter->OnStart();
+    }
+    void OnDestroy() override
+    {
+        SelectorItemView::OnDestroy();
+        if (auto presenter = std::move(_presenter))
+            presenter->End();
+    }
 
 private:
-    std::shared_ptr<PresentationLayer::Presenters::DressUp::Stickers::StickerSelectorItemPresenter> _presenter;
+    std::shared_ptr<TPresenter> _presenter;
 };
 
-// The bar's tattoo entry. Until its presenter is built it is not offered: it hides itself when
-// it starts.
-class TattooSelectorView final : public SelectorItemView
+// The bar's sticker entry (offered from the remote configuration's level).
+class StickerSelectorItemView final
+    : public PresentedSelectorItemView<PresentationLayer::Presenters::DressUp::Stickers::StickerSelectorItemPresenter>
 {
-protected:
-    void Start() override { DisableState(); }
+};
+
+// The bar's tattoo entry (offered from the lowest collection's level).
+class TattooSelectorView final : public PresentedSelectorItemView<PresentationLayer::Presenters::DressUp::Tattoos::TattooSelectorPresenter>
+{
 };
 
 // The bar's flash-sale entry: visible exactly while its presenter says a sale runs; a tap runs

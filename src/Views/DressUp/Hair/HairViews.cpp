@@ -125,9 +125,7 @@ bool HairColorItem::CheckItemWorn(const Network::Data::Look& look, const Shared:
 
 void HairGroupView::UpdateAll()
 {
-    for (const auto& [id, card] : ActiveItems())
-        if (auto* live = card.Get())
-            live->UpdateView();
+    UpdateAllItems();
 }
 
 } // namespace Drapo::DressUp::Views::Clothes::Hair

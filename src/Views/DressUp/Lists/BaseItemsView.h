@@ -42,6 +42,14 @@ public:
             card->UpdateView();
     }
 
+    // Redraws every card that shows an item.
+    void UpdateAllItems()
+    {
+        for (const auto& [id, card] : _activeItems)
+            if (auto* live = card.Get())
+                live->UpdateView();
+    }
+
     void StoreItem(int id, TView& card) { _activeItems[id] = Platform::Engine::Ref<TView>(card); }
     void ClearActiveItems() { _activeItems.clear(); }
 

@@ -4,6 +4,10 @@
 #include "Views/DressUp/Animations/AnimationComponents.h"
 #include "Views/DressUp/Lists/ItemListTemplates.h"
 #include "Views/DressUp/Sticker/StickerTemplates.h"
+#include "Views/DressUp/Tattoos/TattooTemplates.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace Drapo::DressUp::Views::Clothes
 {
@@ -63,22 +67,26 @@ void SelectorListsTemplates::AddTo(RectTransform& place,
 {
     using PresentationLayer::Views::DressUp::Animations::BaseAnimationComponent;
     using PresentationLayer::Views::DressUp::Animations::DisableAnimationComponent;
-    const auto add = [&](Component& list, ViewType own)
+    const auto add = [&](Component& list, std::initializer_list<ViewType> own)
     {
         const Ref<BaseAnimationComponent> shown(list.GetGameObject().AddComponent<DisableAnimationComponent>());
-        modes[own].show.push_back(shown);
         for (auto& [view, items] : modes)
-            if (view != own)
-                items.hide.push_back(shown);
+            (std::find(own.begin(), own.end(), view) != own.end() ? items.show : items.hide).push_back(shown);
     };
     // The table's rows first: every list hides in every other row.
-    for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::MakeUp, ViewType::SkinTones, ViewType::Sticker})
+    for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::MakeUp, ViewType::SkinTones, ViewType::Sticker,
+                          ViewType::TattooCollections, ViewType::Tattoos, ViewType::FilteredTattoos})
         modes.try_emplace(view);
-    add(Object::Instantiate(HairGroups(), &place), ViewType::HairGroup);
-    add(Object::Instantiate(HairColors(), &place), ViewType::HairColor);
-    add(Object::Instantiate(MakeUps(), &place), ViewType::MakeUp);
-    add(Object::Instantiate(SkinTones(), &place), ViewType::SkinTones);
-    add(Object::Instantiate(PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::List(), &place), ViewType::Sticker);
+    namespace StickerViews = PresentationLayer::Views::DressUp::Views::Clothes::Sticker;
+    namespace TattooViews = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos;
+    add(Object::Instantiate(HairGroups(), &place), {ViewType::HairGroup});
+    add(Object::Instantiate(HairColors(), &place), {ViewType::HairColor});
+    add(Object::Instantiate(MakeUps(), &place), {ViewType::MakeUp});
+    add(Object::Instantiate(SkinTones(), &place), {ViewType::SkinTones});
+    add(Object::Instantiate(StickerViews::StickerTemplates::List(), &place), {ViewType::Sticker});
+    add(Object::Instantiate(TattooViews::TattooTemplates::Collections(), &place), {ViewType::TattooCollections});
+    // The tattoos of a collection, and every tattoo under the filter panel.
+    add(Object::Instantiate(TattooViews::TattooTemplates::Tattoos(), &place), {ViewType::Tattoos, ViewType::FilteredTattoos});
 }
 
 } // namespace Drapo::DressUp::Views::Clothes

@@ -88,8 +88,23 @@ public:
         lookModelsUpdated.OnNext(look);
     }
     bool IsWearingNow(const StickerModel& item) const override { return look && look->Wearing(item); }
-    void Wear(std::shared_ptr<const TattooModel> item) override { calls.Record("Wear", "tattoo", item ? item->Id : 0); }
-    bool IsWearingNow(const TattooModel&) const override { return false; }
+    // The same for tattoos.
+    void Wear(std::shared_ptr<const TattooModel> item) override
+    {
+        calls.Record("Wear", "tattoo", item ? item->Id : 0);
+        if (!wearClothes || !item || !look)
+            return;
+        auto changed = std::make_shared<Network::Data::Look>(*look);
+        const bool worn = changed->Wearing(*item);
+        for (const auto& tattoo : look->Tattoos())
+            if (tattoo && (tattoo->Id == item->Id || tattoo->LocationId == item->LocationId))
+                changed->Remove(*tattoo);
+        if (!worn)
+            changed->Add(item);
+        look = changed;
+        lookModelsUpdated.OnNext(look);
+    }
+    bool IsWearingNow(const TattooModel& item) const override { return look && look->Wearing(item); }
     void SetTuckState(bool tucked) override { calls.Record("SetTuckState", tucked); }
     bool TuckAvailable() const override { return tuckAvailable; }
     void OnFocusChanged(bool focus) override { calls.Record("OnFocusChanged", focus); }

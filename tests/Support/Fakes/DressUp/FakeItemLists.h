@@ -1,7 +1,7 @@
 #pragma once
 
 // The dress-up screen's item lists as a test sets them: the bar's categories, the hair groups and
-// colours, the make-ups and the skin tones. Each list is a subject that replays its last value to
+// colours, the make-ups, the skin tones and the tattoos. Each list is a subject that replays its last value to
 // a new subscriber (the categories and the lists start null, as the services do); the fetches are
 // logged and change nothing unless the test hangs an action on them.
 
@@ -9,11 +9,13 @@
 #include "Api/DressUp/IClothesTypesService.h"
 #include "Api/DressUp/IHairService.h"
 #include "Api/DressUp/IMakeUpService.h"
+#include "Api/DressUp/ITattooService.h"
 #include "Platform/Rx/BehaviorSubject.h"
 #include "Support/Fakes/CallLog.h"
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace Support::Fakes
@@ -105,6 +107,24 @@ public:
     }
 
     std::vector<std::shared_ptr<const Skin>> skins;
+};
+
+// The tattoo list: `tattoos` is what is published; `UpdateFilteredModels` is logged with its ids,
+// `FetchAll` by name.
+class FakeTattooService final : public Sources::Drapo::ApplicationLayer::DressUpServices::Tattoos::ITattooService
+{
+public:
+    using Tattoo = Drapo::Shared::Models::Dressup::Bidirectional::TattooModel;
+
+    Platform::Rx::Observable<FakeList<Tattoo>> FilteredModels() const override { return tattoos.AsObservable(); }
+    void UpdateFilteredModels(std::span<const int> ids) override
+    {
+        calls.Record("UpdateFilteredModels", std::vector<int>(ids.begin(), ids.end()));
+    }
+    void FetchAll() override { calls.Record("FetchAll"); }
+
+    Platform::Rx::BehaviorSubject<FakeList<Tattoo>> tattoos{nullptr};
+    CallLog calls;
 };
 
 } // namespace Support::Fakes

@@ -5,6 +5,7 @@
 
 #include "Api/User/IUserHairService.h"
 #include "Api/User/IUserMakeUpService.h"
+#include "Api/User/IChallengeEnvironmentService.h"
 #include "Api/User/IUserStickersService.h"
 
 #include <map>
@@ -90,6 +91,24 @@ public:
     void Reset() override { uses.clear(); }
 
     std::map<int, int> uses;
+};
+
+// The selected challenge's environment: `contents` is what `CurrentChallengeContents` answers;
+// nothing else is kept.
+class FakeChallengeEnvironment final : public Drapo::ApplicationLayer::UserServices::IChallengeEnvironmentService
+{
+public:
+    std::optional<Drapo::Shared::Models::Dressup::Bidirectional::ContentIds> CurrentChallengeContents() const override
+    {
+        return contents;
+    }
+    void Initialize(std::span<const Drapo::Shared::Models::Dressup::Bidirectional::EnvironmentContentModel>) override {}
+    std::optional<Drapo::Shared::Models::Dressup::Bidirectional::EnvironmentContentModel> GetChallengeEnvironmentById(int) const override
+    {
+        return std::nullopt;
+    }
+
+    std::optional<Drapo::Shared::Models::Dressup::Bidirectional::ContentIds> contents;
 };
 
 } // namespace Support::Fakes

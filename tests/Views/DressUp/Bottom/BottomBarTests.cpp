@@ -254,7 +254,7 @@ TEST_F(BottomBarTest, LockableEntriesDrawTheirPresentersStateAndTheSaleEntryShow
     auto& bar = MakeBar();
     auto& tattoos = Entry<TattooSelectorView>(bar, "Tattoos");
     auto& sale = Entry<FlashSaleSelectorView>(bar, "FlashSale");
-    EXPECT_FALSE(tattoos.GetGameObject().ActiveSelf()) << "not offered without a presenter";
+    EXPECT_FALSE(tattoos.GetGameObject().ActiveSelf()) << "not offered without tattoo collections";
     EXPECT_FALSE(sale.GetGameObject().ActiveSelf()) << "no sale without a presenter";
 
     // The presenter's side, played by the test.
@@ -355,6 +355,28 @@ TEST_F(BottomBarTest, WithStickersOffALevelUpLeavesTheStickerEntryHidden)
     auto& entry = Entry<StickerSelectorItemView>(bar, "Stickers");
     LevelUp(9);
     EXPECT_FALSE(entry.GetGameObject().ActiveSelf());
+}
+
+TEST_F(BottomBarTest, TheTattooEntryIsLockedByTheLowestCollectionLevelAndALevelUpUnlocksIt)
+{
+    for (auto [id, level] : {std::pair{1, 8}, std::pair{2, 6}})
+    {
+        Drapo::Shared::Models::Dressup::Bidirectional::TattooCollectionModel collection;
+        collection.Id = id;
+        collection.UnlocksAtLevel = level;
+        DressUpFakes::FakeCatalogue::Put(catalogue->tattooCollections, collection);
+    }
+    profile->level = 5;
+    auto& bar = MakeBar();
+    auto& entry = Entry<TattooSelectorView>(bar, "Tattoos");
+    EXPECT_TRUE(entry.GetGameObject().ActiveSelf());
+    EXPECT_EQ(entry.lockView.Get()->text.Get()->Text(), "6");
+    TapInRow(bar, entry);
+    EXPECT_TRUE(dressUpView->switches.empty()) << "locked: a tap opens nothing";
+    LevelUp(6);
+    EXPECT_FALSE(entry.lockView.Get()->GetGameObject().ActiveSelf());
+    TapInRow(bar, entry);
+    EXPECT_EQ(dressUpView->switches, std::vector<std::string>{"ChangeToTattooCollections"});
 }
 
 class BottomBarCaptureTest : public BottomBarTest

@@ -20,6 +20,7 @@
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Lists/SelectorListsTemplates.h"
 #include "Views/DressUp/Sticker/StickerViews.h"
+#include "Views/DressUp/Tattoos/TattooViews.h"
 
 #include <gtest/gtest.h>
 
@@ -144,7 +145,7 @@ TEST_F(ClothesPanelTest, TheCurrentViewTypeIsAppliedAtStartAndTheListFollowsDres
     EXPECT_TRUE(list->GetGameObject().ActiveSelf());
 }
 
-TEST_F(ClothesPanelTest, TheHairMakeUpSkinAndStickerListsShowInTheirOwnViewTypeOnly)
+TEST_F(ClothesPanelTest, TheSelectorStickerAndTattooListsShowInTheirOwnViewTypeOnly)
 {
     auto& panel = MakePanel();
     GameObject& root = panel.GetGameObject();
@@ -162,9 +163,13 @@ TEST_F(ClothesPanelTest, TheHairMakeUpSkinAndStickerListsShowInTheirOwnViewTypeO
         {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Skin::SkinTonesView>(root)->GetGameObject(),
          ViewType::SkinTones},
         {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickersView>(root)->GetGameObject(),
-         ViewType::Sticker}};
+         ViewType::Sticker},
+        {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooCollectionsView>(root)->GetGameObject(),
+         ViewType::TattooCollections},
+        {&FindIn<Drapo::PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattoosView>(root)->GetGameObject(),
+         ViewType::Tattoos}};
     for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::DressUp, ViewType::MakeUp, ViewType::SkinTones,
-                          ViewType::Sticker, ViewType::CategorySelect})
+                          ViewType::Sticker, ViewType::TattooCollections, ViewType::Tattoos, ViewType::CategorySelect})
     {
         SCOPED_TRACE(static_cast<int>(view));
         dressUpView->ChangeViewType(view);

@@ -4,7 +4,8 @@
 // cards' services, for the tests that load the scene: the view state, the clothes source, the
 // filter result, the player's clothes, the tutorial, the texts, and the send button's routers
 // and pricing, the partner buttons' settings and badges; the bottom bar's and the other lists'
-// sources (categories, hair, make-up, skin tones), the player's level and stickers.
+// sources (categories, hair, make-up, skin tones, tattoos), the player's level, stickers, tattoos
+// and the challenge's environment.
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/Filters/FiltersService.h"
@@ -51,6 +52,9 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakeUserHair> userHair = std::make_shared<Support::Fakes::FakeUserHair>();
     std::shared_ptr<Support::Fakes::FakeUserMakeUp> userMakeUp = std::make_shared<Support::Fakes::FakeUserMakeUp>();
     std::shared_ptr<Support::Fakes::FakeUserStickers> userStickers = std::make_shared<Support::Fakes::FakeUserStickers>();
+    std::shared_ptr<Support::Fakes::FakeTattooService> tattoos = std::make_shared<Support::Fakes::FakeTattooService>();
+    std::shared_ptr<DressUpFakes::FakeUserTattoos> userTattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
+    std::shared_ptr<Support::Fakes::FakeChallengeEnvironment> environment = std::make_shared<Support::Fakes::FakeChallengeEnvironment>();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -64,6 +68,7 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::Routing::ICheckoutRouter>().FromInstance(checkoutRouter);
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserTattoosService>().FromInstance(userTattoos);
         BindPartners(container);
         BindLists(container);
     }
@@ -78,6 +83,8 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserHairService>().FromInstance(userHair);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserMakeUpService>().FromInstance(userMakeUp);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserStickersService>().FromInstance(userStickers);
+        container.Bind<Sources::Drapo::ApplicationLayer::DressUpServices::Tattoos::ITattooService>().FromInstance(tattoos);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IChallengeEnvironmentService>().FromInstance(environment);
     }
     // The partner buttons' services alone.
     void BindPartners(Platform::DI::DiContainer& container)
