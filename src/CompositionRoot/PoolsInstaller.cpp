@@ -13,6 +13,7 @@
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
+#include "Views/DressUp/ClothesList/ClothesListTemplates.h"
 #include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/DressUp/Tattoos/TattooTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -53,6 +54,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     filterDropdown = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown();
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     dressCodeItem = PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item();
+    clothesItemView = ::Drapo::DressUp::Views::Clothes::ClothesListTemplates::Card();
     stickerItem = PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::Card();
     tattooItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::TattooCard();
     tattooCollectionItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::CollectionCard();
@@ -127,8 +129,8 @@ void PoolsInstaller::InstallBindings()
     Register(pools, levelThresholdReward);
     // Dress-up:
     Register(pools, dressCodeItem);
-    //   clothesItemView ClothesItemView, makeUpItem
-    //   MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem,
+    Register(pools, clothesItemView);
+    //   makeUpItem MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem,
     Register(pools, stickerItem);
     Register(pools, tattooItem);
     Register(pools, tattooCollectionItem);

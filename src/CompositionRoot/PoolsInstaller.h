@@ -21,6 +21,7 @@
 #include "Views/DressUp/DressCode/DressCodeViews.h"
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
+#include "Views/DressUp/ClothesList/ClothesItemView.h"
 #include "Views/DressUp/Sticker/StickerViews.h"
 #include "Views/DressUp/Tattoos/TattooViews.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
@@ -70,6 +71,7 @@ public:
         challengeOverNotificationPopup;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::DressCode::DressCodeItemView> dressCodeItem;
+    Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Clothes::ClothesItemView> clothesItemView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerItem> stickerItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooItem> tattooItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooCollectionItem> tattooCollectionItem;

@@ -2,6 +2,7 @@
 
 #include "Api/Tutorial/ITutorialService.h"
 #include "Drapo/Shared/Models/Dressup/Bidirectional/ShortClothesModel.h"
+#include "Framework/ViewPool/IPoolingGameObject.h"
 #include "Platform/Core/Disposable.h"
 #include "Platform/Rx/Subject.h"
 #include "Presenters/DressUp/Clothes/ClothesItemPresenter.h"
@@ -23,7 +24,8 @@ namespace Drapo::DressUp::Views::Clothes
 // first asks its presenter for the player's side of the item. Main thread only.
 class ClothesItemView final : public BaseCardView<Shared::Models::Dressup::Bidirectional::ShortClothesModel>,
                               public Wearing::IShowOnWearingView,
-                              public PresentationLayer::Presenters::DressUp::Clothes::IClothesItemView
+                              public PresentationLayer::Presenters::DressUp::Clothes::IClothesItemView,
+                              public ApplicationLayer::ViewPool::IPoolingGameObject
 {
 public:
     using Clothes = Shared::Models::Dressup::Bidirectional::ShortClothesModel;
@@ -46,6 +48,8 @@ public:
     // The one tap handler of the card: a new one replaces the old (a recycled card never carries
     // two); none removes it.
     void SetClickHandler(std::function<void(const ItemPtr&)> handler);
+    // Given back to its pool (the wearing list's), it drops its tap handler.
+    void OnRelease() override { SetClickHandler(nullptr); }
 
     // The state of the last redraw.
     bool Owned() const { return _owned; }

@@ -5,6 +5,7 @@
 #include "Views/DressUp/ClothesList/ClothesListTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Lists/SelectorListsTemplates.h"
+#include "Views/DressUp/Wearing/WearingTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp::Views::ClothesPanel
 {
@@ -69,6 +70,8 @@ TypedTemplate<ClothesPanelView> ClothesPanelTemplates::Panel()
             removeFade.blockImage = Ref<Image>(*removeRect.GetGameObject().GetComponent<Image>());
             auto& removeAll = removeRect.GetGameObject().AddComponent<::Drapo::DressUp::Views::Clothes::RemoveAllButton>();
             removeAll.fadeComponent = Ref<Animations::FadeButtonAnimationComponent>(removeFade);
+
+            ::Drapo::DressUp::Views::Clothes::Wearing::WearingTemplates::Button(strip, 584.0f);
 
             RectTransform& infoRect = Action("Info", strip, 480.0f, 84.0f, Accent);
             Text(Stretch(Child("Caption", infoRect)), 44.0f).SetText("i");

@@ -5,6 +5,7 @@
 #include "Views/DressUp/Lists/ItemListTemplates.h"
 #include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/DressUp/Tattoos/TattooTemplates.h"
+#include "Views/DressUp/Wearing/WearingTemplates.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -75,7 +76,7 @@ void SelectorListsTemplates::AddTo(RectTransform& place,
     };
     // The table's rows first: every list hides in every other row.
     for (ViewType view : {ViewType::HairGroup, ViewType::HairColor, ViewType::MakeUp, ViewType::SkinTones, ViewType::Sticker,
-                          ViewType::TattooCollections, ViewType::Tattoos, ViewType::FilteredTattoos})
+                          ViewType::TattooCollections, ViewType::Tattoos, ViewType::FilteredTattoos, ViewType::Wearing})
         modes.try_emplace(view);
     namespace StickerViews = PresentationLayer::Views::DressUp::Views::Clothes::Sticker;
     namespace TattooViews = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos;
@@ -87,6 +88,7 @@ void SelectorListsTemplates::AddTo(RectTransform& place,
     add(Object::Instantiate(TattooViews::TattooTemplates::Collections(), &place), {ViewType::TattooCollections});
     // The tattoos of a collection, and every tattoo under the filter panel.
     add(Object::Instantiate(TattooViews::TattooTemplates::Tattoos(), &place), {ViewType::Tattoos, ViewType::FilteredTattoos});
+    add(Object::Instantiate(Wearing::WearingTemplates::List(), &place), {ViewType::Wearing});
 }
 
 } // namespace Drapo::DressUp::Views::Clothes

@@ -14,7 +14,8 @@ namespace Drapo::DressUp::Views::Clothes
 
 // The hair styles', hair colours', make-ups' and skin tones' lists and their cards, in code. Each
 // list has a back button: the colours back to the styles, the others back to the category choice.
-// `AddTo` also places the sticker list (StickerTemplates) and the tattoo lists (TattooTemplates).
+// `AddTo` also places the sticker list (StickerTemplates), the tattoo lists (TattooTemplates) and
+// the wearing list (WearingTemplates).
 class SelectorListsTemplates
 {
 public:
@@ -28,7 +29,7 @@ public:
     static Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::MakeUp::MakeUpBlockView> MakeUps();
     static Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Skin::SkinTonesView> SkinTones();
 
-    // Puts the four lists, the stickers' and the tattoos' under `place` and gives each its row in a panel's view-type table:
+    // Puts the four lists, the stickers', the tattoos' and the wearing list under `place` and gives each its row in a panel's view-type table:
     // shown for its own view type, hidden for every other type of the table.
     static void AddTo(Platform::Engine::RectTransform& place,
                       std::map<ApplicationLayer::UserServices::ViewType, PresentationLayer::Views::DressUp::Animations::AnimationItems>& modes);
