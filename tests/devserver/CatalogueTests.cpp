@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
@@ -178,6 +179,25 @@ TEST(CatalogueFixtures, AreTheSameOnEveryRunAndScaleWithTheirSetting)
 // The partner offers that go with the brands: the first brand opens its dialog, every other one
 // the shop ("Default"), as the client reads them; each item with a shop link has the info
 // picture that the dialog shows.
+TEST(CatalogueFixtures, StickersAndTattooCollectionsCoverTheListsCases)
+{
+    const CatalogueFixtures catalogue = CatalogueFixtures::Generate(500);
+    const auto& stickers = catalogue.Stickers.Items.Get();
+    EXPECT_EQ(std::count_if(stickers.begin(), stickers.end(), [](const auto& sticker) { return sticker.IsHidden; }), 1);
+    EXPECT_TRUE(std::any_of(stickers.begin(), stickers.end(), [](const auto& sticker) { return sticker.IsNew; }));
+    int lowest = 1000;
+    for (const auto& collection : catalogue.TattooCollections)
+    {
+        lowest = std::min(lowest, collection.UnlocksAtLevel);
+        std::set<int> locations;
+        for (const auto& tattoo : collection.Tattoos.Get())
+            locations.insert(tattoo.LocationId);
+        EXPECT_EQ(locations.size() + 1, collection.Tattoos.Get().size()) << "two tattoos of a collection share one location";
+        EXPECT_GT(locations.size(), 1u);
+    }
+    EXPECT_EQ(lowest, 2) << "a new player finds the tattoo entry locked";
+}
+
 TEST(CatalogueFixtures, ThePartnersConfigurationNamesTheFirstBrandAndLinkedItemsHaveTheirInfoPicture)
 {
     using Drapo::ApplicationLayer::Partners::PartnerAction;

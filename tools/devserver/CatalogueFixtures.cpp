@@ -237,6 +237,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         sticker.Order = i;
         sticker.Offsets = ProbeSheet::StickerOffsets(sticker.LocationId);
         sticker.IsNew = i > 17;
+        // One sticker the lists offer only to a player who has uses of it.
+        sticker.IsHidden = i == 1;
         stickers.push_back(std::move(sticker));
     }
 
@@ -313,7 +315,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
     {
         TattooCollectionModel collection;
         collection.Id = i;
-        collection.UnlocksAtLevel = i;
+        // Unlocked from level 2 on: a new player sees the tattoo entry locked.
+        collection.UnlocksAtLevel = i + 1;
         collection.Version = 1;
         collection.Name = std::string("Tatouages ") + Words[i];
         for (int t = 1; t <= 4; ++t)
@@ -326,7 +329,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             tattoo.Currency = Balance::Currency::Coin;
             tattoo.OffsetsJson = ProbeSheet::TattooOffsets();
             tattoo.Version = 1;
-            tattoo.LocationId = t;
+            // The last one shares the first one's location: wearing it takes the other off.
+            tattoo.LocationId = t == 4 ? 1 : t;
             collection.Tattoos.Edit().push_back(std::move(tattoo));
         }
         catalogue.TattooCollections.push_back(std::move(collection));
