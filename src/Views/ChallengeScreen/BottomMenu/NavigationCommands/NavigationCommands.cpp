@@ -5,6 +5,7 @@
 #include "Api/Analytics/GameEventPlaces.h"
 #include "Api/Rewards/StreaksDialogModel.h"
 #include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/Canvas.h"
@@ -62,6 +63,9 @@ Platform::Task<> UnloadBehindTheLoader(std::shared_ptr<CommandExecutor> executor
     {
         failure = std::current_exception();
     }
+    // A cancelled wait means the game is ending: the dialogs may be gone with their container.
+    if (failure && Platform::IsCancellation(failure))
+        std::rethrow_exception(failure);
     Platform::Task<> hidden = screenDialogs->HideWaitingLoader();
     co_await hidden;
     if (failure)
@@ -106,6 +110,8 @@ Platform::Task<> OpenStarPass(std::shared_ptr<ApplicationLayer::Scenes::LoadScen
     {
         failure = std::current_exception();
     }
+    if (failure && Platform::IsCancellation(failure))
+        std::rethrow_exception(failure);
     if (failure)
     {
         ::Framework::Logger::LoggerExtensions::LogErrorException(logger.get(), failure, failureText);
