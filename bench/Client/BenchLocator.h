@@ -14,11 +14,17 @@
 namespace Drapo::Client::Bench
 {
 
-inline std::shared_ptr<Support::Fakes::FakeSharedServiceLocator> Locator()
+// The internet, always reachable, without a call log.
+inline std::shared_ptr<Support::Fakes::FakeInternetReachability> Reachable()
 {
     auto network = std::make_shared<Support::Fakes::FakeInternetReachability>();
     network->calls.Stop();
-    auto locator = Support::Fakes::FakeSharedServiceLocator::ForHubClients(network);
+    return network;
+}
+
+inline std::shared_ptr<Support::Fakes::FakeSharedServiceLocator> Locator()
+{
+    auto locator = Support::Fakes::FakeSharedServiceLocator::ForHubClients(Reachable());
     locator->loggerProvider = std::make_shared<Framework::Logger::NullLoggerProvider>();
     locator->calls.Stop();
     return locator;

@@ -75,7 +75,7 @@ struct ProxyEnvironment
         origin.pop_back();
         provider = std::make_shared<API::ApiProvider::ApiProviderService>(origin, logger);
         auto api = std::make_shared<API::ApiService>(std::make_shared<Support::Fakes::FakeWebErrorHandle>(),
-                                                     provider, logger, std::make_shared<Reachable>());
+                                                     provider, logger, Reachable());
         hub = std::make_shared<HubrixClient>(Locator());
         proxy = std::make_shared<API::ClientProxy>(std::make_shared<API::HttpClient>(api), hub, provider);
         for (const char* connection : {"Rest", API::ClientProxy::HubConnection})
