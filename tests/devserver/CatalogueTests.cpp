@@ -198,6 +198,49 @@ TEST(CatalogueFixtures, StickersAndTattooCollectionsCoverTheListsCases)
     EXPECT_EQ(lowest, 2) << "a new player finds the tattoo entry locked";
 }
 
+TEST(CatalogueFixtures, CategoriesHairMakeUpsAndSkinTonesCoverTheBarsAndListsCases)
+{
+    const CatalogueFixtures catalogue = CatalogueFixtures::Generate(500);
+    std::multiset<int> levels;
+    for (const auto& category : catalogue.Categories.Items.Get())
+        levels.insert(category.UnlocksAtLevel);
+    EXPECT_EQ(std::set<int>(levels.begin(), levels.end()), (std::set<int>{1, 3, 5, 8}));
+    EXPECT_GT(levels.count(5), 1u) << "some categories unlock at the same level";
+    // The challenges' categories are open to a new player; the default look's parts are listed.
+    for (const auto& category : catalogue.Categories.Items.Get())
+        if (category.Id == 1 || category.Id == 6 || category.Id == 7 || category.Id == 8)
+            EXPECT_EQ(category.UnlocksAtLevel, 1) << category.Id;
+
+    int hiddenGroups = 0, hiddenColours = 0, unmatchedDefaults = 0;
+    for (const auto& group : catalogue.HairGroups.Items.Get())
+    {
+        hiddenGroups += group.IsHidden ? 1 : 0;
+        const auto& hairs = group.HairModels.Get();
+        EXPECT_GT(hairs.size(), 1u);
+        hiddenColours += static_cast<int>(std::count_if(hairs.begin(), hairs.end(), [](const auto& h) { return h.IsHidden; }));
+        unmatchedDefaults += std::none_of(hairs.begin(), hairs.end(),
+                                          [&](const auto& h) { return h.ColorId == group.DefaultColorId; });
+    }
+    EXPECT_EQ(hiddenGroups, 1);
+    EXPECT_EQ(hiddenColours, 1);
+    EXPECT_EQ(unmatchedDefaults, 1);
+    const auto& makeups = catalogue.Makeups.Items.Get();
+    EXPECT_EQ(std::count_if(makeups.begin(), makeups.end(), [](const auto& m) { return m.IsHidden; }), 1);
+    std::set<int> makeUpLevels;
+    for (const auto& makeup : makeups)
+        makeUpLevels.insert(makeup.UnlocksAtLevel);
+    EXPECT_GT(makeUpLevels.size(), 2u);
+    EXPECT_EQ(catalogue.SkinTones.Items.Get().size(), 9u);
+
+    const auto look = catalogue.DefaultDressup();
+    const auto& first = catalogue.HairGroups.Items.Get().front();
+    EXPECT_FALSE(first.IsHidden);
+    EXPECT_EQ(look.HairId, first.HairModels.Get().front().Id);
+    EXPECT_FALSE(first.HairModels.Get().front().IsHidden);
+    EXPECT_EQ(look.MakeupId, makeups.front().Id);
+    EXPECT_FALSE(makeups.front().IsHidden);
+}
+
 TEST(CatalogueFixtures, ThePartnersConfigurationNamesTheFirstBrandAndLinkedItemsHaveTheirInfoPicture)
 {
     using Drapo::ApplicationLayer::Partners::PartnerAction;

@@ -310,6 +310,25 @@ TEST_F(EconomyTest, ALevelCrossedGrantsItsRewardsOnceAndTheStateSurvivesARestart
     EXPECT_EQ(State().Balance(Currency::Coin), coins + *rewards[0].Reward.Get().CurrencyAmount);
 }
 
+TEST_F(EconomyTest, AClosetValueSetJustBelowALevelGivesItsLevelAndTheNextPurchaseCrossesIt)
+{
+    catalogue = server->Server().Catalogue();
+    const auto& item = UnownedClothes(Currency::Coin);
+    // Level 5 takes a closet value of 800 in the fixture's table.
+    server->Server().Ledger().SetClosetValue(player, 800 - item.Price, *catalogue, Platform::DateTimeOffset::UnixEpoch());
+    EXPECT_EQ(State().ClosetValue, 800 - item.Price);
+    EXPECT_EQ(State().Level, 4);
+    EXPECT_TRUE(State().PendingRewards.empty()) << "the switch grants no level's rewards";
+    EXPECT_EQ(StartUp().FullUserDetails->Level, 4);
+
+    const DrapoEvents events = Call(Ops::IServerCloset::OwnClothes.Info, ClothesRequest(item.Id));
+    ASSERT_EQ(events.LevelUpdates->size(), 1u);
+    EXPECT_EQ((*events.LevelUpdates)[0].From, 4);
+    EXPECT_EQ((*events.LevelUpdates)[0].To, 5);
+    EXPECT_EQ(State().Level, 5);
+    EXPECT_EQ(State().ClosetValue, 800);
+}
+
 TEST_F(EconomyTest, RenewalsExchangesAndTheVideoCreditAnswerTheirChanges)
 {
     auto state = State();

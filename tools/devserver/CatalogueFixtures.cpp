@@ -83,7 +83,9 @@ std::vector<CategoryModel> MakeCategories()
         category.Name = spec.DisplayName;
         category.DefaultName = std::string(spec.DefaultName);
         category.OrderId = id;
-        category.UnlocksAtLevel = id > 12 ? 3 : 0;
+        // Unlocked at levels 1, 3, 5 and 8: the bar shows a new player the last ones with their
+        // badges (the challenges' categories are open from the start).
+        category.UnlocksAtLevel = id <= 9 ? 1 : id <= 11 ? 3 : id <= 14 ? 5 : 8;
         int index = 0;
         for (const auto& [defaultName, displayName] : spec.SubCategories)
         {
@@ -190,6 +192,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         makeup.Currency = static_cast<Balance::Currency>(i % 2);
         makeup.Offsets = ProbeSheet::MakeUpOffsets();
         makeup.Version = 1;
+        // The last one is offered only to a player who owns it.
+        makeup.IsHidden = i == 12;
         makeups.push_back(std::move(makeup));
     }
 
@@ -200,7 +204,10 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
         hair.Id = 20 + group;
         hair.Name = std::string("Coiffure ") + Words[group % 10];
         hair.UnlocksAtLevel = group / 2;
-        hair.DefaultColorId = 1 + group % 4;
+        // The seventh style's default colour is none of its hairs (its card shows no icon); the
+        // last style is never listed.
+        hair.DefaultColorId = group == 7 ? 9 : 1 + group % 4;
+        hair.IsHidden = group == 8;
         hair.Offsets = ProbeSheet::HairOffsets(hair.Id);
         hair.Flags = ProbeSheet::HairFlags(hair.Id);
         for (int color = 1; color <= 4; ++color)
@@ -212,6 +219,8 @@ CatalogueFixtures CatalogueFixtures::Generate(int clothesCount)
             variant.Price = color == 1 ? 0 : 30 * color;
             variant.Currency = Balance::Currency::Coin;
             variant.Version = 1;
+            // One colour offered only to a player who owns it.
+            variant.IsHidden = group == 2 && color == 4;
             hair.HairModels.Edit().push_back(variant);
         }
         hairGroups.push_back(std::move(hair));

@@ -133,6 +133,13 @@ void PlayerLedger::SetBalance(int player, Currency currency, int amount, const C
     _accounts.Run([&](AccountStore::Transaction& t) { Open(t, player, catalogue, now).SetBalance(currency, amount); });
 }
 
+void PlayerLedger::SetClosetValue(int player, int closetValue, const CatalogueFixtures& catalogue,
+                                  Platform::DateTimeOffset now)
+{
+    _accounts.Run([&](AccountStore::Transaction& t)
+                  { Open(t, player, catalogue, now).SetClosetValueAndLevel(closetValue, LevelOf(catalogue, closetValue)); });
+}
+
 LedgerState PlayerLedger::Read(int player, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now)
 {
     return _accounts.Run([&](AccountStore::Transaction& t) { return Open(t, player, catalogue, now).State(); });

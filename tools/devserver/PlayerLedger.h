@@ -114,6 +114,9 @@ public:
     void SetBalance(int player, Drapo::Shared::Models::Balance::Currency currency, int amount,
                     const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
     LedgerState Read(int player, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
+    // A closet value set by hand, with the level it gives through the level table; the levels it
+    // passes grant nothing (the next purchase grants the ones it reaches beyond).
+    void SetClosetValue(int player, int closetValue, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
     // Marks an owned clothes item worn (dirty: it needs renewing before it is worn again), its
     // acquisition time kept; false when the player does not own it.
     bool MarkWorn(int player, int clothesId, const CatalogueFixtures& catalogue, Platform::DateTimeOffset now);
