@@ -1,7 +1,7 @@
 #pragma once
 
 // The way into the dress-up screen that the whole-game players take, one step a frame: a tap on
-// the first open card once it can be tapped; once the card's full description has slid in over
+// the first open card (or the first that `choose` takes) once it can be tapped; once the card's full description has slid in over
 // the loaded dress-up scene and 1.5 s more have passed, a tap on the description, which sends it
 // away into the screen.
 
@@ -15,6 +15,7 @@
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Cards/ChallengeFullDescriptionCardView.h"
 
+#include <functional>
 #include <memory>
 
 namespace Support
@@ -35,8 +36,11 @@ public:
             auto* list = FindList();
             if (list == nullptr || list->Cards().empty())
                 return false;
-            auto* card = list->Cards().front();
-            if (!card->Model() || !card->buttonView || !card->buttonView->Interactable())
+            Drapo::Challenges::Cards::CardChallengeView* card = nullptr;
+            for (auto* shown : list->Cards())
+                if (card == nullptr && (!choose || (shown->Model() && choose(*shown->Model()))))
+                    card = shown;
+            if (card == nullptr || !card->Model() || !card->buttonView || !card->buttonView->Interactable())
                 return false;
             _challenge = card->Model();
             card->buttonView->OnClick().Invoke();
@@ -74,6 +78,9 @@ public:
         }
         return false;
     }
+
+    // The challenge whose card to tap; the first card when unset.
+    std::function<bool(const Drapo::Shared::Models::Rewards::Responses::ChallengeModel&)> choose;
 
     // The card tapped (null before the tap).
     const Challenge& TappedChallenge() const { return _challenge; }
