@@ -1,0 +1,97 @@
+// What the home screen's bottom menu costs a frame: the home screen (20 open cards, 5 upcoming)
+// with the menu's six buttons (Home lit), drawn headless at 450 x 974 through the whole engine
+// frame on a virtual clock of 16 ms frames, after a warm-up:
+//   - BM_HomeFrameWithBottomMenu/0: still (no badge changes);
+//   - BM_HomeFrameWithBottomMenu/1: the Streak button's badge animating, set on and off every
+//     16 frames (each change fades it in or out over 0.2 s), so that a third of the frames or more
+//     run its fade;
+// CPU per frame (median and 95th percentile as counters) and allocations per frame after the
+// warm-up (`allocs/frame`, the badge changes included; `allocs/change`, those of the changes'
+// own calls). bench/Engine's BM_DrawnFrame is linked in, so that the frame reads as a ratio to it
+// in the same run:
+//
+//   build/release/bench/Views/BottomMenu/bench_bottom_menu
+//   --benchmark_filter='HomeFrameWithBottomMenu|BM_DrawnFrame/2'
+
+#include "AllocationCounter.h"
+#include "HomeScreenWorld.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuItemView.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace
+{
+
+using namespace HomeScreenBench;
+using Drapo::Api::Navigation::NavigationState;
+using Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuView;
+
+constexpr int FramesPerChange = 16;
+
+void BM_HomeFrameWithBottomMenu(benchmark::State& state)
+{
+    const bool animating = state.range(0) != 0;
+    state.SetLabel(animating ? "badge animating" : "still");
+    World world(true);
+    world.services->ShowOpen(world.Open(1, 20));
+    world.services->ShowUpcoming(world.Upcoming(100, 5));
+    GameObject* screen = GameObject::Find("ChallengesCanvas");
+    BottomMenuView* menu = screen != nullptr ? screen->GetComponentInChildren<BottomMenuView>() : nullptr;
+    if (menu == nullptr || menu->Item(NavigationState::Streak) == nullptr)
+        return state.SkipWithError("the home screen shows no menu with a Streak button");
+    auto& badges = *world.services->bottomMenu;
+    bool on = false;
+    std::int64_t frame = 0;
+    std::size_t changeAllocations = 0;
+    std::int64_t changes = 0;
+    const auto step = [&]
+    {
+        if (animating && frame % FramesPerChange == 0)
+        {
+            on = !on;
+            const std::size_t before = AllocationCount();
+            badges.SetNotification({on, NavigationState::Streak});
+            changeAllocations += AllocationCount() - before;
+            ++changes;
+        }
+        world.Step();
+        ++frame;
+    };
+    // Warm-up: the cards laid out, the fades' tweens made once each way.
+    for (int i = 0; i < 8 * FramesPerChange; ++i)
+        step();
+    if (animating && (menu->Item(NavigationState::Streak)->NotificationActive() != on))
+        return state.SkipWithError("the badge does not follow its changes");
+    changeAllocations = 0;
+    changes = 0;
+    std::vector<double> seconds;
+    seconds.reserve(1 << 16);
+    const std::size_t before = AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        if (seconds.size() < seconds.capacity())
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++frames;
+    }
+    const double count = static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["allocs/frame"] = static_cast<double>(AllocationCount() - before) / count;
+    if (animating)
+        state.counters["allocs/change"] =
+            static_cast<double>(changeAllocations) / static_cast<double>(std::max<std::int64_t>(changes, 1));
+    if (!seconds.empty())
+    {
+        std::sort(seconds.begin(), seconds.end());
+        state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
+        state.counters["p95_ms"] = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)] * 1000.0;
+    }
+}
+BENCHMARK(BM_HomeFrameWithBottomMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 1);
+
+} // namespace
