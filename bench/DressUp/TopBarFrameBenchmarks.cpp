@@ -17,10 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "BarServices.h"
 #include "DressUp/TopBar/TopBarServices.h"
-#include "Framework/Core/Builders/PresenterBuilder.h"
-#include "Framework/ViewPool/PoolService.h"
-#include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Engine.h"
@@ -29,21 +27,14 @@
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/Tweens/Tweens.h"
 #include "Platform/Tasks/VirtualClock.h"
-#include "Services/DressUp/Filters/FiltersService.h"
 #include "Services/DressUp/ItemUpdateNotifier.h"
 #include "Services/User/SelectedChallengeService.h"
-#include "Support/DressUp/FakeCatalogue.h"
-#include "Support/DressUp/FakeDressUpViewService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
-#include "Support/Fakes/Device/FakeVibrationService.h"
 #include "Support/Fakes/DressUp/FakeDressUpService.h"
 #include "Support/Fakes/DressUp/FakeItems.h"
-#include "Support/Fakes/Localization/FakeLocalization.h"
 #include "Support/Fakes/Routing/FakeRouters.h"
-#include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/DressCode/DressCodeViews.h"
-#include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/DressUp/TopBar/TopBarTemplates.h"
 
 #include <algorithm>
@@ -66,15 +57,6 @@ using Requirement = Drapo::Shared::Models::Rewards::Responses::ChallengeRequirem
 constexpr int Skirts = 12;
 constexpr int Hats = 13;
 constexpr int FramesPerLook = 48;
-
-class QuietHandler final : public Platform::ILogHandler
-{
-public:
-    void LogFormat(Platform::LogType, const Platform::ILogContext*, std::string_view, std::span<const std::string>) override
-    {
-    }
-    void LogException(const std::exception_ptr&, const Platform::ILogContext*) override {}
-};
 
 Requirement Condition(int id, int count, int category)
 {
@@ -106,21 +88,8 @@ public:
         canvas = &GameObject::CreateWithTransform<RectTransform>("Canvas").AddComponent<Canvas>();
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
 
-        container.Bind<Platform::ILogger>().FromInstance(quiet);
-        container.Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
-        container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
-        container.Bind<Drapo::ApplicationLayer::DressUpServices::Filters::IFiltersService>().FromInstance(filters);
-        container.Bind<Drapo::ApplicationLayer::UserServices::IDressUpViewService>().FromInstance(dressUpView);
-        container.Bind<Drapo::DressUpServices::IUserClothesService>().FromInstance(clothes);
-        container.Bind<Drapo::ApplicationLayer::UserServices::IUserTattoosService>().FromInstance(tattoos);
-        container.Bind<Drapo::Api::Localization::ILocalization>().FromInstance(texts);
-        container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
-        container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
-        pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
-        container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
-        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Filters::FilterTemplates::Dropdown());
-        pools->Bind(Drapo::PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option());
-        pools->Bind(DressCodeTemplates::Item());
+        base.Bind(container);
+        base.pools->Bind(DressCodeTemplates::Item());
         container.Bind<Drapo::DressUpServices::IDressUpService>().FromInstance(dressUp);
         container.Bind<Drapo::DressUpServices::IItemUpdateNotifier>().FromInstance(notifier);
         container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(router);
@@ -130,11 +99,9 @@ public:
         top.Bind(container);
         container.Start();
         // The fakes' records would grow with every frame.
-        for (auto* log : {&top.dressCode->calls, &dressUp->calls, &top.events->calls, &items->calls, &vibration->calls,
-                          &tutorialEvents->calls})
+        for (auto* log : {&top.dressCode->calls, &dressUp->calls, &top.events->calls, &items->calls, &tutorialEvents->calls})
             log->Stop();
-        texts->sheet["En"]["UI/DresscodeProgress"] = "{0} of {1}";
-        dressUpView->category = 5;
+        base.texts->sheet["En"]["UI/DresscodeProgress"] = "{0} of {1}";
 
         const std::vector<Requirement> conditions{Condition(1, 2, Skirts), Condition(2, 1, Hats)};
         auto challenge = std::make_shared<Drapo::Shared::Models::Rewards::Responses::ChallengeModel>();
@@ -191,21 +158,11 @@ public:
             Step();
     }
 
-    std::shared_ptr<Platform::ILogger> quiet = std::make_shared<Platform::Logger>(std::make_shared<QuietHandler>());
     std::unique_ptr<Engine> engine = std::make_unique<Engine>(EngineOptions{std::make_shared<Platform::VirtualClock>(), ""});
     std::unique_ptr<FrameRenderer> renderer;
     Canvas* canvas = nullptr;
     Platform::DI::DiContainer container;
-    std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
-    std::shared_ptr<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService> filters =
-        std::make_shared<Drapo::ApplicationLayer::DressUpServices::Filters::FiltersService>();
-    std::shared_ptr<DressUpFakes::FakeDressUpViewService> dressUpView = std::make_shared<DressUpFakes::FakeDressUpViewService>();
-    std::shared_ptr<DressUpFakes::FakeUserClothes> clothes = std::make_shared<DressUpFakes::FakeUserClothes>();
-    std::shared_ptr<DressUpFakes::FakeUserTattoos> tattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
-    std::shared_ptr<Support::Fakes::FakeLocalization> texts = std::make_shared<Support::Fakes::FakeLocalization>();
-    std::shared_ptr<Support::Fakes::FakeVibrationService> vibration = std::make_shared<Support::Fakes::FakeVibrationService>();
-    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
-    std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
+    DressUpBench::BarServices base;
     std::shared_ptr<Support::Fakes::FakeDressUpService> dressUp = std::make_shared<Support::Fakes::FakeDressUpService>();
     std::shared_ptr<Drapo::DressUpServices::ItemUpdateNotifier> notifier = std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>();
     std::shared_ptr<Support::Fakes::FakeRouter> router = std::make_shared<Support::Fakes::FakeRouter>();
