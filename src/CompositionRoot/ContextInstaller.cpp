@@ -40,7 +40,6 @@
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassViewServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/ChallengeResultsListenerPlaceholder.h"
 #include "Drapo/Client/HubrixClient.h"
 #include "Framework/Provider/TapResearch/TapResearchProviderInstaller.h"
 #include "Framework/Provider/Tapjoy/TapjoyProviderInstaller.h"
@@ -281,8 +280,6 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install(bank);
     container.Install<DressUpServices::DressUpServicesInstaller>();        // 11
     container.Install<ApplicationLayer::UserServices::UserInstaller>();    // 12
-    // The challenge results' listener, until the results bind theirs in the user installer.
-    container.BindInterfacesTo<P::ChallengeResultsListenerPlaceholder>().AsSingle();
     // The shown profile, the second start-up command listener.
     container.BindInterfacesTo<P::ProfileServicePlaceholder>().AsSingle();
     container.BindInterfacesTo<P::ProfileOperationsPlaceholder>().AsSingle();

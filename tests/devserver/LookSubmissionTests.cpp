@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -277,6 +278,100 @@ TEST_F(LookSubmissionTest, TwoSubmissionsRaiseTheStreakToTwoWithItsRewardPaidOnc
     EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), coins + 50);
     EXPECT_EQ(Invoke("ClaimStreakReward", claim), paid);
     EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), coins + 50);
+}
+
+} // namespace
+
+namespace
+{
+
+// Once the clock passes the challenge's completion the look has its result in a group of ten; the
+// rewards it reached pay once, to their owner only, and the viewed mark takes only the caller's own.
+TEST_F(LookSubmissionTest, AFinishedChallengeGivesEachLookItsGroupAndPaysEachRewardOnce)
+{
+    const ChallengeModel brunch = Open("Sunday Brunch");
+    server->Server().Ledger().SetBalance(player, Balance::Currency::Key, 10, *server->Server().Catalogue(), Now());
+    const auto submitted = Submit(LookFor(brunch));
+    // Both rewards reached (at 2.5 and 4 stars).
+    server->Server().Challenges().SetStars(player, brunch.Id, 4.2);
+    server->Server().Clock().FastForward((brunch.CompletionDate - Now()) + Platform::TimeSpan::FromMinutes(1));
+
+    const auto all = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":false})"));
+    EXPECT_TRUE(all.WaitingForResults->empty());
+    ASSERT_EQ(all.Unclaimed->size(), 1u);
+    const auto& result = *all.Unclaimed->front().Result();
+    EXPECT_TRUE(result.ResultsCalculated);
+    EXPECT_FALSE(result.IsViewed);
+    EXPECT_EQ(result.LookUid, submitted.LookId);
+    EXPECT_DOUBLE_EQ(result.Stars, 4.2);
+    const auto& rivals = result.RelatedUserChallengeResults.Get();
+    ASSERT_EQ(rivals.size(), 9u);
+    int ahead = 0;
+    bool unnamed = false;
+    bool withoutProfile = false;
+    for (size_t i = 0; i < rivals.size(); ++i)
+    {
+        EXPECT_GE(rivals[i].Stars, 0.0);
+        EXPECT_LE(rivals[i].Stars, 5.0);
+        EXPECT_DOUBLE_EQ(rivals[i].Stars * 10, std::round(rivals[i].Stars * 10));
+        if (i > 0)
+        {
+            EXPECT_GE(rivals[i - 1].Stars, rivals[i].Stars);
+        }
+        ahead += rivals[i].Stars >= result.Stars ? 1 : 0;
+        unnamed = unnamed || rivals[i].ProfileName.IsNull() || rivals[i].ProfileName.Get().empty();
+        withoutProfile = withoutProfile || !rivals[i].ProfileId;
+    }
+    EXPECT_EQ(result.Place, ahead);
+    EXPECT_TRUE(unnamed);
+    EXPECT_TRUE(withoutProfile);
+    std::vector<int> ids;
+    int coins = 0;
+    for (const auto& byStars : *brunch.Rewards)
+        if (byStars.StarsThreshold <= result.Stars && byStars.Reward->Currency == Balance::Currency::Coin)
+            coins += byStars.Reward->CurrencyAmount.value_or(0);
+    for (const auto& reward : result.UserRewardModels.Get())
+    {
+        EXPECT_FALSE(reward.Claimed);
+        ids.push_back(reward.Id);
+    }
+    EXPECT_EQ(ids.size(), brunch.Rewards->size());
+    EXPECT_GT(coins, 0);
+
+    // Another player's claim of these ids pays nothing and its viewed mark is refused.
+    const std::string mine = token;
+    SignIn();
+    Invoke("InitializeClient", "{}");
+    std::string idList;
+    for (int id : ids)
+        idList += (idList.empty() ? "" : ",") + std::to_string(id);
+    const std::string claim = R"({"ChallengeRewardIds":[)" + idList + "]}";
+    const auto foreign = Json::Deserialize<Events::DrapoEvents>(Invoke("ClaimChallengeRewards", claim));
+    EXPECT_TRUE(!foreign.BalanceUpdates.HasValue() || foreign.BalanceUpdates->empty());
+    EXPECT_FALSE(Refusal("MarkChallengeViewed", R"({"Id":)" + std::to_string(brunch.Id) + "}").empty());
+    Connect(mine);
+
+    const int before = Ledger().Balance(Balance::Currency::Coin);
+    const auto paid = Json::Deserialize<Events::DrapoEvents>(Invoke("ClaimChallengeRewards", claim));
+    EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), before + coins);
+    ASSERT_TRUE(paid.BalanceUpdates.HasValue());
+    EXPECT_EQ(paid.BalanceUpdates->size(), 2u) << "the coins and the diamonds";
+    EXPECT_EQ(server->Server().Challenges().ClaimCount(player), static_cast<int>(ids.size()));
+    // A second claim (a new request) pays nothing.
+    Invoke("ClaimChallengeRewards", claim);
+    EXPECT_EQ(Ledger().Balance(Balance::Currency::Coin), before + coins);
+
+    const auto viewed = Json::Deserialize<Rewards::Responses::UserChallengeResultModel>(
+        Invoke("MarkChallengeViewed", R"({"Id":)" + std::to_string(brunch.Id) + "}"));
+    EXPECT_TRUE(viewed.IsViewed);
+    const auto later = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":false})"));
+    EXPECT_TRUE(later.Unclaimed->empty());
+    ASSERT_FALSE(later.Viewed->empty());
+    EXPECT_EQ(later.Viewed->front().Id(), brunch.Id);
+    for (const auto& reward : later.Viewed->front().Result()->UserRewardModels.Get())
+        EXPECT_TRUE(reward.Claimed);
 }
 
 } // namespace

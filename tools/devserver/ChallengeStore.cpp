@@ -5,6 +5,9 @@
 #include "Platform/Text/Json.h"
 #include "SqliteDatabase.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace DevServer
@@ -37,6 +40,13 @@ CREATE TABLE IF NOT EXISTS challenge_entries (
     rewarded INTEGER NOT NULL DEFAULT 0,
     claimed INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY (account, challenge)
+);
+CREATE TABLE IF NOT EXISTS challenge_rewards (
+    id INTEGER PRIMARY KEY NOT NULL,
+    account INTEGER NOT NULL REFERENCES accounts (id),
+    challenge INTEGER NOT NULL REFERENCES challenge_records (id),
+    reward TEXT NOT NULL,
+    claimed INTEGER NOT NULL DEFAULT 0
 );
 )";
 
@@ -230,6 +240,99 @@ void Enter(SqliteDatabase& db, int player, int64_t challenge,
         .Run();
 }
 
+// The rivals of a group, made up from the entry so that a result reads the same every time it is
+// made: a fixed name list with gaps, every third without a profile.
+constexpr std::array<const char*, 9> RivalNames = {"Mila", "", "Zoe", "Ines", "", "Aiko", "Lena", "Nora", ""};
+
+// A small generator of its own (the results must not depend on the library's).
+struct Draw
+{
+    uint64_t state;
+    // Stars from 0 to 5 with one decimal.
+    double Stars()
+    {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>((state >> 33) % 51) / 10.0;
+    }
+};
+
+// The player's own look in the challenge when the look store kept it.
+std::optional<Platform::Guid> SubmittedLook(SqliteDatabase& db, int player, int64_t challenge)
+{
+    auto table = db.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'submitted_looks'");
+    if (!table.Step())
+        return std::nullopt;
+    auto look = db.Prepare("SELECT look_id FROM submitted_looks WHERE account = ?1 AND challenge = ?2");
+    look.Bind(1, int64_t{player}).Bind(2, challenge);
+    if (!look.Step())
+        return std::nullopt;
+    return Platform::Guid::TryParse(look.Text(0));
+}
+
+UserChallengeResultModel GroupResult(SqliteDatabase& db, int player, const ChallengeModel& challenge,
+                                     std::optional<double> stars)
+{
+    Draw draw{static_cast<uint64_t>(player) * 1000003ULL + static_cast<uint64_t>(challenge.Id)};
+    UserChallengeResultModel result;
+    result.ProfileId = player;
+    result.ChallengeId = challenge.Id;
+    result.ResultsCalculated = true;
+    result.LookId = challenge.Id * 10;
+    result.LookUid = SubmittedLook(db, player, challenge.Id).value_or(Platform::Crypto::NewGuid());
+    result.ClothesCount = 4;
+    result.Stars = draw.Stars();
+    if (stars)
+        result.Stars = *stars;
+    result.GlamourPoints = 60;
+    result.SubmissionDate = challenge.VotingDate - TimeSpan::FromHours(1);
+
+    std::vector<Rewards::Responses::RelatedUserChallengeResult> rivals;
+    for (size_t i = 0; i < RivalNames.size(); ++i)
+    {
+        Rewards::Responses::RelatedUserChallengeResult rival;
+        if (i % 3 != 2)
+            rival.ProfileId = 90000 + static_cast<int>(i);
+        rival.LookId = challenge.Id * 10 + static_cast<int>(i) + 1;
+        rival.Stars = draw.Stars();
+        rival.LookUid = Platform::Crypto::NewGuid();
+        rival.ProfileLook = Platform::Crypto::NewGuid();
+        if (*RivalNames[i])
+            rival.ProfileName = std::string(RivalNames[i]);
+        rivals.push_back(std::move(rival));
+    }
+    // Best first; a rival tied with the player comes before the player, other ties keep their order.
+    std::stable_sort(rivals.begin(), rivals.end(), [](const auto& a, const auto& b) { return a.Stars > b.Stars; });
+    int place = 0;
+    for (size_t i = 0; i < rivals.size(); ++i)
+    {
+        const bool ahead = rivals[i].Stars >= result.Stars;
+        place += ahead ? 1 : 0;
+        rivals[i].Place = static_cast<int>(i) + (ahead ? 0 : 1);
+    }
+    result.Place = place;
+    result.RelatedUserChallengeResults = std::move(rivals);
+
+    std::vector<Rewards::Responses::UserRewardModel> rewards;
+    if (challenge.Rewards)
+        for (const auto& byStars : *challenge.Rewards)
+        {
+            if (byStars.Reward.IsNull() || byStars.StarsThreshold > result.Stars)
+                continue;
+            db.Prepare("INSERT INTO challenge_rewards (account, challenge, reward) VALUES (?1, ?2, ?3)")
+                .Bind(1, int64_t{player})
+                .Bind(2, int64_t{challenge.Id})
+                .Bind(3, Platform::Text::Json::Serialize(byStars.Reward.Get()))
+                .Run();
+            Rewards::Responses::UserRewardModel reward;
+            reward.Id = static_cast<int>(db.LastInsertId());
+            reward.Reward = byStars.Reward;
+            reward.Type = Rewards::Responses::UserRewardType::Challenge;
+            rewards.push_back(std::move(reward));
+        }
+    result.UserRewardModels = std::move(rewards);
+    return result;
+}
+
 } // namespace
 
 ChallengeStore::ChallengeStore(AccountStore& accounts) : _accounts(accounts)
@@ -254,6 +357,7 @@ Rewards::Responses::AllChallengesResponse
 ChallengeStore::All(AccountStore::Transaction& transaction, int player, DateTimeOffset now, bool withTutorial)
 {
     EnsureTable(transaction, now);
+    FinishDue(transaction, now);
     SqliteDatabase& db = transaction.Database();
 
     Rewards::Responses::AllChallengesResponse all;
@@ -317,6 +421,106 @@ std::optional<ChallengeModel> ChallengeStore::Open(AccountStore::Transaction& tr
 void ChallengeStore::EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId)
 {
     Enter(transaction.Database(), player, challengeId, std::nullopt, false);
+}
+
+void ChallengeStore::FinishDue(AccountStore::Transaction& transaction, DateTimeOffset now)
+{
+    SqliteDatabase& db = transaction.Database();
+    auto due = db.Prepare("SELECT e.account, r.model FROM challenge_entries e JOIN challenge_records r ON r.id = "
+                          "e.challenge WHERE e.result IS NULL AND r.completion_ms <= ?1 ORDER BY r.id, e.account");
+    due.Bind(1, Ms(now));
+    std::vector<std::pair<int, ChallengeModel>> entries;
+    while (due.Step())
+        entries.emplace_back(static_cast<int>(due.Int(0)), Platform::Text::Json::Deserialize<ChallengeModel>(due.Text(1)));
+    for (const auto& [player, challenge] : entries)
+    {
+        std::optional<double> stars;
+        {
+            std::lock_guard lock(_mutex);
+            if (auto found = _stars.find({player, challenge.Id}); found != _stars.end())
+                stars = found->second;
+        }
+        const UserChallengeResultModel result = GroupResult(db, player, challenge, stars);
+        db.Prepare("UPDATE challenge_entries SET result = ?3, viewed = 0, rewarded = ?4, claimed = 0 "
+                   "WHERE account = ?1 AND challenge = ?2")
+            .Bind(1, int64_t{player})
+            .Bind(2, int64_t{challenge.Id})
+            .Bind(3, Platform::Text::Json::Serialize(result))
+            .Bind(4, int64_t{result.UserRewardModels.Get().empty() ? 0 : 1})
+            .Run();
+    }
+}
+
+std::vector<Rewards::Responses::RewardModel>
+ChallengeStore::ClaimRewards(AccountStore::Transaction& transaction, int player, const std::vector<int>& rewardIds)
+{
+    SqliteDatabase& db = transaction.Database();
+    std::vector<Rewards::Responses::RewardModel> paid;
+    for (int id : rewardIds)
+    {
+        auto found = db.Prepare("SELECT challenge, reward FROM challenge_rewards WHERE id = ?1 AND account = ?2 AND "
+                                "claimed = 0");
+        found.Bind(1, int64_t{id}).Bind(2, int64_t{player});
+        if (!found.Step())
+            continue;
+        const int64_t challenge = found.Int(0);
+        paid.push_back(Platform::Text::Json::Deserialize<Rewards::Responses::RewardModel>(found.Text(1)));
+        db.Prepare("UPDATE challenge_rewards SET claimed = 1 WHERE id = ?1").Bind(1, int64_t{id}).Run();
+
+        // The result the lists give shows the reward claimed too.
+        auto entry = db.Prepare("SELECT result FROM challenge_entries WHERE account = ?1 AND challenge = ?2");
+        entry.Bind(1, int64_t{player}).Bind(2, challenge);
+        if (!entry.Step() || entry.IsNull(0))
+            continue;
+        auto result = Platform::Text::Json::Deserialize<UserChallengeResultModel>(entry.Text(0));
+        if (!result.UserRewardModels.IsNull())
+            for (auto& reward : result.UserRewardModels.Edit())
+                if (reward.Id == id)
+                    reward.Claimed = true;
+        db.Prepare("UPDATE challenge_entries SET result = ?3, claimed = NOT EXISTS (SELECT 1 FROM challenge_rewards "
+                   "WHERE account = ?1 AND challenge = ?2 AND claimed = 0) WHERE account = ?1 AND challenge = ?2")
+            .Bind(1, int64_t{player})
+            .Bind(2, challenge)
+            .Bind(3, Platform::Text::Json::Serialize(result))
+            .Run();
+    }
+    return paid;
+}
+
+std::optional<UserChallengeResultModel> ChallengeStore::MarkViewed(AccountStore::Transaction& transaction, int player,
+                                                                  int challengeId)
+{
+    SqliteDatabase& db = transaction.Database();
+    auto entry = db.Prepare("SELECT result FROM challenge_entries WHERE account = ?1 AND challenge = ?2 AND result "
+                            "IS NOT NULL");
+    entry.Bind(1, int64_t{player}).Bind(2, int64_t{challengeId});
+    if (!entry.Step())
+        return std::nullopt;
+    auto result = Platform::Text::Json::Deserialize<UserChallengeResultModel>(entry.Text(0));
+    result.IsViewed = true;
+    db.Prepare("UPDATE challenge_entries SET viewed = 1 WHERE account = ?1 AND challenge = ?2")
+        .Bind(1, int64_t{player})
+        .Bind(2, int64_t{challengeId})
+        .Run();
+    return result;
+}
+
+void ChallengeStore::SetStars(int player, int challengeId, double stars)
+{
+    std::lock_guard lock(_mutex);
+    _stars[{player, challengeId}] = stars;
+}
+
+int ChallengeStore::ClaimCount(int player)
+{
+    return _accounts.Run(
+        [player](AccountStore::Transaction& t)
+        {
+            auto statement = t.Database().Prepare("SELECT COUNT(*) FROM challenge_rewards WHERE account = ?1 AND claimed = 1");
+            statement.Bind(1, int64_t{player});
+            statement.Step();
+            return static_cast<int>(statement.Int(0));
+        });
 }
 
 std::vector<UserChallengeResponse> ChallengeStore::Viewed(AccountStore::Transaction& transaction, int player,

@@ -22,7 +22,10 @@
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
 #include "Platform/Core/DateTimeOffset.h"
 
+#include <map>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace DevServer
@@ -60,6 +63,23 @@ public:
     Open(AccountStore::Transaction& transaction, int challengeId, Platform::DateTimeOffset now);
     // The player's entry, waiting for its result, in a challenge of the table (not the tutorial's).
     void EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId);
+    // Gives every entry still waiting whose challenge has completed at `now` its result, in a group
+    // of ten: nine made-up rivals (some without a name or a profile) and the player's look, placed
+    // by stars (0 to 5, one decimal; a rival tied with the player before the player), with one
+    // unclaimed reward for each challenge reward whose star threshold the look reached. `All`
+    // runs it first.
+    void FinishDue(AccountStore::Transaction& transaction, Platform::DateTimeOffset now);
+    // Claims those of `rewardIds` that are the player's and not claimed yet, and gives what they
+    // pay; any other id counts nothing. The entry is claimed once none of its rewards is left.
+    std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>
+    ClaimRewards(AccountStore::Transaction& transaction, int player, const std::vector<int>& rewardIds);
+    // Marks the player's result in the challenge viewed and gives it; none when the player has no
+    // result there.
+    std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>
+    MarkViewed(AccountStore::Transaction& transaction, int player, int challengeId);
+    // The times a reward of the player was claimed.
+    int ClaimCount(int player);
+
     // The player's viewed looks from the `skip`th newest on, at most `take` of them.
     std::vector<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>
     Viewed(AccountStore::Transaction& transaction, int player, int skip, int take);
@@ -68,6 +88,9 @@ public:
     // for each group of completed looks: finished and viewed, finished and not viewed, in voting
     // without a result.
     void GiveLooks(int player, int perGroup, Platform::DateTimeOffset now);
+    // Test switch (never reachable over the wire): the stars the player's look in that challenge
+    // gets when its result is made.
+    void SetStars(int player, int challengeId, double stars);
     // The number of challenges kept.
     int Count();
 
@@ -78,6 +101,8 @@ public:
 
 private:
     AccountStore& _accounts;
+    std::mutex _mutex;
+    std::map<std::pair<int, int>, double> _stars;
 };
 
 } // namespace DevServer

@@ -741,6 +741,48 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                      partnerExchange(Currency::TapResearch, "the survey wall's credit"));
 }
 
+void ServeChallengeResults(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                           ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
+                           const ServerClock& clock)
+{
+    // NOTE: the references captured here live in the server's context, as the table does.
+    operations.Serve(Operations::IServerRewards::ClaimChallengeRewards,
+                     [&accounts, &ledger, &challenges, catalogue, &clock](OperationCall& call, const auto& request)
+                     {
+                         const auto& ids = RequireRequest(call, request).ChallengeRewardIds;
+                         const std::vector<int> claimed = ids.IsNull() ? std::vector<int>{} : ids.Get();
+                         RequireAtMost(call, "ChallengeRewardIds", claimed, MaxItemsPerRequest);
+                         const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+                         const Platform::DateTimeOffset now = clock.UtcNow();
+                         return accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 PlayerLedger::Book book = ledger.Open(t, player, *state, now);
+                                 Delta delta(call, book, *state, now);
+                                 for (const auto& reward : challenges.ClaimRewards(t, player, claimed))
+                                     Pay(delta, reward);
+                                 return delta.Finish();
+                             });
+                     });
+
+    operations.Serve(Operations::IServerChallenges::MarkChallengeViewed,
+                     [&accounts, &challenges](OperationCall& call, const auto& request)
+                     {
+                         const int id = RequireRequest(call, request).Id;
+                         return accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 auto result = challenges.MarkViewed(t, player, id);
+                                 if (!result)
+                                     throw HubError("The player has no result in the challenge " + std::to_string(id) +
+                                                    ".");
+                                 return *result;
+                             });
+                     });
+}
+
 void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
                          StreakStore& streaks, ChallengeStore& challenges, LookStore& looks,
                          std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock)

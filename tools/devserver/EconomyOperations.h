@@ -46,6 +46,14 @@ void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, Pla
                          StreakStore& streaks, ChallengeStore& challenges, LookStore& looks,
                          std::shared_ptr<const CatalogueState> catalogue, const ServerClock& clock);
 
+// The challenge results of the signed-in player: a claim of challenge rewards pays, in one
+// transaction of the ledger, those of its ids that are the player's and not claimed yet (any other
+// id pays nothing; an empty list is a claim of nothing) and answers the events; the viewed mark
+// takes only the player's own result (else a server error) and answers it.
+void ServeChallengeResults(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                           ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
+                           const ServerClock& clock);
+
 // The server's exchange rates, as the start-up replies carry them.
 const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();
 

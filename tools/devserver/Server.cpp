@@ -657,6 +657,8 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
                            _context->catalogue, _context->clock);
     ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
+    ServeChallengeResults(_context->operations, *_context->accounts, *_context->ledger, *_context->challenges,
+                          _context->catalogue, _context->clock);
     ServeLookSubmission(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
                         *_context->challenges, *_context->looks, _context->catalogue, _context->clock);
     ServeVotingOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->voting,

@@ -37,6 +37,8 @@ public:
     virtual void SetSeasonsData(const Platform::Nullable<Shared::Models::Rewards::Responses::StarPassDataModel>& data) = 0;
     // A focus change: on a gain the season-pass data is refreshed.
     virtual Platform::Task<> FocusChanged(bool hasFocus) = 0;
+    // Adds stars of a viewed challenge result to the current season.
+    virtual void AddStars(float starsValue) = 0;
     // Raised, synchronously, when stars are added to the current season.
     virtual Platform::Rx::Observable<StarsChange> StarsChanged() const = 0;
 };

@@ -52,6 +52,7 @@ public:
         Called("FocusChanged");
         return Platform::Task<>::CompletedTask();
     }
+    void AddStars(float) override { Called("AddStars"); }
     Platform::Rx::Observable<ApplicationLayer::StarPass::StarsChange> StarsChanged() const override
     {
         Called("StarsChanged");

@@ -8,6 +8,7 @@
 #include "Services/DressUp/UserClothesService.h"
 #include "Services/Levels/LevelProgressionConfig.h"
 #include "Services/Levels/LevelUpService.h"
+#include "Services/Rewards/ChallengeResultsService.h"
 #include "Services/Streaks/StreaksService.h"
 #include "Services/User/ChallengeEnvironmentService.h"
 #include "Services/User/DressViewService.h"
@@ -39,8 +40,8 @@ void UserInstaller::InstallBindings()
     container.BindInterfacesTo<ChallengeEnvironmentService>().AsSingle();
     container.Bind<Levels::ILevelProgressionConfig>().To<Levels::LevelProgressionConfig>().AsSingle();
     container.Bind<Levels::ILevelUpService>().To<Levels::LevelUpService>().AsSingle();
-    // IChallengeResultsService -> ChallengeResultsService, IChallengeResultsListener ->
-    // ChallengeResultsListener: bound here by the challenge results.
+    container.BindInterfacesTo<Reward::ChallengeResultsService>().AsSingle();
+    container.BindInterfacesTo<Reward::ChallengeResultsListener>().AsSingle();
     container.Bind<IFirstEnterService>().To<FirstEnterService>().AsCached();
     container.Bind<ITestingFirstEnterService>().To<FirstEnterService>().AsCached();
     container.BindInterfacesTo<Cache::RewardConverterService>().AsSingle();

@@ -43,6 +43,7 @@ public:
         calls.Record("FocusChanged", hasFocus);
         return onFocusChanged ? onFocusChanged(hasFocus) : Platform::Task<>::CompletedTask();
     }
+    void AddStars(float starsValue) override { calls.Record("AddStars", starsValue); }
     Platform::Rx::Observable<StarsChange> StarsChanged() const override { return starsChanged.AsObservable(); }
 
     // A season of `levels` (its level list) whose levels map holds the same levels.
