@@ -2,7 +2,10 @@
 // the tutorial: its buttons are the fallback configuration's six, all enabled, Home lit; a tap on
 // Voting loads the voting scene (Voting, the home canvas off) and the voting screen's way home (a
 // request of Home) unloads it again; a tap on Feed shows the social feed's dialog (Feed) with its own
-// menu, whose Home button hides it again (Home), as the back key does.
+// menu, whose Home button hides it again (Home), as the back key does. The back key closes the
+// voting screen too (Home, the scene unloaded), and a tap on Streak shows the streak dialog
+// (Streak), whose close goes back to Home.
+// (Profile is not tapped: the profile screen and its operations are not built yet.)
 // (Voting's highlight is not watched: the menu goes with the home canvas while voting shows.)
 
 #include "Api/Navigation/INavigationService.h"
@@ -19,6 +22,7 @@
 #include "Services/Boot/Bootstrap.h"
 #include "Support/Net/TestDevServer.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+#include "Views/ChallengeScreen/Streaks/Dialogs/StreaksFlowDialog.h"
 #include "Views/Social/SocialDialog.h"
 #include "WholeGameRun.h"
 
@@ -49,6 +53,12 @@ struct Seen
     bool feedMenuShown = false;
     bool feedClosed = false;
     bool feedClosedByBack = false;
+    bool votingOpenedAgain = false;
+    bool votingClosedByBack = false;
+    bool streakOpened = false;
+    // How the streak dialog was closed: "ok", "later" (its buttons) or "back" (the key).
+    std::string streakClosedWith;
+    bool streakClosed = false;
     std::string stage = "boot";
 };
 
@@ -159,7 +169,7 @@ protected:
             if (navigation->CurrentState() != NavigationState::Feed || feed == nullptr || !feed->ActiveInHierarchy())
                 return Give(now, 20.0);
             seen->stage = "back key";
-            engine.QueuePlatformEvent(Platform::Engine::PlatformEvent::KeyDown(Platform::Engine::Input::BackKey));
+            PressBack(engine);
             Next(now, 8);
             return;
         }
@@ -168,12 +178,79 @@ protected:
             if (navigation->CurrentState() != NavigationState::Home || (feed != nullptr && feed->ActiveInHierarchy()))
                 return Give(now, 20.0);
             seen->feedClosedByBack = true;
+            seen->stage = "voting again";
+            if (menu == nullptr || menu->Item(NavigationState::Voting) == nullptr)
+                return Platform::Engine::Application::Quit();
+            menu->Item(NavigationState::Voting)->button->OnClick().Invoke();
+            Next(now, 9);
+            return;
+        }
+        if (_stage == 9)
+        {
+            if (navigation->CurrentState() != NavigationState::Voting || !engine.Scenes().IsLoaded("Voting"))
+                return Give(now, 20.0);
+            seen->votingOpenedAgain = true;
+            seen->stage = "voting back key";
+            PressBack(engine);
+            Next(now, 10);
+            return;
+        }
+        if (_stage == 10)
+        {
+            if (navigation->CurrentState() != NavigationState::Home || engine.Scenes().IsLoaded("Voting"))
+                return Give(now, 20.0);
+            seen->votingClosedByBack = true;
+            seen->stage = "streak";
+            if (menu == nullptr || menu->Item(NavigationState::Streak) == nullptr)
+                return Platform::Engine::Application::Quit();
+            menu->Item(NavigationState::Streak)->button->OnClick().Invoke();
+            Next(now, 11);
+            return;
+        }
+        auto* streakObject = GameObject::Find("StreaksFlowDialog");
+        auto* streak = streakObject != nullptr && streakObject->ActiveInHierarchy()
+                           ? streakObject->GetComponent<Drapo::PresentationLayer::Views::ChallengeScreen::Streaks::Dialogs::StreaksFlowDialog>()
+                           : nullptr;
+        if (_stage == 11)
+        {
+            if (navigation->CurrentState() != NavigationState::Streak || streak == nullptr)
+                return Give(now, 20.0);
+            seen->streakOpened = true;
+            seen->stage = "streak closed";
+            // The dialog's own buttons when one takes a tap, else the back key.
+            for (const auto& [buttons, name] : {std::pair{&streak->okButtons, "ok"}, std::pair{&streak->cancelButtons, "later"}})
+                for (const auto& button : *buttons)
+                    if (auto* live = button.Get();
+                        seen->streakClosedWith.empty() && live != nullptr && live->GetGameObject().ActiveInHierarchy() && live->Interactable())
+                    {
+                        seen->streakClosedWith = name;
+                        live->OnClick().Invoke();
+                    }
+            if (seen->streakClosedWith.empty())
+            {
+                seen->streakClosedWith = "back";
+                PressBack(engine);
+            }
+            Next(now, 12);
+            return;
+        }
+        if (_stage == 12)
+        {
+            if (navigation->CurrentState() != NavigationState::Home || streak != nullptr)
+                return Give(now, 20.0);
+            seen->streakClosed = true;
             seen->stage = "done";
             Platform::Engine::Application::Quit();
         }
     }
 
 private:
+    // A press and release, so that the next press counts again.
+    static void PressBack(Platform::Engine::Engine& engine)
+    {
+        engine.QueuePlatformEvent(Platform::Engine::PlatformEvent::KeyDown(Platform::Engine::Input::BackKey));
+        engine.QueuePlatformEvent(Platform::Engine::PlatformEvent::KeyUp(Platform::Engine::Input::BackKey));
+    }
     void Next(double now, int stage)
     {
         _stage = stage;
@@ -194,13 +271,13 @@ private:
     double _waitUntil = -1.0;
 };
 
-TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingAndTheFeedOpenAndCloseThroughThem)
+TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingTheFeedAndTheStreakDialogOpenAndCloseThroughThem)
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
     Support::InProcessDevServer server(options);
     std::shared_ptr<Seen> seen;
-    const auto run = Support::RunWholeGame(server, 6000,
+    const auto run = Support::RunWholeGame(server, 9000,
                                            [&](Platform::Engine::Engine&, const std::filesystem::path&)
                                            {
                                                auto& object = GameObject::Create("MenuPlayer");
@@ -221,7 +298,14 @@ TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingAndTheFeedOp
     EXPECT_TRUE(seen->feedMenuShown);
     EXPECT_TRUE(seen->feedClosed) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->feedClosedByBack) << "stopped at " << seen->stage;
-    EXPECT_EQ(Support::LinesWith(run.log, "Back Pressed").size(), 1u) << "the back key closed it";
+    EXPECT_TRUE(seen->votingOpenedAgain) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->votingClosedByBack) << "stopped at " << seen->stage << ": " << run.log;
+    EXPECT_TRUE(seen->streakOpened) << "stopped at " << seen->stage << ": " << run.log;
+    EXPECT_TRUE(seen->streakClosed) << "closed with " << seen->streakClosedWith << ", stopped at " << seen->stage
+                                    << ": " << run.log;
+    // The feed's and the voting screen's, and the streak dialog's if its buttons took no tap.
+    EXPECT_EQ(Support::LinesWith(run.log, "Back Pressed").size(), seen->streakClosedWith == "back" ? 3u : 2u);
+    EXPECT_EQ(Support::LinesWith(run.log, " ERROR ").size(), 0u) << run.log;
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include "RemoteConfigDocument.h"
 #include "RestSwitches.h"
 #include "ServerClock.h"
+#include "StandInAdClose.h"
 #include "Services/Boot/Bootstrap.h"
 #include "Platform/Engine/VirtualWallClock.h"
 #include "Platform/Tasks/RealClock.h"
@@ -163,7 +164,7 @@ protected:
         }
         if (seen->shown && seen->closedAt < 0.0)
         {
-            if (auto* close = AdCloseButton())
+            if (auto* close = Support::StandInAdCloseButton())
             {
                 seen->closedAt = now;
                 seen->closedAtUtc = Platform::Engine::WallClock::UtcNow();
@@ -176,19 +177,6 @@ protected:
     }
 
 private:
-    // The ad's own close (the bank's close has the same name).
-    static Platform::Engine::Button* AdCloseButton()
-    {
-        auto* canvas = GameObject::Find(Sdk::IronSource::CanvasName);
-        if (canvas == nullptr || !canvas->ActiveInHierarchy())
-            return nullptr;
-        for (auto* button : canvas->GetComponentsInChildren<Platform::Engine::Button>())
-            if (button->GetGameObject().Name() == Sdk::IronSource::CloseButtonName &&
-                button->GetGameObject().ActiveInHierarchy())
-                return button;
-        return nullptr;
-    }
-
     static Drapo::PresentationLayer::Views::Advertising::RewardedVideoWithDelayView* VideoButton()
     {
         auto* object = GameObject::Find("FreeDiamondsButton");

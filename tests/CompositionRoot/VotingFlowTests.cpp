@@ -1,13 +1,17 @@
 // Voting in the whole game, in this process, against the local server, for a player past the
 // tutorial: the home screen's voting button opens the voting screen, a tap on the card brings the
 // looks, five verdicts bring the reward stage, the submission pays the coins on both sides and the
-// next batch's card flies in; the home button goes home with the voting scene unloaded.
+// next batch's card flies in; the home button goes home with the voting scene unloaded. With the
+// ad network's key and the pacing offering a video at every reward, the reward stage offers the
+// video: the stand-in ad plays, its close pays the diamonds and the verdicts still pay the coins.
 
 #include "Api/Navigation/INavigationService.h"
 #include "Api/User/IUserData.h"
 #include "BootEndSubscription.h"
+#include "GiftDialogCollector.h"
 #include "Framework/Wallet/IWallet.h"
 #include "PlayerLedger.h"
+#include "RemoteConfigDocument.h"
 #include "ServerClock.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Application.h"
@@ -16,12 +20,18 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/UI/Button.h"
+#include "Platform/Sdk/IronSource/IronSource.h"
+#include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
+#include "StandInAdClose.h"
 #include "Support/Net/TestDevServer.h"
+#include "Support/TempFolder.h"
 #include "Views/Voting/VotingView.h"
 #include "WholeGameRun.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -33,7 +43,7 @@ using Drapo::PresentationLayer::Views::Voting::VotingView;
 using Drapo::Shared::Models::Balance::Currency;
 using Platform::Engine::GameObject;
 
-struct Seen
+struct Seen : Support::GiftDialogRecord
 {
     int profileId = 0;
     int coinsBefore = -1;
@@ -41,6 +51,7 @@ struct Seen
     int diamondsBefore = -1;
     int diamondsAfter = -1;
     bool videoOffered = false;
+    bool videoClosed = false;
     int verdicts = 0;
     bool cardShown = false;
     std::string firstChallenge;
@@ -54,6 +65,8 @@ class VotingPlayer final : public Platform::Engine::Behaviour
 {
 public:
     std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+    // The reward stage's video offer is taken (the ad watched and closed), not skipped.
+    bool watchVideo = false;
 
 protected:
     void Update() override
@@ -72,6 +85,7 @@ protected:
         auto wallet = container->Resolve<Framework::Wallet::IWallet>();
         const int coins = static_cast<int>(wallet->GetAmountOf(Currency::Coin));
         const int diamonds = static_cast<int>(wallet->GetAmountOf(Currency::Diamond));
+        _gifts.Step(now, *seen);
         if (now < _waitUntil)
             return;
         auto* canvas = GameObject::Find("VotingCanvas");
@@ -109,16 +123,32 @@ protected:
         case 3:
             if (view == nullptr)
                 return Give(now, 20.0);
+            seen->stage = "reward";
             seen->rewardStageShown = seen->rewardStageShown || view->normalStage->GetGameObject().ActiveSelf() ||
                                      view->adsStage->GetGameObject().ActiveSelf();
-            // A video offer is skipped: the game runs without the rewarded-video build setting.
-            if (view->adsStage->GetGameObject().ActiveSelf() && !_chosen && now - _stageStart > 1.0)
+            // A video offer is watched or skipped (the game without the ad network's key offers none).
+            // Its buttons answer once its show has run.
+            if (view->adsStage->GetGameObject().ActiveSelf() && _adsSince < 0.0)
+                _adsSince = now;
+            if (view->adsStage->GetGameObject().ActiveSelf() && !_chosen && now - _adsSince > 1.0)
             {
                 _chosen = true;
                 seen->videoOffered = true;
                 auto& card = *view->adsStage->adsView;
-                card.skipClickButton->OnClick().Invoke();
+                (watchVideo ? card.rewardedVideoButton : card.skipClickButton)->OnClick().Invoke();
             }
+            if (_chosen && watchVideo && !seen->videoClosed)
+            {
+                seen->stage = "the ad";
+                if (auto* close = Support::StandInAdCloseButton())
+                {
+                    seen->videoClosed = true;
+                    close->OnClick().Invoke();
+                }
+                return Give(now, 30.0);
+            }
+            if (watchVideo && (diamonds <= seen->diamondsBefore || GameObject::Find("GiftDialog") != nullptr))
+                return Give(now, 30.0);
             if (coins <= seen->coinsBefore || view->Animating() ||
                 !view->challengeCard->cardImage->GetGameObject().ActiveSelf() ||
                 view->normalStage->GetGameObject().ActiveSelf())
@@ -162,8 +192,10 @@ private:
     }
 
     Support::BootEndSubscription _bootEnd;
+    Support::GiftDialogCollector _gifts;
     bool _bootEnded = false;
     bool _chosen = false;
+    double _adsSince = -1.0;
     int _stage = 0;
     double _stageStart = 0.0;
     double _waitUntil = -1.0;
@@ -176,19 +208,36 @@ struct VotingRun
     std::string log;
 };
 
-VotingRun PlayVoting()
+// With `watchVideo` the game has the ad network's key (a build settings file) and the local
+// server's pacing offers the video at every reward.
+VotingRun PlayVoting(bool watchVideo = false)
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
     Support::InProcessDevServer server(options);
+    Support::TempFolder folder;
+    std::filesystem::path settings;
+    if (watchVideo)
+    {
+        Platform::Sdk::IronSource::IronSource::Reset();
+        Platform::Sdk::IronSource::IronSourceAdQuality::Reset();
+        settings = folder.Path() / "settings.json";
+        std::ofstream(settings) << R"({"IronSource":{"AppKey":"0d1e2a3b","Mode":"sdk"}})";
+        std::filesystem::permissions(settings, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        server.Server().RemoteConfig().Set(
+            "extraRewardsFlow",
+            R"({"RewardsFlow":[{"Placement":"Common","AdsStep":0,"SessionReuse":false,"OfferAds":true}]})");
+    }
     std::shared_ptr<Seen> seen;
-    const auto run = Support::RunWholeGame(server, 12000,
-                                           [&](Platform::Engine::Engine&, const std::filesystem::path&)
-                                           {
-                                               auto& object = GameObject::Create("VotingPlayer");
-                                               Platform::Engine::Object::DontDestroyOnLoad(object);
-                                               seen = object.AddComponent<VotingPlayer>().seen;
-                                           });
+    const auto run = Support::RunWholeGameIn(server, 12000, folder.Path() / "client", settings,
+                                             [&](Platform::Engine::Engine&, const std::filesystem::path&)
+                                             {
+                                                 auto& object = GameObject::Create("VotingPlayer");
+                                                 Platform::Engine::Object::DontDestroyOnLoad(object);
+                                                 auto& player = object.AddComponent<VotingPlayer>();
+                                                 player.watchVideo = watchVideo;
+                                                 seen = player.seen;
+                                             });
     EXPECT_EQ(run.exitCode, 0);
     if (!seen)
         return {nullptr, {}, run.log};
@@ -211,6 +260,25 @@ TEST(VotingFlowTest, FiveVerdictsPayTheBatchOnBothSidesBringTheNextCardAndTheHom
     EXPECT_EQ(run.ledger.Balance(Currency::Coin), seen.coinsAfter) << "client and server agree";
     EXPECT_EQ(seen.diamondsAfter, seen.diamondsBefore) << "no video watched";
     EXPECT_TRUE(seen.wentHome) << "stopped at " << seen.stage << ": " << run.log;
+}
+
+TEST(VotingFlowTest, WithAVideoOfferedTheRewardStagePlaysTheAdWhoseDiamondsArriveBesideTheCoins)
+{
+    const VotingRun run = PlayVoting(true);
+    ASSERT_TRUE(run.seen);
+    const Seen& seen = *run.seen;
+    EXPECT_EQ(seen.verdicts, 5) << "stopped at " << seen.stage << ": " << run.log;
+    ASSERT_TRUE(seen.videoOffered) << "stopped at " << seen.stage << ": " << run.log;
+    ASSERT_TRUE(seen.videoClosed) << "the ad never offered its close: " << seen.stage << ": " << run.log;
+    EXPECT_EQ(seen.dialogs, 1) << run.log;
+    EXPECT_EQ(seen.gifts, (std::vector<std::pair<Currency, int>>{{Currency::Diamond, 5}}));
+    EXPECT_EQ(seen.diamondsAfter - seen.diamondsBefore, 5) << "the video's diamonds";
+    EXPECT_EQ(seen.coinsAfter - seen.coinsBefore, 30) << "the batch's reward";
+    EXPECT_EQ(run.ledger.Balance(Currency::Diamond), seen.diamondsAfter) << "client and server agree";
+    EXPECT_EQ(run.ledger.Balance(Currency::Coin), seen.coinsAfter);
+    EXPECT_TRUE(seen.nextCardShown) << "stopped at " << seen.stage;
+    EXPECT_TRUE(seen.wentHome) << "stopped at " << seen.stage << ": " << run.log;
+    EXPECT_EQ(Support::LinesWith(run.log, " ERROR ").size(), 0u) << run.log;
 }
 
 } // namespace
