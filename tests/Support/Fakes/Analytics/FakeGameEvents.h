@@ -19,6 +19,13 @@ public:
     using AnalyticsParameters = Drapo::Api::Analytics::AnalyticsParameters;
 
     void WrongDressCode(int challengeId) override { calls.Record("WrongDressCode", challengeId); }
+    // The challenge and the number of rewards: "TrackVotingResultCollect(31, 2)".
+    void TrackVotingResultCollect(const Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse& model,
+                                  const List<RewardModel>& rewards) override
+    {
+        calls.Record("TrackVotingResultCollect", model.Challenge().IsNull() ? 0 : model.Challenge()->Id,
+                     rewards.IsNull() ? 0 : static_cast<int>(rewards->size()));
+    }
     void DressCode(int challengeId) override { calls.Record("DressCode", challengeId); }
     void TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int totalDiamonds,
                                      int totalCoins) override
