@@ -53,24 +53,6 @@ int Keys(DiContainer& container)
 {
     return container.Resolve<Framework::Wallet::IWallet>()->GetAmountOf(Currency::Key);
 }
-bool Shown(const Platform::Engine::Component* component)
-{
-    return component != nullptr && component->GetGameObject().ActiveInHierarchy();
-}
-
-// The card of `id` in a list; a list that holds it but shows no card of it is moved to its row.
-template <typename TList> auto* CardIn(TList& list, int id)
-{
-    const auto found = list.ActiveItems().find(id);
-    if (found != list.ActiveItems().end() && found->second)
-        return found->second.Get();
-    const auto& data = list.Data();
-    for (std::size_t row = 0; data && row < data->size(); ++row)
-        if ((*data)[row] && (*data)[row]->Id == id && list.theList)
-            list.theList->SetVerticalNormalizedPosition(list.theList->GetRowScrollPosition(static_cast<int>(row), 0.0f));
-    return static_cast<decltype(found->second.Get())>(nullptr);
-}
-
 // What the player saw.
 struct Seen
 {
@@ -140,28 +122,24 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
         {"WearAStickerWithoutUses",
          [&](DiContainer& container)
          {
-             auto* list = Support::InDressUp<Sticker::StickersView>();
-             if (!Shown(list) || !list->Data())
-                 return false;
              // One in front of the body (the background sticker lies behind it).
-             for (const auto& [id, card] : list->ActiveItems())
-             {
-                 const auto& model = card ? card->Model() : nullptr;
-                 if (!model || Stickers(container).TryGetOwnedCount(id).value_or(0) > 0 ||
-                     model->LocationId == 1 || !Support::Tap(card->itemButton.Get()))
-                     continue;
-                 sticker = model;
-                 seen->stickerId = id;
-                 seen->stickerPrice = model->Price;
-                 return true;
-             }
-             return false;
+             sticker = Support::TapFirstCard(Support::InDressUp<Sticker::StickersView>(),
+                                             [&](const StickerModel& model)
+                                             {
+                                                 return Stickers(container).TryGetOwnedCount(model.Id).value_or(0) == 0 &&
+                                                        model.LocationId != 1;
+                                             });
+             if (!sticker)
+                 return false;
+             seen->stickerId = sticker->Id;
+             seen->stickerPrice = sticker->Price;
+             return true;
          }},
         {"BuyAUseOnTheCard",
          [&](DiContainer& container)
          {
              auto* list = Support::InDressUp<Sticker::StickersView>();
-             auto* card = list != nullptr ? CardIn(*list, sticker->Id) : nullptr;
+             auto* card = list != nullptr ? Support::CardIn(*list, sticker->Id) : nullptr;
              if (card == nullptr || !DressUp(container).IsWearingNow(*sticker) || !card->buyButton ||
                  !card->buyButton->IsInteractable())
                  return false;
@@ -183,7 +161,7 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
              seen->clientKeysAfter = Keys(container);
              seen->serverKeysAfter = Ledger(profileId).Balance(Currency::Key);
              auto* list = Support::InDressUp<Sticker::StickersView>();
-             auto* card = list != nullptr ? CardIn(*list, sticker->Id) : nullptr;
+             auto* card = list != nullptr ? Support::CardIn(*list, sticker->Id) : nullptr;
              auto* button = card != nullptr ? dynamic_cast<Sticker::BuyStickerItemButtonView*>(card->buyButton.Get()) : nullptr;
              if (button != nullptr && button->usageText)
                  seen->cardUsesText = button->usageText->Text();
@@ -199,10 +177,10 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
          [&](DiContainer&)
          {
              auto* list = Support::InDressUp<Tattoos::TattooCollectionsView>();
-             if (!Shown(list) || !list->Data() || list->Data()->empty())
+             if (!Support::Shown(list) || !list->Data() || list->Data()->empty())
                  return false;
              const auto& collection = list->Data()->front();
-             auto* card = CardIn(*list, collection->Id);
+             auto* card = Support::CardIn(*list, collection->Id);
              if (card == nullptr || !Support::Tap(card->itemButton.Get()))
                  return false;
              // Two of its tattoos share a place: the one listed first there, then the other.
@@ -219,7 +197,7 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
          [&](DiContainer&)
          {
              auto* list = Support::InDressUp<Tattoos::TattoosView>();
-             auto* card = Shown(list) ? CardIn(*list, first->Id) : nullptr;
+             auto* card = Support::Shown(list) ? Support::CardIn(*list, first->Id) : nullptr;
              if (card == nullptr || !Support::Tap(card->itemButton.Get()))
                  return false;
              seen->firstTattoo = first->Id;
@@ -236,7 +214,7 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
          [&](DiContainer&)
          {
              auto* list = Support::InDressUp<Tattoos::TattoosView>();
-             auto* card = Shown(list) ? CardIn(*list, second->Id) : nullptr;
+             auto* card = Support::Shown(list) ? Support::CardIn(*list, second->Id) : nullptr;
              if (card == nullptr || !Support::Tap(card->itemButton.Get()))
                  return false;
              seen->secondTattoo = second->Id;
@@ -265,7 +243,7 @@ TEST_F(DressUpListsFlowTest, AStickerIsBoughtOnItsCardATattooReplacesTheOneAtIts
          [&](DiContainer&)
          {
              auto* list = Support::InDressUp<Wearing::WearingView>();
-             if (!Shown(list))
+             if (!Support::Shown(list))
                  return false;
              for (auto* card : list->GetGameObject().GetComponentsInChildren<Sticker::StickerItem>())
                  if (card->Model() && card->Model()->Id == sticker->Id && Support::Tap(card->itemButton.Get()))

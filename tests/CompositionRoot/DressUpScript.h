@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,36 @@ template <typename T> T* InDressUp()
 {
     auto* screen = Platform::Engine::GameObject::Find("DressUp");
     return screen != nullptr ? screen->GetComponentInChildren<T>(true) : nullptr;
+}
+
+inline bool Shown(const Platform::Engine::Component* component)
+{
+    return component != nullptr && component->GetGameObject().ActiveInHierarchy();
+}
+
+// The card of `id` in a list; a list that holds it but shows no card of it is moved to its row.
+template <typename TList> auto* CardIn(TList& list, int id)
+{
+    const auto found = list.ActiveItems().find(id);
+    if (found != list.ActiveItems().end() && found->second)
+        return found->second.Get();
+    const auto& data = list.Data();
+    for (std::size_t row = 0; data && row < data->size(); ++row)
+        if ((*data)[row] && static_cast<int>((*data)[row]->Id) == id && list.theList)
+            list.theList->SetVerticalNormalizedPosition(list.theList->GetRowScrollPosition(static_cast<int>(row), 0.0f));
+    return static_cast<decltype(found->second.Get())>(nullptr);
+}
+
+// A tap on the first shown card of a shown list whose item `take` accepts: that item, or null.
+template <typename TList, typename TTake> auto TapFirstCard(TList* list, TTake take)
+{
+    std::remove_cvref_t<decltype(list->ActiveItems().begin()->second->Model())> none;
+    if (!Shown(list) || !list->Data())
+        return none;
+    for (const auto& [id, card] : list->ActiveItems())
+        if (card && card->Model() && take(*card->Model()) && Tap(card->itemButton.Get()))
+            return card->Model();
+    return none;
 }
 
 namespace ModelProbe
