@@ -4,6 +4,7 @@
 #include "Platform/Engine/Instantiator.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialogTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
@@ -62,6 +63,8 @@ void PoolsInstaller::SetRootSceneTemplates()
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
+    checkMarkItem = PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialogTemplates::CheckMark();
+    bonusItem = PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialogTemplates::Bonus();
     baseRewardCard = PresentationLayer::Views::Bank::RewardCard::RewardCardTemplates::Card();
     bankPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
     checkoutPurchaseItem = PresentationLayer::Views::Bank::Purchases::PurchaseTemplates::Item();
@@ -107,7 +110,9 @@ void PoolsInstaller::InstallBindings()
     Register(pools, checkoutItem);
     Register(pools, storyProgressView);
     Register(pools, challengeCard);
-    //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement, checkMarkItem CheckMarkItem,
+    //   languageToggleElement LanguageToggleElement, settingTextElement SettingTextElement,
+    Register(pools, checkMarkItem);
+    Register(pools, bonusItem);
     Register(pools, bottomSelectorItemView);
     //   settingsAccountProgressButton AccountProgressButtonView.
     // Model items:

@@ -11,6 +11,7 @@
 #include "Views/Bank/SmallCurrencyItemView.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialogRows.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
 #include "Views/DressUp/Bottom/BottomSelectorView.h"
 #include "Views/DressUp/Clothes/CategoryMask.h"
@@ -81,6 +82,8 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftViewWithPath> giftViewWithPath;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> fullCardGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Submit::CheckMarkItem> checkMarkItem;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeScreen::Submit::BonusItem> bonusItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::RewardCard::BaseRewardCard> baseRewardCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> bankPurchaseItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Bank::Purchases::BankPurchaseItem> checkoutPurchaseItem;

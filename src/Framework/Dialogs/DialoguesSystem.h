@@ -61,6 +61,11 @@ public:
     // Gets the dialog (so one never loaded is made and listed first) and hides it, whatever it
     // shows.
     template <typename TDialog> Platform::Task<> Hide();
+    // The registered instance of TDialog while it is alive, else null; nothing is made or listed.
+    template <typename TDialog> TDialog* Loaded() const
+    {
+        return dynamic_cast<TDialog*>(Find(std::type_index(typeid(TDialog))));
+    }
 
     // Hides every registered dialog that is alive and showing, in registration order.
     void HideAll();

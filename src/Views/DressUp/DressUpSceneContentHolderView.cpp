@@ -4,6 +4,9 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/SceneManager.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialog.h"
+
+#include <utility>
 
 namespace Drapo::PresentationLayer::Views::DressUp
 {
@@ -17,6 +20,11 @@ bool IsVoting(const std::string& name)
 }
 
 } // namespace
+
+void DressUpSceneContentHolderView::Construct(std::shared_ptr<::Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+{
+    _dialoguesSystem = std::move(dialoguesSystem);
+}
 
 void DressUpSceneContentHolderView::OnEnable()
 {
@@ -41,9 +49,13 @@ void DressUpSceneContentHolderView::OnSceneLoaded(const std::string& name)
 
 void DressUpSceneContentHolderView::OnSceneUnloaded(const std::string& name)
 {
-    // The submit dialog is shown again here once it exists.
-    if (IsVoting(name))
-        SetContentActive(true);
+    if (!IsVoting(name))
+        return;
+    SetContentActive(true);
+    using ::Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog;
+    if (auto* dialog = _dialoguesSystem ? _dialoguesSystem->Loaded<SubmitDialog>() : nullptr)
+        if (dialog->HasOldModel())
+            dialog->ShowWithOldModel().Forget();
 }
 
 void DressUpSceneContentHolderView::SetContentActive(bool active)

@@ -1,7 +1,11 @@
 #include "Views/Routing/ChallengeDialogs.h"
 
+#include "Framework/Dialogs/Commands/WaitDialogCloseCommand.h"
 #include "Framework/Logger/LoggerExtensions.h"
+#include "Platform/Rx/TaskObservable.h"
 #include "Views/ChallengeScreen/Cards/ChallengeFullDescriptionCardView.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialog.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialogAnimationCommand.h"
 
 #include <exception>
 #include <string>
@@ -43,6 +47,14 @@ Platform::Task<> HideCard(std::shared_ptr<Framework::Dialogs::DialoguesSystem> d
         view->HideWithoutLeaving();
 }
 
+using ChallengeScreen::Submit::SubmitDialog;
+
+Platform::Task<> WaitClose(std::shared_ptr<Commands::WaitDialogCloseCommand<SubmitDialog>> command)
+{
+    auto outcome = command->Execute(Platform::Unit{});
+    co_await outcome;
+}
+
 } // namespace
 
 ChallengeDialogs::ChallengeDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
@@ -64,19 +76,19 @@ Platform::Task<> ChallengeDialogs::HideFullDescriptionCard()
     return HideCard(_dialoguesSystem);
 }
 
-Platform::Task<> ChallengeDialogs::ShowSubmitDialog(ChallengePtr)
+Platform::Task<> ChallengeDialogs::ShowSubmitDialog(ChallengePtr challenge)
 {
-    return NotBuilt("ShowSubmitDialog");
+    return _dialoguesSystem->Show<SubmitDialog>(std::move(challenge));
 }
 
 void ChallengeDialogs::StartSubmitDialogAnimation()
 {
-    Called("StartSubmitDialogAnimation");
+    ChallengeScreen::Submit::SubmitDialogAnimationCommand(_dialoguesSystem, _logger).Execute(Platform::Unit{});
 }
 
 Platform::Task<> ChallengeDialogs::WaitSubmitDialogClose()
 {
-    return NotBuilt("WaitSubmitDialogClose");
+    return WaitClose(std::make_shared<Commands::WaitDialogCloseCommand<SubmitDialog>>(_dialoguesSystem));
 }
 
 Platform::Task<std::shared_ptr<ChallengeDialogs::IResultsDialog>> ChallengeDialogs::GetCompletedLooksDialog()

@@ -16,7 +16,8 @@ namespace Drapo::PresentationLayer::Views::Routing
 // and hidden for real (a failing show is logged as "Failed to show
 // ChallengeFullDescriptionCardView dialog" and completes; the hide starts the card's slide out,
 // without the card's own way home, since the flows that hide it leave the dress-up screen
-// themselves, and completes at once). The submit, results and completed-looks dialogs are not built yet: their
+// themselves, and completes at once). The submit dialog is shown, animated after the submission
+// and waited for for real. The results and completed-looks dialogs are not built yet: their
 // operations complete at once with one debug line, and the dialogs asked for never show.
 // Main thread only.
 class ChallengeDialogs final : public ApplicationLayer::ChallengeScreen::IChallengeDialogs

@@ -31,10 +31,10 @@ public:
         calls.Record("TrackDressCodeCategoryOpen", model ? model->RequirementId : 0);
     }
     void TrackTutorialLookClickOk() override { calls.Record("TrackTutorialLookClickOk"); }
-    void TrackTutorialLookCompletedScreenOpen() override {}
+    void TrackTutorialLookCompletedScreenOpen() override { calls.Record("TrackTutorialLookCompletedScreenOpen"); }
     void TrackTutorialLookCompletedScreenClickOk() override {}
-    void TrackTutorialRewardScreenOpen() override {}
-    void TrackTutorialRewardScreenClickCollect() override {}
+    void TrackTutorialRewardScreenOpen() override { calls.Record("TrackTutorialRewardScreenOpen"); }
+    void TrackTutorialRewardScreenClickCollect() override { calls.Record("TrackTutorialRewardScreenClickCollect"); }
     void TrackTutorialVotingResultsScreenOpen() override {}
     void TrackTutorialVotingResultsPlaceOpen() override {}
     void TrackTutorialVotingResultsRewardOpen() override {}

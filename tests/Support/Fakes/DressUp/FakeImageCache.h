@@ -9,8 +9,8 @@
 namespace Support::Fakes
 {
 
-// The model picture as a test sets it (`girl`; a new 4 x 4 texture when there is none);
-// `ResetGirlScreenShot` forgets it. Every call is logged.
+// The model picture as a test sets it (`girl`; when there is none, a new shot: `shot` when the
+// test set one, else a new 4 x 4 texture); `ResetGirlScreenShot` forgets it. Every call is logged.
 class FakeImageCache final : public Drapo::ApplicationLayer::DressUpServices::IImageCacheService
 {
 public:
@@ -18,7 +18,7 @@ public:
     {
         calls.Record("Girl");
         if (!girl)
-            girl = std::make_shared<Platform::Engine::Texture2D>(4, 4);
+            girl = shot ? shot : std::make_shared<Platform::Engine::Texture2D>(4, 4);
         return girl;
     }
     void ResetGirlScreenShot() override
@@ -28,6 +28,7 @@ public:
     }
 
     std::shared_ptr<Platform::Engine::Texture2D> girl;
+    std::shared_ptr<Platform::Engine::Texture2D> shot;
     CallLog calls;
 };
 
