@@ -4,14 +4,17 @@
 // (something to pay), which is closed; the card's buy button buys the item: the client's wallet and
 // the server's balance drop by its price and the player owns it on both sides; the fixture's worn
 // (dirty) item is put on and renewed on its card (the server's mark cleared); remove all takes the
-// clothes off; the send button then asks the router to submit (nothing to pay): the server keeps
-// the look, with the model's picture uploaded after it. The challenge's background stands behind
-// the model all along.
+// clothes off; the router's submit screen (where the checker sends a look it lets through) shows
+// the submit dialog, whose send button submits (nothing to pay): the server keeps the look, with
+// the model's picture uploaded after it; the dialog then shows that the look is in (or offers a
+// video, which is skipped) and closes on its continue button, and the router goes on to the
+// submission's streak dialog. The challenge's background stands behind the model all along.
 
 #include "Api/Cache/ICacheService.h"
 #include "Api/DressUp/IDressUpService.h"
 #include "Api/DressUp/IDressUpViewService.h"
 #include "Api/DressUp/IUserClothesService.h"
+#include "Api/Routing/IRouter.h"
 #include "Api/User/IUserData.h"
 #include "BootEndSubscription.h"
 #include "Framework/Dialogs/DialoguesSystem.h"
@@ -32,6 +35,8 @@
 #include "OpenChallengeSteps.h"
 #include "WholeGameRun.h"
 #include "Services/DressUp/Look.h"
+#include "Views/ChallengeScreen/Streaks/Dialogs/StreaksFlowDialog.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialog.h"
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialog.h"
 #include "Views/DressUp/ClothesList/ClothesItemView.h"
 #include "Views/DressUp/ClothesList/ClothesView.h"
@@ -74,7 +79,12 @@ struct Seen
     bool renewedOnTheClient = false;
     bool renewedOnTheServer = false;
     bool allRemoved = false;
+    bool dialogShown = false;
     bool submitAsked = false;
+    // After the submission: the result text or the video offer, then the close.
+    bool resultOrOfferShown = false;
+    bool dialogClosed = false;
+    bool streakShown = false;
     int challengeId = 0;
     // The look the server keeps for the challenge, and its picture.
     bool lookStored = false;
@@ -235,7 +245,19 @@ protected:
             if (!look || look->Count() != 0)
                 return;
             seen->allRemoved = true;
-            Tap(Find<Button>("Submit"));
+            container->Resolve<Drapo::ApplicationLayer::Routing::IRouter>()->GoToSubmitScreen();
+            Next(Stage::SendFromTheDialog, 1.0);
+            return;
+        }
+        case Stage::SendFromTheDialog: {
+            auto* dialog = SubmitDialog();
+            if (dialog == nullptr || !dialog->IsShowing())
+                return;
+            seen->dialogShown = true;
+            auto* send = dialog->GetGameObject().GetComponentInChildren<Drapo::DressUp::Views::Clothes::SubmitButton>();
+            if (send == nullptr)
+                return;
+            Tap(send->Button());
             Next(Stage::WaitForTheSubmit, 0.0);
             return;
         }
@@ -250,7 +272,46 @@ protected:
                 seen->lookStored = true;
                 seen->picture = server->Looks().Picture(*look).value_or("");
             }
-
+            Next(Stage::ContinueInTheDialog, 0.0);
+            return;
+        }
+        case Stage::ContinueInTheDialog: {
+            auto* dialog = SubmitDialog();
+            if (dialog == nullptr)
+                return;
+            auto* stage = dialog->adsStage.Get();
+            if (stage != nullptr && stage->GetGameObject().ActiveSelf() && stage->adsView)
+            {
+                seen->resultOrOfferShown = true;
+                Tap(stage->adsView->skipClickButton.Get());
+            }
+            else if (dialog->submitResultText && dialog->submitResultText->ActiveInHierarchy())
+            {
+                seen->resultOrOfferShown = true;
+                Tap(dialog->animateButton.Get());
+            }
+            else
+            {
+                return;
+            }
+            Next(Stage::WaitForTheClose, 0.5);
+            return;
+        }
+        case Stage::WaitForTheClose: {
+            auto* dialog = SubmitDialog();
+            if (dialog != nullptr && (dialog->IsShowing() || dialog->GetGameObject().ActiveSelf()))
+                return;
+            seen->dialogClosed = true;
+            Next(Stage::WaitForTheStreak, 0.0);
+            return;
+        }
+        case Stage::WaitForTheStreak: {
+            // The router goes on past the dialog's close: the submission's streak opens its dialog.
+            auto* streak = Find<Drapo::PresentationLayer::Views::ChallengeScreen::Streaks::Dialogs::StreaksFlowDialog>(
+                "StreaksFlowDialog");
+            if (streak == nullptr || !streak->IsShowing())
+                return;
+            seen->streakShown = true;
             Application::Quit();
             return;
         }
@@ -275,12 +336,17 @@ private:
         Renew,
         WaitForTheRenewal,
         SendWithNothingToPay,
+        SendFromTheDialog,
         WaitForTheSubmit,
+        ContinueInTheDialog,
+        WaitForTheClose,
+        WaitForTheStreak,
     };
     static constexpr const char* StageNames[] = {
         "OpenTheChallenge", "PickTheCategory", "WearAShopItem", "SendWithSomethingToPay",
         "CloseTheCheckout", "BuyOnTheCard",           "WaitForThePurchase", "WearTheDirtyItem", "Renew",
-        "WaitForTheRenewal", "SendWithNothingToPay",  "WaitForTheSubmit"};
+        "WaitForTheRenewal", "SendWithNothingToPay",  "SendFromTheDialog", "WaitForTheSubmit",
+        "ContinueInTheDialog", "WaitForTheClose", "WaitForTheStreak"};
 
     void Next(Stage stage, double waitSeconds)
     {
@@ -297,6 +363,10 @@ private:
     {
         auto* object = GameObject::Find(name);
         return object != nullptr ? object->GetComponent<T>() : nullptr;
+    }
+    static Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog* SubmitDialog()
+    {
+        return Find<Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog>("SubmitDialog");
     }
     static ClothesView* List()
     {
@@ -336,7 +406,7 @@ private:
     std::shared_ptr<const ShortClothesModel> _item;
 };
 
-TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmptyLookIsSent)
+TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmptyLookIsSentFromTheSubmitDialog)
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
@@ -371,7 +441,11 @@ TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmp
     EXPECT_TRUE(seen->renewedOnTheClient) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->renewedOnTheServer);
     EXPECT_TRUE(seen->allRemoved) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->dialogShown) << "stopped at " << seen->stage << ": " << log;
     EXPECT_TRUE(seen->submitAsked) << "stopped at " << seen->stage << ": " << log;
+    EXPECT_TRUE(seen->resultOrOfferShown) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->dialogClosed) << "stopped at " << seen->stage;
+    EXPECT_TRUE(seen->streakShown) << "the router goes on to the streak; stopped at " << seen->stage;
     EXPECT_TRUE(seen->lookStored) << "the server keeps the submitted look";
     EXPECT_EQ(seen->picture.substr(0, 4), "\x89PNG") << "its picture followed it";
     EXPECT_EQ(seen->backgroundWidth, 470) << "the challenge's background stands behind the model";
