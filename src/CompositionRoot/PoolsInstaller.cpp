@@ -15,6 +15,7 @@
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/Filters/FilterTemplates.h"
 #include "Views/DressUp/ClothesList/ClothesListTemplates.h"
+#include "Views/DressUp/Lists/SelectorListsTemplates.h"
 #include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/DressUp/Tattoos/TattooTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
@@ -56,6 +57,10 @@ void PoolsInstaller::SetRootSceneTemplates()
     filterDropdownOption = PresentationLayer::Views::DressUp::Filters::FilterTemplates::Option();
     dressCodeItem = PresentationLayer::Views::DressUp::Views::DressCode::DressCodeTemplates::Item();
     clothesItemView = ::Drapo::DressUp::Views::Clothes::ClothesListTemplates::Card();
+    using ::Drapo::DressUp::Views::Clothes::SelectorListsTemplates;
+    makeUpItem = SelectorListsTemplates::MakeUpCard();
+    hairGroupItem = SelectorListsTemplates::HairGroupCard();
+    hairColor = SelectorListsTemplates::HairColorCard();
     stickerItem = PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::Card();
     tattooItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::TattooCard();
     tattooCollectionItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::CollectionCard();
@@ -135,7 +140,9 @@ void PoolsInstaller::InstallBindings()
     // Dress-up:
     Register(pools, dressCodeItem);
     Register(pools, clothesItemView);
-    //   makeUpItem MakeUpItem, hairGroupItem HairGroupItem, hairColor HairColorItem,
+    Register(pools, makeUpItem);
+    Register(pools, hairGroupItem);
+    Register(pools, hairColor);
     Register(pools, stickerItem);
     Register(pools, tattooItem);
     Register(pools, tattooCollectionItem);

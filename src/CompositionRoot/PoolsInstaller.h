@@ -23,6 +23,8 @@
 #include "Views/DressUp/Filters/FilterDropdown.h"
 #include "Views/DressUp/Filters/FilterDropdownOption.h"
 #include "Views/DressUp/ClothesList/ClothesItemView.h"
+#include "Views/DressUp/Hair/HairViews.h"
+#include "Views/DressUp/MakeUp/MakeUpViews.h"
 #include "Views/DressUp/Sticker/StickerViews.h"
 #include "Views/DressUp/Tattoos/TattooViews.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
@@ -73,6 +75,9 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdown> filterDropdown;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::DressCode::DressCodeItemView> dressCodeItem;
     Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Clothes::ClothesItemView> clothesItemView;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::MakeUp::MakeUpItem> makeUpItem;
+    Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Clothes::Hair::HairGroupItem> hairGroupItem;
+    Platform::Engine::TypedTemplate<::Drapo::DressUp::Views::Clothes::Hair::HairColorItem> hairColor;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerItem> stickerItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooItem> tattooItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooCollectionItem> tattooCollectionItem;

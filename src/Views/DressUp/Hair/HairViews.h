@@ -5,6 +5,7 @@
 #include "Api/Tutorial/ITutorialService.h"
 #include "Api/User/IUserHairService.h"
 #include "Api/User/IUserProfile.h"
+#include "Framework/ViewPool/IPoolingGameObject.h"
 #include "Presenters/DressUp/Clothes/ISelectorListViews.h"
 #include "Presenters/DressUp/Clothes/SelectorListPresenters.h"
 #include "Views/DressUp/Lists/BaseItemsViewWithHeader.h"
@@ -19,7 +20,8 @@ namespace Drapo::DressUp::Views::Clothes::Hair
 // default one), its name, and its lock: below the style's level (outside the tutorial) it is
 // dimmed with the level on its button, and a tap shows the unlock hint instead of opening the
 // colours. Main thread only.
-class HairGroupItem final : public SelectorCardView<Shared::Models::Dressup::Bidirectional::HairGroupModel>
+class HairGroupItem final : public SelectorCardView<Shared::Models::Dressup::Bidirectional::HairGroupModel>,
+                            public ::Drapo::ApplicationLayer::ViewPool::IPoolingGameObject
 {
 public:
     void Construct(std::shared_ptr<ApplicationLayer::UserServices::IUserProfile> userProfile,
@@ -31,6 +33,8 @@ public:
     void Show(ItemPtr item) override;
     void UpdateView() override;
     void OnItemClick() override;
+    // Given back to a pool, it drops its tap handler.
+    void OnRelease() override { SetClickHandler(nullptr); }
 
 protected:
     // A style tap never waits for the model.
@@ -48,7 +52,8 @@ private:
 // A hair colour's card: its icon, the catalogue colour's name, the worn line, and while not owned
 // its price (the sale price while a hair sale runs, with the countdown while not worn). A tap
 // wears the colour and spins until the model shows it. Redrawn when a sale starts or ends.
-class HairColorItem final : public SelectorCardView<Shared::Models::Dressup::Bidirectional::HairModel>
+class HairColorItem final : public SelectorCardView<Shared::Models::Dressup::Bidirectional::HairModel>,
+                            public ::Drapo::ApplicationLayer::ViewPool::IPoolingGameObject
 {
 public:
     void Construct(std::shared_ptr<ApplicationLayer::Cache::ICacheService> cache,
@@ -58,6 +63,8 @@ public:
     std::optional<SaleType> AssociatedSaleType() const override { return SaleType::Hairs; }
     void Show(ItemPtr item) override;
     void UpdateView() override;
+    // Given back to a pool, it drops its tap handler.
+    void OnRelease() override { SetClickHandler(nullptr); }
 
 protected:
     bool CheckItemWorn(const Network::Data::Look& look, const Shared::Models::Dressup::Bidirectional::HairModel& hair) const override;

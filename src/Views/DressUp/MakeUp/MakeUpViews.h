@@ -3,6 +3,7 @@
 #include "Api/Localization/ILocalization.h"
 #include "Api/User/IUserMakeUpService.h"
 #include "Api/User/IUserProfile.h"
+#include "Framework/ViewPool/IPoolingGameObject.h"
 #include "Presenters/DressUp/Clothes/ISelectorListViews.h"
 #include "Presenters/DressUp/Clothes/SelectorListPresenters.h"
 #include "Views/DressUp/Lists/BaseItemsViewWithHeader.h"
@@ -19,7 +20,8 @@ namespace Lists = ::Drapo::PresentationLayer::Views::DressUp::Views::Clothes;
 // (the tutorial does not lift it) it is dimmed with the level on its button, shows no price, and a
 // tap shows the unlock hint and changes nothing. Otherwise the price while not owned (make-up is
 // never on sale); a tap wears it and spins until the model shows it. Main thread only.
-class MakeUpItem final : public ::Drapo::DressUp::Views::Clothes::SelectorCardView<Shared::Models::Dressup::Bidirectional::MakeupModel>
+class MakeUpItem final : public ::Drapo::DressUp::Views::Clothes::SelectorCardView<Shared::Models::Dressup::Bidirectional::MakeupModel>,
+                         public ::Drapo::ApplicationLayer::ViewPool::IPoolingGameObject
 {
 public:
     void Construct(std::shared_ptr<ApplicationLayer::UserServices::IUserMakeUpService> userMakeUpService,
@@ -32,6 +34,8 @@ public:
     void Show(ItemPtr item) override;
     void UpdateView() override;
     void OnItemClick() override;
+    // Given back to a pool, it drops its tap handler.
+    void OnRelease() override { SetClickHandler(nullptr); }
 
 protected:
     bool CheckItemWorn(const Network::Data::Look& look, const Shared::Models::Dressup::Bidirectional::MakeupModel& makeUp) const override;
