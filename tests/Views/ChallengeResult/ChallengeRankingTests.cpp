@@ -6,6 +6,7 @@
 #include "Platform/Engine/RichText.h"
 #include "Support/Text/CultureScope.h"
 #include "Views/ChallengeResult/ChallengeRanking.h"
+#include "Views/ChallengeResult/ResultPlaceVisualData.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,18 @@ TEST(ChallengeRankingTest, TheStripCentresThePlayersRowAndStarsKeepTheirFormats)
     EXPECT_EQ(Ranking::StarsLabel(3.26), "3.3");
     EXPECT_EQ(Ranking::StarsLabel(4.0), "4.0");
     EXPECT_EQ(Ranking::StarsInCulture(3.26), "3,3");
+}
+
+TEST(ChallengeRankingTest, APlaceWithoutItsOwnStyleTakesTheDefaultOne)
+{
+    Ranking::ResultPlaceVisualData data;
+    const Platform::Engine::Color gold{1.0f, 0.8f, 0.2f, 1.0f};
+    const Platform::Engine::Color grey{0.5f, 0.5f, 0.5f, 1.0f};
+    data.styles[1] = {gold, std::nullopt, std::nullopt};
+    EXPECT_EQ(data.GetStyle(7).color, Platform::Engine::Color::White()) << "nothing under key 0 yet";
+    data.styles[0] = {grey, std::nullopt, std::nullopt};
+    EXPECT_EQ(data.GetStyle(1).color, gold);
+    EXPECT_EQ(data.GetStyle(7).color, grey);
 }
 
 } // namespace
