@@ -27,9 +27,7 @@
 #include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DeepLinkServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
-#include "CompositionRoot/Placeholders/GCOWMarketplaceServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
-#include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileOperationsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileSavingServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
@@ -51,6 +49,8 @@
 #include "Services/TapResearch/TapResearchExchanger.h"
 #include "Services/TapResearch/TapResearchModel.h"
 #include "Services/TapResearch/TapResearchServiceInstaller.h"
+#include "Services/ZUDAMarketplace/ZUDAMarketplaceInstaller.h"
+#include "Services/ZUDAMarketplace/ZUDAMarketplaceRemoteConfig.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "Framework/Analytics/AnalyticsInstaller.h"
 #include "Framework/Analytics/AppsFlyerAnalytics/AppsFlyerSettings.h"
@@ -250,8 +250,9 @@ void ContextInstaller::BindExtensions()
     InstallerExtensions::BindAccountProgressTutorialListener(container);                     // 12
     ApplicationLayer::UserServices::UserServicesInstallerExtensions::BindAppsFlyerAnalyticBridge(container); // 13
     // 14: the web-offer marketplace; its life cycle leads the focus, reboot and start-up lists.
-    container.BindInterfacesTo<P::MarketplaceLifeCyclePlaceholder>().AsSingle();
-    container.Bind<Api::Bank::IGCOWMarketplaceService>().To<P::GCOWMarketplaceServicePlaceholder>().AsSingle();
+    // Its credential is the build settings' "Marketplace" section.
+    ApplicationLayer::ZUDAMarketplace::ZUDAMarketplaceInstaller::BindZUDAMarketplace(
+        container, container.Resolve<LaunchOptions>()->BuildSettings());
     // 15: the flash sales.
     container.BindInterfacesTo<P::SaleServicePlaceholder>().AsSingle();
 }
@@ -435,7 +436,7 @@ void ContextInstaller::BindDirectBindings()
                 // Consumers that the service's constructor does not take join its parse table, in
                 // the table's order: "iapProducts", "bankModel", "checkoutIAP", "partners", "stickersModel", "bottomMenu", "advertisingPlacements", "extraRewardsFlow",
                 // "loadingErrorFlow", "serverCacheSaving", "repairRewardConfig", "AppsFlyerConversionConfig",
-                // "tapjoy", "tapResearch".
+                // "ZUDA", "tapjoy", "tapResearch".
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::Bank::IapModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<ApplicationLayer::BankService::BankModel>>());
                 service->Attach(std::static_pointer_cast<Api::RemoteConfig::IRemoteConfig<Checkout::CheckoutIAPModel>>(
@@ -459,6 +460,8 @@ void ContextInstaller::BindDirectBindings()
                                                                      CollectLudorAnalytics::AppsFlyerConversionModel>>(
                     owner.Resolve<::Framework::Analytics::AppsFlyerAnalytics::CollectLudorAnalytics::
                                       IAppsFlyerConversionConfig>()));
+                service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
+                                    ApplicationLayer::ZUDAMarketplace::ZUDAMarketplaceModel>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<
                                     ApplicationCore::Service::Tapjoy::TapjoyConfig>>());
                 service->Attach(owner.Resolve<Api::RemoteConfig::IRemoteConfig<

@@ -37,9 +37,11 @@
 #include "Api/LifeCycle/IAppRebootListener.h"
 #include "Services/TapResearch/TapResearchModel.h"
 #include "Services/Tapjoy/TapjoyModel.h"
+#include "Services/ZUDAMarketplace/ZUDAMarketplaceDisabledService.h"
+#include "Services/ZUDAMarketplace/ZUDAMarketplaceLifeCycle.h"
+#include "Services/ZUDAMarketplace/ZUDAMarketplaceService.h"
 #include "CompositionRoot/ContextInstaller.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
-#include "CompositionRoot/Placeholders/MarketplaceLifeCyclePlaceholder.h"
 #include "CompositionRoot/Placeholders/ProfileServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/SpecialOfferServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/StarPassServicePlaceholder.h"
@@ -240,12 +242,12 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
     };
     const List lists[] = {
         {"focus", [&] { return TypesOf(container.ResolveAll<IAppFocusListener>()); },
-         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Drapo::DressUpServices::DressUpService),
+         {typeid(App::ZUDAMarketplace::ZUDAMarketplaceLifeCycle), typeid(Drapo::DressUpServices::DressUpService),
           typeid(App::Analytics::GameEventsService)}},
         {"quit", [&] { return TypesOf(container.ResolveAll<IAppQuitListener>()); },
          {typeid(App::API::ClientProxy)}},
         {"reboot", [&] { return TypesOf(container.ResolveAll<IAppRebootListener>()); },
-         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(App::BankService::BankButtonState),
+         {typeid(App::ZUDAMarketplace::ZUDAMarketplaceLifeCycle), typeid(App::BankService::BankButtonState),
           typeid(App::API::ClientProxy), typeid(Drapo::PresentationLayer::Views::Bank::BankDialogHandler)}},
         {"start-up data", [&] { return TypesOf(container.ResolveAll<App::API::IInitializeResponseListener>()); },
          {typeid(App::ChallengeScreen::ChallengeCardsService::ChallengeCardsService),
@@ -254,7 +256,9 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
           typeid(App::Cache::ChallengesMetaDataService), typeid(App::Cache::LooksMetadataService),
           typeid(Placeholders::SpecialOfferServicePlaceholder), typeid(Placeholders::StarPassServicePlaceholder)}},
         {"initialize-services", [&] { return TypesOf(container.ResolveAll<App::API::IInitServicesCommandListener>()); },
-         {typeid(Placeholders::MarketplaceLifeCyclePlaceholder), typeid(Placeholders::ProfileServicePlaceholder)}},
+         {typeid(App::ZUDAMarketplace::ZUDAMarketplaceLifeCycle), typeid(Placeholders::ProfileServicePlaceholder)}},
+        {"bank close", [&] { return TypesOf(container.ResolveAll<Drapo::Api::Bank::IBankDialogCloseListener>()); },
+         {typeid(App::ZUDAMarketplace::ZUDAMarketplaceService)}},
         {"initialize-services, awaited",
          [&] { return TypesOf(container.ResolveAll<App::API::IAsyncInitServicesCommandListener>()); },
          {typeid(Drapo::PresentationLayer::Views::Bank::BankDialogHandler)}},
@@ -266,6 +270,14 @@ TEST_F(RootContainerTest, TheListenerListsComeInTheirSlotsOrder)
     }
 }
 
+// The marketplace's consumers get it behind its switch; the bank's close listeners reach it itself.
+TEST_F(RootContainerTest, TheMarketplaceIsAskedForBehindItsSwitch)
+{
+    auto marketplace = container.Resolve<Drapo::Api::Bank::IGCOWMarketplaceService>();
+    EXPECT_NE(std::dynamic_pointer_cast<Drapo::ApplicationLayer::ZUDAMarketplace::ZUDAMarketplaceDisabledService>(marketplace),
+              nullptr);
+}
+
 // Each remote key whose consumer the root binds is in the remote configuration's parse table;
 // the others keep the table's untyped check until their screens come.
 TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
@@ -275,7 +287,7 @@ TEST_F(RootContainerTest, TheRemoteConfigurationParsesEveryBoundConsumersKey)
         "partners",         "stickersModel", "bottomMenu",
         "advertisingPlacements", "extraRewardsFlow", "loadingErrorFlow", "featureFlags",
         "serverCacheSaving", "repairRewardConfig", "AccountProgress", "fetchConfigSettings", "AppsFlyerConversionConfig",
-        "tutorial", "tapjoy", "tapResearch"};
+        "ZUDA", "tutorial", "tapjoy", "tapResearch"};
     auto service = std::dynamic_pointer_cast<Drapo::ApplicationLayer::RemoveConfig::RemoteConfigFirebaseService>(
         container.Resolve<Drapo::Api::RemoteConfig::IRemoteConfigService>());
     ASSERT_NE(service, nullptr);

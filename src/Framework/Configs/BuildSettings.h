@@ -43,6 +43,10 @@
 //                      "AndroidAppKey", "BankPlacementIdAndroid" (the survey placement's tag),
 //                      "IosAppKey" and "BankPlacementIdIos" (kept, never read); without the first
 //                      two the survey wall is off.
+//   "Marketplace"      the web offer marketplace's link credential (Services/ZUDAMarketplace/
+//                      ZUDAMarketplaceCredential.h): "PlacementId", "Secret" (the signing secret)
+//                      and "SiteLink" (the site's https address, ending with '?'); without all
+//                      three the marketplace is off.
 //
 // Failures never stop the client: the feature that needs a missing value is off.
 //   - A missing file, section or key: the feature that asks for it is off, and one line says

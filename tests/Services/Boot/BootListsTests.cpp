@@ -587,6 +587,12 @@ public:
 class Marketplace final : public Drapo::Api::Bank::IGCOWMarketplaceService
 {
 public:
+    bool EnableBankButton() const override { return false; }
+    void Initialize() override {}
+    void Cleanup() override {}
+    Platform::Task<> TryShowOnBootAsync() override { return Platform::Task<>::CompletedTask(); }
+    void OpenMarketplace() override {}
+    void FocusChange(bool) override {}
     bool ShouldShowOnBoot() override
     {
         ++reads;

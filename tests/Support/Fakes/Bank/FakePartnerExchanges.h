@@ -2,6 +2,7 @@
 
 #include "Api/Server/IServerTapJoy.h"
 #include "Api/Server/IServerTapResearchExchange.h"
+#include "Api/Server/IServerZudaExchange.h"
 #include "Platform/Core/Exceptions.h"
 #include "Support/Fakes/CallLog.h"
 
@@ -11,16 +12,19 @@
 namespace Support::Fakes
 {
 
-// The offer wall's and the survey wall's exchanges on the server: each call logged
-// ("ExchangeTapJoyRewards()", "TapResearchExchange()") and answered by `answer` (the events the
-// test sets, by default none), or failed while `fail` is set.
-class FakePartnerExchanges : public Drapo::Shared::IServerTapJoy, public Drapo::Shared::IServerTapResearchExchange
+// The offer wall's, the survey wall's and the marketplace's exchanges on the server: each call
+// logged ("ExchangeTapJoyRewards()", "TapResearchExchange()", "ZudaExchange()") and answered by
+// `answer` (the events the test sets, by default none), or failed while `fail` is set.
+class FakePartnerExchanges : public Drapo::Shared::IServerTapJoy,
+                             public Drapo::Shared::IServerTapResearchExchange,
+                             public Drapo::Shared::IServerZudaExchange
 {
 public:
     using Events = Drapo::Shared::Models::Events::DrapoEvents;
 
     Platform::Task<Events> ExchangeTapJoyRewards() override { return Answer("ExchangeTapJoyRewards"); }
     Platform::Task<Events> TapResearchExchange() override { return Answer("TapResearchExchange"); }
+    Platform::Task<Events> ZudaExchange() override { return Answer("ZudaExchange"); }
 
     std::function<Events()> answer = [] { return Events{}; };
     bool fail = false;
