@@ -8,7 +8,9 @@
 // the submit dialog, whose send button submits (nothing to pay): the server keeps the look, with
 // the model's picture uploaded after it; the dialog then shows that the look is in (or offers a
 // video, which is skipped) and closes on its continue button, and the router goes on to the
-// submission's streak dialog. The challenge's background stands behind the model all along.
+// submission's streak dialog: with a look sent before on the server's side the streak reaches
+// level 2, whose coins the dialog's collect claims, paid on the server and held by the client's
+// wallet. The challenge's background stands behind the model all along.
 
 #include "Api/Cache/ICacheService.h"
 #include "Api/DressUp/IDressUpService.h"
@@ -30,6 +32,7 @@
 #include "Platform/Engine/Sprites/SpriteRenderer.h"
 #include "Platform/Engine/UI/Button.h"
 #include "ServerClock.h"
+#include "StreakStore.h"
 #include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
 #include "OpenChallengeSteps.h"
@@ -85,6 +88,9 @@ struct Seen
     bool resultOrOfferShown = false;
     bool dialogClosed = false;
     bool streakShown = false;
+    // The streak reward collected in its dialog: the server's coins before and after the claim,
+    // which the client's wallet then holds too.
+    int serverCoinsBefore = 0, serverCoinsGained = 0, coinsAfter = -1;
     int challengeId = 0;
     // The look the server keeps for the challenge, and its picture.
     bool lookStored = false;
@@ -141,6 +147,9 @@ protected:
             const auto dirty = Cache(*container).GetClothesById(seen->dirtyId);
             if (!dirty)
                 return;
+            // A look sent before, on the server's side: this run's submission reaches level 2,
+            // whose reward is coins.
+            server->Streaks().RecordSubmission(seen->profileId, *server->Catalogue(), server->Clock().UtcNow());
             seen->category = dirty->CategoryId;
             container->Resolve<Drapo::ApplicationLayer::UserServices::IDressUpViewService>()->ChangeCategory(
                 seen->category);
@@ -311,7 +320,20 @@ protected:
                 "StreaksFlowDialog");
             if (streak == nullptr || !streak->IsShowing())
                 return;
-            seen->streakShown = true;
+            if (!seen->streakShown)
+            {
+                seen->streakShown = true;
+                seen->serverCoinsBefore = Ledger().Balance(Currency::Coin);
+            }
+            // Every wait of the reward flow answered with its ok (the collect among them).
+            if (streak->InputPending())
+                streak->SetOkInput();
+            // The claim pays on the server; the client's wallet then holds what the server holds.
+            const int serverCoins = Ledger().Balance(Currency::Coin);
+            if (serverCoins == seen->serverCoinsBefore || Wallet(*container).GetAmountOf(Currency::Coin) != serverCoins)
+                return;
+            seen->serverCoinsGained = serverCoins - seen->serverCoinsBefore;
+            seen->coinsAfter = serverCoins;
             Application::Quit();
             return;
         }
@@ -446,6 +468,8 @@ TEST(DressUpFlowTest, AShopItemIsWornAndBoughtOnItsCardADirtyOneRenewedAndTheEmp
     EXPECT_TRUE(seen->resultOrOfferShown) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->dialogClosed) << "stopped at " << seen->stage;
     EXPECT_TRUE(seen->streakShown) << "the router goes on to the streak; stopped at " << seen->stage;
+    EXPECT_EQ(seen->serverCoinsGained, 50) << "the level-2 streak reward collected; stopped at " << seen->stage;
+    EXPECT_GE(seen->coinsAfter, 50) << "the client's wallet holds the server's balance after the claim";
     EXPECT_TRUE(seen->lookStored) << "the server keeps the submitted look";
     EXPECT_EQ(seen->picture.substr(0, 4), "\x89PNG") << "its picture followed it";
     EXPECT_EQ(seen->backgroundWidth, 470) << "the challenge's background stands behind the model";
