@@ -97,7 +97,6 @@ public:
         panel.Bind(container);
         container.Bind<Drapo::ApplicationLayer::Cache::ICacheService>().FromInstance(catalogue);
         container.Bind<Drapo::DressUpServices::IItemUpdateNotifier>().FromInstance(notifier);
-        container.Bind<Drapo::ApplicationLayer::UserServices::IUserTattoosService>().FromInstance(tattoos);
         pools = std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
         container.Bind<Drapo::ApplicationLayer::ViewPool::IPoolService>().FromInstance(pools);
         container.Start();
@@ -181,7 +180,6 @@ public:
     std::shared_ptr<DressUpFakes::FakeCatalogue> catalogue = std::make_shared<DressUpFakes::FakeCatalogue>();
     std::shared_ptr<Drapo::DressUpServices::ItemUpdateNotifier> notifier =
         std::make_shared<Drapo::DressUpServices::ItemUpdateNotifier>();
-    std::shared_ptr<DressUpFakes::FakeUserTattoos> tattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
     std::shared_ptr<Drapo::PresentationLayer::Views::ViewPool::PoolService> pools;
     Support::Fakes::FakeItems::List lists[2];
     ClothesView* list = nullptr;
