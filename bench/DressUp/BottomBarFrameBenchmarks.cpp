@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameSpread.h"
 #include "BarServices.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Engine.h"
@@ -208,12 +209,7 @@ void BM_BottomBarUnlockFrame(benchmark::State& state)
             state.counters["change_ms"] = changeFrames[changeFrames.size() / 2] * 1000.0;
         }
     }
-    if (!seconds.empty())
-    {
-        std::sort(seconds.begin(), seconds.end());
-        state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
-        state.counters["p95_ms"] = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)] * 1000.0;
-    }
+    ReportSpread(state, seconds);
 }
 BENCHMARK(BM_BottomBarUnlockFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 1);
 

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameSpread.h"
 #include "DressUp/Cards/CardTestSupport.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
 #include "Framework/ViewPool/PoolService.h"
@@ -198,16 +199,6 @@ private:
         return items;
     }
 };
-
-// CPU seconds per frame, median and 95th percentile, into the state's counters.
-void ReportSpread(benchmark::State& state, std::vector<double>& seconds)
-{
-    if (seconds.empty())
-        return;
-    std::sort(seconds.begin(), seconds.end());
-    state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
-    state.counters["p95_ms"] = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)] * 1000.0;
-}
 
 const char* Label(int range) { return range == 1 ? "1 thread" : "bands"; }
 int BandThreads(int range) { return range == 1 ? 1 : 0; }

@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
+#include "FrameSpread.h"
 #include "BarServices.h"
 #include "DressUp/TopBar/TopBarServices.h"
 #include "Platform/Core/MainThread.h"
@@ -237,12 +238,7 @@ void BM_TopBarAnimatedFrame(benchmark::State& state)
         state.counters["flash_share"] = static_cast<double>(flashFrames) / count;
         state.counters["blink_share"] = static_cast<double>(blinkFrames) / count;
     }
-    if (!seconds.empty())
-    {
-        std::sort(seconds.begin(), seconds.end());
-        state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
-        state.counters["p95_ms"] = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)] * 1000.0;
-    }
+    ReportSpread(state, seconds);
 }
 BENCHMARK(BM_TopBarAnimatedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 1);
 

@@ -14,6 +14,7 @@
 //   --benchmark_filter='HomeFrameWithBottomMenu|BM_DrawnFrame/2'
 
 #include "AllocationCounter.h"
+#include "FrameSpread.h"
 #include "HomeScreenWorld.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuItemView.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
@@ -85,12 +86,7 @@ void BM_HomeFrameWithBottomMenu(benchmark::State& state)
     if (animating)
         state.counters["allocs/change"] =
             static_cast<double>(changeAllocations) / static_cast<double>(std::max<std::int64_t>(changes, 1));
-    if (!seconds.empty())
-    {
-        std::sort(seconds.begin(), seconds.end());
-        state.counters["median_ms"] = seconds[seconds.size() / 2] * 1000.0;
-        state.counters["p95_ms"] = seconds[std::min(seconds.size() - 1, seconds.size() * 95 / 100)] * 1000.0;
-    }
+    ReportSpread(state, seconds);
 }
 BENCHMARK(BM_HomeFrameWithBottomMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 1);
 
