@@ -248,12 +248,19 @@ void SceneManager::TickContainers()
     if (_rootContainer != nullptr && _rootContainer->Started() && !_rootContainer->Disposed())
         _rootContainer->Tick();
     // A tick may load or unload scenes: the scenes of the frame's start are ticked while loaded.
-    std::vector<std::string> names;
+    std::vector<std::string> names = std::move(_tickNames);
+    std::size_t count = 0;
     for (const auto& scene : _additive)
     {
-        if (scene->_loaded)
+        if (!scene->_loaded)
+            continue;
+        if (count < names.size())
+            names[count] = scene->_name;
+        else
             names.push_back(scene->_name);
+        ++count;
     }
+    names.resize(count);
     for (const auto& name : names)
     {
         Scene* scene = GetSceneByName(name);
@@ -261,6 +268,7 @@ void SceneManager::TickContainers()
             !scene->_container->Disposed())
             scene->_container->Tick();
     }
+    _tickNames = std::move(names);
 }
 
 Task<> SceneManager::Load(SceneManager* self, std::weak_ptr<Detail::EngineAnchor> engine, std::string name)

@@ -171,6 +171,9 @@ private:
     std::function<void()> _rootSetup;
     std::exception_ptr _rootSetupFailure;
     std::vector<std::unique_ptr<Scene>> _additive;
+    // The names of the scenes a frame's tick visits, kept between frames so that a steady frame
+    // allocates none.
+    std::vector<std::string> _tickNames;
     Scene* _active = nullptr;
     std::vector<Scene*> _construction;
     std::unordered_map<std::string, SceneSetup> _setups;
