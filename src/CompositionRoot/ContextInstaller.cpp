@@ -119,6 +119,7 @@
 #include "Services/Sync/SyncService.h"
 #include "Services/TextureCache/CacheInstaller.h"
 #include "Services/TimeSynchronizer/TimeSyncInstaller.h"
+#include "Services/Tutorial/MicroonboardingConditions.h"
 #include "Services/Tutorial/TutorialInstaller.h"
 #include "Services/User/SessionService.h"
 #include "Services/User/UserInstaller.h"
@@ -424,7 +425,10 @@ void ContextInstaller::BindDirectBindings()
     container.Bind<Loading::SetupAdaptivePerformanceCommand>().AsTransient();
     container.Bind<Loading::ICriticalErrorDialogs>().To<P::CriticalErrorDialogsPlaceholder>().AsSingle();
     container.Bind<Sync::ISyncService>().To<Sync::SyncService>().AsSingle();                       // 17
-    // 18 micro-onboarding, 19 terms of use: nothing of theirs is asked for yet.
+    container.Bind<ApplicationLayer::Tutorial::IMicroonboardingConditions>()
+        .To<ApplicationLayer::Tutorial::MicroonboardingConditions>()
+        .AsSingle();                                                                               // 18
+    // 19 terms of use: nothing of its is asked for yet.
     container.Bind<UserServices::ISessionService>().To<UserServices::SessionService>().AsSingle(); // 20
     container.BindInterfacesTo<Analytics::GamePropertyService>().AsSingle();                       // 21
     container.BindInterfacesTo<P::RateUsServicePlaceholder>().AsSingle();                         // 22

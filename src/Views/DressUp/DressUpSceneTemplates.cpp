@@ -11,6 +11,7 @@
 #include "Views/DressUp/ClothesPanel/ClothesPanelTemplates.h"
 #include "Views/DressUp/DressUpChallengeBGView.h"
 #include "Views/DressUp/TopBar/TopBarTemplates.h"
+#include "Views/Tutorial/Microonboarding/MicroonboardingTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp
 {
@@ -107,6 +108,8 @@ TypedTemplate<DressUpSceneContentHolderView> DressUpSceneTemplates::Scene()
             AddChallengeBackground(girl);
 
             Views::TopBar::TopBarTemplates::Populate(topBar, hints);
+
+            ::Drapo::PresentationLayer::Views::Tutorial::Microonboarding::MicroonboardingTemplates::AddTo(root);
 
             holder.canvas = Ref<GameObject>(canvasObject);
             holder.girl = Ref<GameObject>(girl);

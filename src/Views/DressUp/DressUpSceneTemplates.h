@@ -26,6 +26,7 @@ namespace Drapo::PresentationLayer::Views::DressUp
 //       Girl              the dressed model (ModelTemplates::DressupGirl)
 //       BG                the selected challenge's background ("BG" layer, DressUpChallengeBGView),
 //                         behind the model
+//     Microonboarding     the guiding overlays above the screen (MicroonboardingTemplates)
 class DressUpSceneTemplates
 {
 public:

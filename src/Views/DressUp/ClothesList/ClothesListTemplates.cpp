@@ -3,6 +3,7 @@
 #include "Views/Common/TemplateParts.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
 #include "Views/DressUp/Lists/ItemListTemplates.h"
+#include "Views/Tutorial/Microonboarding/MicroonboardingTemplates.h"
 
 namespace Drapo::DressUp::Views::Clothes
 {
@@ -50,6 +51,9 @@ TypedTemplate<ClothesItemView> CardAt(float scale)
         {
             TopLeft(rect);
             rect.SetLocalScale({scale, scale, 1.0f});
+            if (auto* button = card.itemButton.Get())
+                ::Drapo::PresentationLayer::Views::Tutorial::Microonboarding::MicroonboardingTemplates::CompleteOnClick(
+                    *button, Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialDressCodeItemSelect);
             card.unworn = Ref<GameObject>(Mark(rect, "Unworn", "WORN", DirtyMark, {0.0f, 1.0f}, {16.0f, -90.0f}));
             card.renew = Ref<GameObject>(Mark(rect, "Renew", "RENEW", DirtyMark, {0.0f, 1.0f}, {16.0f, -90.0f}));
             card.newLabel = Ref<GameObject>(Mark(rect, "NewLabel", "NEW", NewMark, {0.0f, 1.0f}, {16.0f, -160.0f}));

@@ -7,6 +7,7 @@
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/Common/Tweeners/ColorTweener.h"
+#include "Views/Tutorial/Microonboarding/MicroonboardingTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::DressUp::Views::DressCode
 {
@@ -85,6 +86,8 @@ TypedTemplate<DressCodeItemView> DressCodeTemplates::Item()
             Image& hit = Fill(rect, Row, true);
             auto& button = root.AddComponent<Button>();
             button.SetTargetGraphic(&hit);
+            ::Drapo::PresentationLayer::Views::Tutorial::Microonboarding::MicroonboardingTemplates::CompleteOnClick(
+                button, Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialDressCodeSelect);
             RectTransform& back = Stretch(Child("Back", rect));
             Fill(back, {1.0f, 1.0f, 1.0f, 0.6f});
             Image& mark = Fill(Place(Child("Checkmark", rect), {0.0f, 0.5f}, {76.0f, 76.0f}, {30.0f, 0.0f}), Track);

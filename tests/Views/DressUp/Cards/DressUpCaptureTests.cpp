@@ -14,6 +14,7 @@
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Views/DressUp/DressCode/DressCodeTemplates.h"
 #include "Views/DressUp/DressUpScene.h"
+#include "Views/Tutorial/Microonboarding/Microonboarding.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +261,48 @@ TEST_F(DressUpCaptureTest, TheDressCodeList)
     EXPECT_TRUE(list->GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "dress-code-list",
                                        {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+}
+
+// A new player's dress code during the tutorial: the overlay covers the screen around the first
+// row with its hint; a tap inside the hole reaches the row (which opens its clothes and tells the
+// server the step), one outside lands on the overlay and activates it.
+TEST_F(DressUpCaptureTest, TheDressCodeOverlayInItsHintOverTheDressCodeList)
+{
+    panel.tutorial->available = true;
+    panel.tutorial->everyStepCompleted = false;
+    panel.tutorial->step = Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps::TutorialChallengeSelect;
+    dressUp->look = Wear({Worn(1101, 31, 30, "Skirt", 100), Worn(1102, 32, 34, "Skirt", 100)});
+    DressCodeOfTheGardenParty(topBar, deadline, *panel.texts);
+    auto loading = loop.Scenes().LoadSceneAsync(DressUpScene::SceneName);
+    ASSERT_TRUE(loop.RunUntil([&] { return loading.IsCompleted(); }, 10));
+    loading.Result();
+    Frames(10, 16);
+    panel.view->ChangeViewType(Drapo::ApplicationLayer::UserServices::ViewType::DressCode);
+    Frames(40, 16);
+    auto& root = Platform::Engine::GameObject::Find("DressUp")->GetTransform();
+    auto* overlay = Find(root, "DressCodeOverlay");
+    ASSERT_NE(overlay, nullptr);
+    using Drapo::PresentationLayer::Views::Tutorial::Microonboarding::Microonboarding;
+    using Drapo::PresentationLayer::Views::Tutorial::Microonboarding::MicroonboardingState;
+    auto& guide = *overlay->GetGameObject().GetComponent<Microonboarding>();
+    EXPECT_EQ(guide.CurrentState(), MicroonboardingState::Hint);
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "dress-code-overlay-hint",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 40}));
+
+    auto* rows = Find(root, "Rows");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GT(rows->ChildCount(), 0u);
+    const auto& firstRow = static_cast<const Platform::Engine::RectTransform&>(rows->GetChild(0));
+    // Outside the hole: on the overlay, which activates; the row is not reached.
+    const auto corners = firstRow.GetWorldCorners();
+    Tap({corners[2].x - 10.0f, corners[2].y + 60.0f});
+    EXPECT_EQ(guide.CurrentState(), MicroonboardingState::Activated);
+    EXPECT_EQ(panel.tutorial->calls.Count("SendCompleteStepToServer"), 0);
+    EXPECT_TRUE(panel.view->switches.empty());
+    Tap({(corners[0].x + corners[2].x) / 2.0f, (corners[0].y + corners[2].y) / 2.0f});
+    EXPECT_EQ(panel.tutorial->calls.Of("SendCompleteStepToServer"),
+              std::vector<std::string>{"SendCompleteStepToServer(TutorialDressCodeSelect)"});
+    EXPECT_EQ(panel.view->switches, std::vector<std::string>{"ChangeToClothesDressCode"});
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 // filter result, the player's clothes, the tutorial, the texts, and the send button's routers
 // and pricing, the partner buttons' settings and badges; the bottom bar's and the other lists'
 // sources (categories, hair, make-up, skin tones, tattoos), the player's level, stickers, tattoos
-// and the challenge's environment.
+// and the challenge's environment; the guiding overlays' conditions (the real ones, over the view
+// state, the tutorial and the bound look and dress code) and the tutorial's view-change events.
 
 #include "Platform/DI/DiContainer.h"
 #include "Services/DressUp/Filters/FiltersService.h"
+#include "Services/Tutorial/MicroonboardingConditions.h"
+#include "Support/Fakes/Analytics/FakeTutorialProgressEventTracker.h"
 #include "Support/DressUp/FakeCatalogue.h"
 #include "Support/DressUp/FakeDressUpViewService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
@@ -55,6 +58,8 @@ struct PanelServices
     std::shared_ptr<Support::Fakes::FakeTattooService> tattoos = std::make_shared<Support::Fakes::FakeTattooService>();
     std::shared_ptr<DressUpFakes::FakeUserTattoos> userTattoos = std::make_shared<DressUpFakes::FakeUserTattoos>();
     std::shared_ptr<Support::Fakes::FakeChallengeEnvironment> environment = std::make_shared<Support::Fakes::FakeChallengeEnvironment>();
+    std::shared_ptr<Support::Fakes::FakeTutorialProgressEventTracker> tutorialProgress =
+        std::make_shared<Support::Fakes::FakeTutorialProgressEventTracker>();
 
     void Bind(Platform::DI::DiContainer& container)
     {
@@ -69,6 +74,10 @@ struct PanelServices
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutService>().FromInstance(checkout);
         container.Bind<Drapo::Api::Analytics::ITutorialEventsService>().FromInstance(tutorialEvents);
         container.Bind<Drapo::ApplicationLayer::UserServices::IUserTattoosService>().FromInstance(userTattoos);
+        container.Bind<Drapo::ApplicationLayer::Tutorial::IMicroonboardingConditions>()
+            .To<Drapo::ApplicationLayer::Tutorial::MicroonboardingConditions>()
+            .AsSingle();
+        container.Bind<Drapo::Api::Analytics::ITutorialProgressEventTracker>().FromInstance(tutorialProgress);
         BindPartners(container);
         BindLists(container);
     }
