@@ -19,6 +19,7 @@
 #include "Views/DressUp/Sticker/StickerTemplates.h"
 #include "Views/DressUp/Tattoos/TattooTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
+#include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Popup/PopupTemplates.h"
@@ -64,7 +65,9 @@ void PoolsInstaller::SetRootSceneTemplates()
     stickerItem = PresentationLayer::Views::DressUp::Views::Clothes::Sticker::StickerTemplates::Card();
     tattooItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::TattooCard();
     tattooCollectionItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::CollectionCard();
+    dividingLine = PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Marker();
     giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
+    challengeGiftView = PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::ChallengeGift();
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
     fullCardGiftView = PresentationLayer::Views::Gifts::GiftTemplates::FullCardGift();
     checkoutItem = PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutDialogTemplates::Item();
@@ -103,9 +106,11 @@ void PoolsInstaller::InstallBindings()
     //
     // Single views:
     Register(pools, floatNotificationValueCloseView);
-    //   completeLookCard CompleteLookCardView, dividingLine DividingLine, lookView LookView,
+    //   completeLookCard CompleteLookCardView,
+    Register(pools, dividingLine);
+    //   lookView LookView,
     Register(pools, giftView);
-    //   challengeGiftView ChallengeGiftView,
+    Register(pools, challengeGiftView);
     Register(pools, giftViewWithPath);
     Register(pools, fullCardGiftView, FullCardPoolId);
     Register(pools, floatPopup);

@@ -28,6 +28,8 @@
 #include "Views/DressUp/Sticker/StickerViews.h"
 #include "Views/DressUp/Tattoos/TattooViews.h"
 #include "Views/FloatNotifications/FloatNotificationValueCloseView.h"
+#include "Views/Gifts/Dialogs/ChallengeGiftsGridView.h"
+#include "Views/Gifts/Dialogs/ProgressSlider.h"
 #include "Views/Gifts/GiftView.h"
 #include "Views/Gifts/GiftViewWithPath.h"
 #include "Views/Levels/LevelThresholdReward.h"
@@ -83,7 +85,9 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooCollectionItem> tattooCollectionItem;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::Dialogs::DividingLine> dividingLine;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> giftView;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::Dialogs::ChallengeGiftView> challengeGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftViewWithPath> giftViewWithPath;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> fullCardGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Dialogs::Checkout::CheckoutItem> checkoutItem;

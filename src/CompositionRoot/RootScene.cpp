@@ -41,6 +41,7 @@
 #include "Views/DressUp/Dialogs/Checkout/CheckoutDialogTemplates.h"
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
+#include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
@@ -214,6 +215,9 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),
             DialogPrefab::Of(PresentationLayer::Views::Social::SocialTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Common()),
+            DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Tutorial()),
+            DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::TenthPlace()),
             // The in-game alerts and confirmations show in it.
             DialogPrefab::Of(::Framework::InGamePopup::InGamePopupTemplates::Area()),
         };

@@ -23,9 +23,9 @@ const Color Accent{0.86f, 0.25f, 0.52f, 1.0f};
 const Color Gold{1.0f, 0.82f, 0.3f, 1.0f};
 const Color Ink{0.3f, 0.12f, 0.25f, 1.0f};
 
-// The parts of a gift view on `root`: its card, the star threshold badge at a top corner and the
-// four corner marks of the border.
-void Compose(GiftView& view, RectTransform& root, Vector2 cardSize)
+} // namespace
+
+void GiftTemplates::Compose(GiftView& view, RectTransform& root, Vector2 cardSize)
 {
     root.SetSizeDelta(cardSize);
     view.rewardCard = Ref<Bank::RewardCard::BaseRewardCard>(RewardCardTemplates::Build(root, cardSize, true));
@@ -56,8 +56,6 @@ void Compose(GiftView& view, RectTransform& root, Vector2 cardSize)
     view.rightStarPosition = {x, y, 0.0f};
     view.slideDistance = GiftTemplates::SlideDistance;
 }
-
-} // namespace
 
 TypedTemplate<GiftView> GiftTemplates::Gift()
 {

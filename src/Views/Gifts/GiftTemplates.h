@@ -23,6 +23,9 @@ public:
     // The slide-in's distance in screen pixels (the canvases' world units).
     static constexpr float SlideDistance = 120.0f;
 
+    // The parts of a gift view on `root`: its card, the star threshold badge at a top corner and
+    // the four corner marks of the border.
+    static void Compose(GiftView& view, Platform::Engine::RectTransform& root, Platform::Engine::Vector2 cardSize);
     // A gift on its card, its star threshold at its upper corner and its border parts around it
     // ("giftView", "default" pool).
     static Platform::Engine::TypedTemplate<GiftView> Gift();

@@ -37,8 +37,13 @@ public:
     void TrackTutorialRewardScreenClickCollect() override { calls.Record("TrackTutorialRewardScreenClickCollect"); }
     void TrackTutorialVotingResultsScreenOpen() override {}
     void TrackTutorialVotingResultsPlaceOpen() override {}
-    void TrackTutorialVotingResultsRewardOpen() override {}
-    void TrackVotingResultsRewardCollect(const Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>>&) override {}
+    void TrackTutorialVotingResultsRewardOpen() override { ++resultsRewardOpens; }
+    void TrackVotingResultsRewardCollect(
+        const Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>>& rewards) override
+    {
+        resultsRewardCollects.push_back(rewards.IsNull() ? std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>{}
+                                                         : rewards.Get());
+    }
     void TrackTutorialVotingResultsClose() override {}
     void TrackLevelUpCollect() override { ++levelUpCollects; }
     void TrackTutorialStartButtonClick(bool) override {}
@@ -51,6 +56,9 @@ public:
     void TrackTutorialChooseHairScreenOpen() override {}
     void TrackTutorialChooseShoesScreenOpen() override {}
     int levelUpCollects = 0;
+    int resultsRewardOpens = 0;
+    // The rewards of each result collection, in their order.
+    std::vector<std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>> resultsRewardCollects;
     Support::Fakes::CallLog calls;
 };
 

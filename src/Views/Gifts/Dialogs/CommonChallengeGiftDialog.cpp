@@ -1,0 +1,24 @@
+#include "Views/Gifts/Dialogs/CommonChallengeGiftDialog.h"
+
+#include <string>
+
+namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
+{
+
+Platform::Task<> CommonChallengeGiftDialog::Show(Model model) { return Animate(std::move(model)); }
+
+void CommonChallengeGiftDialog::SetPlaceText(int place)
+{
+    if (auto* label = placeLabel.Get())
+        label->SetText(std::to_string(place + 1));
+}
+
+Platform::Task<> TutorialChallengeGiftDialog::Show(Model model) { return Animate(std::move(model)); }
+
+void TutorialChallengeGiftDialog::FillVariant(const Model&)
+{
+    if (TutorialEventsService)
+        TutorialEventsService->TrackTutorialVotingResultsRewardOpen();
+}
+
+} // namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
