@@ -9,6 +9,7 @@
 #include "Views/Bank/ExchangeItemsView.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/FreeGems/FreeGemsTemplates.h"
 #include "Views/DressUp/Items/ItemCardTemplates.h"
 
 namespace Drapo::PresentationLayer::Views::Bank
@@ -183,7 +184,8 @@ TypedTemplate<BankDialog> BankTemplates::Dialog()
             RectTransform& freeDiamonds = Place(Child("FreeDiamondsPlace", content), {0.5f, 1.0f},
                                                 {1000.0f, Advertising::AdvertisingTemplates::BlockSize.y}, {0.0f, -1480.0f});
             Object::Instantiate(Advertising::AdvertisingTemplates::FreeDiamonds(), &freeDiamonds);
-            Place(Child("FreeGemsMenuPlace", rect), {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 40.0f});
+            RectTransform& freeGems = Place(Child("FreeGemsMenuPlace", rect), {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 40.0f});
+            Object::Instantiate(FreeGems::FreeGemsTemplates::Menu(), &freeGems).scrollRect = Ref<ScrollRect>(scroll);
 
             auto& dialog = root.AddComponent<BankDialog>();
             OnTopWhenShown(root);

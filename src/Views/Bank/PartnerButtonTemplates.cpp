@@ -14,6 +14,7 @@ namespace
 
 constexpr Color Teal{0.16f, 0.62f, 0.58f, 1.0f};
 constexpr Color Violet{0.45f, 0.3f, 0.78f, 1.0f};
+constexpr Color Amber{0.93f, 0.6f, 0.18f, 1.0f};
 
 // `rect` painted as one button whose caption is the key's text.
 Button& PartnerButton(RectTransform& rect, const char* key, Color color)
@@ -50,6 +51,20 @@ TypedTemplate<TapJoyView> PartnerButtonTemplates::TapJoyButton()
             Place(RectOf(root), {0.5f, 0.5f}, ButtonSize, {});
             Button& button = PartnerButton(Child("TapJoySelectButton", RectOf(root)), OfferWallKey, Violet);
             auto& view = root.AddComponent<TapJoyView>();
+            view.place = "FreeGems";
+            view.selectButton = Ref<Button>(button);
+        }));
+}
+
+TypedTemplate<ZUDAMarketplaceButtonView> PartnerButtonTemplates::ZUDAMarketplaceButton()
+{
+    return TypedTemplate<ZUDAMarketplaceButtonView>(Template::WithTransform<RectTransform>(
+        "ZUDAMarketplaceButton",
+        [](GameObject& root)
+        {
+            Place(RectOf(root), {0.5f, 0.5f}, ButtonSize, {});
+            Button& button = PartnerButton(Child("ZUDAMarketplaceSelectButton", RectOf(root)), MarketplaceKey, Amber);
+            auto& view = root.AddComponent<ZUDAMarketplaceButtonView>();
             view.place = "FreeGems";
             view.selectButton = Ref<Button>(button);
         }));

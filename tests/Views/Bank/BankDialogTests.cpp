@@ -108,7 +108,8 @@ protected:
                                              {"Bank/PurchaseGemsMessage", "Get {0} more gems to buy this item."},
                                              {"UI/FreeDiamonds", "Free diamonds"},
                                              {"UI/WatchVideo", "Watch a video"},
-                                             {"UI/NextVideoIn", "Next video in"}};
+                                             {"UI/NextVideoIn", "Next video in"},
+                                             {"Bank/FreeGemsButton", "Free gems"}};
     }
     ~BankDialogTest() override { dialogs->ClearAll(); }
 

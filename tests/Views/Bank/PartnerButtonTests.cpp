@@ -5,6 +5,7 @@
 #include "Services/TapResearch/TapResearchService.h"
 #include "Services/Tapjoy/ShowTapJoyExchangeService.h"
 #include "Services/Tapjoy/TapjoyService.h"
+#include "Support/Fakes/Bank/FakeMarketplaceService.h"
 #include "Support/Fakes/Bank/FakePartnerExchanges.h"
 #include "Support/Fakes/Bank/FakeTapjoyProvider.h"
 #include "Support/Fakes/Device/FakeVibrationService.h"
@@ -55,6 +56,8 @@ protected:
         container.Bind<Drapo::ApplicationLayer::Routing::IScreenDialogs>().FromInstance(screenDialogs);
         container.Bind<Framework::Device::IVibrationService>().FromInstance(vibration);
         container.Bind<Drapo::Api::Analytics::IGameEventsService>().FromInstance(events);
+        container.Bind<Drapo::Api::Bank::IGCOWMarketplaceService>().FromInstance(marketplace);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
     }
 
     std::shared_ptr<Support::Fakes::FakeUserData> user = std::make_shared<Support::Fakes::FakeUserData>();
@@ -77,6 +80,8 @@ protected:
         offerSettings);
     std::shared_ptr<Support::Fakes::FakeScreenDialogs> screenDialogs = std::make_shared<Support::Fakes::FakeScreenDialogs>();
     std::shared_ptr<Support::Fakes::FakeVibrationService> vibration = std::make_shared<Support::Fakes::FakeVibrationService>();
+    std::shared_ptr<Support::Fakes::FakeMarketplaceService> marketplace =
+        std::make_shared<Support::Fakes::FakeMarketplaceService>();
 };
 
 TEST_F(PartnerButtonTest, TheSurveyButtonShowsWhileASurveyIsReadyAndATapOpensTheWall)
@@ -117,6 +122,29 @@ TEST_F(PartnerButtonTest, TheOfferWallButtonShowsOnceTheWallIsAvailableAndOpensI
     offerProvider->EndLoad(false);
     Step();
     EXPECT_FALSE(screenDialogs->loaderShown) << "a failed load takes the loader away";
+}
+
+TEST_F(PartnerButtonTest, TheMarketplaceButtonShowsFromItsUnlockLevelOnAndATapOpensTheSite)
+{
+    marketplace->enableBankButton = [this] { return profile->level >= 5; };
+    profile->level = 4;
+    ZUDAMarketplaceButtonView& view = Make(PartnerButtonTemplates::ZUDAMarketplaceButton());
+    Step();
+    GameObject& button = view.selectButton->GetGameObject();
+    EXPECT_FALSE(button.ActiveSelf()) << "level 4, unlocked at 5";
+    profile->levelChanged.OnNext({4, {}});
+    EXPECT_FALSE(button.ActiveSelf());
+    profile->level = 5;
+    profile->levelChanged.OnNext({5, {}});
+    ASSERT_TRUE(button.ActiveSelf());
+    marketplace->enableBankButton = [] { return false; };
+    profile->levelChanged.OnNext({6, {}});
+    EXPECT_TRUE(button.ActiveSelf()) << "once shown it stays";
+
+    Step();
+    Tap(RectOf(button));
+    EXPECT_EQ(events->calls.Of("TrackZudaClick"), std::vector<std::string>{"TrackZudaClick(FreeGems)"});
+    EXPECT_EQ(marketplace->calls.Of("OpenMarketplace"), std::vector<std::string>{"OpenMarketplace()"});
 }
 
 // Both buttons side by side as the free-gems menu will hold them, and the start-up exchange's

@@ -4,7 +4,10 @@
 // wallet, the exchange packs, the popups, the server's balance operations, the dialogs' own
 // services and the item-purchase presenter's, each a shared fake the tests drive; the game events
 // counted by name; the free-diamonds block's ad front (a video can be shown, a minute between two),
-// ad layer, time convertor and server clock, with the stored preferences in a folder of their own.
+// ad layer, time convertor and server clock, with the stored preferences in a folder of their own;
+// the free-gems menu's: the finished tutorial, the offer wall and the surveys (the real services on
+// fake providers, neither available until a test connects them), the marketplace (switched off),
+// the menu's video button switched on.
 
 #include "Framework/Core/Commands/CommandExecutor.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
@@ -20,6 +23,17 @@
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Support/Fakes/Advertising/FakeAdvertisingProvider.h"
 #include "Support/Fakes/Advertising/FakeAdvertisingService.h"
+#include "Services/TapResearch/TapResearchService.h"
+#include "Services/Tapjoy/TapjoyService.h"
+#include "Support/Fakes/Bank/FakeMarketplaceService.h"
+#include "Support/Fakes/Bank/FakePartnerExchanges.h"
+#include "Support/Fakes/Bank/FakeTapResearchProvider.h"
+#include "Support/Fakes/Bank/FakeTapjoyProvider.h"
+#include "Support/Fakes/FeatureFlag/FakeFeatureFlagService.h"
+#include "Support/Fakes/Routing/FakeScreenDialogs.h"
+#include "Support/Fakes/Tutorial/FakeTutorialService.h"
+#include "Support/Fakes/User/FakeUserData.h"
+#include "Support/Fakes/User/FakeUserProfile.h"
 #include "Support/Fakes/Bank/FakeServerBalance.h"
 #include "Support/Fakes/Bank/FakeStorePurchaseService.h"
 #include "Support/Fakes/CallLog.h"
@@ -102,6 +116,14 @@ public:
         container.Bind<Drapo::ApplicationLayer::Routing::IRouter>().FromInstance(router);
         container.Bind<Drapo::ApplicationLayer::DressUpServices::IExchangeCoefficients>().FromInstance(rates);
         container.Bind<Drapo::ApplicationLayer::Checkout::ICheckoutIAPService>().FromInstance(checkoutIap);
+        flags->incentivizedAdsButton = true;
+        container.Bind<Drapo::Api::FeatureFlag::IFeatureFlagService>().FromInstance(flags);
+        container.Bind<Drapo::ApplicationLayer::Tutorial::ITutorialService>().FromInstance(tutorial);
+        container.Bind<Drapo::ApplicationLayer::UserServices::IUserProfile>().FromInstance(profile);
+        container.Bind<Drapo::ApplicationCore::Service::Tapjoy::TapjoyService>().FromInstance(offers);
+        container.Bind<Drapo::ApplicationCore::Service::TapResearch::TapResearchService>().FromInstance(surveys);
+        container.Bind<Drapo::Api::Bank::IGCOWMarketplaceService>().FromInstance(marketplace);
+        container.Bind<Drapo::ApplicationLayer::Routing::IScreenDialogs>().FromInstance(screenDialogs);
         auto prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
         using Drapo::PresentationLayer::Views::Bank::BankTemplates;
         prefabs->prefabs = {
@@ -142,6 +164,32 @@ public:
         std::make_shared<Support::Fakes::FakeAdvertisingService>();
     std::shared_ptr<Framework::Timers::TimeConvertorService> convertor;
     std::shared_ptr<Support::Fakes::FakeTimeSync> timeSync;
+
+    std::shared_ptr<Support::Fakes::FakeFeatureFlagService> flags = std::make_shared<Support::Fakes::FakeFeatureFlagService>();
+    std::shared_ptr<Support::Fakes::FakeTutorialService> tutorial = Support::Fakes::FakeTutorialService::Finished();
+    std::shared_ptr<Support::Fakes::FakeUserData> user = std::make_shared<Support::Fakes::FakeUserData>();
+    std::shared_ptr<Support::Fakes::FakeUserProfile> profile = std::make_shared<Support::Fakes::FakeUserProfile>();
+    std::shared_ptr<Support::Fakes::FakeTapjoyProvider> offerProvider = std::make_shared<Support::Fakes::FakeTapjoyProvider>();
+    std::shared_ptr<Drapo::ApplicationCore::Service::Tapjoy::TapjoyModel> offerModel =
+        std::make_shared<Drapo::ApplicationCore::Service::Tapjoy::TapjoyModel>();
+    std::shared_ptr<Kelbrin::Framework::Provider::Tapjoy::TapjoySettings> offerSettings =
+        std::make_shared<Kelbrin::Framework::Provider::Tapjoy::TapjoySettings>();
+    std::shared_ptr<Drapo::ApplicationCore::Service::Tapjoy::TapjoyService> offers =
+        std::make_shared<Drapo::ApplicationCore::Service::Tapjoy::TapjoyService>(
+            offerProvider, offerModel, std::make_shared<Support::Fakes::FakePartnerExchanges>(), nullptr, wallet, profile,
+            user, offerSettings);
+    std::shared_ptr<Support::Fakes::FakeTapResearchProvider> surveyProvider =
+        std::make_shared<Support::Fakes::FakeTapResearchProvider>();
+    std::shared_ptr<Drapo::ApplicationCore::Service::TapResearch::TapResearchModel> surveyModel =
+        std::make_shared<Drapo::ApplicationCore::Service::TapResearch::TapResearchModel>();
+    std::shared_ptr<Kelbrin::Framework::Provider::TapResearch::TapResearchSettings> surveySettings =
+        std::make_shared<Kelbrin::Framework::Provider::TapResearch::TapResearchSettings>();
+    std::shared_ptr<Drapo::ApplicationCore::Service::TapResearch::TapResearchService> surveys =
+        std::make_shared<Drapo::ApplicationCore::Service::TapResearch::TapResearchService>(
+            surveyProvider, user, profile, surveyModel, surveySettings, nullptr);
+    std::shared_ptr<Support::Fakes::FakeMarketplaceService> marketplace =
+        std::make_shared<Support::Fakes::FakeMarketplaceService>();
+    std::shared_ptr<Support::Fakes::FakeScreenDialogs> screenDialogs = std::make_shared<Support::Fakes::FakeScreenDialogs>();
 };
 
 } // namespace ViewTests

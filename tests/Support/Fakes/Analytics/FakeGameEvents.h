@@ -46,6 +46,7 @@ public:
     }
     void TrackTapjoyClick(const std::string& place) override { calls.Record("TrackTapjoyClick", place); }
     void TrackTapResearchClick(const std::string& place) override { calls.Record("TrackTapResearchClick", place); }
+    void TrackZudaClick(const std::string& place) override { calls.Record("TrackZudaClick", place); }
     void TrackUploadingImageLook(int milliseconds, int imageSize, const Platform::Guid& lookId) override
     {
         calls.Record("TrackUploadingImageLook", milliseconds, imageSize, lookId.ToString());
