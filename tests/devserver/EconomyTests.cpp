@@ -16,6 +16,8 @@
 #include "Operations.h"
 #include "PlayerLedger.h"
 #include "AdNetworkStandIn.h"
+#include "MarketplaceStandIn.h"
+#include "Platform/Crypto/Digests.h"
 #include "PartnerStandIn.h"
 #include "StoreStandIn.h"
 #include "StreakStore.h"
@@ -491,6 +493,75 @@ TEST_F(EconomyTest, ThePartnersCreditTheirBalancesAndTheExchangesTurnThemIntoDia
     EXPECT_TRUE(Support::PumpUntil(loop, [&] { return partners.Credited("tapresearch") == 2; }, 16));
     EXPECT_EQ(State().Balance(Currency::TapResearch), 40) << "only the delayed one lands";
     EXPECT_EQ(partners.Reports("tapresearch"), 3);
+}
+
+// The web marketplace's site takes only links signed with its own copy of the credential; an
+// offer done during a valid visit credits that player's marketplace balance, which the exchange
+// turns into as many diamonds in one change (nothing to exchange: no change).
+TEST_F(EconomyTest, TheMarketplaceTakesOnlySignedLinksCreditsItsOffersAndTheExchangeTurnsThemIntoDiamonds)
+{
+    const std::string placement = "a1b2c3";
+    const std::string secret = "0f1e2d3c4b5a69788796a5b4c3d2e1f00f1e2d3c";
+    server->Server().Marketplace().SetCredential(DevServer::MarketplaceStandIn::Credential{placement, secret});
+    Platform::Net::HttpClient http;
+    auto send = [&](const std::string& method, const std::string& path)
+    {
+        Platform::Net::HttpRequest request;
+        request.Method = method;
+        request.Url = server->BaseUrl() + path;
+        return Support::Await(loop, http.SendAsync(std::move(request))).StatusCode;
+    };
+    const std::string uid = std::to_string(player);
+    auto query = [&](const std::string& id, const std::string& user, const std::string& key)
+    {
+        return "?id=" + id + "&uid=" + user + "&token=" +
+               Platform::Crypto::Sha1Hex(id + user + key, Platform::Crypto::HexCase::Lower);
+    };
+    const std::string signedQuery = query(placement, uid, secret);
+    struct Case
+    {
+        std::string method;
+        std::string path;
+        int status;
+        int zuda;
+    };
+    const Case cases[] = {
+        {"GET", "marketplace/" + signedQuery, 200, 0},
+        {"GET", "marketplace/" + query(placement, uid, "another secret"), 403, 0},
+        {"GET", "marketplace/" + query("ffffff", uid, secret), 403, 0},
+        {"GET", "marketplace/" + query(placement, std::to_string(player + 1), secret).substr(0, 20), 403, 0},
+        {"GET", "marketplace/?id=" + placement + "&uid=" + uid, 403, 0},
+        {"POST", "marketplace/offer-done" + query(placement, uid, "another secret"), 403, 0},
+        {"POST", "marketplace/offer-done" + query(placement, "999999", secret), 404, 0},
+        {"GET", "marketplace/offer-done" + signedQuery, 404, 0},
+        {"POST", "marketplace/offer-done" + signedQuery, 200, 40},
+        {"POST", "marketplace/offer-done" + signedQuery, 200, 80},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.method + " " + c.path);
+        EXPECT_EQ(send(c.method, c.path), c.status);
+        EXPECT_EQ(State().Balance(Currency::ZUDA), c.zuda);
+    }
+    EXPECT_EQ(server->Server().Marketplace().Visits(), 1);
+
+    const int diamonds = State().Balance(Currency::Diamond);
+    const DrapoEvents exchanged = Call(Ops::IServerZudaExchange::ZudaExchange.Info, std::nullopt);
+    EXPECT_EQ(State().Balance(Currency::ZUDA), 0);
+    EXPECT_EQ(State().Balance(Currency::Diamond), diamonds + 80);
+    ASSERT_EQ(exchanged.BalanceUpdates->size(), 2u);
+    for (const auto& update : *exchanged.BalanceUpdates)
+        EXPECT_EQ(update.To, State().Balance(update.Currency));
+    EXPECT_TRUE(Call(Ops::IServerZudaExchange::ZudaExchange.Info, std::nullopt).BalanceUpdates->empty());
+
+    // Without its copy of the credential the site refuses every link.
+    server->Server().Marketplace().SetCredential(std::nullopt);
+    EXPECT_EQ(send("GET", "marketplace/" + signedQuery), 403);
+    EXPECT_EQ(DevServer::MarketplaceStandIn::ReadCredential(
+                  R"({"Marketplace":{"PlacementId":"a1b2c3","Secret":")" + secret + R"(","SiteLink":"x"}})")
+                  ->Secret,
+              secret);
+    EXPECT_FALSE(DevServer::MarketplaceStandIn::ReadCredential(R"({"Marketplace":{"PlacementId":"a1b2c3"}})"));
 }
 
 // The phone store's servers: a purchase is credited once, when it completes, and a consumed one

@@ -718,8 +718,9 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                                     });
                      });
 
-    // The offer wall's and the survey wall's credits, which their partners land on the server,
-    // become as many diamonds (the whole credit at once; none, nothing changes).
+    // The offer wall's, the survey wall's and the web marketplace's credits, which their partners
+    // land on the server, become as many diamonds (the whole credit at once; none, nothing
+    // changes).
     auto partnerExchange = [run](Currency partner, const char* what)
     {
         return [run, partner, what](OperationCall& call, const std::optional<NoRecord>&)
@@ -739,6 +740,8 @@ void ServeEconomyOperations(OperationTable& operations, AccountStore& accounts, 
                      partnerExchange(Currency::Tapjoy, "the offer wall's credit"));
     operations.Serve(Operations::IServerTapResearchExchange::TapResearchExchange,
                      partnerExchange(Currency::TapResearch, "the survey wall's credit"));
+    operations.Serve(Operations::IServerZudaExchange::ZudaExchange,
+                     partnerExchange(Currency::ZUDA, "the web marketplace's credit"));
 }
 
 void ServeChallengeResults(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,

@@ -128,6 +128,8 @@ public:
             return ServeAdNetwork(request, std::move(respond));
         if (request.Path.starts_with(PartnerStandIn::Prefix))
             return ServePartner(request, std::move(respond));
+        if (request.Path.starts_with(MarketplaceStandIn::Prefix))
+            return ServeMarketplace(request, std::move(respond));
         if (request.Path.starts_with(StoreStandIn::Prefix))
             return ServeStore(request, std::move(respond));
         std::chrono::milliseconds delay{0};
@@ -328,6 +330,44 @@ private:
             CreditLater(_context, *player, credit->second.Currency, credit->second.Amount, *delay, "The partner " + *partner,
                         [name = *partner](ServerContext& context) { context.partners.CountCredit(name); });
         answer(200, "{\"credited\":" + std::to_string(credit->second.Amount) + "}");
+    }
+
+    // The web marketplace: a visit through a signed link, and an offer completed during one, whose
+    // credit lands on the profile's `ZUDA` balance after the stand-in's delay (or never).
+    void ServeMarketplace(const HttpServerRequest& request, std::function<void(HttpServerResponse)> respond)
+    {
+        auto answer = [&](int status, std::string contentType, const std::string& body)
+        {
+            Answered(*_context, request.Method, request.Path, status);
+            respond(Answer(status, std::move(contentType), body));
+        };
+        const bool visit = request.Path == MarketplaceStandIn::Prefix && (request.Method == "GET" || request.Method == "HEAD");
+        const bool offerDone = request.Path == MarketplaceStandIn::OfferDonePath && request.Method == "POST";
+        if (!visit && !offerDone)
+            return answer(404, "application/json; charset=utf-8", R"({"error":"not found"})");
+        const auto credential = _context->marketplace.GetCredential();
+        const auto player = credential ? MarketplaceStandIn::VerifiedUser(*credential, request.Query) : std::nullopt;
+        if (!player)
+            return answer(403, "application/json; charset=utf-8", R"({"error":"the link is not signed for this site"})");
+        if (!IsPlayer(*player))
+            return answer(404, "application/json; charset=utf-8", R"({"error":"unknown user"})");
+        if (visit)
+        {
+            _context->marketplace.CountVisit();
+            // The form's address is made from the checked values only, never from the request.
+            std::string action = "offer-done?" + MarketplaceStandIn::SignedQuery(*credential, *player);
+            for (size_t at = action.find('&'); at != std::string::npos; at = action.find('&', at + 5))
+                action.replace(at, 1, "&amp;");
+            return answer(200, "text/html; charset=utf-8",
+                          "<!doctype html><title>Offers</title><form method=\"post\" action=\"" + action +
+                              "\"><p>Complete an offer to earn diamonds.</p><button>Offer done</button></form>");
+        }
+        _context->marketplace.CountOfferDone();
+        if (const auto delay = _context->marketplace.CreditDelay())
+            CreditLater(_context, *player, Drapo::Shared::Models::Balance::Currency::ZUDA, MarketplaceStandIn::OfferCredit,
+                        *delay, "The marketplace", [](ServerContext& context) { context.marketplace.CountCredit(); });
+        answer(200, "application/json; charset=utf-8",
+               "{\"credited\":" + std::to_string(MarketplaceStandIn::OfferCredit) + "}");
     }
 
     bool IsPlayer(int player) const
@@ -794,6 +834,11 @@ AdNetworkStandIn& Server::AdNetwork()
 PartnerStandIn& Server::Partners()
 {
     return _context->partners;
+}
+
+MarketplaceStandIn& Server::Marketplace()
+{
+    return _context->marketplace;
 }
 
 void Server::CreditPartner(int player, Drapo::Shared::Models::Balance::Currency currency, int amount)

@@ -52,6 +52,7 @@ class SheetSwitches;
 class StartUpSwitches;
 class AdNetworkStandIn;
 class PartnerStandIn;
+class MarketplaceStandIn;
 class StoreStandIn;
 class StreakStore;
 class PubSubStandIn;
@@ -144,6 +145,9 @@ public:
     // The offer and survey partners' crediting stand-in (PartnerStandIn.h): its credit delay and
     // counts.
     PartnerStandIn& Partners();
+    // The web offer marketplace's stand-in (MarketplaceStandIn.h): its copy of the credential, its
+    // credit delay and its counts.
+    MarketplaceStandIn& Marketplace();
     // Adds `amount` to the player's partner balance at once, as a partner's crediting would.
     void CreditPartner(int player, Drapo::Shared::Models::Balance::Currency currency, int amount);
     // The phone store's servers' stand-in (StoreStandIn.h): its products, purchases and switches.

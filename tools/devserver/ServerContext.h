@@ -22,6 +22,7 @@
 #include "VotingStore.h"
 #include "PictureSwitches.h"
 #include "AdNetworkStandIn.h"
+#include "MarketplaceStandIn.h"
 #include "PartnerStandIn.h"
 #include "PubSubStandIn.h"
 #include "RemoteConfigDocument.h"
@@ -62,6 +63,7 @@ struct ServerContext
     PubSubStandIn pubSub;
     AdNetworkStandIn adNetwork;
     PartnerStandIn partners;
+    MarketplaceStandIn marketplace;
     std::shared_ptr<CatalogueState> catalogue;
     std::unique_ptr<ServerKey> key;
     std::unique_ptr<AccountStore> accounts;

@@ -4,6 +4,7 @@
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
 //                     [--tutorial-done] [--request-log FILE] [--change-set SET]
+//                     [--marketplace-settings FILE]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
@@ -23,6 +24,10 @@
 // (RequestLog.h); --change-set edits one dated set of the catalogue at the start, as an edit of the
 // real catalogue would (its lowest id removed, the next one renamed, the set dated now): clothes,
 // collections, colors, styles, makeups, hair-groups or stickers.
+//
+// --marketplace-settings reads the web marketplace's credential (the "Marketplace" section's
+// "PlacementId" and "Secret") from a build-settings file, the marketplace stand-in's copy; without
+// it the stand-in refuses every visit.
 
 #include <signal.h>
 
@@ -31,6 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +47,7 @@
 #include "CatalogueState.h"
 #include "Drapo/Shared/LocalServer.h"
 #include "FaultSwitches.h"
+#include "MarketplaceStandIn.h"
 #include "OperationTable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Server.h"
@@ -52,7 +60,8 @@ void Usage()
     std::fprintf(stderr,
                  "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
                  "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n"
-                 "                       [--tutorial-done] [--request-log FILE] [--change-set SET]\n");
+                 "                       [--tutorial-done] [--request-log FILE] [--change-set SET]\n"
+                 "                       [--marketplace-settings FILE]\n");
 }
 
 std::optional<DevServer::CatalogueSet> SetNamed(const std::string& name)
@@ -103,6 +112,7 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, int>> stalls;
     bool exitAfterHandshake = false;
     std::optional<DevServer::CatalogueSet> changedSet;
+    std::string marketplaceSettings;
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
@@ -128,6 +138,8 @@ int main(int argc, char** argv)
             options.RequestLogFile = argv[i + 1], ++i;
         else if (arg == "--change-set" && i + 1 < argc && SetNamed(argv[i + 1]))
             changedSet = SetNamed(argv[i + 1]), ++i;
+        else if (arg == "--marketplace-settings" && i + 1 < argc && argv[i + 1][0] != '\0')
+            marketplaceSettings = argv[i + 1], ++i;
         else
         {
             Usage();
@@ -157,6 +169,15 @@ int main(int argc, char** argv)
         }
         if (changedSet)
             server->ChangeCatalogue(DevServer::CatalogueSetChange{*changedSet, 1, 1});
+        if (!marketplaceSettings.empty())
+        {
+            std::ifstream file(marketplaceSettings, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            auto credential = DevServer::MarketplaceStandIn::ReadCredential(text);
+            if (!credential)
+                throw Platform::InvalidOperationException("the marketplace settings hold no \"Marketplace\" credential");
+            server->Marketplace().SetCredential(std::move(credential));
+        }
         server->Start();
     }
     catch (const std::exception& e)
