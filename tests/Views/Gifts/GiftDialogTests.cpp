@@ -169,6 +169,25 @@ TEST_F(GiftDialogTest, TheBalanceGainDialogShowsItsTextsAndCompletesOnceClosed)
     EXPECT_TRUE(shown.IsCompletedSuccessfully());
 }
 
+// The web marketplace's reward as the player sees it on the home screen: +40 diamonds and +10
+// coins, the marketplace's credit going to 0 showing nothing.
+TEST_F(GiftDialogTest, TheMarketplaceRewardAsThePlayerSeesIt)
+{
+    rewards.localization->sheet["En"] = {{"Bank/ZUDARewardHeader", "Reward"},
+                                         {"Bank/ZUDARewardBody", "Your marketplace reward has arrived."}};
+    StartDialogs(true);
+    RewardDialog rewardDialog(dialogs, rewards.localization);
+    auto shown = rewardDialog.Show(std::vector<BalanceUpdateEvent>{Update(Currency::Diamond, 20, 60),
+                                                                   Update(Currency::Coin, 100, 110),
+                                                                   Update(Currency::ZUDA, 40, 0)},
+                                   "Bank/ZUDARewardHeader", "Bank/ZUDARewardBody");
+    loop.Frames(150, 16);
+    GiftDialog& dialog = Shown();
+    ASSERT_EQ(dialog.gridView->Active().size(), 2u);
+    EXPECT_TRUE(LooksLike("marketplace-reward-dialog"));
+    EXPECT_FALSE(shown.IsCompleted()) << "open until closed";
+}
+
 TEST_F(GiftDialogTest, TheTransitionsAdapterShowsTheDialogAndWaitsForItsCollectAndClose)
 {
     StartDialogs(true);
