@@ -51,6 +51,7 @@
 #include "Views/Loading/StartUpScene.h"
 #include "Views/Loading/UIBlockerTemplate.h"
 #include "Views/Popup/PopupTemplates.h"
+#include "Views/Tutorial/TutorialScene.h"
 #include "Views/Voting/VotingScene.h"
 
 #include <string_view>
@@ -113,6 +114,8 @@ void RootScene::Start(Engine& engine, const EngineHostOptions& options)
             engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::DressUp::DressUpScene::Setup());
         else if (std::string_view(scene.name) == PresentationLayer::Views::Voting::VotingScene::SceneName)
             engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::Voting::VotingScene::Setup());
+        else if (std::string_view(scene.name) == PresentationLayer::Views::Tutorial::TutorialScene::SceneName)
+            engine.Scenes().RegisterScene(scene.name, PresentationLayer::Views::Tutorial::TutorialScene::Setup());
         else
             engine.Scenes().RegisterScene(scene.name, SceneSetup{});
     }

@@ -2,7 +2,7 @@
 
 // The tutorial's analytics events as the economy's and the home screen's tests need them: nothing
 // sent, the level-up collections counted, the home screen's challenge clicks and the opened challenge's
-// card and dress-up screen logged, and the dress-up screen's look, dress-code and reminder events logged. Header only.
+// card and dress-up screen logged, the dress-up screen's look, dress-code and reminder events and the tutorial scene's panel events logged. Header only.
 
 #include "Api/Analytics/ITutorialEventsService.h"
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeRequirementModel.h"
@@ -14,7 +14,7 @@ namespace Support
 class FakeTutorialEvents final : public Drapo::Api::Analytics::ITutorialEventsService
 {
 public:
-    void TrackMainScreenOpen(bool) override {}
+    void TrackMainScreenOpen(bool isDialogScreenEnabled) override { calls.Record("TrackMainScreenOpen", isDialogScreenEnabled); }
     void TrackMainScreenTutorialChallengeClick(bool isDialogScreenEnabled) override
     {
         calls.Record("TrackMainScreenTutorialChallengeClick", isDialogScreenEnabled);
@@ -46,11 +46,17 @@ public:
     }
     void TrackTutorialVotingResultsClose() override {}
     void TrackLevelUpCollect() override { ++levelUpCollects; }
-    void TrackTutorialStartButtonClick(bool) override {}
-    void TrackTutorialCardChallengeOpen(bool) override {}
+    void TrackTutorialStartButtonClick(bool isDialogScreenEnabled) override
+    {
+        calls.Record("TrackTutorialStartButtonClick", isDialogScreenEnabled);
+    }
+    void TrackTutorialCardChallengeOpen(bool isDialogScreenEnabled) override
+    {
+        calls.Record("TrackTutorialCardChallengeOpen", isDialogScreenEnabled);
+    }
     void TrackTutorialClothesReminderClick() override { calls.Record("TrackTutorialClothesReminderClick"); }
     void TrackTutorialLookReadyOk() override { calls.Record("TrackTutorialLookReadyOk"); }
-    void TrackTutorialResultsReadyScreenOpen() override {}
+    void TrackTutorialResultsReadyScreenOpen() override { calls.Record("TrackTutorialResultsReadyScreenOpen"); }
     void TrackCategoryClick(int clothesType) override { calls.Record("TrackCategoryClick", clothesType); }
     void TrackTutorialHairListOpen() override {}
     void TrackTutorialChooseHairScreenOpen() override {}
