@@ -141,8 +141,8 @@ protected:
     }
 
 private:
-    // The free-gems menu's partner buttons, in a canvas of the test's own (the bank's menu does not
-    // hold them yet).
+    // The free-gems menu's partner buttons, in a canvas of the test's own (the run does not open
+    // the bank, whose menu holds them too).
     static void MakeHost(Platform::DI::DiContainer& container)
     {
         GameObject& host = GameObject::CreateWithTransform<Platform::Engine::RectTransform>("PartnerButtonsHost");

@@ -210,8 +210,7 @@ Platform::Task<> FreeGemsView::ScrollAnimation(Ref<FreeGemsView> self, bool away
     {
         self->_scrolled = true;
         co_await AwayAnimation(self);
-        // A menu hidden meanwhile (nothing left to offer) stays hidden.
-        if (self && self->AtTop() && self->gemMenu && self->gemMenu->ActiveSelf())
+        if (self && self->AtTop())
         {
             self->_scrolled = false;
             co_await BackAnimation(self);

@@ -153,6 +153,25 @@ TEST_F(FreeGemsMenuTest, PastTheScrollDistanceTheMenuCollapsesAndSlidesAwayAndOn
     EXPECT_TRUE(InPlace(menu));
 }
 
+// The last entry hiding while the menu slides away (the video gone): the slide's end finds the
+// top again, and the menu, hidden meanwhile, stays hidden rather than coming back empty.
+TEST_F(FreeGemsMenuTest, AMenuHiddenWhileItSlidesAwayStaysHiddenAtTheTop)
+{
+    FreeGemsView& menu = OpenBank();
+    ASSERT_TRUE(InPlace(menu));
+    ScrollTo(0.4f);
+    Step();
+    ASSERT_TRUE(menu.IsPlaying());
+    ScrollTo(1.0f);
+    bank.adsProvider->canShow = false;
+    bank.adsProvider->availability.OnNext(false);
+    EXPECT_FALSE(menu.gemMenu->ActiveSelf());
+    Frames(60);
+    EXPECT_FALSE(menu.IsPlaying());
+    EXPECT_FALSE(menu.Scrolled());
+    EXPECT_FALSE(menu.gemMenu->ActiveSelf());
+}
+
 TEST_F(FreeGemsMenuTest, PartnerOffersCountOnlyAfterTheTutorialFromTheMenusNextEnabling)
 {
     bank.adsProvider->canShow = false;
