@@ -19,6 +19,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "Drapo/Shared/Models/Compressed.h"
@@ -91,7 +92,7 @@ using namespace Drapo::Shared::Models::Dressup::Bidirectional;
 
 constexpr int ClothesCount = 20'000;
 
-std::vector<ShortClothesModel> GenerateClothes()
+std::vector<ShortClothesModel> GenerateClothes(int count = ClothesCount)
 {
     static const char* const words[] = {"Robe",
                                         "Jupe plissée",
@@ -105,12 +106,12 @@ std::vector<ShortClothesModel> GenerateClothes()
                                         "Gilet"};
     static const char* const images[] = {"FullFront", "FullBack", "FullSleeves", "Icon", "Mask"};
     std::vector<ShortClothesModel> clothes;
-    clothes.reserve(ClothesCount);
-    for (int i = 0; i < ClothesCount; ++i)
+    clothes.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
     {
         ShortClothesModel item;
         // Identifiers out of order, as a catalogue grows and is edited.
-        item.Id = (i * 7919) % ClothesCount + 1;
+        item.Id = static_cast<int>((int64_t{i} * 7919) % count) + 1;
         item.Name = std::string(words[i % 10]) + " " + words[(i / 10) % 10] + " n°" + std::to_string(i);
         item.Price = 50 + i % 400;
         item.Currency = static_cast<Balance::Currency>(i % 3);
@@ -137,11 +138,11 @@ std::vector<ShortClothesModel> GenerateClothes()
 
 // The generated reply; with nulls, a third of the items leave their name, a third their
 // collections and a third their offsets null (as a server may), which must cost nothing extra.
-std::vector<uint8_t> MakeStartUpReply(bool withNulls)
+std::vector<uint8_t> MakeStartUpReply(bool withNulls, int count = ClothesCount)
 {
     {
         Users::Responses::InitializationResponse reply;
-        reply.Clothes = GenerateClothes();
+        reply.Clothes = GenerateClothes(count);
         if (withNulls)
             for (size_t i = 0; i < reply.Clothes->size(); ++i)
             {
@@ -181,6 +182,13 @@ void ReportPeak(benchmark::State& state, size_t peakAboveStart)
 {
     state.counters["peak_MiB"] = benchmark::Counter(static_cast<double>(peakAboveStart) / (1024.0 * 1024.0),
                                                     benchmark::Counter::kAvgIterations);
+}
+
+// The time per item (seconds, shown with its unit prefix), to show how the cost grows.
+void ReportPerItem(benchmark::State& state, size_t items)
+{
+    state.counters["per_item"] = benchmark::Counter(static_cast<double>(state.iterations() * items),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The kernel's resident-memory counters of this process, in KiB ("VmRSS" or "VmHWM").
@@ -234,9 +242,10 @@ void StartUpReplyDecompressAndRead(benchmark::State& state)
 }
 BENCHMARK(StartUpReplyDecompressAndRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Argument: the number of items.
 void ClothesSetChecksum(benchmark::State& state)
 {
-    const std::vector<ShortClothesModel> clothes = GenerateClothes();
+    const std::vector<ShortClothesModel> clothes = GenerateClothes(static_cast<int>(state.range(0)));
     const Services::Implementations::HashValidator validator;
     size_t peakAboveStart = 0;
     for (auto _ : state)
@@ -249,14 +258,15 @@ void ClothesSetChecksum(benchmark::State& state)
     }
     ReportPeak(state, peakAboveStart);
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * clothes.size()));
+    ReportPerItem(state, clothes.size());
 }
-BENCHMARK(ClothesSetChecksum)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClothesSetChecksum)->Arg(2'000)->Arg(ClothesCount)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // The floor under it: SHA-256 alone over the same item texts, written beforehand, and over the
 // joined checksums, with one reused hasher.
 void ClothesSetChecksumFloor(benchmark::State& state)
 {
-    const std::vector<ShortClothesModel> clothes = GenerateClothes();
+    const std::vector<ShortClothesModel> clothes = GenerateClothes(static_cast<int>(state.range(0)));
     std::vector<std::string> texts;
     for (const ShortClothesModel& item : clothes)
         texts.push_back(Platform::Text::Json::Serialize(item, Platform::Text::JsonOptions::Declared()));
@@ -275,7 +285,7 @@ void ClothesSetChecksumFloor(benchmark::State& state)
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * clothes.size()));
 }
-BENCHMARK(ClothesSetChecksumFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClothesSetChecksumFloor)->Arg(2'000)->Arg(ClothesCount)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -455,4 +465,74 @@ void StartUpReplyResidentMemory(benchmark::State& state)
         static_cast<double>(peak - records) * 1024.0 / iterations / static_cast<double>(jsonBytes);
 }
 BENCHMARK(StartUpReplyResidentMemory)->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace
+{
+// The start-up reply's text at a given number of clothes items, decompressed once per size.
+const std::string& StartUpReplyText(int count)
+{
+    static std::map<int, std::string> texts;
+    auto found = texts.find(count);
+    if (found == texts.end())
+        found = texts.emplace(count, Compressed<>::DecompressJson(MakeStartUpReply(false, count))).first;
+    return found->second;
+}
+
+// Parse and read of the decompressed reply (argument: the number of clothes items), the work
+// that simdjson's tree below does for the same bytes, plus building the records. The text is
+// handed over as a string, as the decompressor hands it; making that string is not timed. Beside
+// the time: the peak of memory allocated during the read above the records it leaves, as a
+// multiple of the text's size.
+void StartUpReplyParseAndRead(benchmark::State& state)
+{
+    const std::string& text = StartUpReplyText(static_cast<int>(state.range(0)));
+    size_t working = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        std::string json;
+        json.reserve(text.size() + Platform::Text::JsonDocument::Padding);
+        json = text;
+        state.ResumeTiming();
+        const size_t start = LiveBytes.load();
+        PeakBytes.store(start);
+        Users::Responses::InitializationResponse value;
+        {
+            auto doc = Platform::Text::JsonDocument::Parse(std::move(json));
+            value = Platform::Text::Json::Deserialize<Users::Responses::InitializationResponse>(doc);
+        }
+        const size_t peak = PeakBytes.load() - start;
+        state.PauseTiming();
+        // The text was allocated before the read; the records stay after it.
+        const size_t records = LiveBytes.load() > start ? LiveBytes.load() - start : 0;
+        working += peak > records ? peak - records : 0;
+        benchmark::DoNotOptimize(value.Clothes->data());
+        value = {};
+        state.ResumeTiming();
+    }
+    state.counters["working_x_json"] =
+        static_cast<double>(working) / static_cast<double>(state.iterations()) / static_cast<double>(text.size());
+    state.counters["json_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
+    ReportPerItem(state, static_cast<size_t>(state.range(0)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(StartUpReplyParseAndRead)->Arg(2'000)->Arg(ClothesCount)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Its floor: simdjson's own parse of the same bytes into its tree, its parser made once.
+void StartUpReplySimdjsonDom(benchmark::State& state)
+{
+    const simdjson::padded_string json(StartUpReplyText(static_cast<int>(state.range(0))));
+    simdjson::dom::parser parser;
+    for (auto _ : state)
+    {
+        simdjson::dom::element root;
+        if (parser.parse(json).get(root))
+            state.SkipWithError("simdjson refused the text");
+        benchmark::DoNotOptimize(root);
+    }
+    ReportPerItem(state, static_cast<size_t>(state.range(0)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * json.size()));
+}
+BENCHMARK(StartUpReplySimdjsonDom)->Arg(2'000)->Arg(ClothesCount)->Arg(100'000)->Unit(benchmark::kMillisecond);
 } // namespace
