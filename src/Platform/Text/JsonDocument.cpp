@@ -1,5 +1,6 @@
 #include "Platform/Text/JsonDocument.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -207,6 +208,19 @@ namespace
 
 thread_local Detail::LentParser ThreadParser;
 
+// Made on first use and never freed, so that a document that outlives the statics of this room
+// still finds it.
+Detail::LentParser& KeptParser()
+{
+    static Detail::LentParser* const kept = new Detail::LentParser();
+    return *kept;
+}
+
+bool TryLend(Detail::LentParser& lent)
+{
+    return !lent.Busy.exchange(true, std::memory_order_acquire);
+}
+
 [[noreturn]] void FailFirstPass(std::string_view text, simdjson::error_code error)
 {
     size_t offset = text.size();
@@ -242,10 +256,19 @@ thread_local Detail::LentParser ThreadParser;
 JsonDocument JsonDocument::Start(std::unique_ptr<State> state)
 {
     OnDemand::parser* parser = nullptr;
-    if (state->Length <= Detail::LentParserLimit && !ThreadParser.Busy.exchange(true, std::memory_order_acquire))
+    // The room a kept parser may hold beyond this text before it is made again to fit.
+    size_t mostRoom = SIZE_MAX;
+    if (state->Length <= Detail::LentParserLimit && TryLend(ThreadParser))
     {
         state->Lent = &ThreadParser;
         parser = &ThreadParser.Parser;
+    }
+    else if (state->Length > Detail::LentParserLimit && state->Length <= Detail::KeptParserLimit &&
+             TryLend(KeptParser()))
+    {
+        state->Lent = &KeptParser();
+        parser = &KeptParser().Parser;
+        mostRoom = state->Length * Detail::KeptParserSlack;
     }
     else
     {
@@ -257,9 +280,10 @@ JsonDocument JsonDocument::Start(std::unique_ptr<State> state)
     // (A parser is always allocated first: the raw iteration does not allocate one, even for an
     // empty text.)
     const size_t needed = std::max<size_t>(state->Length, 1);
-    if (parser->capacity() < needed || parser->max_depth() < static_cast<size_t>(JsonDocument::MaxDepth) + 2)
+    if (parser->capacity() < needed || parser->capacity() > mostRoom ||
+        parser->max_depth() < static_cast<size_t>(JsonDocument::MaxDepth) + 2)
     {
-        const size_t capacity = std::max(needed, parser->capacity());
+        const size_t capacity = parser->capacity() > mostRoom ? needed : std::max(needed, parser->capacity());
         if (auto error = parser->allocate(capacity, JsonDocument::MaxDepth + 2))
             FailFirstPass(state->Text(), error);
     }

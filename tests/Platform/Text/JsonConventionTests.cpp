@@ -389,6 +389,56 @@ TEST(JsonDocuments, TwoAliveAtOnceAndOneReadTwice)
     EXPECT_EQ(raw.ReadRaw(), "[{\"Amount\":1}]");
 }
 
+// Large documents (above what a thread lends its small ones) share one parser kept between
+// them: in a row of different sizes (growing it, and one far smaller that makes it again), with
+// one still alive while the next is made, and after one that fails, each reads exactly its own
+// records.
+TEST(JsonDocuments, LargeOnesInARowReadTheirOwnRecords)
+{
+    auto text = [](int count, int seed)
+    {
+        std::string json = "[";
+        for (int i = 0; i < count; ++i)
+            json += (i ? "," : "") + std::string("{\"Title\":\"offer ") + std::to_string(seed) + "-" +
+                    std::to_string(i) + "\",\"Prices\":[{\"Amount\":" + std::to_string(seed * 100000 + i) + "}]}";
+        return json + "]";
+    };
+    auto expectOwnRecords = [](const JsonDocument& doc, int count, int seed)
+    {
+        const auto offers = Json::Deserialize<std::vector<Offer>>(doc);
+        ASSERT_EQ(offers.size(), static_cast<size_t>(count)) << seed;
+        for (int i = 0; i < count; ++i)
+        {
+            ASSERT_EQ(offers[i].Title, "offer " + std::to_string(seed) + "-" + std::to_string(i));
+            ASSERT_EQ(offers[i].Prices.at(0).Amount, seed * 100000 + i);
+        }
+    };
+    const struct
+    {
+        int Count;
+        bool TakesString;
+    } row[] = {{6'000, true}, {20'000, false}, {2'000, true}, {9'000, true}, {30'000, false}};
+    int seed = 1;
+    for (const auto& parse : row)
+    {
+        JsonDocument doc = parse.TakesString ? JsonDocument::Parse(text(parse.Count, seed))
+                                             : JsonDocument::Parse(std::string_view(text(parse.Count, seed)));
+        ASSERT_GT(doc.Size(), size_t{64} * 1024);
+        expectOwnRecords(doc, parse.Count, seed);
+        ++seed;
+    }
+
+    JsonDocument alive = JsonDocument::Parse(text(5'000, 7));
+    JsonDocument beside = JsonDocument::Parse(text(8'000, 8));
+    expectOwnRecords(beside, 8'000, 8);
+    expectOwnRecords(alive, 5'000, 7);
+
+    EXPECT_THROW(JsonDocument::Parse(text(5'000, 9) + "\"unclosed"), JsonException);
+    alive = JsonDocument::Parse(text(7'000, 10));
+    expectOwnRecords(alive, 7'000, 10);
+    expectOwnRecords(beside, 8'000, 8);
+}
+
 // A record whose members are set by its only constructor, which also checks them.
 class HashDate
 {

@@ -6,10 +6,15 @@
 //
 // The parser's first pass indexes every token of the text when the document is made (and checks
 // UTF-8, control characters in strings and unclosed strings); the reader then walks the tokens in
-// order itself, through the parser's token iterator, and checks the grammar between them. A parser keeps its buffers between texts: each thread lends
-// one to its small documents (up to `LentParserLimit` bytes), so that many small texts (hub
-// messages, stored settings) cost no allocation; a larger document has a parser of its own,
-// freed with it.
+// order itself, through the parser's token iterator, and checks the grammar between them. A
+// parser keeps its buffers between texts: each thread lends one to its small documents (up to
+// `LentParserLimit` bytes), so that many small texts (hub messages, stored settings) cost no
+// allocation. Large documents (up to `KeptParserLimit` bytes) share one parser of the process,
+// lent to one document at a time and kept between them, so that the start-up reply parsed again
+// (a reboot, a second account) does not map and fault in a fresh token index of four bytes per
+// text byte; it is sized to the last such document and made again only for one that is larger or
+// much smaller. A large document that finds it lent out, or a larger one, has a parser of its
+// own, freed with it.
 
 #include <simdjson.h>
 
@@ -29,6 +34,9 @@ namespace OnDemand = simdjson::ondemand;
 namespace Detail
 {
 inline constexpr size_t LentParserLimit = 64 * 1024;
+inline constexpr size_t KeptParserLimit = size_t{64} * 1024 * 1024;
+// The kept parser is made again for a document when its room exceeds this many times the text.
+inline constexpr size_t KeptParserSlack = 4;
 
 // The parser's token iterator, with where its tokens end.
 struct TokenIterator : OnDemand::json_iterator
@@ -38,7 +46,8 @@ struct TokenIterator : OnDemand::json_iterator
     const uint32_t* End() const { return end_position(); }
 };
 
-// A thread's parser for small documents, lent to one document at a time.
+// A parser lent to one document at a time: a thread's for small documents, or the process's one
+// for large ones.
 struct LentParser
 {
     OnDemand::parser Parser;
