@@ -446,10 +446,12 @@ struct JsonTraits<std::pair<K, V>>
 {
     static void Write(JsonWriter& writer, const std::pair<K, V>& value)
     {
+        // The names as Name writes them in each dialect, quoted once here.
+        const bool camel = writer.Options().Names == JsonNames::CamelCase;
         writer.BeginObject();
-        writer.Name("Key");
+        writer.QuotedKey(camel ? "\"key\":" : "\"Key\":");
         WriteJson(writer, value.first);
-        writer.Name("Value");
+        writer.QuotedKey(camel ? "\"value\":" : "\"Value\":");
         WriteJson(writer, value.second);
         writer.EndObject();
     }
@@ -593,7 +595,18 @@ class RecordTraits
     }
 
     template <size_t I>
-    static void WriteMember(JsonWriter& writer, const T& value, const RecordNames& names)
+    static void WriteMemberValue(JsonWriter& writer, const T& value)
+    {
+        constexpr auto member = std::get<I>(MembersList);
+        if constexpr (MemberAt<I>::IsGetter)
+            WriteJson(writer, (value.*(member.Pointer))());
+        else
+            WriteJson(writer, value.*(member.Pointer));
+    }
+
+    template <size_t I>
+    static void WriteMember(JsonWriter& writer, const T& value, const RecordNames& names, JsonNames dialect,
+                            bool defaultEscaping)
     {
         constexpr auto member = std::get<I>(MembersList);
         static_assert(std::is_base_of_v<typename MemberAt<I>::Class, T>,
@@ -604,16 +617,21 @@ class RecordTraits
         }
         else
         {
-            JsonNames dialect = writer.Options().Names;
-            if (writer.Options().Escaping == JsonEscaping::Default || names.IsAscii(I))
+            if (defaultEscaping || names.IsAscii(I))
                 writer.QuotedKey(names.QuotedKey(I, dialect));
             else
                 writer.Key(names.NameOf(I, dialect));
-            EnumStyleScope style(writer, (member.Flags & Json::ByName) != 0);
-            if constexpr (MemberAt<I>::IsGetter)
-                WriteJson(writer, (value.*(member.Pointer))());
+            // Inside a record the style is by number (Write sets it, and each member that
+            // changes it puts it back), so only a member that writes by name changes it.
+            if constexpr ((member.Flags & Json::ByName) != 0)
+            {
+                EnumStyleScope style(writer, true);
+                WriteMemberValue<I>(writer, value);
+            }
             else
-                WriteJson(writer, value.*(member.Pointer));
+            {
+                WriteMemberValue<I>(writer, value);
+            }
         }
     }
 
@@ -621,7 +639,9 @@ class RecordTraits
     static void WriteMembers(JsonWriter& writer, const T& value, std::index_sequence<I...>)
     {
         const RecordNames& names = NameTable();
-        (WriteMember<I>(writer, value, names), ...);
+        const JsonNames dialect = writer.Options().Names;
+        const bool defaultEscaping = writer.Options().Escaping == JsonEscaping::Default;
+        (WriteMember<I>(writer, value, names, dialect, defaultEscaping), ...);
     }
 
     // ---- Records built in place (no constructor-bound members).

@@ -44,6 +44,68 @@ struct StopTable
 };
 constexpr StopTable Stops;
 
+bool IsContinuation(unsigned char c)
+{
+    return (c & 0xC0) == 0x80;
+}
+
+// Where the bytes from `pos` that are copied as they stand end: ASCII that needs no escape.
+size_t PlainAsciiRun(std::string_view text, size_t pos)
+{
+    while (pos < text.size() && !Stops.Stop[static_cast<unsigned char>(text[pos])])
+        ++pos;
+    return pos;
+}
+
+// The same, also over well-formed multi-byte sequences other than the three line breaks that
+// are escaped (U+0085, U+2028, U+2029); anything else stops the run for the careful path.
+size_t PlainRun(std::string_view text, size_t pos)
+{
+    const size_t size = text.size();
+    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+    while (pos < size)
+    {
+        const unsigned char c = byte(pos);
+        if (!Stops.Stop[c])
+        {
+            ++pos;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF)
+        {
+            if (pos + 1 >= size || !IsContinuation(byte(pos + 1)) || (c == 0xC2 && byte(pos + 1) == 0x85))
+                return pos;
+            pos += 2;
+            continue;
+        }
+        if (c >= 0xE0 && c <= 0xEF)
+        {
+            if (pos + 2 >= size || !IsContinuation(byte(pos + 1)) || !IsContinuation(byte(pos + 2)))
+                return pos;
+            const unsigned char second = byte(pos + 1);
+            // Overlong forms, the surrogates and the two Unicode line separators.
+            if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) ||
+                (c == 0xE2 && second == 0x80 && (byte(pos + 2) == 0xA8 || byte(pos + 2) == 0xA9)))
+                return pos;
+            pos += 3;
+            continue;
+        }
+        if (c >= 0xF0 && c <= 0xF4)
+        {
+            if (pos + 3 >= size || !IsContinuation(byte(pos + 1)) || !IsContinuation(byte(pos + 2)) ||
+                !IsContinuation(byte(pos + 3)))
+                return pos;
+            const unsigned char second = byte(pos + 1);
+            if ((c == 0xF0 && second < 0x90) || (c == 0xF4 && second > 0x8F))
+                return pos;
+            pos += 4;
+            continue;
+        }
+        return pos;
+    }
+    return pos;
+}
+
 void AppendNumberWithPoint(std::string& out, size_t start)
 {
     // A whole number gets ".0" so that it reads back as a floating-point value.
@@ -66,9 +128,7 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscap
     const size_t size = text.size();
     while (pos < size)
     {
-        size_t run = pos;
-        while (run < size && !Stops.Stop[static_cast<unsigned char>(text[run])])
-            ++run;
+        size_t run = escaping == JsonEscaping::NonAscii ? PlainAsciiRun(text, pos) : PlainRun(text, pos);
         out.append(text.data() + pos, run - pos);
         pos = run;
         if (pos >= size)
@@ -136,32 +196,6 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscap
     out += '"';
 }
 
-void JsonWriter::BeginObject()
-{
-    Separate();
-    _out += '{';
-    _needComma = false;
-}
-
-void JsonWriter::EndObject()
-{
-    _out += '}';
-    _needComma = true;
-}
-
-void JsonWriter::BeginArray()
-{
-    Separate();
-    _out += '[';
-    _needComma = false;
-}
-
-void JsonWriter::EndArray()
-{
-    _out += ']';
-    _needComma = true;
-}
-
 void JsonWriter::Key(std::string_view name)
 {
     Separate();
@@ -184,46 +218,6 @@ void JsonWriter::MapKey(std::string_view key)
         Key(ToCamelCase(key));
     else
         Key(key);
-}
-
-void JsonWriter::QuotedKey(std::string_view quotedNameWithColon)
-{
-    Separate();
-    _out += quotedNameWithColon;
-    _needComma = false;
-}
-
-void JsonWriter::Null()
-{
-    Separate();
-    _out += "null";
-    _needComma = true;
-}
-
-void JsonWriter::Bool(bool value)
-{
-    Separate();
-    _out += value ? "true" : "false";
-    _needComma = true;
-}
-
-template <typename T> void JsonWriter::Integer(T value)
-{
-    Separate();
-    char buffer[24];
-    auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    _out.append(buffer, end);
-    _needComma = true;
-}
-
-void JsonWriter::Int64(int64_t value)
-{
-    Integer(value);
-}
-
-void JsonWriter::UInt64(uint64_t value)
-{
-    Integer(value);
 }
 
 template <typename T> void JsonWriter::Floating(T value)

@@ -14,6 +14,7 @@
 #include "Platform/Core/Forward.h"
 #include "Platform/Text/JsonOptions.h"
 
+#include <charconv>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -29,10 +30,28 @@ public:
 
     const JsonOptions& Options() const { return _options; }
 
-    void BeginObject();
-    void EndObject();
-    void BeginArray();
-    void EndArray();
+    void BeginObject()
+    {
+        Separate();
+        _out += '{';
+        _needComma = false;
+    }
+    void EndObject()
+    {
+        _out += '}';
+        _needComma = true;
+    }
+    void BeginArray()
+    {
+        Separate();
+        _out += '[';
+        _needComma = false;
+    }
+    void EndArray()
+    {
+        _out += ']';
+        _needComma = true;
+    }
 
     // A member name exactly as given.
     void Key(std::string_view name);
@@ -43,12 +62,27 @@ public:
     void MapKey(std::string_view key);
     // A member name already quoted, escaped and followed by its colon ("\"Id\":"); the record
     // tables prepare these once.
-    void QuotedKey(std::string_view quotedNameWithColon);
+    void QuotedKey(std::string_view quotedNameWithColon)
+    {
+        Separate();
+        _out += quotedNameWithColon;
+        _needComma = false;
+    }
 
-    void Null();
-    void Bool(bool value);
-    void Int64(int64_t value);
-    void UInt64(uint64_t value);
+    void Null()
+    {
+        Separate();
+        _out += "null";
+        _needComma = true;
+    }
+    void Bool(bool value)
+    {
+        Separate();
+        _out += value ? std::string_view("true") : std::string_view("false");
+        _needComma = true;
+    }
+    void Int64(int64_t value) { Integer(value); }
+    void UInt64(uint64_t value) { Integer(value); }
     void Double(double value);
     void Float(float value);
     void Number(const Decimal& value);
@@ -85,7 +119,14 @@ private:
         _out += '"';
         _needComma = true;
     }
-    template <typename T> void Integer(T value);
+    template <typename T> void Integer(T value)
+    {
+        Separate();
+        char buffer[24];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+        _out.append(buffer, static_cast<size_t>(end - buffer));
+        _needComma = true;
+    }
     template <typename T> void Floating(T value);
 
     std::string& _out;

@@ -505,6 +505,34 @@ TEST(CatalogueHash, SetChecksumIgnoresInputOrder)
     EXPECT_FALSE(validator.IsCacheValid(set, ClothesSetHash));
 }
 
+// A larger set in scrambled order, with items of one identifier in several forms (which keep
+// their input order), has the checksum of its definition: the text checksums of the items'
+// texts joined in natural order, hashed again.
+TEST(CatalogueHash, LargeSetChecksumFollowsItsDefinition)
+{
+    static const char* const names[] = {"Robe", "Jupe pliss\xC3\xA9" "e", "\xD0\x91\xD0\xBB\xD1\x83\xD0\xB7\xD0\xBA\xD0\xB0",
+                                        "\"\xC3\x89t\xC3\xA9\" \\ n\xC2\xB0", "\xF0\x9F\x91\x97 dress", "line\xE2\x80\xA8" "break",
+                                        "bad \xFF byte"};
+    std::vector<ShortClothesModel> set;
+    for (int i = 0; i < 600; ++i)
+    {
+        ShortClothesModel item = i % 2 ? Skirt() : TShirt();
+        item.Id = (i * 37) % 250; // several items share an identifier
+        item.Name = std::string(names[i % 7]) + " " + std::to_string(i);
+        item.Price = i * 11 - 300;
+        item.Offsets = Offsets({{"Icon", {i, -i}}, {"FullFront", {i * 3, 7}}});
+        set.push_back(std::move(item));
+    }
+    std::vector<const ShortClothesModel*> natural;
+    for (const ShortClothesModel& item : set)
+        natural.push_back(&item);
+    std::stable_sort(natural.begin(), natural.end(), [](auto* a, auto* b) { return a->Id < b->Id; });
+    std::string joined;
+    for (const ShortClothesModel* item : natural)
+        joined += HashValidator::Hash(Json::Serialize(*item, JsonOptions::Declared()));
+    EXPECT_EQ(HashValidator().CalculateHash(set), HashValidator::Hash(joined));
+}
+
 TEST(CatalogueHash, AnItemReceivedOverTheHubKeepsTheServersChecksumAndKeys)
 {
     // The server's hub text: camel-cased member names, its map keys as it wrote them.

@@ -69,6 +69,14 @@ TEST(JsonStrings, EscapeAsTheServersWriterDoes)
         {"\xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\"", "\"\\ud83d\\ude00\""},  // beyond the basic plane
         {"a\xFF" "b", "\"a\xEF\xBF\xBD" "b\"", "\"a\\ufffdb\""},              // not UTF-8: U+FFFD
         {"\xE2\x82", "\"\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\\ufffd\\ufffd\""},    // a cut sequence
+        {"\xE0\x80\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\\ufffd\\ufffd\\ufffd\""}, // overlong
+        {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"", "\"\\ufffd\\ufffd\\ufffd\""}, // a surrogate
+        {"\xF4\x90\x80\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"",
+         "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},                                 // beyond U+10FFFF
+        {"\xEF\xBF\xBD", "\"\xEF\xBF\xBD\"", "\"\\ufffd\""},                 // U+FFFD itself
+        {"a\xC3", "\"a\xEF\xBF\xBD\"", "\"a\\ufffd\""},                         // cut at the end
+        {"\xC3\xA9t\xC3\xA9 n\xC2\xB0" "5 \xE2\x80\x94 \xD0\x96\"", "\"\xC3\xA9t\xC3\xA9 n\xC2\xB0" "5 \xE2\x80\x94 \xD0\x96\\\"\"",
+         "\"\\u00e9t\\u00e9 n\\u00b05 \\u2014 \\u0416\\\"\""},                 // runs of letters of all widths
     };
     for (const auto& row : rows)
     {

@@ -12,25 +12,34 @@ namespace Drapo::Shared::Services::Implementations
 namespace
 {
 
-// The text checksum appended in lower-case hexadecimal, by a hasher that serves the whole set.
-void AppendHash(std::string& out, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
+constexpr size_t HexChecksumSize = 64;
+
+// The text checksum in lower-case hexadecimal, written at `hex` (64 characters), by a hasher
+// that serves the whole set.
+void WriteHash(char* hex, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
 {
     static constexpr char Digits[] = "0123456789abcdef";
     const Platform::Crypto::Sha256Digest digest = hasher.Hash(text);
-    char hex[64];
     for (size_t i = 0; i < digest.size(); ++i)
     {
         hex[2 * i] = Digits[digest[i] >> 4];
         hex[2 * i + 1] = Digits[digest[i] & 0x0F];
     }
+}
+
+void AppendHash(std::string& out, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
+{
+    char hex[HexChecksumSize];
+    WriteHash(hex, hasher, text);
     out.append(hex, sizeof hex);
 }
 
 // The positions of the items in natural order; items that compare equal keep their input order.
 std::vector<size_t> NaturalOrder(const IHashItems& items, std::vector<size_t> positions)
 {
-    std::stable_sort(
-        positions.begin(), positions.end(), [&items](size_t a, size_t b) { return items.Less(a, b); });
+    const auto less = [&items](size_t a, size_t b) { return items.Less(a, b); };
+    if (!std::is_sorted(positions.begin(), positions.end(), less))
+        std::stable_sort(positions.begin(), positions.end(), less);
     return positions;
 }
 
@@ -86,16 +95,22 @@ std::string HashValidator::Hash(std::string_view value)
 
 std::string HashValidator::CalculateHash(const IHashItems& items) const
 {
-    // One hasher and one text buffer for the whole set.
+    // One hasher and one text buffer for the whole set. The items are visited in the order they
+    // lie (not chasing them across memory in the natural order); each one's checksum is written
+    // at its place in the natural order.
+    const size_t count = items.Count();
+    const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
+    std::vector<size_t> place(count);
+    for (size_t rank = 0; rank < count; ++rank)
+        place[order[rank]] = rank;
     Platform::Crypto::Sha256Hasher hasher;
-    std::string checksums;
-    checksums.reserve(items.Count() * 64);
+    std::string checksums(count * HexChecksumSize, '\0');
     std::string json;
-    for (size_t position : NaturalOrder(items, AllPositions(items)))
+    for (size_t position = 0; position < count; ++position)
     {
         json.clear();
         items.AppendJson(position, json);
-        AppendHash(checksums, hasher, json);
+        WriteHash(checksums.data() + place[position] * HexChecksumSize, hasher, json);
     }
     std::string out;
     out.reserve(64);
