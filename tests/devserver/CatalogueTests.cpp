@@ -9,6 +9,7 @@
 
 #include "CatalogueFixtures.h"
 #include "CatalogueState.h"
+#include "CompressedBodyCache.h"
 #include "Api/Partners/PartnerModels.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
@@ -266,6 +267,28 @@ TEST(CatalogueFixtures, ThePartnersConfigurationNamesTheFirstBrandAndLinkedItems
                 << item.Id;
         }
     EXPECT_GT(linked, 10);
+}
+
+// A reply text deflated lately is served again from the kept bodies, byte for byte what a fresh
+// deflate writes; any other text is deflated, and the oldest body goes when the room is full.
+TEST(CompressedBodyCache, DeflatesEachTextOnce)
+{
+    DevServer::CompressedBodyCache cache(2);
+    const std::string first = "{\"Clothes\":[" + std::string(50'000, ' ') + "]}";
+    const std::string second = "{\"Clothes\":[" + std::string(50'000, ' ') + "1]}";
+    const std::vector<uint8_t> fresh = Compressed<>::CompressJson(first);
+    EXPECT_EQ(cache.Compress(first), fresh);
+    EXPECT_EQ(cache.Compress(first), fresh);
+    EXPECT_EQ(cache.Compressions(), 1u);
+    EXPECT_EQ(Compressed<>::DecompressJson(cache.Compress(second)), second);
+    EXPECT_EQ(cache.Compressions(), 2u);
+    EXPECT_EQ(cache.Compress(first), fresh);
+    EXPECT_EQ(cache.Compressions(), 2u);
+    cache.Compress("{}");                 // the third text: `second`, used least lately, goes
+    EXPECT_EQ(cache.Compress(first), fresh);
+    EXPECT_EQ(cache.Compressions(), 3u);
+    cache.Compress(second);
+    EXPECT_EQ(cache.Compressions(), 4u);
 }
 
 } // namespace

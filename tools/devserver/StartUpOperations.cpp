@@ -5,6 +5,7 @@
 #include "AccountStore.h"
 #include "CatalogueFixtures.h"
 #include "ChallengeStore.h"
+#include "CompressedBodyCache.h"
 #include "CatalogueState.h"
 #include "EconomyOperations.h"
 #include "PlayerLedger.h"
@@ -202,7 +203,11 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
             reply.StreaksRewards = StreakStore::RewardTable(c);
             if (switches.TakeCorrupt())
                 return Corrupt<Users::Responses::InitializationResponse>();
-            return Compressed<Users::Responses::InitializationResponse>(std::move(reply));
+            // The same text (catalogue version and player state) is deflated once.
+            Compressed<Users::Responses::InitializationResponse> body;
+            body.SetCompressedValue(
+                StartUpReplyBodies().Compress(Platform::Text::Json::Serialize(reply, Compressed<>::Settings)));
+            return body;
         });
 
     operations.Serve(Operations::IServerStarPass::GetStarPassSeasonsData,
