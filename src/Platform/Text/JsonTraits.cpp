@@ -191,6 +191,20 @@ RecordNames::RecordNames(const std::string_view* names, size_t count)
     }
 }
 
+namespace
+{
+// Byte equality without a library call: member names are a few bytes long.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+} // namespace
+
 int RecordNames::Find(std::string_view name, size_t hint) const
 {
     const size_t count = _entries.size();
@@ -200,7 +214,7 @@ int RecordNames::Find(std::string_view name, size_t hint) const
     {
         // The usual case first: the next member, spelt as one of the two dialects writes it.
         const Entry& next = _entries[hint];
-        if (name == next.Declared || name == next.Camel || EqualsIgnoreCaseAscii(next.Declared, name))
+        if (SameName(name, next.Declared) || SameName(name, next.Camel) || EqualsIgnoreCaseAscii(next.Declared, name))
             return static_cast<int>(hint);
     }
     for (size_t i = 0; i < count; ++i)

@@ -398,8 +398,14 @@ struct JsonTraits<OrderedMap<K, V>>
         value.Clear();
         reader.BeginObject();
         std::string_view name;
+        bool first = true;
         while (reader.NextMember(name))
         {
+            // Room for a few entries at once: most maps read are small, and growing one entry
+            // at a time would allocate again at the second, third and fifth.
+            if (first)
+                value.Reserve(4);
+            first = false;
             if constexpr (std::is_enum_v<K>)
             {
                 // A key the server added since is passed over, as an unknown member of a record is.
