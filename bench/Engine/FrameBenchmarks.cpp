@@ -13,6 +13,7 @@
 #include "Platform/Tasks/VirtualClock.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -197,6 +198,68 @@ void BM_DrawnFrameSpriteWorldShrunk(benchmark::State& state)
     RunFrames(state, false, true, 6.0f);
 }
 BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
+
+// The floor under the drawn frame on one thread: only the blending of the same layers into a
+// 450 × 974 premultiplied frame with the fast path's kernels, every picture already at its drawn
+// size (no layout, no sampling, no masks, no commands): the background filled, the 60 world
+// layers of 200 × 300 pixels where they fall on the screen, then per cell its icon and a text
+// line's coverage (the canvas of 1125 × 2436 units drawn at 0.4 pixels a unit, the label's line
+// taken as 12 pixels high across the label). The frame benchmarks above are read as ratios to it.
+void BM_DrawnFrameBlendFloor(benchmark::State& state)
+{
+    namespace Kernels = Platform::Engine::Detail;
+    constexpr int width = 450;
+    constexpr int height = 974;
+    std::vector<std::uint32_t> frame(static_cast<size_t>(width) * height);
+    // Premultiplied rows of the layers: the world's round shape, a cell's icon, a glyph line.
+    std::vector<std::uint32_t> layer(200 * 300);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 200; ++x)
+        {
+            const float dx = (static_cast<float>(x) - 100.0f) / 100.0f;
+            const float dy = (static_cast<float>(y) - 150.0f) / 150.0f;
+            layer[static_cast<size_t>(y * 200 + x)] = dx * dx + dy * dy > 1.0f ? 0u : 0xFFDCA05Au;
+        }
+    constexpr float scale = 0.4f;
+    constexpr float cellWidth = 1125.0f / 10;
+    constexpr float cellHeight = 2436.0f / (CellCount / 10);
+    const int iconWidth = static_cast<int>((cellWidth - 8) * scale);
+    const int iconHeight = static_cast<int>((cellHeight * 0.5f - 4) * scale);
+    const std::vector<std::uint32_t> icon(static_cast<size_t>(iconWidth), 0xFFFF78C8u);
+    std::vector<std::uint8_t> coverage(static_cast<size_t>(iconWidth));
+    for (int x = 0; x < iconWidth; ++x)
+        coverage[static_cast<size_t>(x)] = static_cast<std::uint8_t>((x * 37) % 256);
+    const auto& kernels = Kernels::Kernels();
+    for (auto _ : state)
+    {
+        std::fill(frame.begin(), frame.end(), 0xFF202020u);
+        for (int i = 0; i < RendererCount; ++i)
+        {
+            const int left = 225 + static_cast<int>((-2.25f + static_cast<float>(i % 6) * 0.55f) * 100.0f);
+            const int bottom = 487 + static_cast<int>((-4.8f + static_cast<float>(i / 6) * 0.65f) * 100.0f);
+            const int x0 = std::max(left, 0);
+            const int x1 = std::min(left + 200, width);
+            for (int y = std::max(bottom, 0); y < std::min(bottom + 300, height) && x1 > x0; ++y)
+                kernels.over(frame.data() + static_cast<size_t>(y) * width + x0,
+                             layer.data() + static_cast<size_t>(y - bottom) * 200 + (x0 - left), x1 - x0);
+        }
+        for (int i = 0; i < CellCount; ++i)
+        {
+            const int x = static_cast<int>((static_cast<float>(i % 10) * cellWidth + 4) * scale);
+            const int y = static_cast<int>((static_cast<float>(i / 10) * cellHeight + 2) * scale);
+            const int w = std::min(iconWidth, width - x);
+            for (int row = 0; row < 12 && y + row < height; ++row)
+                kernels.overCoverage(frame.data() + static_cast<size_t>(y + row) * width + x, coverage.data(), w,
+                                     0xFFFFFFFFu);
+            const int iconTop = y + static_cast<int>(cellHeight * 0.5f * scale);
+            for (int row = 0; row < iconHeight && iconTop + row < height; ++row)
+                kernels.over(frame.data() + static_cast<size_t>(iconTop + row) * width + x, icon.data(), w);
+        }
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DrawnFrameBlendFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EmptyDrawnFrame(benchmark::State& state)
 {
