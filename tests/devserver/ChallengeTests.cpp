@@ -236,6 +236,11 @@ TEST_F(ChallengeTest, TheTutorialComesWhenAskedAndInTheStartUpReplyUntilTheTutor
     ASSERT_TRUE(tutorial);
     EXPECT_EQ(tutorial->Id(), DevServer::ChallengeStore::TutorialChallengeId);
     EXPECT_FALSE(tutorial->Result());
+    // Open on the server clock, so that the device takes its look.
+    const auto& model = tutorial->Challenge().Get();
+    EXPECT_LE(model.StartDate, Now());
+    EXPECT_GT(model.VotingDate, Now() + Platform::TimeSpan::FromDays(7));
+    EXPECT_GT(model.CompletionDate, model.VotingDate);
 
     const auto start = StartUp();
     EXPECT_EQ(Json::Serialize(start.Challenges.Get()), Json::Serialize(All(true)));

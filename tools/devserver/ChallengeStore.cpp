@@ -340,10 +340,16 @@ ChallengeStore::ChallengeStore(AccountStore& accounts) : _accounts(accounts)
     _accounts.Run([](AccountStore::Transaction& t) { t.Database().Execute(Schema); });
 }
 
-ChallengeModel ChallengeStore::TutorialChallenge()
+ChallengeModel ChallengeStore::TutorialChallenge(DateTimeOffset now)
 {
     ChallengeModel challenge;
     challenge.Id = TutorialChallengeId;
+    // Open on the server clock whenever it is asked for, as the device keeps it open: from the day
+    // before to a month on (the same dates all day long, so that two replies of a day agree).
+    const DateTimeOffset day(now.UtcDateTime().Date(), TimeSpan::Zero());
+    challenge.StartDate = day - TimeSpan::FromDays(1);
+    challenge.VotingDate = day + TimeSpan::FromDays(30);
+    challenge.CompletionDate = day + TimeSpan::FromDays(31);
     challenge.Name = std::string("First look");
     challenge.FullDescription = std::string("Put on a dress and a jumpsuit");
     challenge.Tag = "tutorial";
@@ -372,7 +378,7 @@ ChallengeStore::All(AccountStore::Transaction& transaction, int player, DateTime
     all.Viewed =
         Entries(db, player, std::string("AND e.result IS NOT NULL AND NOT ") + Unclaimed, ViewedInReply);
     if (withTutorial)
-        all.TutorialChallenge = UserChallengeResponse(TutorialChallenge(), std::nullopt, std::nullopt);
+        all.TutorialChallenge = UserChallengeResponse(TutorialChallenge(now), std::nullopt, std::nullopt);
     return all;
 }
 
@@ -409,7 +415,7 @@ std::optional<ChallengeModel> ChallengeStore::Open(AccountStore::Transaction& tr
                                                    DateTimeOffset now)
 {
     if (challengeId == TutorialChallengeId)
-        return TutorialChallenge();
+        return TutorialChallenge(now);
     auto statement = transaction.Database().Prepare(
         "SELECT model FROM challenge_records WHERE id = ?1 AND start_ms <= ?2 AND voting_ms > ?2");
     statement.Bind(1, int64_t{challengeId}).Bind(2, Ms(now));

@@ -94,8 +94,9 @@ public:
     // The number of challenges kept.
     int Count();
 
-    // The tutorial's challenge: a dress and a jumpsuit, in the tutorial's environment, free.
-    static Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge();
+    // The tutorial's challenge: a dress and a jumpsuit, in the tutorial's environment, free, open
+    // around `now`.
+    static Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge(Platform::DateTimeOffset now);
     static constexpr int TutorialChallengeId = 1;
     static constexpr int TutorialEnvironmentId = 1;
 

@@ -261,7 +261,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          Users::Responses::TutorialInitializationResponse reply;
                          reply.ClientServicesInit = std::move(services);
                          reply.TutorialData.Edit().TutorialContent = std::move(content);
-                         reply.TutorialData.Edit().TutorialChallenge = ChallengeStore::TutorialChallenge();
+                         reply.TutorialData.Edit().TutorialChallenge = ChallengeStore::TutorialChallenge(clock.UtcNow());
                          if (switches.TakeCorrupt())
                              return Corrupt<Users::Responses::TutorialInitializationResponse>();
                          return Compressed<Users::Responses::TutorialInitializationResponse>(std::move(reply));
