@@ -6,6 +6,8 @@
 
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
 #include "Framework/Dialogs/SettingsDialoguesSystem.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/GameObject.h"
 #include "Presenters/ChallengeResult/ClaimServices.h"
 #include "Services/Rewards/ChallengeResultsService.h"
 #include "Support/Economy/FakeTutorialEvents.h"
@@ -20,6 +22,7 @@
 #include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace ViewTests
@@ -40,7 +43,6 @@ protected:
     ChallengeResultDialogTest()
     {
         rewards.AddClothes(11, "Silk dress", 4, "Maison Rose", 120);
-        rewards.pools->Bind(ResultDialogs::ChallengeResultDialogTemplates::ChallengeGift());
         rewards.pools->Bind(ResultDialogs::ChallengeResultDialogTemplates::Marker());
         namespace App = Drapo::ApplicationLayer;
         container.Bind<Framework::Core::Commands::CommandExecutor>().FromInstance(claim.executor);
@@ -62,8 +64,32 @@ protected:
             dialogues->ClearAll();
     }
 
-    void StartDialogs(std::vector<Framework::Dialogs::DialogPrefab> prefabs)
+    // A gift whose slide-in fails.
+    class ThrowingGiftView final : public ResultDialogs::ChallengeGiftView
     {
+    public:
+        Platform::Task<> Animate(int) override
+        {
+            return Platform::Task<>::FromException(std::make_exception_ptr(Platform::InvalidOperationException("no slide")));
+        }
+    };
+
+    // The dialog system with these templates; with `throwingGifts` every gift fails its slide-in.
+    void StartDialogs(std::vector<Framework::Dialogs::DialogPrefab> prefabs, bool throwingGifts = false)
+    {
+        if (throwingGifts)
+            rewards.pools->Bind(Platform::Engine::TypedTemplate<ResultDialogs::ChallengeGiftView>(
+                Platform::Engine::Template::WithTransform<Platform::Engine::RectTransform>(
+                    "ThrowingGiftView",
+                    [](Platform::Engine::GameObject& root)
+                    {
+                        auto& view = root.AddComponent<ThrowingGiftView>();
+                        Drapo::PresentationLayer::Views::Gifts::GiftTemplates::Compose(
+                            view, static_cast<Platform::Engine::RectTransform&>(root.GetTransform()),
+                            Drapo::PresentationLayer::Views::Gifts::GiftTemplates::GiftCardSize);
+                    })));
+        else
+            rewards.pools->Bind(ResultDialogs::ChallengeResultDialogTemplates::ChallengeGift());
         auto map = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
         map->prefabs = std::move(prefabs);
         dialogues = std::make_shared<Framework::Dialogs::SettingsDialoguesSystem>(
@@ -85,8 +111,13 @@ protected:
         return events;
     }
 
-    // A result at `place` with `stars` whose three rewards are unclaimed; it is the open result.
-    ChallengeRewardDialogModel Result(int place, double stars, int others = 9)
+    using Gifts = std::vector<std::pair<RewardModel, double>>;
+    // Coins at 3 stars, diamonds at 1 and the dress at 4.
+    static Gifts ThreeGifts() { return {{ViewTests::Coins(50), 3}, {Diamonds(5), 1}, {Clothes(11), 4}}; }
+
+    // A result at `place` with `stars` among `others` other looks, whose rewards (each at its
+    // threshold) are unclaimed; it is the open result.
+    ChallengeRewardDialogModel Result(int place, double stars, int others = 9, const Gifts& gifts = ThreeGifts())
     {
         ChallengeModel challenge;
         challenge.Id = 31;
@@ -95,9 +126,8 @@ protected:
         result.Place = place;
         result.Stars = stars;
         std::vector<UserRewardModel> owned;
-        const std::pair<RewardModel, double> table[] = {{ViewTests::Coins(50), 3}, {Diamonds(5), 1}, {Clothes(11), 4}};
         int id = 1;
-        for (const auto& [reward, threshold] : table)
+        for (const auto& [reward, threshold] : gifts)
         {
             RewardModel withId = reward;
             withId.Id = id;

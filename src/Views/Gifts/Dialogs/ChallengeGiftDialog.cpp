@@ -51,12 +51,14 @@ Platform::Task<> ChallengeGiftDialog::AnimateAsync(Ref<ChallengeGiftDialog> self
         if (auto* animation = self->animationGroup.Get())
         {
             const std::uint64_t showing = self->_showings;
-            co_await animation->Show(model.Stars(), grid,
-                                     [self, showing]
-                                     {
-                                         if (self)
-                                             self->OnStartAnimationCompleted(showing);
-                                     });
+            // Named, not a temporary of the awaited call: the callback outlives this step.
+            std::function<void()> completed = [self, showing]
+            {
+                if (self)
+                    self->OnStartAnimationCompleted(showing);
+            };
+            Platform::Task<> opening = animation->Show(model.Stars(), grid, std::move(completed));
+            co_await opening;
         }
     }
     catch (...)

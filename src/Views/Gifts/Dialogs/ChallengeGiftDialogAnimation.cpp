@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 {
 
@@ -123,7 +125,8 @@ Platform::Task<> ChallengeGiftDialogAnimation::RevealAsync(Ref<ChallengeGiftDial
         if (auto* live = grid.Get())
         {
             ProgressSlider* slider = self->progress ? self->progress->Slider() : nullptr;
-            co_await live->Show(maxStars, self->speed, slider, {});
+            Platform::Task<> reveal = live->Show(maxStars, self->speed, slider, {});
+            co_await reveal;
         }
     }
     catch (...)
@@ -152,7 +155,8 @@ Platform::Task<> ChallengeGiftDialogAnimation::RunAnimationAsync(Ref<ChallengeGi
     }
     if (!self)
         co_return;
-    if (auto completed = self->_completed)
+    // Called once: the callback holds the dialog, which must not be kept past its showing.
+    if (auto completed = std::exchange(self->_completed, nullptr))
         completed();
 }
 

@@ -169,6 +169,12 @@ void ChallengeGiftsGridView::ResetCollections()
     _presents.clear();
 }
 
-void ChallengeGiftsGridView::OnDestroy() { ResetCollections(); }
+void ChallengeGiftsGridView::OnDestroy()
+{
+    // The views go with the grid's objects.
+    _active.clear();
+    _currencies.clear();
+    _presents.clear();
+}
 
 } // namespace Drapo::PresentationLayer::Views::Gifts::Dialogs

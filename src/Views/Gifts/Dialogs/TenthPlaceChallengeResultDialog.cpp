@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <utility>
+
 namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 {
 
@@ -66,7 +68,8 @@ Platform::Task<> TenthPlaceChallengeResultDialogAnimation::ShowAsync(Ref<TenthPl
     }
     if (!self)
         co_return;
-    if (auto completed = self->_completed)
+    // Called once: the callback holds the dialog, which must not be kept past its showing.
+    if (auto completed = std::exchange(self->_completed, nullptr))
         completed();
 }
 
@@ -145,13 +148,17 @@ Platform::Task<> TenthPlaceChallengeResultDialog::ShowAsync(Ref<TenthPlaceChalle
         co_return;
     // Without a card there is nothing to offer a video on.
     const bool ads = card && self->_presenter && self->_presenter->IaAdsAvailable();
+    // Named, not a temporary of the awaited call: the callback outlives this step.
+    std::function<void()> completed = [self, showing]
+    {
+        if (self)
+            self->OnStartAnimationCompleted(showing);
+    };
     if (auto* animation = self->animationGroup.Get())
-        co_await animation->Show(stars, ads,
-                                 [self, showing]
-                                 {
-                                     if (self)
-                                         self->OnStartAnimationCompleted(showing);
-                                 });
+    {
+        Platform::Task<> opening = animation->Show(stars, ads, std::move(completed));
+        co_await opening;
+    }
     if (!self || showing != self->_showings)
         co_return;
     if (card)
