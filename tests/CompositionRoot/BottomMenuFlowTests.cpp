@@ -4,8 +4,7 @@
 // request of Home) unloads it again; a tap on Feed shows the social feed's dialog (Feed) with its own
 // menu, whose Home button hides it again (Home), as the back key does. The back key closes the
 // voting screen too (Home, the scene unloaded), and a tap on Streak shows the streak dialog
-// (Streak), whose close goes back to Home.
-// (Profile is not tapped: the profile screen and its operations are not built yet.)
+// (Streak), whose close goes back to Home, and a tap on Profile loads the profile scene (Profile).
 // (Voting's highlight is not watched: the menu goes with the home canvas while voting shows.)
 
 #include "Api/Navigation/INavigationService.h"
@@ -59,6 +58,7 @@ struct Seen
     // How the streak dialog was closed: "ok", "later" (its buttons) or "back" (the key).
     std::string streakClosedWith;
     bool streakClosed = false;
+    bool profileOpened = false;
     std::string stage = "boot";
 };
 
@@ -239,6 +239,18 @@ protected:
             if (navigation->CurrentState() != NavigationState::Home || streak != nullptr)
                 return Give(now, 20.0);
             seen->streakClosed = true;
+            seen->stage = "profile";
+            if (menu == nullptr || menu->Item(NavigationState::Profile) == nullptr)
+                return Platform::Engine::Application::Quit();
+            menu->Item(NavigationState::Profile)->button->OnClick().Invoke();
+            Next(now, 13);
+            return;
+        }
+        if (_stage == 13)
+        {
+            if (navigation->CurrentState() != NavigationState::Profile || !engine.Scenes().IsLoaded("Profile"))
+                return Give(now, 20.0);
+            seen->profileOpened = true;
             seen->stage = "done";
             Platform::Engine::Application::Quit();
         }
@@ -271,7 +283,7 @@ private:
     double _waitUntil = -1.0;
 };
 
-TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingTheFeedAndTheStreakDialogOpenAndCloseThroughThem)
+TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndOpenVotingTheFeedTheStreakDialogAndTheProfile)
 {
     DevServer::ServerOptions options;
     options.TutorialDone = true;
@@ -303,6 +315,7 @@ TEST(BottomMenuFlowTest, TheMenusButtonsAreTheConfiguredSixAndVotingTheFeedAndTh
     EXPECT_TRUE(seen->streakOpened) << "stopped at " << seen->stage << ": " << run.log;
     EXPECT_TRUE(seen->streakClosed) << "closed with " << seen->streakClosedWith << ", stopped at " << seen->stage
                                     << ": " << run.log;
+    EXPECT_TRUE(seen->profileOpened) << "stopped at " << seen->stage << ": " << run.log;
     // The feed's and the voting screen's, and the streak dialog's if its buttons took no tap.
     EXPECT_EQ(Support::LinesWith(run.log, "Back Pressed").size(), seen->streakClosedWith == "back" ? 3u : 2u);
     EXPECT_EQ(Support::LinesWith(run.log, " ERROR ").size(), 0u) << run.log;

@@ -2,11 +2,13 @@
 
 #include "CompositionRoot/Placeholders/Placeholder.h"
 #include "Api/Profile/IProfileOperations.h"
+#include "Services/DressUp/Look.h"
 
 namespace Drapo::CompositionRoot::Placeholders
 {
 
 // Stands for the profile's server operations until the profile is built: nothing is fetched or sent, no profile is shown.
+// The look of a profile that holds none is a new empty look, so that the way to the profile can prepare it.
 class ProfileOperationsPlaceholder final : public Placeholder,
                                    public ApplicationLayer::Profile::IProfileOperations
 {
@@ -28,7 +30,7 @@ public:
     ::Drapo::DressUpServices::IDressUpService::LookPtr CreateProfileLook() override
     {
         Called("CreateProfileLook");
-        return nullptr;
+        return std::make_shared<Network::Data::Look>();
     }
     void PopProfile() override { Called("PopProfile"); }
     Platform::Task<> UpdateUserName(std::string) override { return Done("UpdateUserName"); }
