@@ -91,7 +91,7 @@
 //                                  and the offer walls
 //   Bank/IBankButtonState          the bank buttons' lock; SpecialOffers/TimedSpecialOffer, a
 //                                  running offer (the currency bar's badge)
-//   DailyBonus/IDailyBonusService  the daily gift list; Rewards/StreakWarningCommand, the
+//   DailyBonus/IDailyBonusService  the daily gift list (IDailyBonusClaimingService, its claim); Rewards/StreakWarningCommand, the
 //                                  broken-streak warning; RateUs/IRateUsService, the rate-us prompt
 //   Popups/IShowDialoguesOnStartApplicationService  the start-up popup chain
 //   Initialization/IAsyncInitServicesCommandListener  services the boot awaits after the fan-out
@@ -252,6 +252,7 @@
 #include "Api/Bank/TapjoyService.h"
 #include "Api/Bank/TapResearchService.h"
 #include "Api/DailyBonus/IDailyBonusService.h"
+#include "Api/DailyBonus/IDailyBonusClaimingService.h"
 #include "Api/Initialization/IAsyncInitServicesCommandListener.h"
 #include "Api/Levels/IBulkLevelupDialogs.h"
 #include "Api/Loading/IUIBlockerDialogs.h"

@@ -19,12 +19,11 @@
 #include "Views/ChallengeScreen/BottomMenu/ScreenNavigation.h"
 #include "Views/Bank/BankDialogHandler.h"
 #include "Services/Iap/BankInstaller.h"
+#include "Services/DailyBonus/DailyBonusInstaller.h"
 #include "CompositionRoot/Placeholders/ChallengeSubmitOfferPlaceholder.h"
 #include "CompositionRoot/Placeholders/ConnectSocialAccountProgressDialogsPlaceholder.h"
 #include "CompositionRoot/Placeholders/ContactUsServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/CriticalErrorDialogsPlaceholder.h"
-#include "CompositionRoot/Placeholders/DailyBonusSchedulerPlaceholder.h"
-#include "CompositionRoot/Placeholders/DailyBonusServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DeepLinkServicePlaceholder.h"
 #include "CompositionRoot/Placeholders/DoomsdayScreensPlaceholder.h"
 #include "CompositionRoot/Placeholders/HelpCenterServicePlaceholder.h"
@@ -302,9 +301,7 @@ void ContextInstaller::InstallFeatureInstallers()
     container.Install<::Framework::Device::MemoryInfoInstaller>();          // 21
     container.Install<ApplicationLayer::Cache::CacheInstaller>();           // 22
     container.Install<::Framework::Messaging::MessagingInstaller>();        // 23
-    // 24: the daily bonus's scheduler.
-    container.Bind<Api::DailyBonus::IDailyBonusScheduler>().To<P::DailyBonusSchedulerPlaceholder>().AsSingle();
-    container.BindInterfacesTo<P::DailyBonusServicePlaceholder>().AsSingle();
+    container.Install<ApplicationLayer::DailyBonus::DailyBonusInstaller>();    // 24
     container.Install<ApplicationLayer::TimeSynchronizer::TimeSyncInstaller>(); // 25
     container.Install<ApplicationLayer::Authorization::AuthorizationInstaller>(); // 26
     container.Install<ApplicationLayer::Authentication::AppleInstaller>();        // 27

@@ -176,7 +176,7 @@ TEST_F(RestOperationTest, StatusesAndRouteSwitches)
     auto closed = Send("GET", "/api/voting/votingPairs");
     EXPECT_EQ(closed.StatusCode, 500);
     EXPECT_EQ(closed.Body, "\"voting is closed\"");
-    EXPECT_EQ(Send("GET", "/api/Rewards/dailyGiftInfo").StatusCode, 501);
+    EXPECT_EQ(Send("GET", "/api/Popups/Metadata").StatusCode, 501);
 
     auto token = Send("POST", "/connect/token", "grant_type=password&username=d&password=d",
                       "application/x-www-form-urlencoded");

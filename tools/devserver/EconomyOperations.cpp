@@ -9,6 +9,7 @@
 #include "AccountStore.h"
 #include "CatalogueState.h"
 #include "ChallengeStore.h"
+#include "DailyGiftStore.h"
 #include "Drapo/Shared/Models/Compressed.h"
 #include "LookStore.h"
 #include "Platform/Core/Exceptions.h"
@@ -831,5 +832,52 @@ void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, Pla
                      });
 }
 
+
+void ServeDailyGiftOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                              DailyGiftStore& gifts, std::shared_ptr<const CatalogueState> catalogue,
+                              const ServerClock& clock)
+{
+    operations.Serve(Operations::IServerDailyGifts::GetDailyGift,
+                     [&accounts, &gifts, &clock](OperationCall& call, const std::optional<NoRecord>&)
+                     {
+                         const Platform::DateTimeOffset now = clock.UtcNow();
+                         return accounts.Run(
+                             [&](Transaction& t)
+                             {
+                                 const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                                 Rewards::Responses::DailyGiftResponse reply;
+                                 reply.Gifts = gifts.Gifts(t, player, now);
+                                 return reply;
+                             });
+                     });
+
+    operations.Serve(
+        Operations::IServerDailyGifts::ClaimDailyGift,
+        [&accounts, &ledger, &gifts, catalogue, &clock](OperationCall& call, const std::optional<NoRecord>&)
+        {
+            const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
+            const Platform::DateTimeOffset now = clock.UtcNow();
+            return accounts.Run(
+                [&](Transaction& t)
+                {
+                    const int player = t.RequirePlayer(call.AccessToken(), call.Operation().Name);
+                    if (const auto last = gifts.LastClaim(t, player); last && now < last->At + DailyGiftStore::Period())
+                    {
+                        if (now < last->At + DailyGiftStore::ReplayWindow())
+                            return Platform::Text::Json::Deserialize<Events::ClaimDailyGiftResponse>(last->Reply);
+                        throw HubError("The daily gift is not due before " +
+                                       std::to_string((last->At + DailyGiftStore::Period()).ToUnixTimeSeconds()) +
+                                       " (Unix time).");
+                    }
+                    PlayerLedger::Book book = ledger.Open(t, player, *state, now);
+                    Delta delta(call, book, *state, now);
+                    for (const auto& reward : DailyGiftStore::BoostedRewards())
+                        Pay(delta, reward);
+                    Events::ClaimDailyGiftResponse reply(delta.Finish(), gifts.GiftsDueFrom(now + DailyGiftStore::Period()));
+                    gifts.RecordClaim(t, player, now, Platform::Text::Json::Serialize(reply));
+                    return reply;
+                });
+        });
+}
 
 } // namespace DevServer

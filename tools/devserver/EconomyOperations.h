@@ -12,6 +12,7 @@ namespace DevServer
 class AccountStore;
 class CatalogueState;
 class ChallengeStore;
+class DailyGiftStore;
 class LookStore;
 class OperationTable;
 class PlayerLedger;
@@ -53,6 +54,12 @@ void ServeLookSubmission(OperationTable& operations, AccountStore& accounts, Pla
 void ServeChallengeResults(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
                            ChallengeStore& challenges, std::shared_ptr<const CatalogueState> catalogue,
                            const ServerClock& clock);
+
+// The daily gift (DailyGiftStore.h) of the signed-in player: its gifts, and its claim, paid in one
+// transaction of the ledger and answered with its events and the gifts due a period later.
+void ServeDailyGiftOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
+                              DailyGiftStore& gifts, std::shared_ptr<const CatalogueState> catalogue,
+                              const ServerClock& clock);
 
 // The server's exchange rates, as the start-up replies carry them.
 const std::vector<Drapo::Shared::Models::Balance::ExchangeRateModel>& ExchangeRates();

@@ -681,6 +681,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     }
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->streaks = std::make_unique<StreakStore>(*_context->accounts);
+    _context->dailyGifts = std::make_unique<DailyGiftStore>(*_context->accounts);
     _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
     _context->looks = std::make_unique<LookStore>(*_context->accounts);
     _context->voting = std::make_unique<VotingStore>(*_context->accounts, *_context->challenges);
@@ -693,9 +694,12 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     ServeAccountOperations(_context->operations, *_context->accounts, *_context->identities, _context->clock);
     ServeProfileOperations(_context->operations, *_context->accounts);
     ServeStartUpOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->challenges,
-                           *_context->streaks, _context->catalogue, _context->clock, _context->startUp);
+                           *_context->streaks, *_context->dailyGifts, _context->catalogue, _context->clock,
+                           _context->startUp);
     ServeEconomyOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->streaks,
                            _context->catalogue, _context->clock);
+    ServeDailyGiftOperations(_context->operations, *_context->accounts, *_context->ledger, *_context->dailyGifts,
+                             _context->catalogue, _context->clock);
     ServeChallengeOperations(_context->operations, *_context->accounts, *_context->challenges, _context->clock);
     ServeChallengeResults(_context->operations, *_context->accounts, *_context->ledger, *_context->challenges,
                           _context->catalogue, _context->clock);
@@ -922,6 +926,11 @@ PlayerLedger& Server::Ledger()
 StreakStore& Server::Streaks()
 {
     return *_context->streaks;
+}
+
+DailyGiftStore& Server::DailyGifts()
+{
+    return *_context->dailyGifts;
 }
 
 ChallengeStore& Server::Challenges()

@@ -55,6 +55,7 @@ class PartnerStandIn;
 class MarketplaceStandIn;
 class StoreStandIn;
 class StreakStore;
+class DailyGiftStore;
 class PubSubStandIn;
 class OperationTable;
 class ServerClock;
@@ -172,6 +173,8 @@ public:
     PlayerLedger& Ledger();
     // The players' challenge streaks and streak rewards, with their test switch.
     StreakStore& Streaks();
+    // The players' daily gift claims, with its test switch.
+    DailyGiftStore& DailyGifts();
     // The challenges and the players' entries in them, with their test switch.
     ChallengeStore& Challenges();
     // The submitted looks and their pictures, with their test switch.

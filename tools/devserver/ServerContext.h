@@ -35,6 +35,7 @@
 #include "StartUpOperations.h"
 #include "StoreStandIn.h"
 #include "StreakStore.h"
+#include "DailyGiftStore.h"
 
 namespace Platform::Net
 {
@@ -69,6 +70,7 @@ struct ServerContext
     std::unique_ptr<AccountStore> accounts;
     std::unique_ptr<PlayerLedger> ledger;
     std::unique_ptr<StreakStore> streaks;
+    std::unique_ptr<DailyGiftStore> dailyGifts;
     std::unique_ptr<ChallengeStore> challenges;
     std::unique_ptr<LookStore> looks;
     std::unique_ptr<VotingStore> voting;

@@ -17,6 +17,7 @@
 #include "ProfileOperations.h"
 #include "StatelessOperations.h"
 #include "StreakStore.h"
+#include "DailyGiftStore.h"
 
 namespace DevServer
 {
@@ -144,7 +145,7 @@ Rewards::Responses::StarPassDataModel SeasonsAt(Platform::DateTimeOffset now, co
 } // namespace
 
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            ChallengeStore& challenges, StreakStore& streaks,
+                            ChallengeStore& challenges, StreakStore& streaks, DailyGiftStore& dailyGifts,
                             std::shared_ptr<const CatalogueState> catalogue,
                             const ServerClock& clock, StartUpSwitches& switches)
 {
@@ -153,8 +154,8 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
 
     operations.Serve(
         Init::InitializeClient,
-        [&accounts, &ledger, &challenges, &streaks, catalogue, &clock, &switches](OperationCall& call,
-                                                                                  const auto& request)
+        [&accounts, &ledger, &challenges, &streaks, &dailyGifts, catalogue, &clock, &switches](OperationCall& call,
+                                                                                               const auto& request)
         {
             const auto& start = RequireRequest(call, request);
             const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
@@ -167,6 +168,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                     PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, now);
                     reply.Challenges = challenges.All(t, found.account.Id, now, !TutorialDone(found.account));
                     reply.UserStreak = streaks.Read(t, found.account.Id);
+                    reply.DailyGiftInfo = dailyGifts.Gifts(t, found.account.Id, now);
                     return found;
                 });
 
@@ -219,18 +221,20 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                      });
 
     operations.Serve(Init::InitializeTutorial,
-                     [&accounts, &ledger, &streaks, catalogue, &clock, &switches](OperationCall& call,
+                     [&accounts, &ledger, &streaks, &dailyGifts, catalogue, &clock, &switches](OperationCall& call,
                                                                                   const auto& request)
                      {
                          RequireRequest(call, request);
                          const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
                          const CatalogueFixtures& c = *state;
                          Rewards::Responses::UserStreakModel streak;
+                         std::vector<Rewards::Responses::GiftResponse> dailyGiftInfo;
                          PlayerWithState player = accounts.Run(
                              [&](Transaction& t)
                              {
                                  PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, clock.UtcNow());
                                  streak = streaks.Read(t, found.account.Id);
+                                 dailyGiftInfo = dailyGifts.Gifts(t, found.account.Id, clock.UtcNow());
                                  return found;
                              });
 
@@ -248,6 +252,7 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          services.ChallengeMetadata = ChallengeMetadataOf(call.ServerBaseUrl());
                          services.EnvironmentModel = TutorialEnvironment(c);
                          services.UserStreak = std::move(streak);
+                         services.DailyGiftInfo = std::move(dailyGiftInfo);
                          services.StreaksRewards = StreakStore::RewardTable(c);
 
                          Users::Responses::ContentItemsData content;

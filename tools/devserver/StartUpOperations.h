@@ -15,6 +15,7 @@ class ChallengeStore;
 class PlayerLedger;
 class ServerClock;
 class StreakStore;
+class DailyGiftStore;
 
 // Test switch of the start-up replies: the next replies of either start-up operation carry bytes
 // that are not gzip where the compressed value belongs (over REST, where the server sends the
@@ -72,7 +73,8 @@ private:
 // (PlayerLedger.h), with the server's exchange rates, and so are the challenge lists
 // (ChallengeStore.h; the tutorial's challenge until the player's tutorial is complete), read in
 // the same transaction, as are the player's streaks with the streak reward table
-// (StreakStore.h); gifts keep their record's defaults until their issues. The
+// (StreakStore.h), and the player's daily gifts (DailyGiftStore.h); other gifts keep their
+// record's defaults until their issues. The
 // season pass's data holds the season running on the server clock (a calendar month, from its
 // first day at 00:00 UTC to the next month's; id year × 100 + month) with the player's record of
 // it; `GetStarPassSeasonsData` answers the same. Both replies carry the picture formats of the server's generated pictures ("/content/").
@@ -81,7 +83,7 @@ private:
 // one of category 2, in its environment (which offers every clothes item of those categories),
 // and the tutorial's content (make-ups, hair, stickers, skin tones, clothes, tattoo collections).
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
-                            ChallengeStore& challenges, StreakStore& streaks,
+                            ChallengeStore& challenges, StreakStore& streaks, DailyGiftStore& dailyGifts,
                             std::shared_ptr<const CatalogueState> catalogue,
                             const ServerClock& clock, StartUpSwitches& switches);
 

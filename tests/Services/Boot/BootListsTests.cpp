@@ -3,7 +3,9 @@
 // the push token), the shared bodies of the tutorial and default lists, and the background list's
 // rate-us prompt, push-requested dialog and unclaimed rewards.
 
+#include "Platform/Rx/BehaviorSubject.h"
 #include "Platform/Rx/ReactiveProperty.h"
+#include "Platform/Rx/Subject.h"
 #include "API/RecordingLog.h"
 #include "Analytics/GameEventsStub.h"
 #include "Platform/Core/Exceptions.h"
@@ -449,18 +451,25 @@ class DailyBonus final : public Drapo::Api::DailyBonus::IDailyBonusScheduler,
 public:
     explicit DailyBonus(Journal& journal) : _journal(journal) {}
     void FocusHasChanged(bool) override {}
-    void UpdateModel(const std::vector<GiftResponse>& gifts) override
+    void UpdateModel(const Platform::Nullable<std::vector<GiftResponse>>& gifts) override
     {
-        _journal.push_back("scheduler " + std::to_string(gifts.size()));
+        _journal.push_back("scheduler " + std::to_string(gifts.IsNull() ? 0 : gifts.Get().size()));
     }
-    void UpdateGiftModel(const std::vector<GiftResponse>& gifts) override
+    void UpdateGiftModel(const Platform::Nullable<std::vector<GiftResponse>>& gifts) override
     {
-        _journal.push_back("gifts " + std::to_string(gifts.size()));
+        _journal.push_back("gifts " + std::to_string(gifts.IsNull() ? 0 : gifts.Get().size()));
     }
     Platform::Rx::Observable<bool> DailyAvailability() const override { return _available.AsObservable(); }
+    bool CurrentDailyAvailability() const override { return _available.Value(); }
+    void SetDailyAvailability(bool available) override { _available.SetValue(available); }
+    Platform::Rx::Observable<Platform::Unit> TimeReset() const override { return _reset.AsObservable(); }
+    Platform::DateTime TimeToClaimDailyBonus() const override { return {}; }
+    Platform::Rx::Observable<GiftList> DailyGift() const override { return _gifts.AsObservable(); }
 
 private:
     Platform::Rx::ReactiveProperty<bool> _available{false};
+    Platform::Rx::Subject<Platform::Unit> _reset;
+    Platform::Rx::BehaviorSubject<GiftList> _gifts{nullptr};
     Journal& _journal;
 };
 

@@ -11,6 +11,7 @@
 #include "Services/LifeCycle/GameReloadService.h"
 #include "Services/LifeCycle/LifeCycleBindingsInstaller.h"
 #include "Services/LifeCycle/LifeCycleContext.h"
+#include "Support/Fakes/DailyBonus/FakeDailyBonusScheduler.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/Engine/EngineTestSupport.h"
 #include "Support/Fakes/Client/FakeInternetReachability.h"
@@ -170,16 +171,11 @@ public:
     void SaveData() override {}
 };
 
-class DailyBonus final : public Step, public Drapo::Api::DailyBonus::IDailyBonusScheduler
+class DailyBonus final : public Step, public Support::Fakes::FakeDailyBonusScheduler
 {
 public:
     explicit DailyBonus(Journal& journal) : Step(journal, "daily bonus") {}
     void FocusHasChanged(bool hasFocus) override { Note(hasFocus); }
-    void UpdateModel(const std::vector<Drapo::Shared::Models::Rewards::Responses::GiftResponse>&) override {}
-    Platform::Rx::Observable<bool> DailyAvailability() const override { return _available.AsObservable(); }
-
-private:
-    Platform::Rx::ReactiveProperty<bool> _available{false};
 };
 
 class Connection final : public Support::StubServerConnection
