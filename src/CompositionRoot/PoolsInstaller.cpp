@@ -5,6 +5,7 @@
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogTemplates.h"
+#include "Views/ChallengeResult/ChallengeResultTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
@@ -66,6 +67,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     tattooItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::TattooCard();
     tattooCollectionItem = PresentationLayer::Views::DressUp::Views::Clothes::Tattoos::TattooTemplates::CollectionCard();
     dividingLine = PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Marker();
+    lookView = PresentationLayer::Views::ChallengeResult::ChallengeResultTemplates::Look();
     giftView = PresentationLayer::Views::Gifts::GiftTemplates::Gift();
     challengeGiftView = PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::ChallengeGift();
     giftViewWithPath = PresentationLayer::Views::Gifts::GiftTemplates::GiftWithPath();
@@ -108,7 +110,7 @@ void PoolsInstaller::InstallBindings()
     Register(pools, floatNotificationValueCloseView);
     //   completeLookCard CompleteLookCardView,
     Register(pools, dividingLine);
-    //   lookView LookView,
+    Register(pools, lookView);
     Register(pools, giftView);
     Register(pools, challengeGiftView);
     Register(pools, giftViewWithPath);

@@ -6,6 +6,7 @@
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuItemView.h"
 #include "Views/Voting/VotingParts.h"
 #include "Views/Bank/ExchangeItem.h"
+#include "Views/ChallengeResult/ChallengeResultViews.h"
 #include "Views/ChallengeScreen/Streaks/StreakPoints.h"
 #include "Views/Bank/Purchases/BankPurchaseItem.h"
 #include "Views/Bank/SmallCurrencyItemView.h"
@@ -86,6 +87,7 @@ public:
     Platform::Engine::TypedTemplate<PresentationLayer::Views::DressUp::Filters::FilterDropdownOption>
         filterDropdownOption;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::Dialogs::DividingLine> dividingLine;
+    Platform::Engine::TypedTemplate<PresentationLayer::Views::ChallengeResult::LookView> lookView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftView> giftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::Dialogs::ChallengeGiftView> challengeGiftView;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Gifts::GiftViewWithPath> giftViewWithPath;

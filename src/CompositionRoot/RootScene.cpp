@@ -46,6 +46,7 @@
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogTemplates.h"
+#include "Views/ChallengeResult/ChallengeResultTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
 #include "Views/Loading/StartUpScene.h"
@@ -214,6 +215,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialogTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::ChallengeResultTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),

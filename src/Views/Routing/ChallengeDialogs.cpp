@@ -6,8 +6,10 @@
 #include "Views/ChallengeScreen/Cards/ChallengeFullDescriptionCardView.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialog.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogAnimationCommand.h"
+#include "Views/ChallengeResult/ChallengeResultDialog.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -55,6 +57,52 @@ Platform::Task<> WaitClose(std::shared_ptr<Commands::WaitDialogCloseCommand<Subm
     co_await outcome;
 }
 
+using ChallengeResult::ChallengeResultDialog;
+
+Platform::Task<Platform::Engine::Ref<ChallengeResultDialog>> GetResultDialog(
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+{
+    auto got = dialoguesSystem->Get<ChallengeResultDialog>();
+    Platform::Engine::Ref<ChallengeResultDialog> dialog = co_await got;
+    co_return dialog;
+}
+
+} // namespace
+
+class ChallengeDialogs::ResultDialogHandle final : public IChallengeResultDialog
+{
+public:
+    explicit ResultDialogHandle(Platform::Engine::Ref<ChallengeResultDialog> dialog) : _dialog(std::move(dialog)) {}
+
+    bool IsShowing() const override { return _dialog && _dialog->IsShowing(); }
+    void DontEnableChallengeScreenOnHide() override
+    {
+        if (auto* dialog = _dialog.Get())
+            dialog->DontEnableChallengeScreenOnHide();
+    }
+    void EnableChallengeScreenOnHide() override
+    {
+        if (auto* dialog = _dialog.Get())
+            dialog->EnableChallengeScreenOnHide();
+    }
+    ResultModel Model() const override { return _dialog ? _dialog->Model() : nullptr; }
+
+private:
+    Platform::Engine::Ref<ChallengeResultDialog> _dialog;
+};
+
+namespace
+{
+
+Platform::Task<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>> HandleOf(
+    Platform::Task<Platform::Engine::Ref<ChallengeResultDialog>> got,
+    std::function<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>(Platform::Engine::Ref<ChallengeResultDialog>)>
+        make)
+{
+    Platform::Engine::Ref<ChallengeResultDialog> dialog = co_await got;
+    co_return make(std::move(dialog));
+}
+
 } // namespace
 
 ChallengeDialogs::ChallengeDialogs(std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem,
@@ -99,8 +147,9 @@ Platform::Task<std::shared_ptr<ChallengeDialogs::IResultsDialog>> ChallengeDialo
 
 Platform::Task<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>> ChallengeDialogs::GetChallengeResultDialog()
 {
-    Called("GetChallengeResultDialog");
-    return Platform::Task<std::shared_ptr<IChallengeResultDialog>>::FromResult(_notShowing);
+    return HandleOf(GetResultDialog(_dialoguesSystem),
+                    [](Platform::Engine::Ref<ChallengeResultDialog> dialog) -> std::shared_ptr<IChallengeResultDialog>
+                    { return std::make_shared<ResultDialogHandle>(std::move(dialog)); });
 }
 
 Platform::Task<> ChallengeDialogs::ShowCompletedLooksDialog()
@@ -108,9 +157,15 @@ Platform::Task<> ChallengeDialogs::ShowCompletedLooksDialog()
     return NotBuilt("ShowCompletedLooksDialog");
 }
 
-Platform::Task<> ChallengeDialogs::ShowChallengeResultDialog(ResultModel)
+Platform::Task<> ChallengeDialogs::ShowChallengeResultDialog(ResultModel model)
 {
-    return NotBuilt("ShowChallengeResultDialog");
+    if (!model || !model->Response)
+    {
+        if (_logger)
+            _logger->LogWarning(LogCategory, "The challenge result dialog was asked to show no result: nothing shown");
+        return Platform::Task<>::CompletedTask();
+    }
+    return _dialoguesSystem->Show<ChallengeResultDialog>(model->Response);
 }
 
 Platform::Task<> ChallengeDialogs::HideCompletedLooksDialog()
@@ -120,7 +175,10 @@ Platform::Task<> ChallengeDialogs::HideCompletedLooksDialog()
 
 Platform::Task<> ChallengeDialogs::HideChallengeResultDialog()
 {
-    return NotBuilt("HideChallengeResultDialog");
+    // Nothing to hide when the dialog was never made.
+    if (auto* dialog = _dialoguesSystem->Loaded<ChallengeResultDialog>())
+        dialog->Hide();
+    return Platform::Task<>::CompletedTask();
 }
 
 Platform::Task<> ChallengeDialogs::HideIncreasedVotingLookDialog()

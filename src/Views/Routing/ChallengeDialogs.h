@@ -17,9 +17,10 @@ namespace Drapo::PresentationLayer::Views::Routing
 // ChallengeFullDescriptionCardView dialog" and completes; the hide starts the card's slide out,
 // without the card's own way home, since the flows that hide it leave the dress-up screen
 // themselves, and completes at once). The submit dialog is shown, animated after the submission
-// and waited for for real. The results and completed-looks dialogs are not built yet: their
-// operations complete at once with one debug line, and the dialogs asked for never show.
-// Main thread only.
+// and waited for for real. The result dialog is shown, hidden and handed to the router for real
+// (its handle reads as not showing once the dialog is gone; a show without a model shows
+// nothing). The completed-looks dialog is not built yet: its operations complete at once with
+// one debug line, and the dialog asked for never shows. Main thread only.
 class ChallengeDialogs final : public ApplicationLayer::ChallengeScreen::IChallengeDialogs
 {
 public:
@@ -59,6 +60,9 @@ private:
         void EnableChallengeScreenOnHide() override {}
         ResultModel Model() const override { return nullptr; }
     };
+
+    // The result dialog as the router holds it: it reads the dialog while it lives.
+    class ResultDialogHandle;
 
     Platform::Task<> NotBuilt(const char* operation) const;
     void Called(const char* operation) const;

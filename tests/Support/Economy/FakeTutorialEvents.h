@@ -36,7 +36,7 @@ public:
     void TrackTutorialRewardScreenOpen() override { calls.Record("TrackTutorialRewardScreenOpen"); }
     void TrackTutorialRewardScreenClickCollect() override { calls.Record("TrackTutorialRewardScreenClickCollect"); }
     void TrackTutorialVotingResultsScreenOpen() override {}
-    void TrackTutorialVotingResultsPlaceOpen() override {}
+    void TrackTutorialVotingResultsPlaceOpen() override { calls.Record("TrackTutorialVotingResultsPlaceOpen"); }
     void TrackTutorialVotingResultsRewardOpen() override { ++resultsRewardOpens; }
     void TrackVotingResultsRewardCollect(
         const Platform::Nullable<std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>>& rewards) override
@@ -44,7 +44,7 @@ public:
         resultsRewardCollects.push_back(rewards.IsNull() ? std::vector<Drapo::Shared::Models::Rewards::Responses::RewardModel>{}
                                                          : rewards.Get());
     }
-    void TrackTutorialVotingResultsClose() override {}
+    void TrackTutorialVotingResultsClose() override { calls.Record("TrackTutorialVotingResultsClose"); }
     void TrackLevelUpCollect() override { ++levelUpCollects; }
     void TrackTutorialStartButtonClick(bool isDialogScreenEnabled) override
     {

@@ -27,6 +27,10 @@ public:
                      rewards.IsNull() ? 0 : static_cast<int>(rewards->size()));
     }
     void DressCode(int challengeId) override { calls.Record("DressCode", challengeId); }
+    void TrackShare(const std::string& shareType, std::optional<int> challengeId) override
+    {
+        calls.Record("TrackShare", shareType, challengeId.value_or(-1));
+    }
     void TrackBoughtChallengeClothes(int challengeId, const AnalyticsParameters* additionalParams, int totalDiamonds,
                                      int totalCoins) override
     {
