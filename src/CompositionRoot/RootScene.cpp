@@ -47,6 +47,7 @@
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogTemplates.h"
 #include "Views/ChallengeResult/ChallengeResultTemplates.h"
+#include "Views/ChallengeResult/EnlargedLookTemplates.h"
 #include "Views/Loading/SplashDialog.h"
 #include "Views/Loading/SplashDialogBuilder.h"
 #include "Views/Loading/StartUpScene.h"
@@ -216,6 +217,9 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::ChallengeResultTemplates::Dialog()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::EnlargedLookTemplates::Look()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::EnlargedLookTemplates::LookWithProfile()),
+            DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::EnlargedLookTemplates::NotCalculated()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),

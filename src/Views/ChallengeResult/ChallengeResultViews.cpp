@@ -2,6 +2,7 @@
 
 #include "Framework/ViewPool/PoolExtensions.h"
 #include "Services/Cache/UrlPathUtils.h"
+#include "Views/ChallengeResult/IncreasedVotingLookWithProfileIconDialog.h"
 
 #include <algorithm>
 #include <utility>
@@ -232,8 +233,35 @@ void LooksView::OnDestroy()
     Behaviour::OnDestroy();
 }
 
-void LooksView::OpenLook(const LookViewModel&)
+namespace
 {
+
+// The registry and the vibration are held by the coroutine until the look has shown.
+template <typename TDialog>
+Platform::Task<> OpenEnlarged(std::shared_ptr<::Framework::Dialogs::DialoguesSystem> dialoguesSystem,
+                              std::shared_ptr<::Framework::Device::IVibrationService> vibration, LookViewModel model)
+{
+    auto got = dialoguesSystem->Get<TDialog>();
+    Ref<TDialog> dialog = co_await got;
+    auto* live = dialog.Get();
+    if (!live || live->IsShowing())
+        co_return;
+    if (vibration)
+        vibration->LightTouch();
+    Platform::Task<> shown = live->Show(std::move(model));
+    co_await shown;
+}
+
+} // namespace
+
+void LooksView::OpenLook(const LookViewModel& model)
+{
+    if (!_dialoguesSystem)
+        return;
+    if (model.ProfileId)
+        OpenEnlarged<IncreasedVotingLookWithProfileIconDialog>(_dialoguesSystem, _vibration, model).Forget();
+    else
+        OpenEnlarged<Common::Views::IncreasedVotingLookDialog>(_dialoguesSystem, _vibration, model).Forget();
 }
 
 } // namespace Drapo::PresentationLayer::Views::ChallengeResult

@@ -131,7 +131,8 @@ private:
 // The strip of the group's looks: rows from the pool "default" under `parent`, padded so that a
 // row can stand in the middle of the screen and snapped to the player's own. The screen's width
 // is read in the strip's canvas units as the width of the scroll area, which spans the screen. A
-// tap on a row opens the look enlarged (`OpenLook`). Main thread only.
+// tap on a row opens the look enlarged (with its owner's icon when the owner is known), unless that
+// dialog shows already. Main thread only.
 class LooksView : public Platform::Engine::Behaviour
 {
 public:

@@ -7,6 +7,7 @@
 #include "Views/ChallengeScreen/Submit/SubmitDialog.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogAnimationCommand.h"
 #include "Views/ChallengeResult/ChallengeResultDialog.h"
+#include "Views/ChallengeResult/IncreasedVotingLookWithProfileIconDialog.h"
 
 #include <exception>
 #include <functional>
@@ -183,7 +184,13 @@ Platform::Task<> ChallengeDialogs::HideChallengeResultDialog()
 
 Platform::Task<> ChallengeDialogs::HideIncreasedVotingLookDialog()
 {
-    return NotBuilt("HideIncreasedVotingLookDialog");
+    // Both enlarged looks of the result strip; one never made has nothing to hide.
+    if (auto* dialog = _dialoguesSystem->Loaded<Common::Views::IncreasedVotingLookDialog>(); dialog && dialog->IsShowing())
+        dialog->Hide();
+    if (auto* dialog = _dialoguesSystem->Loaded<ChallengeResult::IncreasedVotingLookWithProfileIconDialog>();
+        dialog && dialog->IsShowing())
+        dialog->Hide();
+    return Platform::Task<>::CompletedTask();
 }
 
 Platform::Task<> ChallengeDialogs::NotBuilt(const char* operation) const

@@ -19,7 +19,8 @@ namespace Drapo::PresentationLayer::Views::Routing
 // themselves, and completes at once). The submit dialog is shown, animated after the submission
 // and waited for for real. The result dialog is shown, hidden and handed to the router for real
 // (its handle reads as not showing once the dialog is gone; a show without a model shows
-// nothing). The completed-looks dialog is not built yet: its operations complete at once with
+// nothing); the hide of the increased-voting dialog hides either enlarged look of the result
+// strip. The completed-looks dialog is not built yet: its operations complete at once with
 // one debug line, and the dialog asked for never shows. Main thread only.
 class ChallengeDialogs final : public ApplicationLayer::ChallengeScreen::IChallengeDialogs
 {

@@ -17,11 +17,20 @@ public:
     {
         Framework::Sharing::SharingModel model;
         bool pictureAlive = false;
+        // The picture's pixels as the share sheet took them.
+        std::shared_ptr<Platform::Engine::Texture2D> copy;
     };
 
     void Share(const Framework::Sharing::SharingModel& model) override
     {
-        shared.push_back({model, model.Picture && !model.Picture->IsDestroyed()});
+        const bool alive = model.Picture && !model.Picture->IsDestroyed();
+        std::shared_ptr<Platform::Engine::Texture2D> copy;
+        if (alive)
+        {
+            copy = std::make_shared<Platform::Engine::Texture2D>(model.Picture->Width(), model.Picture->Height());
+            copy->SetPixels32(model.Picture->GetPixels32());
+        }
+        shared.push_back({model, alive, std::move(copy)});
     }
 
     std::vector<Shared> shared;
