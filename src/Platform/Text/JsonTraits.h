@@ -645,8 +645,9 @@ class RecordTraits
     static void WriteMembers(JsonWriter& writer, const T& value, std::index_sequence<I...>)
     {
         const RecordNames& names = NameTable();
-        const JsonNames dialect = writer.Options().Names;
-        const bool defaultEscaping = writer.Options().Escaping == JsonEscaping::Default;
+        // (Unused by a record without members.)
+        [[maybe_unused]] const JsonNames dialect = writer.Options().Names;
+        [[maybe_unused]] const bool defaultEscaping = writer.Options().Escaping == JsonEscaping::Default;
         (WriteMember<I>(writer, value, names, dialect, defaultEscaping), ...);
     }
 
