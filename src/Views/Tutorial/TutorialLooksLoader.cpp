@@ -1,5 +1,6 @@
 #include "Views/Tutorial/TutorialLooksLoader.h"
 
+#include "Api/ChallengeScreen/CompletedChallengeLooksExtension.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Services/Cache/UrlPathUtils.h"
 
@@ -7,23 +8,6 @@
 
 namespace Drapo::PresentationLayer::Views::Tutorial
 {
-
-namespace
-{
-
-using Shared::Models::Rewards::Responses::UserChallengeResultModel;
-
-// Seen by the player with every reward of it claimed: the results flow is done with it.
-bool ViewedAndAllRewardsClaimed(const UserChallengeResultModel& result)
-{
-    if (!result.IsViewed)
-        return false;
-    if (result.UserRewardModels.IsNull())
-        return true;
-    return std::ranges::all_of(*result.UserRewardModels, [](const auto& reward) { return reward.Claimed; });
-}
-
-} // namespace
 
 void TutorialLooksLoader::Initialize()
 {
@@ -42,7 +26,9 @@ void TutorialLooksLoader::Initialize()
                 if (!challenge || !challenge->Result())
                     continue;
                 const auto& result = *challenge->Result();
-                if (!result.ResultsCalculated || ViewedAndAllRewardsClaimed(result))
+                if (!result.ResultsCalculated ||
+                    ApplicationLayer::ChallengeScreen::ChallengeCardsService::CompletedChallengeLooksExtension::
+                        ViewedAndAllRewardsClaimed(*challenge))
                     continue;
                 std::vector<std::string> urls;
                 if (!result.RelatedUserChallengeResults.IsNull())
