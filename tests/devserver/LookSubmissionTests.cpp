@@ -1,7 +1,9 @@
 // The local server's look submission over the hub: an accepted look with its picture (the entry,
 // the used sticker, the entering price and reward, the worn clothes, the streak), the refusals of
 // a look the server must not take, the picture uploaded after a look that came without one, and
-// two submissions that raise the streak to its first reward, paid once.
+// two submissions that raise the streak to its first reward, paid once; and the tutorial's look,
+// whose group result comes at once, listed and in the tutorial reply, claimed and viewed as any
+// other.
 
 #include "ChallengeStore.h"
 #include "Drapo/Shared/Models/Account/Responses/AccountAccessTokenResponse.h"
@@ -10,12 +12,14 @@
 #include "Drapo/Shared/Models/Rewards/Requests/SubmitChallengeLookModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
 #include "Drapo/Shared/Models/Users/Responses/InitializationResponse.h"
+#include "Drapo/Shared/Models/Users/Responses/TutorialInitializationResponse.h"
 #include "FixtureGenerator.h"
 #include "LookImageUpload.h"
 #include "LookStore.h"
 #include "PlayerLedger.h"
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Crypto/Digests.h"
+#include "Platform/Net/HttpClient.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubException.h"
 #include "Platform/Tasks/AsyncChannel.h"
@@ -84,6 +88,13 @@ protected:
         }
         ADD_FAILURE() << method << " was accepted";
         return {};
+    }
+    int Status(const std::string& url)
+    {
+        Platform::Net::HttpClient client;
+        Platform::Net::HttpRequest request;
+        request.Url = url;
+        return Support::Await(loop, client.SendAsync(request)).StatusCode;
     }
     Platform::DateTimeOffset Now() { return server->Server().Clock().UtcNow(); }
     DevServer::LedgerState Ledger() { return server->Server().Ledger().Read(player, *server->Server().Catalogue(), Now()); }
@@ -372,6 +383,110 @@ TEST_F(LookSubmissionTest, AFinishedChallengeGivesEachLookItsGroupAndPaysEachRew
     EXPECT_EQ(later.Viewed->front().Id(), brunch.Id);
     for (const auto& reward : later.Viewed->front().Result()->UserRewardModels.Get())
         EXPECT_TRUE(reward.Claimed);
+}
+
+TEST_F(LookSubmissionTest, TheTutorialsLookGetsItsGroupsResultAtOnceListedUnclaimedAndInTheTutorialReply)
+{
+    const auto tutorial = [&]
+    {
+        return Json::Deserialize<Compressed<Users::Responses::TutorialInitializationResponse>>(
+                   Invoke("InitializeTutorial", "{}"))
+            .Value()
+            ->TutorialData.Get();
+    };
+    const auto before = tutorial();
+    EXPECT_FALSE(before.Result);
+    ASSERT_TRUE(before.LookPreviewPath && !before.LookPreviewPath->empty());
+    const ChallengeModel challenge = before.TutorialChallenge.Get();
+    ASSERT_EQ(challenge.Id, DevServer::ChallengeStore::TutorialChallengeId);
+
+    // Distinct clothes of the catalogue, the thresholds rising, every one within the look's stars.
+    const auto& catalogue = server->Server().Catalogue()->Clothes.Clothes.Get();
+    std::vector<int> rewardClothes;
+    double threshold = 0;
+    for (const auto& byStars : challenge.Rewards.value())
+    {
+        ASSERT_TRUE(byStars.Reward->ClothesId);
+        const int id = *byStars.Reward->ClothesId;
+        EXPECT_TRUE(std::ranges::any_of(catalogue, [id](const auto& item) { return item.Id == id; })) << id;
+        EXPECT_EQ(std::ranges::count(rewardClothes, id), 0) << id;
+        EXPECT_GT(byStars.StarsThreshold, threshold);
+        EXPECT_LE(byStars.StarsThreshold, DevServer::ChallengeStore::TutorialStars);
+        threshold = byStars.StarsThreshold;
+        rewardClothes.push_back(id);
+    }
+    EXPECT_EQ(rewardClothes.size(), static_cast<size_t>(DevServer::ChallengeStore::TutorialRewards));
+    // The picture is one the server draws.
+    const auto metadata = Json::Deserialize<Compressed<Users::Responses::InitializationResponse>>(
+                              Invoke("InitializeClient", "{}"))
+                              .Value()
+                              ->LooksMetadata.value();
+    EXPECT_EQ(Status(*metadata.BaseUrl + *before.LookPreviewPath), 200);
+
+    // A free challenge: clothes of its categories the player does not own.
+    SubmitChallengeLookModel look;
+    look.ChallengeId = challenge.Id;
+    std::vector<Looks::LookClothes> clothes;
+    for (int category : {1, 2})
+        for (const auto& item : catalogue)
+            if (item.CategoryId == category)
+            {
+                clothes.push_back({item.Id, false});
+                break;
+            }
+    look.Clothes = clothes;
+    look.StickerIds = std::vector<int>();
+    look.TattooIds = std::vector<int>();
+    const auto submitted = Submit(look);
+    EXPECT_FALSE(Refusal("SubmitCompressedLook", Compress(look)).empty()) << "one tutorial look per player";
+
+    const auto all = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":true})"));
+    EXPECT_TRUE(all.WaitingForResults->empty());
+    for (const auto& entry : all.Actual.Get())
+        EXPECT_NE(entry.Id(), challenge.Id);
+    ASSERT_EQ(all.Unclaimed->size(), 1u);
+    EXPECT_EQ(all.Unclaimed->front().Id(), challenge.Id);
+    const auto& result = *all.Unclaimed->front().Result();
+    EXPECT_TRUE(result.ResultsCalculated);
+    EXPECT_FALSE(result.IsViewed);
+    EXPECT_EQ(result.LookUid, submitted.LookId);
+    EXPECT_DOUBLE_EQ(result.Stars, DevServer::ChallengeStore::TutorialStars);
+    ASSERT_EQ(result.RelatedUserChallengeResults->size(), 9u);
+    std::string rivalPicture = *metadata.LookIconImageFormat;
+    rivalPicture.replace(rivalPicture.find("{0}"), 3, result.RelatedUserChallengeResults->front().LookUid.ToString());
+    EXPECT_EQ(Status(rivalPicture), 200);
+    std::string idList;
+    for (const auto& reward : result.UserRewardModels.Get())
+    {
+        EXPECT_FALSE(reward.Claimed);
+        idList += (idList.empty() ? "" : ",") + std::to_string(reward.Id);
+    }
+    EXPECT_EQ(result.UserRewardModels->size(), rewardClothes.size());
+    // The tutorial reply (a restart after the look) carries the same result.
+    const auto after = tutorial();
+    ASSERT_TRUE(after.Result);
+    EXPECT_EQ(Json::Serialize(*after.Result), Json::Serialize(result));
+
+    Invoke("ClaimChallengeRewards", R"({"ChallengeRewardIds":[)" + idList + "]}");
+    for (int id : rewardClothes)
+        EXPECT_TRUE(std::ranges::any_of(Ledger().Clothes, [id](const auto& owned) { return owned.ClothesId == id; }))
+            << id;
+    Invoke("MarkChallengeViewed", R"({"Id":)" + std::to_string(challenge.Id) + "}");
+    const auto later = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":true})"));
+    EXPECT_TRUE(later.Unclaimed->empty());
+    ASSERT_EQ(later.Viewed->size(), 1u);
+    EXPECT_EQ(later.Viewed->front().Id(), challenge.Id);
+    EXPECT_TRUE(tutorial().Result->IsViewed);
+
+    // Another player's lists know nothing of it; its table is still made and found.
+    SignIn();
+    const auto theirs = Json::Deserialize<Rewards::Responses::AllChallengesResponse>(
+        Invoke("GetAllChallenges", R"({"LoadTutorial":true})"));
+    EXPECT_TRUE(theirs.Unclaimed->empty() && theirs.Viewed->empty());
+    EXPECT_FALSE(theirs.Actual->empty());
+    EXPECT_FALSE(tutorial().Result);
 }
 
 } // namespace

@@ -172,10 +172,11 @@ void MakeTable(SqliteDatabase& db, DateTimeOffset now)
     Insert(db, Made("Picnic", std::nullopt, now - days(3), now - days(2), now - days(1)));
 }
 
+// The tutorial's record is no challenge of the tables.
 bool AnyOpenOrUpcoming(SqliteDatabase& db, DateTimeOffset now)
 {
-    auto statement = db.Prepare("SELECT 1 FROM challenge_records WHERE voting_ms > ?1 LIMIT 1");
-    statement.Bind(1, Ms(now));
+    auto statement = db.Prepare("SELECT 1 FROM challenge_records WHERE voting_ms > ?1 AND id >= ?2 LIMIT 1");
+    statement.Bind(1, Ms(now)).Bind(2, FirstChallengeId);
     return statement.Step();
 }
 
@@ -335,12 +336,13 @@ UserChallengeResultModel GroupResult(SqliteDatabase& db, int player, const Chall
 
 } // namespace
 
-ChallengeStore::ChallengeStore(AccountStore& accounts) : _accounts(accounts)
+ChallengeStore::ChallengeStore(AccountStore& accounts, std::shared_ptr<const CatalogueState> catalogue)
+    : _accounts(accounts), _catalogue(std::move(catalogue))
 {
     _accounts.Run([](AccountStore::Transaction& t) { t.Database().Execute(Schema); });
 }
 
-ChallengeModel ChallengeStore::TutorialChallenge(DateTimeOffset now)
+ChallengeModel ChallengeStore::TutorialChallenge(DateTimeOffset now) const
 {
     ChallengeModel challenge;
     challenge.Id = TutorialChallengeId;
@@ -356,6 +358,28 @@ ChallengeModel ChallengeStore::TutorialChallenge(DateTimeOffset now)
     challenge.Requirements = std::vector{OneItemOf(1, 1), OneItemOf(2, 2)};
     challenge.EnvironmentContentId = TutorialEnvironmentId;
     challenge.IsFree = true;
+
+    std::vector<Rewards::Responses::ChallengeRewardModel> rewards;
+    if (_catalogue)
+    {
+        const std::shared_ptr<const CatalogueFixtures> catalogue = _catalogue->Current();
+        std::vector<int> ids;
+        for (const auto& item : catalogue->Clothes.Clothes.Get())
+            if ((item.CategoryId == 1 || item.CategoryId == 2) && std::ranges::find(ids, item.Id) == ids.end() &&
+                ids.size() < TutorialRewards)
+                ids.push_back(item.Id);
+        for (size_t i = 0; i < ids.size(); ++i)
+        {
+            Rewards::Responses::RewardModel reward;
+            reward.Id = static_cast<int>(i) + 1;
+            reward.ClothesId = ids[i];
+            Rewards::Responses::ChallengeRewardModel byStars;
+            byStars.Reward = reward;
+            byStars.StarsThreshold = static_cast<double>(i + 1);
+            rewards.push_back(std::move(byStars));
+        }
+    }
+    challenge.Rewards = std::move(rewards);
     return challenge;
 }
 
@@ -367,9 +391,9 @@ ChallengeStore::All(AccountStore::Transaction& transaction, int player, DateTime
     SqliteDatabase& db = transaction.Database();
 
     Rewards::Responses::AllChallengesResponse all;
-    auto actual = db.Prepare("SELECT model FROM challenge_records WHERE id NOT IN "
+    auto actual = db.Prepare("SELECT model FROM challenge_records WHERE id >= ?2 AND id NOT IN "
                              "(SELECT challenge FROM challenge_entries WHERE account = ?1) ORDER BY id");
-    actual.Bind(1, int64_t{player});
+    actual.Bind(1, int64_t{player}).Bind(2, FirstChallengeId);
     while (actual.Step())
         all.Actual.Edit().push_back(UserChallengeResponse(
             Platform::Text::Json::Deserialize<ChallengeModel>(actual.Text(0)), std::nullopt, std::nullopt));
@@ -392,8 +416,9 @@ void ChallengeStore::EnsureTable(AccountStore::Transaction& transaction, DateTim
 std::vector<ChallengeModel> ChallengeStore::InVoting(AccountStore::Transaction& transaction, DateTimeOffset now)
 {
     auto statement = transaction.Database().Prepare(
-        "SELECT model FROM challenge_records WHERE voting_ms <= ?1 AND completion_ms > ?1 ORDER BY completion_ms, id");
-    statement.Bind(1, Ms(now));
+        "SELECT model FROM challenge_records WHERE voting_ms <= ?1 AND completion_ms > ?1 AND id >= ?2 ORDER BY "
+        "completion_ms, id");
+    statement.Bind(1, Ms(now)).Bind(2, FirstChallengeId);
     std::vector<ChallengeModel> challenges;
     while (statement.Step())
         challenges.push_back(Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0)));
@@ -404,8 +429,8 @@ std::optional<ChallengeModel> ChallengeStore::InVoting(AccountStore::Transaction
                                                        DateTimeOffset now)
 {
     auto statement = transaction.Database().Prepare(
-        "SELECT model FROM challenge_records WHERE id = ?1 AND voting_ms <= ?2 AND completion_ms > ?2");
-    statement.Bind(1, int64_t{challengeId}).Bind(2, Ms(now));
+        "SELECT model FROM challenge_records WHERE id = ?1 AND id >= ?3 AND voting_ms <= ?2 AND completion_ms > ?2");
+    statement.Bind(1, int64_t{challengeId}).Bind(2, Ms(now)).Bind(3, FirstChallengeId);
     if (!statement.Step())
         return std::nullopt;
     return Platform::Text::Json::Deserialize<ChallengeModel>(statement.Text(0));
@@ -427,6 +452,43 @@ std::optional<ChallengeModel> ChallengeStore::Open(AccountStore::Transaction& tr
 void ChallengeStore::EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId)
 {
     Enter(transaction.Database(), player, challengeId, std::nullopt, false);
+}
+
+void ChallengeStore::EnterTutorial(AccountStore::Transaction& transaction, int player, DateTimeOffset now)
+{
+    SqliteDatabase& db = transaction.Database();
+    ChallengeModel challenge = TutorialChallenge(now);
+    // Kept once: every player's entry names the same record.
+    db.Prepare("INSERT OR IGNORE INTO challenge_records (id, start_ms, voting_ms, completion_ms, model) VALUES (?1, "
+               "?2, ?3, ?4, ?5)")
+        .Bind(1, int64_t{TutorialChallengeId})
+        .Bind(2, Ms(challenge.StartDate))
+        .Bind(3, Ms(challenge.VotingDate))
+        .Bind(4, Ms(challenge.CompletionDate))
+        .Bind(5, Platform::Text::Json::Serialize(challenge))
+        .Run();
+    double stars = TutorialStars;
+    {
+        std::lock_guard lock(_mutex);
+        if (auto found = _stars.find({player, TutorialChallengeId}); found != _stars.end())
+            stars = found->second;
+    }
+    UserChallengeResultModel result = GroupResult(db, player, challenge, stars);
+    result.SubmissionDate = now;
+    Enter(db, player, TutorialChallengeId, result, false);
+}
+
+std::optional<UserChallengeResultModel> ChallengeStore::TutorialResult(AccountStore::Transaction& transaction,
+                                                                       int player)
+{
+    auto entry = transaction.Database().Prepare(
+        "SELECT result, viewed FROM challenge_entries WHERE account = ?1 AND challenge = ?2 AND result IS NOT NULL");
+    entry.Bind(1, int64_t{player}).Bind(2, int64_t{TutorialChallengeId});
+    if (!entry.Step())
+        return std::nullopt;
+    auto result = Platform::Text::Json::Deserialize<UserChallengeResultModel>(entry.Text(0));
+    result.IsViewed = entry.Int(1) != 0;
+    return result;
 }
 
 void ChallengeStore::FinishDue(AccountStore::Transaction& transaction, DateTimeOffset now)

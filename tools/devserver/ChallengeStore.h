@@ -15,14 +15,21 @@
 //
 // A player's entry in a challenge is waiting for results until it has one; a result is unclaimed
 // while not viewed or while its rewards are not claimed, and viewed after that.
+//
+// The tutorial's challenge is no challenge of the tables: it is open whenever it is asked for and
+// never among the lists' `Actual`. A player's look in it gets its group's result at once, kept
+// beside the other entries (its record the challenge as it was at the first such look), so that
+// it is listed, viewed and claimed as any other.
 
 #include "AccountStore.h"
+#include "CatalogueState.h"
 #include "Drapo/Shared/Models/Rewards/Responses/AllChallengesResponse.h"
 #include "Drapo/Shared/Models/Rewards/Responses/ChallengeModel.h"
 #include "Drapo/Shared/Models/Rewards/Responses/UserChallengeResponse.h"
 #include "Platform/Core/DateTimeOffset.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -39,8 +46,9 @@ public:
     // The largest page of viewed looks.
     static constexpr int MaxPage = 50;
 
-    // Makes the tables in the accounts' database when they are missing.
-    explicit ChallengeStore(AccountStore& accounts);
+    // Makes the tables in the accounts' database when they are missing. The tutorial's rewards
+    // are taken from the catalogue as it is when the challenge is asked for.
+    ChallengeStore(AccountStore& accounts, std::shared_ptr<const CatalogueState> catalogue);
 
     // The player's lists at `now`: `Actual` every challenge not entered, `WaitingForResults` the
     // entries without a result, `Unclaimed` the results not viewed or with rewards not claimed,
@@ -63,6 +71,13 @@ public:
     Open(AccountStore::Transaction& transaction, int challengeId, Platform::DateTimeOffset now);
     // The player's entry, waiting for its result, in a challenge of the table (not the tutorial's).
     void EnterWithoutResult(AccountStore::Transaction& transaction, int player, int challengeId);
+    // The player's entry in the tutorial's challenge with its result made at once (as `FinishDue`
+    // makes one, submitted at `now`, with the stars `TutorialStars` unless `SetStars` says
+    // otherwise); the player's look must be in the look store already.
+    void EnterTutorial(AccountStore::Transaction& transaction, int player, Platform::DateTimeOffset now);
+    // The player's result in the tutorial's challenge, when the player entered it.
+    std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>
+    TutorialResult(AccountStore::Transaction& transaction, int player);
     // Gives every entry still waiting whose challenge has completed at `now` its result, in a group
     // of ten: nine made-up rivals (some without a name or a profile) and the player's look, placed
     // by stars (0 to 5, one decimal; a rival tied with the player before the player), with one
@@ -95,13 +110,18 @@ public:
     int Count();
 
     // The tutorial's challenge: a dress and a jumpsuit, in the tutorial's environment, free, open
-    // around `now`.
-    static Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge(Platform::DateTimeOffset now);
+    // around `now`; its rewards are `TutorialRewards` distinct clothes items of those categories
+    // (the catalogue's first), at the star thresholds 1, 2, 3, 4 in that order.
+    Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge(Platform::DateTimeOffset now) const;
     static constexpr int TutorialChallengeId = 1;
     static constexpr int TutorialEnvironmentId = 1;
+    static constexpr int TutorialRewards = 4;
+    // The stars of a look in the tutorial: every reward's threshold reached.
+    static constexpr double TutorialStars = 4.5;
 
 private:
     AccountStore& _accounts;
+    std::shared_ptr<const CatalogueState> _catalogue;
     std::mutex _mutex;
     std::map<std::pair<int, int>, double> _stars;
 };

@@ -432,6 +432,8 @@ Events::SubmitChallengeLookEvents Submit(OperationCall& call, const Rewards::Req
             looks.Add(t, reply.LookId, player, challenge->Id, now, lookJson, png);
             if (challenge->Id != ChallengeStore::TutorialChallengeId)
                 challenges.EnterWithoutResult(t, player, challenge->Id);
+            else
+                challenges.EnterTutorial(t, player, now);
 
             Rewards::Responses::UserChallengeResultModel entry;
             entry.ProfileId = player;

@@ -682,7 +682,7 @@ Server::Server(ServerOptions options) : _context(std::make_shared<ServerContext>
     _context->ledger = std::make_unique<PlayerLedger>(*_context->accounts);
     _context->streaks = std::make_unique<StreakStore>(*_context->accounts);
     _context->dailyGifts = std::make_unique<DailyGiftStore>(*_context->accounts);
-    _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts);
+    _context->challenges = std::make_unique<ChallengeStore>(*_context->accounts, _context->catalogue);
     _context->looks = std::make_unique<LookStore>(*_context->accounts);
     _context->voting = std::make_unique<VotingStore>(*_context->accounts, *_context->challenges);
     _context->store = std::make_unique<StoreStandIn>(*_context->accounts);

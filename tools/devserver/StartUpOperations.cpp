@@ -30,6 +30,9 @@ using Users::Bidirectional::HashDateModel;
 using Users::Bidirectional::SynchronizationDataModel;
 using Transaction = AccountStore::Transaction;
 
+// The tutorial look's picture, under the looks' base address: one of the generated pictures.
+constexpr const char* TutorialLookPreviewPath = "tutorial/look.png";
+
 // The set's records for a client whose copy was saved at `saved` (none: no copy).
 template <typename T>
 Platform::Nullable<std::vector<T>> Newer(const Platform::Nullable<std::vector<T>>& items, Platform::DateTimeOffset changed,
@@ -221,20 +224,22 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                      });
 
     operations.Serve(Init::InitializeTutorial,
-                     [&accounts, &ledger, &streaks, &dailyGifts, catalogue, &clock, &switches](OperationCall& call,
-                                                                                  const auto& request)
+                     [&accounts, &ledger, &challenges, &streaks, &dailyGifts, catalogue, &clock,
+                      &switches](OperationCall& call, const auto& request)
                      {
                          RequireRequest(call, request);
                          const std::shared_ptr<const CatalogueFixtures> state = catalogue->Current();
                          const CatalogueFixtures& c = *state;
                          Rewards::Responses::UserStreakModel streak;
                          std::vector<Rewards::Responses::GiftResponse> dailyGiftInfo;
+                         std::optional<Rewards::Responses::UserChallengeResultModel> result;
                          PlayerWithState player = accounts.Run(
                              [&](Transaction& t)
                              {
                                  PlayerWithState found = RequirePlayerAccount(call, t, ledger, c, clock.UtcNow());
                                  streak = streaks.Read(t, found.account.Id);
                                  dailyGiftInfo = dailyGifts.Gifts(t, found.account.Id, clock.UtcNow());
+                                 result = challenges.TutorialResult(t, found.account.Id);
                                  return found;
                              });
 
@@ -266,7 +271,9 @@ void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, 
                          Users::Responses::TutorialInitializationResponse reply;
                          reply.ClientServicesInit = std::move(services);
                          reply.TutorialData.Edit().TutorialContent = std::move(content);
-                         reply.TutorialData.Edit().TutorialChallenge = ChallengeStore::TutorialChallenge(clock.UtcNow());
+                         reply.TutorialData.Edit().TutorialChallenge = challenges.TutorialChallenge(clock.UtcNow());
+                         reply.TutorialData.Edit().Result = std::move(result);
+                         reply.TutorialData.Edit().LookPreviewPath = std::string(TutorialLookPreviewPath);
                          if (switches.TakeCorrupt())
                              return Corrupt<Users::Responses::TutorialInitializationResponse>();
                          return Compressed<Users::Responses::TutorialInitializationResponse>(std::move(reply));

@@ -81,7 +81,9 @@ private:
 //
 // The tutorial reply carries the tutorial challenge: requirements of one item of category 1 and
 // one of category 2, in its environment (which offers every clothes item of those categories),
-// and the tutorial's content (make-ups, hair, stickers, skin tones, clothes, tattoo collections).
+// the tutorial's content (make-ups, hair, stickers, skin tones, clothes, tattoo collections), the
+// tutorial look's picture (a generated one, under the looks' base address) and, once the player's
+// look in the tutorial is in, its result.
 void ServeStartUpOperations(OperationTable& operations, AccountStore& accounts, PlayerLedger& ledger,
                             ChallengeStore& challenges, StreakStore& streaks, DailyGiftStore& dailyGifts,
                             std::shared_ptr<const CatalogueState> catalogue,
