@@ -3,9 +3,11 @@
 #include "Platform/Engine/Object.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
+#include "Views/Tutorial/TutorialResultsOpener.h"
 
 #include <string>
 
@@ -158,9 +160,26 @@ TutorialResultsPanel& ResultsPanel(RectTransform& canvas)
     loader.finishLoadSequence.tweenGroups = {
         Ref<Common::Tweeners::TweenGroup>(FadeGroup("LooksIn", rect, looksGroup, 0.3f, 1.0f, 0.3f))};
 
-    RectTransform& menu = Place(Child("TutorialBottomMenu", rect), {0.5f, 0.0f}, {1125.0f, 240.0f}, {0.0f, 0.0f});
-    Fill(menu, Accent, true);
-    Text(Stretch(Child("Caption", menu)), 52.0f).SetText("Results are in");
+    // The scene's bottom menu with its info band: the band's tap opens the results.
+    constexpr float InfoHeight = 150.0f;
+    const float menuHeight = ChallengeScreen::BottomMenu::BottomMenuTemplates::BarHeight + InfoHeight;
+    RectTransform& menu = Child("TutorialBottomMenu", rect);
+    menu.SetAnchorMin({0.0f, 0.0f});
+    menu.SetAnchorMax({1.0f, 0.0f});
+    menu.SetPivot({0.5f, 0.0f});
+    menu.SetSizeDelta({0.0f, menuHeight});
+    menu.SetAnchoredPosition({0.0f, 0.0f});
+    ChallengeScreen::BottomMenu::BottomMenuTemplates::AddMenu(menu);
+    RectTransform& info = Child("InfoPanel", menu);
+    info.SetAnchorMin({0.0f, 1.0f});
+    info.SetAnchorMax({1.0f, 1.0f});
+    info.SetPivot({0.5f, 1.0f});
+    info.SetSizeDelta({0.0f, InfoHeight});
+    info.SetAnchoredPosition({0.0f, 0.0f});
+    Fill(info, Accent, true);
+    Text(Stretch(Child("Caption", info)), 52.0f).SetText("Results are in: tap to see them");
+    auto& opener = info.GetGameObject().AddComponent<TutorialResultsOpener>();
+    opener.button = Ref<Button>(info.GetGameObject().AddComponent<Button>());
 
     panel.showSequence.tweenGroups = {Ref<Common::Tweeners::TweenGroup>(FadeGroup("Show", rect, group, 0.0f, 1.0f, 0.3f))};
     panel.hideSequence.tweenGroups = {Ref<Common::Tweeners::TweenGroup>(FadeGroup("Hide", rect, group, 1.0f, 0.0f, 0.3f))};

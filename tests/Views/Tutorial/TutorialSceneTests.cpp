@@ -1,7 +1,8 @@
 // The tutorial scene over the home screen's services: which panel the steps passed at its creation
 // show, the moves between panels as steps complete (down to the challenges scene replacing it),
 // the concept panel's reward cards and button, the challenge panel's placement and the results
-// panel's group looks; headless frames of the concept and results panels.
+// panel's group looks, the wait for a submit dialog still showing and the results panel's bottom
+// menu opening the result; headless frames of the concept and results panels.
 
 #include "ChallengeScreen/HomeScreenTestSupport.h"
 #include "Framework/Core/Commands/CommandExecutor.h"
@@ -13,6 +14,13 @@
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/Net/TestDevServer.h"
+#include "Support/Fakes/DressUp/FakeImageCache.h"
+#include "Support/Fakes/Rewards/FakeChallengeResultsService.h"
+#include "Support/Fakes/Rewards/FakeExtraRewardsFlowService.h"
+#include "Support/Fakes/Timers/FakeChallengeNotificationService.h"
+#include "Views/ChallengeScreen/BottomMenu/BottomMenuView.h"
+#include "Views/ChallengeScreen/Submit/SubmitDialog.h"
+#include "Views/Tutorial/TutorialResultsOpener.h"
 #include "Views/Tutorial/TutorialScene.h"
 #include "Views/Tutorial/TutorialSceneTemplates.h"
 
@@ -265,6 +273,81 @@ TEST_F(TutorialSceneTest, ANewPlayerGoesFromTheConceptToTheChallengeToTheResults
     EXPECT_TRUE(loop.Scenes().IsLoaded(ChallengesScene::SceneName));
     // The challenges scene (1) recorded, then the tutorial scene (6) gone.
     EXPECT_EQ(scenes->calls.All(), (std::vector<std::string>{"Load(1)", "Unload(6)"}));
+}
+
+// The look is in while the submit dialog still shows: the results wait for its close.
+TEST_F(TutorialSceneTest, TheResultsWaitForASubmitDialogStillShowingUntilItCloses)
+{
+    container.Bind<Drapo::ApplicationLayer::DressUpServices::IImageCacheService>().FromInstance(
+        std::make_shared<Support::Fakes::FakeImageCache>());
+    container.Bind<Framework::Timers::IChallengeNotificationService>().FromInstance(
+        std::make_shared<Support::Fakes::FakeChallengeNotificationService>());
+    container.Bind<Drapo::Api::Rewards::IExtraRewardsFlowService>().FromInstance(
+        std::make_shared<Support::Fakes::FakeExtraRewardsFlowService>());
+    // The flow asks the dialog only whether it shows and for its close: a bare one does.
+    using Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog;
+    dialogPrefabs->prefabs.push_back(Framework::Dialogs::DialogPrefab::Of(Platform::Engine::TypedTemplate<SubmitDialog>(
+        Platform::Engine::Template("SubmitDialog", [](GameObject& root) { root.AddComponent<SubmitDialog>(); }))));
+    auto got = dialogues->Get<SubmitDialog>();
+    ASSERT_TRUE(loop.RunUntil([&] { return got.IsCompleted(); }, 10));
+    ASSERT_TRUE(got.IsCompletedSuccessfully());
+    SubmitDialog& submit = *got.Result().Get();
+    submit.SetIsShowing(true);
+
+    tutorial->completed = {Guided::GameConceptShow};
+    LoadTutorial();
+    Frames(100, 10);
+    ASSERT_EQ(Shown(), std::set<std::string>{"challenge"});
+    Complete(Guided::TutorialSubmitLook);
+    Frames(100, 10);
+    EXPECT_EQ(Shown(), std::set<std::string>{}) << "the card is gone, the results wait";
+    EXPECT_EQ(tutorialEvents->calls.Count("TrackTutorialResultsReadyScreenOpen"), 0);
+
+    submit.HideWithoutAnimation();
+    Frames(100, 10);
+    EXPECT_EQ(Shown(), std::set<std::string>{"results"});
+    EXPECT_EQ(tutorialEvents->calls.Count("TrackTutorialResultsReadyScreenOpen"), 1);
+}
+
+// The results panel's bottom menu is the game's; its info band opens the open result (not one
+// viewed with every reward claimed) through the results opening.
+TEST_F(TutorialSceneTest, TheBottomMenusInfoBandOpensTheOpenResult)
+{
+    auto results = std::make_shared<Support::Fakes::FakeChallengeResultsService>();
+    container.Bind<Drapo::Api::Rewards::IChallengeResultsService>().FromInstance(results);
+    const auto entry = [&](bool viewed)
+    {
+        auto response = std::make_shared<UserChallengeResponse>(data.TutorialChallenge, UserChallengeResultModel{}, std::nullopt);
+        response->Result()->ResultsCalculated = true;
+        response->Result()->IsViewed = viewed;
+        response->Result()->UserRewardModels = std::vector<Drapo::Shared::Models::Rewards::Responses::UserRewardModel>();
+        return response;
+    };
+    auto done = entry(true);
+    auto open = entry(false);
+    cards->completed.OnNext(std::make_shared<const Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService::CompletedList>(
+        std::vector<std::shared_ptr<UserChallengeResponse>>{done, open}));
+    tutorial->completed = {Guided::GameConceptShow, Guided::TutorialSubmitLook};
+    LoadTutorial();
+    Frames(60, 10);
+    ASSERT_EQ(Shown(), std::set<std::string>{"results"});
+    auto& menu = *Flow().tutorialResultsPanel->tutorialBottomMenu;
+    auto* bar = menu.GetComponentInChildren<Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuView>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->Item(Drapo::Api::Navigation::NavigationState::Home), nullptr);
+    auto* opener = menu.GetComponentInChildren<TutorialResultsOpener>();
+    ASSERT_NE(opener, nullptr);
+
+    // No gift dialog here: the opening fails, is logged, and the next tap tries again.
+    expectedErrors = {"TutorialChallengeGiftDialog", "Failed to open the tutorial's results"};
+    Tap(static_cast<const RectTransform&>(opener->GetGameObject().GetTransform()));
+    Frames(20, 10);
+    EXPECT_EQ(results->selected, open);
+    EXPECT_EQ(results->calls.Count("SetSelectedResults"), 1);
+    EXPECT_FALSE(opener->IsOpening());
+    Tap(static_cast<const RectTransform&>(opener->GetGameObject().GetTransform()));
+    Frames(20, 10);
+    EXPECT_EQ(results->calls.Count("SetSelectedResults"), 2);
 }
 
 TEST_F(TutorialSceneTest, RewardCardsLeaveOutUnknownClothesAndFewerRewardsLeaveCardsHidden)
