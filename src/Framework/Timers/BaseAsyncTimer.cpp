@@ -3,7 +3,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
-#include "Platform/Tasks/Waits.h"
+#include "Platform/Tasks/DelayWait.h"
 
 namespace Framework::Timers
 {
@@ -22,7 +22,7 @@ Platform::Task<> BaseAsyncTimer::Run(Platform::Engine::Ref<BaseAsyncTimer> self,
     self->ApplyFormat(remaining);
     while (remaining > Platform::TimeSpan::Zero())
     {
-        co_await Platform::Delay(updateRate, stop.Token());
+        co_await Platform::DelayWait(updateRate, stop.Token());
         if (!self)
             throw Platform::OperationCanceledException();
         remaining = self->FinishDate - timeSync->TimeUtcNow();

@@ -8,9 +8,9 @@
 #include "Platform/Rx/Detail/Sink.h"
 #include "Platform/Rx/Disposable.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
+#include "Platform/Tasks/DelayWait.h"
 #include "Platform/Tasks/FrameDriver.h"
 #include "Platform/Tasks/Task.h"
-#include "Platform/Tasks/Waits.h"
 
 namespace Platform::Rx
 {
@@ -53,7 +53,7 @@ Task<> RunTimer(std::shared_ptr<Detail::Sink<std::int64_t>> sink, TimeSpan dueTi
         {
             TimeSpan now = FrameTime();
             due = firing == 0 ? now + dueTime : NextDue(due, *period, now);
-            co_await Delay(due - now, DelayType::Scaled, token);
+            co_await DelayWait(due - now, DelayType::Scaled, token);
         }
         catch (...)
         {

@@ -3,20 +3,23 @@
 // The state shared by a cancellation source, its tokens and its registrations. Thread-safe: one
 // mutex guards the callback list and the flags; callbacks always run outside it.
 //
+// The callback list is intrusive (each node carries its links and, while listed, the list's
+// reference to it), and nodes come from the thread's block cache (BlockCache.h), so that a wait
+// registering and disposing a callback every frame allocates nothing once warm.
+//
 // A callback node moves Registered -> Running -> Done when it runs, Registered -> Disposed when
 // its registration goes first, and, for main-thread callbacks cancelled from another thread,
 // Registered -> Posted -> Running -> Done (a disposal on the main thread before the posted run
 // wins, so the callback never runs after its registration is gone).
 
+#include "Platform/Tasks/CancellationTokenRegistration.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include "Platform/Tasks/CancellationTokenRegistration.h"
 
 namespace Platform::Detail
 {
@@ -39,9 +42,13 @@ struct CancellationCallbackNode
     std::atomic<std::uint8_t> phase{Registered};
     bool mainThread = false;
     std::weak_ptr<CancellationState> owner;
-    // Guarded by the owner's mutex.
+    // Guarded by the owner's mutex: the links of the owner's list and the list's own reference,
+    // set while the node is listed (and, after a cancellation or disposal takes the list, until
+    // that call is done with the node).
     bool listed = false;
-    std::list<std::shared_ptr<CancellationCallbackNode>>::iterator position;
+    CancellationCallbackNode* previous = nullptr;
+    CancellationCallbackNode* next = nullptr;
+    std::shared_ptr<CancellationCallbackNode> listReference;
 
     bool TryMove(Phase from, Phase to)
     {
@@ -77,11 +84,15 @@ public:
 
 private:
     void StopTimer() noexcept;
+    // Under the mutex: unlists every node and hands over the chain (first node; each node's
+    // `next` leads on, and each still holds the list's reference until the caller takes it).
+    CancellationCallbackNode* TakeCallbacks() noexcept;
 
     mutable std::mutex _mutex;
     std::atomic<bool> _canceled{false};
     bool _disposed = false;
-    std::list<std::shared_ptr<CancellationCallbackNode>> _callbacks;
+    CancellationCallbackNode* _first = nullptr;
+    CancellationCallbackNode* _last = nullptr;
     std::vector<CancellationTokenRegistration> _links;
     // Main thread only (CancelAfter, its firing, Dispose and destruction on the main thread).
     CancelAfterTimer* _timer = nullptr;

@@ -1,15 +1,18 @@
 #include "Platform/Tasks/CancellationToken.h"
 
-#include <limits>
-#include <utility>
-
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Tasks/BlockCache.h"
 #include "Platform/Tasks/CancellationState.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
 #include "Platform/Tasks/FrameDriver.h"
 #include "Platform/Tasks/MainThreadQueue.h"
 #include "Platform/Tasks/UnobservedExceptions.h"
+
+#include <cstddef>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace Platform
 {
@@ -37,6 +40,30 @@ struct CancelAfterTimer final : TimerNode
 
 namespace
 {
+// Callback nodes (their shared blocks, node and counts together) come from the thread's block
+// cache, so that a registration made and disposed every frame allocates nothing once warm.
+template <typename T> struct NodeAllocator
+{
+    using value_type = T;
+
+    NodeAllocator() = default;
+    template <typename U> NodeAllocator(const NodeAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateBlock(sizeof(T) * count)); }
+    void deallocate(T* pointer, std::size_t count) noexcept { FreeBlock(pointer, sizeof(T) * count); }
+    template <typename U> bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
+};
+
+// Takes the list's reference of the chain's first node and moves the chain on (outside the lock:
+// an unlisted node's links are no longer touched by anyone else).
+std::shared_ptr<CancellationCallbackNode> PopChain(CancellationCallbackNode*& chain) noexcept
+{
+    auto node = std::move(chain->listReference);
+    chain = node->next;
+    node->previous = node->next = nullptr;
+    return node;
+}
+
 void Dispatch(const std::shared_ptr<CancellationCallbackNode>& node)
 {
     if (node->mainThread && !MainThread::IsCurrent())
@@ -79,12 +106,16 @@ CancellationState::~CancellationState()
     // Off the main thread the timer is left to fire into an expired owner and free itself.
     if (MainThread::IsCurrent())
         StopTimer();
+    // Nodes still listed lose the list's reference (their registrations find no owner any more).
+    CancellationCallbackNode* chain = TakeCallbacks();
+    while (chain != nullptr)
+        PopChain(chain);
 }
 
 std::shared_ptr<CancellationCallbackNode> CancellationState::Register(std::function<void()> callback,
                                                                       bool mainThread)
 {
-    auto node = std::make_shared<CancellationCallbackNode>();
+    auto node = std::allocate_shared<CancellationCallbackNode>(NodeAllocator<CancellationCallbackNode>{});
     node->callback = std::move(callback);
     node->mainThread = mainThread;
     node->owner = weak_from_this();
@@ -94,9 +125,15 @@ std::shared_ptr<CancellationCallbackNode> CancellationState::Register(std::funct
         {
             if (_disposed)
                 return nullptr;
-            _callbacks.push_back(node);
             node->listed = true;
-            node->position = std::prev(_callbacks.end());
+            node->previous = _last;
+            node->next = nullptr;
+            node->listReference = node;
+            if (_last != nullptr)
+                _last->next = node.get();
+            else
+                _first = node.get();
+            _last = node.get();
             return node;
         }
     }
@@ -106,17 +143,38 @@ std::shared_ptr<CancellationCallbackNode> CancellationState::Register(std::funct
 
 void CancellationState::Unregister(CancellationCallbackNode& node)
 {
-    std::lock_guard lock(_mutex);
-    if (node.listed)
+    std::shared_ptr<CancellationCallbackNode> reference;
     {
+        std::lock_guard lock(_mutex);
+        if (!node.listed)
+            return;
         node.listed = false;
-        _callbacks.erase(node.position);
+        if (node.previous != nullptr)
+            node.previous->next = node.next;
+        else
+            _first = node.next;
+        if (node.next != nullptr)
+            node.next->previous = node.previous;
+        else
+            _last = node.previous;
+        node.previous = node.next = nullptr;
+        reference = std::move(node.listReference);
     }
+    // The list's reference goes outside the lock (it may be the last one).
+}
+
+CancellationCallbackNode* CancellationState::TakeCallbacks() noexcept
+{
+    CancellationCallbackNode* first = _first;
+    _first = _last = nullptr;
+    for (CancellationCallbackNode* node = first; node != nullptr; node = node->next)
+        node->listed = false;
+    return first;
 }
 
 void CancellationState::Cancel(bool throwIfDisposed)
 {
-    std::list<std::shared_ptr<CancellationCallbackNode>> snapshot;
+    CancellationCallbackNode* chain = nullptr;
     {
         std::lock_guard lock(_mutex);
         if (_disposed && throwIfDisposed)
@@ -124,15 +182,14 @@ void CancellationState::Cancel(bool throwIfDisposed)
         if (_disposed || IsCanceled())
             return;
         _canceled.store(true, std::memory_order_release);
-        snapshot.swap(_callbacks);
-        for (auto& node : snapshot)
-            node->listed = false;
+        chain = TakeCallbacks();
     }
     if (MainThread::IsCurrent())
         StopTimer();
     std::exception_ptr first;
-    for (auto& node : snapshot)
+    while (chain != nullptr)
     {
+        auto node = PopChain(chain);
         try
         {
             Dispatch(node);
@@ -205,20 +262,19 @@ void CancellationState::StopTimer() noexcept
 
 void CancellationState::Dispose() noexcept
 {
-    std::list<std::shared_ptr<CancellationCallbackNode>> dropped;
+    CancellationCallbackNode* chain = nullptr;
     std::vector<CancellationTokenRegistration> links;
     {
         std::lock_guard lock(_mutex);
         if (_disposed)
             return;
         _disposed = true;
-        dropped.swap(_callbacks);
+        chain = TakeCallbacks();
         links.swap(_links);
-        for (auto& node : dropped)
-            node->listed = false;
     }
-    for (auto& node : dropped)
+    while (chain != nullptr)
     {
+        auto node = PopChain(chain);
         if (node->TryMove(CancellationCallbackNode::Registered, CancellationCallbackNode::Disposed))
             node->callback = nullptr;
     }

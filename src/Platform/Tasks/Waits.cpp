@@ -1,9 +1,10 @@
 #include "Platform/Tasks/Waits.h"
 
-#include <limits>
-
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/DelayWait.h"
 #include "Platform/Tasks/FrameDriver.h"
+
+#include <limits>
 
 namespace Platform
 {
@@ -73,22 +74,6 @@ template <typename Derived> struct CancellableWait
         canceled = canceledByDriver;
         Detail::ResumeInline(handle);
     }
-};
-
-struct DelayAwaiter : CancellableWait<DelayAwaiter>, Detail::TimerNode
-{
-    TimeSpan duration;
-
-    bool Arm()
-    {
-        auto start = FrameDriverAccess::Now(*driver, type);
-        due = duration.Ticks() > std::numeric_limits<int64_t>::max() - start.Ticks() ? TimeSpan::MaxValue()
-                                                                                     : start + duration;
-        fire = [](Detail::TimerNode& node, bool canceledByDriver)
-        { static_cast<DelayAwaiter&>(node).End(canceledByDriver); };
-        return FrameDriverAccess::AddTimer(*driver, *this);
-    }
-    void Disarm() { FrameDriverAccess::RemoveTimer(*driver, *this); }
 };
 
 struct FrameWaitAwaiter : CancellableWait<FrameWaitAwaiter>, Detail::FrameWaitNode
@@ -170,16 +155,78 @@ struct YieldAwaiter
 
 } // namespace
 
-Task<> Delay(TimeSpan duration, DelayType type, CancellationToken cancellationToken)
+DelayWait::DelayWait(TimeSpan duration, DelayType type, CancellationToken cancellationToken)
 {
     if (duration < TimeSpan::Zero())
         throw ArgumentOutOfRangeException("The delay must not be negative. (Parameter 'duration')");
-    DelayAwaiter wait;
-    wait.driver = &FrameDriverAccess::Require();
-    wait.token = std::move(cancellationToken);
-    wait.type = type;
-    wait.duration = duration;
-    co_await wait;
+    _driver = &FrameDriverAccess::Require();
+    _token = std::move(cancellationToken);
+    this->type = type;
+    _duration = duration;
+}
+
+bool DelayWait::await_ready() noexcept
+{
+    _canceled = _token.IsCancellationRequested();
+    return _canceled;
+}
+
+bool DelayWait::await_suspend(std::coroutine_handle<> coroutine)
+{
+    _handle = coroutine;
+    if (_token.CanBeCanceled())
+    {
+        _registration = _token.RegisterOnMainThread([this] { OnCanceled(); });
+        if (_canceled)
+            return false;
+    }
+    if (!Arm())
+    {
+        _registration.Dispose();
+        _canceled = true;
+        return false;
+    }
+    _armed = true;
+    return true;
+}
+
+void DelayWait::await_resume()
+{
+    _registration.Dispose();
+    if (_canceled)
+        throw OperationCanceledException();
+}
+
+bool DelayWait::Arm()
+{
+    auto start = FrameDriverAccess::Now(*_driver, type);
+    due = _duration.Ticks() > std::numeric_limits<int64_t>::max() - start.Ticks() ? TimeSpan::MaxValue()
+                                                                                  : start + _duration;
+    fire = [](Detail::TimerNode& node, bool canceledByDriver)
+    { static_cast<DelayWait&>(node).End(canceledByDriver); };
+    return FrameDriverAccess::AddTimer(*_driver, *this);
+}
+
+void DelayWait::OnCanceled()
+{
+    _canceled = true;
+    if (!_armed)
+        return;
+    _armed = false;
+    FrameDriverAccess::RemoveTimer(*_driver, *this);
+    Detail::ResumeInline(_handle);
+}
+
+void DelayWait::End(bool canceledByDriver)
+{
+    _armed = false;
+    _canceled = canceledByDriver;
+    Detail::ResumeInline(_handle);
+}
+
+Task<> Delay(TimeSpan duration, DelayType type, CancellationToken cancellationToken)
+{
+    co_await DelayWait(duration, type, std::move(cancellationToken));
 }
 
 Task<> Delay(TimeSpan duration, CancellationToken cancellationToken)

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Platform/Tasks/DelayWait.h"
 #include "Platform/Tasks/Tasks.h"
 #include "Support/Tasks/FrameLoop.h"
 #include "TaskTestHelpers.h"
@@ -68,6 +69,22 @@ Task<> DelayOrder(LogPtr log, std::string name, int ms)
 {
     co_await Delay(ms);
     log->push_back(name);
+}
+
+// Ticks every `ms` on the scaled clock with the awaitable wait, writing the frame of each tick.
+Task<> TickWithDelayWait(LogPtr log, int ms, CancellationToken token)
+{
+    auto& driver = *FrameDriver::Current();
+    for (;;)
+    {
+        co_await DelayWait(TimeSpan::FromMilliseconds(ms), token);
+        log->push_back("tick " + std::to_string(driver.FrameCount()));
+    }
+}
+
+Task<> AwaitDelayWait(TimeSpan duration, CancellationToken token)
+{
+    co_await DelayWait(duration, DelayType::Scaled, std::move(token));
 }
 
 } // namespace
@@ -291,6 +308,28 @@ TEST_F(FrameDriverTest, ReplacingTheClockKeepsTimeGoingWithoutAJump)
     // Step needs a virtual clock, and this one is: it advances that clock.
     Step(8);
     EXPECT_EQ(clock->Now(), TimeSpan::FromSeconds(1000) + TimeSpan::FromMilliseconds(18));
+}
+
+TEST_F(FrameDriverTest, TheAwaitableDelayWaitsAndEndsAsADelayDoes)
+{
+    // Again and again in one coroutine: each wait ends on its own frame, and the cancellation ends
+    // the pending one inside the Cancel call.
+    auto log = NewLog();
+    CancellationTokenSource source;
+    auto ticking = TickWithDelayWait(log, 40, source.Token());
+    Frames(8);
+    EXPECT_EQ(*log, (Log{"tick 3", "tick 6"}));
+    source.Cancel();
+    EXPECT_TRUE(ticking.IsCanceled());
+    EXPECT_EQ(Driver().PendingWaitCount(), 0u);
+
+    // A token cancelled already, a negative duration, and the driver's end.
+    EXPECT_TRUE(AwaitDelayWait(TimeSpan::FromMilliseconds(10), source.Token()).IsCanceled());
+    EXPECT_THROW(AwaitDelayWait(TimeSpan::FromMilliseconds(-1), {}).Result(), ArgumentOutOfRangeException);
+    auto pending = AwaitDelayWait(TimeSpan::FromMilliseconds(1000), {});
+    Frames(1);
+    EXPECT_FALSE(pending.IsCompleted());
+    EXPECT_EQ(Driver().PendingWaitCount(), 1u);
 }
 
 TEST_F(FrameDriverTest, ArgumentsOutOfRangeFailTheWait)

@@ -8,9 +8,11 @@
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
 #include "RenderingTestSupport.h"
 #include "Support/Engine/ScopedEngineSettings.h"
+#include "Support/GoldenFrame/GoldenFrame.h"
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <random>
@@ -415,6 +417,71 @@ TEST_F(FastPathTest, ChangedPixelsAreDrawnInTheWorldAndOnTheCanvas)
     EXPECT_TRUE(Near(frame->GetPixel(240, 500), Blue));
     EXPECT_TRUE(Near(frame->GetPixel(20, 20), Green));
     EXPECT_TRUE(Near(frame->GetPixel(21, 21), Red));
+}
+
+TEST_F(FastPathTest, ACanvasThatChangesAfterAStillFrameIsRedrawnAtTheNextFrame)
+{
+    // Two layers: one that changes, one that stays. Each change comes after a frame in which
+    // nothing changed, and the very next frame must show it, pixel for pixel as the reference.
+    Canvas& canvas = MakeCanvas();
+    RectTransform& root = canvas.GetRectTransform();
+    auto icon = Gradient(64, 64, true, FilterMode::Bilinear);
+    auto other = Gradient(48, 48, false, FilterMode::Bilinear);
+    Image& scaled = Box("Scaled", root, {20, 600}, {100, 100}).GetGameObject().AddComponent<Image>();
+    scaled.SetSprite(WholeSprite(icon));
+    Image& own = Box("Own", root, {150, 600}, {64, 64}).GetGameObject().AddComponent<Image>();
+    own.SetSprite(WholeSprite(icon));
+    RectTransform& group = Box("Group", root, {20, 400}, {300, 150});
+    Image& inGroup = Box("InGroup", group, {10, 10}, {120, 80}).GetGameObject().AddComponent<Image>();
+    inGroup.SetSprite(WholeSprite(other));
+    inGroup.SetColor(Color(0.9f, 0.6f, 0.3f, 1));
+    Image& filled = Box("Filled", group, {160, 10}, {100, 100}).GetGameObject().AddComponent<Image>();
+    filled.SetSprite(WholeSprite(other));
+    filled.SetType(Image::Type::Filled);
+    filled.SetFillMethod(Image::FillMethod::Radial360);
+    filled.SetFillAmount(0.6f);
+    Canvas& still = MakeCanvas();
+    still.SetOverrideSorting(true);
+    still.SetSortingOrder(5);
+    Box("Still", still.GetRectTransform(), {60, 560}, {200, 60})
+        .GetGameObject()
+        .AddComponent<Image>()
+        .SetColor(Color(0.2f, 0.4f, 1.0f, 0.5f));
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a colour", [&] { scaled.SetColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
+        {"a picture's pixels", [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
+        {"a picture swapped", [&] { own.SetSprite(WholeSprite(other)); }},
+        {"a place", [&] { inGroup.GetRectTransform().SetAnchoredPosition({14.5f, 12.25f}); }},
+        {"a size", [&] { scaled.GetRectTransform().SetSizeDelta({90, 110}); }},
+        {"a fill", [&] { filled.SetFillAmount(0.35f); }},
+        {"a group's fade", [&] { group.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f); }},
+        {"a hidden child", [&] { own.GetGameObject().SetActive(false); }},
+        {"a disabled image", [&] { filled.SetEnabled(false); }},
+        {"a layer's order", [&] { still.SetSortingOrder(-1); }},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        renderer.reset();
+        renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Fast});
+        Frames(2); // drawn, then drawn again without a change
+        change.apply();
+        Step();
+        const auto drawn = renderer->FramePixels();
+        const Pixels changed(drawn.begin(), drawn.end());
+        EXPECT_TRUE(Same(changed, Draw({1, FramePath::Reference})));
+    }
+    renderer.reset();
+    renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Fast});
+    Frames(2);
+    scaled.SetColor(Color(0.5f, 1, 0.5f, 1));
+    EXPECT_TRUE(Support::MatchesGolden(*Frame(), "changed-after-still", {}));
 }
 
 TEST_F(FastPathTest, MaskCoverageFollowsTheMaskItsParentAndTheCameraAndIsKeptOtherwise)
