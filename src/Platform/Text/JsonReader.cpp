@@ -73,6 +73,45 @@ template <typename F> bool ParseFloating(std::string_view text, F& value)
     return ec == std::errc();
 }
 
+// The common decimal forms ("12.5", "-0.25", "300"): at most as many digits as the type holds
+// exactly and no exponent. The digits as an integer and the power of ten are then both exact, and
+// one division rounds correctly: the same bits as the full parse. False for any other form.
+template <typename F> bool ParseShortDecimal(std::string_view text, F& value)
+{
+    // 15 digits and 10^22 for a double, 7 digits and 10^10 for a float.
+    constexpr size_t MaxDigits = sizeof(F) == sizeof(double) ? 15 : 7;
+    static constexpr F Powers[] = {F(1e0), F(1e1), F(1e2), F(1e3), F(1e4), F(1e5), F(1e6), F(1e7),
+                                   F(1e8), F(1e9), F(1e10), F(1e11), F(1e12), F(1e13), F(1e14), F(1e15)};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p != end && *p == '-';
+    if (negative)
+        ++p;
+    uint64_t digits = 0;
+    size_t count = 0;
+    size_t fraction = 0;
+    bool point = false;
+    for (; p != end; ++p)
+    {
+        const char c = *p;
+        if (c >= '0' && c <= '9')
+        {
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            ++count;
+            fraction += point ? 1 : 0;
+        }
+        else if (c == '.' && !point && count > 0)
+            point = true;
+        else
+            return false;
+    }
+    if (count == 0 || count > MaxDigits || (point && fraction == 0))
+        return false;
+    const F result = static_cast<F>(digits) / Powers[fraction];
+    value = negative ? -result : result;
+    return true;
+}
+
 template <typename F> bool ParseFloatingText(std::string_view text, F& value)
 {
     text = Detail::TrimAscii(text);
@@ -118,7 +157,7 @@ bool IsDigit(char c)
 // Whether a string's contents hold an escape: long ones by the library, short ones eight bytes at
 // a time (the contents are followed by at least the closing quote and the parser's padding, so a
 // word that reaches past them stays inside the buffer; bytes past the end are masked off).
-bool HasBackslash(std::string_view text)
+[[gnu::always_inline]] inline bool HasBackslash(std::string_view text)
 {
     if (text.size() > 64)
         return std::memchr(text.data(), '\\', text.size()) != nullptr;
@@ -290,12 +329,15 @@ struct Frame
 // included). The walk checks what the grammar asks between them.
 struct JsonReader::Impl
 {
-    explicit Impl(JsonDocument::State& state) : State(state), It(state.Start), End(state.Start.End())
+    explicit Impl(JsonDocument::State& state)
+        : State(state), Base(reinterpret_cast<const uint8_t*>(state.Data)), It(state.Start), End(state.Start.End())
     {
         Frames.reserve(16);
     }
 
     JsonDocument::State& State;
+    // The text the index points into.
+    const uint8_t* Base;
     Detail::TokenIterator It;
     const uint32_t* End;
     std::vector<Frame> Frames;
@@ -474,6 +516,70 @@ struct JsonReader::Impl
         Next.Kind = JsonTokenKind::Float;
     }
 
+    // The usual member, read without the careful path's steps: its separator (none before the
+    // first), its name without an escape and with its closing quote just before the colon, and a
+    // value after the colon, all within the index. False, with nothing changed, for anything else,
+    // which the careful path then reads (and fails) as before.
+    [[gnu::always_inline]] bool TryPlainMember(Frame& frame, std::string_view& name)
+    {
+        const uint32_t* const p = It.position();
+        const ptrdiff_t separator = frame.First ? 0 : 1;
+        if (End - p < separator + 3)
+            return false;
+        if (separator != 0 && Base[p[0]] != ',')
+            return false;
+        const uint32_t at = p[separator];
+        const uint32_t colon = p[separator + 1];
+        if (Base[at] != '"' || Base[colon] != ':' || colon < at + 2 || Base[colon - 1] != '"')
+            return false;
+        const std::string_view raw(reinterpret_cast<const char*>(Base) + at + 1, colon - at - 2);
+        if (HasBackslash(raw))
+            return false;
+        for (ptrdiff_t i = 0; i < separator + 2; ++i)
+            Advance();
+        frame.First = false;
+        frame.Key = raw;
+        frame.HasKey = true;
+        name = raw;
+        HasNext = true;
+        return true;
+    }
+
+    // The next value when it is a plain integer of up to 18 digits (no sign but a minus, no
+    // leading zero, nothing but blanks after it), left unread; false for any other value.
+    [[gnu::always_inline]] bool PeekPlainInteger(int64_t& value) const
+    {
+        if (!HasNext)
+            return false;
+        if (Classified)
+        {
+            if (Next.Kind != JsonTokenKind::Integer)
+                return false;
+            value = static_cast<int64_t>(Next.Payload);
+            return true;
+        }
+        const uint32_t* const p = It.position();
+        if (End - p < 2)
+            return false;
+        const char* c = reinterpret_cast<const char*>(Base) + p[0];
+        const char* const end = reinterpret_cast<const char*>(Base) + p[1];
+        const bool negative = *c == '-';
+        if (negative)
+            ++c;
+        const char* const digits = c;
+        uint64_t magnitude = 0;
+        while (c != end && IsDigit(*c))
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*c++ - '0');
+        const ptrdiff_t count = c - digits;
+        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+            return false;
+        for (; c != end; ++c)
+            if (!IsBlank(*c))
+                return false;
+        value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+        return true;
+    }
+
     // The value's token was read.
     void Consumed()
     {
@@ -638,6 +744,8 @@ bool JsonReader::NextMember(std::string_view& name)
     r.Classified = false;
     // Between two members the place is the object's own.
     frame.HasKey = false;
+    if (r.TryPlainMember(frame, name))
+        return true;
     if (r.TokensEnd())
         r.FailCutShort();
     char token = r.Advance();
@@ -751,6 +859,8 @@ template <typename T> T ReadFloatingValue(JsonReader& reader, const Token& token
     {
         // Straight from the text to the type read: a float going through double could round twice.
         T value = 0;
+        if (ParseShortDecimal(token.Text, value))
+            return value;
         if (!ParseFloating(token.Text, value))
             reader.Fail("Value " + std::string(token.Text) + " is not a number");
         return value;
@@ -798,6 +908,12 @@ bool JsonReader::ReadBool()
 
 int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
 {
+    int64_t plain = 0;
+    if (_impl->PeekPlainInteger(plain) && plain >= min && plain <= max)
+    {
+        _impl->Consumed();
+        return plain;
+    }
     const Token token = _impl->TakeScalar(*this, "an integer");
     auto outOfRange = [&](const std::string& text)
     { FailOutOfRange(*this, text, std::to_string(min), std::to_string(max)); };
@@ -846,6 +962,12 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
 
 uint64_t JsonReader::ReadUnsigned(uint64_t max)
 {
+    int64_t plain = 0;
+    if (_impl->PeekPlainInteger(plain) && plain >= 0 && static_cast<uint64_t>(plain) <= max)
+    {
+        _impl->Consumed();
+        return static_cast<uint64_t>(plain);
+    }
     const Token token = _impl->TakeScalar(*this, "an integer");
     auto outOfRange = [&](const std::string& text) { FailOutOfRange(*this, text, "0", std::to_string(max)); };
     switch (token.Kind)

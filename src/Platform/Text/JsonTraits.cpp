@@ -164,6 +164,11 @@ void FailConstruction(const JsonReader& reader)
 
 int KeyValueMember(std::string_view name)
 {
+    // The two spellings the writers use first, then any letter case.
+    if (name == "Key" || name == "key")
+        return 0;
+    if (name == "Value" || name == "value")
+        return 1;
     if (EqualsIgnoreCaseAscii(name, "Key"))
         return 0;
     if (EqualsIgnoreCaseAscii(name, "Value"))

@@ -7,6 +7,8 @@
 #include "Platform/Text/Json.h"
 #include "Support/ScopedSetting.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -161,6 +163,69 @@ TEST(JsonNumbers, ReadWithinRangeAndKeepScale)
     EXPECT_THROW(Json::Deserialize<uint8_t>("256"), JsonException);
     EXPECT_THROW(Json::Deserialize<int64_t>("9223372036854775808"), JsonException);
     EXPECT_THROW(Json::Deserialize<Decimal>("79228162514264337593543950336"), JsonException);
+}
+
+// Numbers inside a container are read by the short paths where their form allows: the same bits
+// as the full parse of the same text, and the same failures at the same place.
+TEST(JsonNumbers, ShortFormsReadAsTheFullParseDoes)
+{
+    auto twice = [](std::string_view text) { return "[" + std::string(text) + "," + std::string(text) + "]"; };
+    for (std::string_view text : {"0.1", "-0.0", "0", "12.5", "-0.25", "4.90", "0.000000000000001", "123456789012345",
+                                  "12345678901234.5", "1234567890123456.5", "9007199254740993", "0.30000000000000004",
+                                  "1e-5", "2.5E+3", "-1234.5678", "99999999999999.99"})
+    {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto values = Json::Deserialize<std::vector<double>>(twice(text));
+        EXPECT_EQ(std::bit_cast<uint64_t>(values.at(1)), std::bit_cast<uint64_t>(expected)) << text;
+    }
+    for (std::string_view text : {"0.1", "-0.0", "1234567", "0.1234567", "16777217", "3.4028235e38", "12345.678", "0.3"})
+    {
+        float expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto values = Json::Deserialize<std::vector<float>>(twice(text));
+        EXPECT_EQ(std::bit_cast<uint32_t>(values.at(1)), std::bit_cast<uint32_t>(expected)) << text;
+    }
+    EXPECT_EQ(Json::Deserialize<std::vector<int64_t>>(
+                  "[0,-0,7,-42,999999999999999999,-999999999999999999,1000000000000000000,9223372036854775807,"
+                  "-9223372036854775808, 12 ,1.0]"),
+              (std::vector<int64_t>{0, 0, 7, -42, 999999999999999999, -999999999999999999, 1000000000000000000,
+                                    INT64_MAX, INT64_MIN, 12, 1}));
+    EXPECT_EQ(Json::Deserialize<std::vector<uint8_t>>("[0,255]"), (std::vector<uint8_t>{0, 255}));
+
+    struct Failure
+    {
+        const char* Text;
+        const char* Message;
+    };
+    for (const Failure& failure : {
+             Failure{"[1,3000000000]", "Value 3000000000 is out of range for this integer (-2147483648 to 2147483647). Path '[1]'."},
+             Failure{"[1,-3000000000]", "Value -3000000000 is out of range for this integer (-2147483648 to 2147483647). Path '[1]'."},
+             Failure{"[1,01]", "Invalid JSON: a number is not valid. Path '[1]'."},
+             Failure{"[1,-]", "Invalid JSON: a number is not valid. Path '[1]'."},
+             Failure{"[1,2x]", "Invalid JSON: a number is not valid. Path '[1]'."},
+             Failure{"[1,1.5]", "Value 1.5 is not an integer. Path '[1]'."},
+         })
+    {
+        try
+        {
+            Json::Deserialize<std::vector<int>>(failure.Text);
+            ADD_FAILURE() << failure.Text;
+        }
+        catch (const JsonException& e)
+        {
+            EXPECT_EQ(std::string(e.what()), failure.Message) << failure.Text;
+        }
+    }
+    try
+    {
+        Json::Deserialize<std::vector<uint8_t>>("[1,-1]");
+        ADD_FAILURE();
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "Value -1 is out of range for this integer (0 to 255). Path '[1]'.");
+    }
 }
 
 TEST(JsonDates, ReadTheIsoVariantsAndRefuseTheRest)
