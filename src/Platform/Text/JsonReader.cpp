@@ -580,6 +580,18 @@ struct JsonReader::Impl
         return true;
     }
 
+    // The first byte of the next value's token (one is there: not at the end).
+    char FirstByte() const { return static_cast<char>(Base[*It.position()]); }
+    // Whether the next value is a container that opens with `bracket`.
+    bool NextOpens(char bracket) const
+    {
+        if (!HasNext)
+            return false;
+        if (Classified)
+            return Next.Kind == (bracket == '{' ? JsonTokenKind::BeginObject : JsonTokenKind::BeginArray);
+        return FirstByte() == bracket;
+    }
+
     // The value's token was read.
     void Consumed()
     {
@@ -660,6 +672,10 @@ JsonTokenKind JsonReader::Peek() const
 
 bool JsonReader::TryReadNull()
 {
+    // A value that does not begin as null does not need looking at here: the read that follows
+    // looks at it (and fails a broken one at the same place).
+    if (!_impl->AtEnd() && !_impl->Classified && _impl->FirstByte() != 'n')
+        return false;
     if (AtEnd() || Peek() != JsonTokenKind::Null)
         return false;
     _impl->Consumed();
@@ -685,6 +701,11 @@ void JsonReader::FailUnexpected(std::string_view expected)
 
 void JsonReader::BeginArray()
 {
+    if (_impl->NextOpens('['))
+    {
+        _impl->Open(false);
+        return;
+    }
     if (AtEnd() || Peek() != JsonTokenKind::BeginArray)
         FailUnexpected("an array");
     _impl->Open(false);
@@ -730,6 +751,11 @@ bool JsonReader::NextElement()
 
 void JsonReader::BeginObject()
 {
+    if (_impl->NextOpens('{'))
+    {
+        _impl->Open(true);
+        return;
+    }
     if (AtEnd() || Peek() != JsonTokenKind::BeginObject)
         FailUnexpected("an object");
     _impl->Open(true);
@@ -882,6 +908,15 @@ template <typename T> T ReadFloatingValue(JsonReader& reader, const Token& token
 
 bool JsonReader::ReadBool()
 {
+    if (!_impl->AtEnd() && !_impl->Classified)
+    {
+        const std::string_view literal = TrimEnd(_impl->Current());
+        if (literal == "true" || literal == "false")
+        {
+            _impl->Consumed();
+            return literal.size() == 4;
+        }
+    }
     const Token token = _impl->TakeScalar(*this, "a truth value");
     switch (token.Kind)
     {
