@@ -42,6 +42,7 @@
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
+#include "Views/Gifts/Dialogs/DailyBonusTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
@@ -223,6 +224,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::OutOfCash()),
             DialogPrefab::Of(PresentationLayer::Views::Bank::BankTemplates::Purchase()),
+            DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::DailyBonusTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Social::SocialTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Common()),
             DialogPrefab::Of(PresentationLayer::Views::Gifts::Dialogs::ChallengeResultDialogTemplates::Tutorial()),

@@ -6,6 +6,7 @@
 #include "Platform/Engine/UI/RectMask2D.h"
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Views/Advertising/AdvertisingTemplates.h"
+#include "Views/Bank/DailyGift/DailyGiftTemplates.h"
 #include "Views/Bank/ExchangeItemsView.h"
 #include "Views/Bank/RewardCard/RewardCardTemplates.h"
 #include "Views/Common/TemplateParts.h"
@@ -161,8 +162,12 @@ TypedTemplate<BankDialog> BankTemplates::Dialog()
 
             // From the top: the daily gift button's place, the exchange section, the free
             // diamonds' place.
-            Place(Child("DailyGiftPlace", content), {0.5f, 1.0f}, {1000.0f, 0.0f}, {0.0f, -20.0f});
-            RectTransform& exchange = Place(Child("Exchange", content), {0.5f, 1.0f}, {1000.0f, 1400.0f}, {0.0f, -40.0f});
+            const float gift = Views::DailyGift::DailyGiftTemplates::ButtonSize.y;
+            RectTransform& dailyGift = Place(Child("DailyGiftPlace", content), {0.5f, 1.0f},
+                                             Views::DailyGift::DailyGiftTemplates::ButtonSize, {0.0f, -20.0f});
+            Object::Instantiate(Views::DailyGift::DailyGiftTemplates::Button(), &dailyGift);
+            RectTransform& exchange =
+                Place(Child("Exchange", content), {0.5f, 1.0f}, {1000.0f, 1400.0f}, {0.0f, -60.0f - gift});
             RectTransform& heading = Place(Child("Heading", exchange), {0.5f, 1.0f}, {1000.0f, 90.0f}, {0.0f, 0.0f});
             Label& headingText = Text(heading, 56.0f, Ink, TextAnchor::MiddleLeft);
             headingText.SetFontStyle(FontStyle::Bold);
@@ -182,7 +187,8 @@ TypedTemplate<BankDialog> BankTemplates::Dialog()
             list.itemsParent = Ref<Transform>(items);
             list.heading = Ref<GameObject>(heading.GetGameObject());
             RectTransform& freeDiamonds = Place(Child("FreeDiamondsPlace", content), {0.5f, 1.0f},
-                                                {1000.0f, Advertising::AdvertisingTemplates::BlockSize.y}, {0.0f, -1480.0f});
+                                                {1000.0f, Advertising::AdvertisingTemplates::BlockSize.y},
+                                                {0.0f, -1500.0f - gift});
             Object::Instantiate(Advertising::AdvertisingTemplates::FreeDiamonds(), &freeDiamonds);
             RectTransform& freeGems = Place(Child("FreeGemsMenuPlace", rect), {1.0f, 0.0f}, {0.0f, 0.0f}, {-40.0f, 40.0f});
             Object::Instantiate(FreeGems::FreeGemsTemplates::Menu(), &freeGems).scrollRect = Ref<ScrollRect>(scroll);

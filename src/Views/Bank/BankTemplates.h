@@ -25,7 +25,7 @@ public:
     // The pooled exchange pack ("exchangeItem"): the reward card over the price, all one button.
     static Platform::Engine::TypedTemplate<ExchangeItem> ExchangeItemView();
     // The bank over the whole screen: its title and close button over the scroll area, which holds
-    // from the top the daily gift's place, the exchange section (heading and packs, three a row)
+    // from the top the daily gift button, the exchange section (heading and packs, three a row)
     // and the free-diamonds block's place; the free-gems menu's place floats over it.
     static Platform::Engine::TypedTemplate<BankDialog> Dialog();
     // The out-of-cash notice along the bottom edge, over a dimming fade.

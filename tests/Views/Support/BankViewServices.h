@@ -7,7 +7,9 @@
 // ad layer, time convertor and server clock, with the stored preferences in a folder of their own;
 // the free-gems menu's: the finished tutorial, the offer wall and the surveys (the real services on
 // fake providers, neither available until a test connects them), the marketplace (switched off),
-// the menu's video button switched on.
+// the menu's video button switched on; the daily bonus dialog beside the bank's; the daily gift button's: the gift list (the real one, empty
+// until a test pushes one), the scheduler and the claim (shared fakes: not claimable, nothing
+// pending).
 
 #include "Framework/Core/Commands/CommandExecutor.h"
 #include "Framework/Dialogs/DialogCanvasTemplate.h"
@@ -19,6 +21,9 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Services/Analytics/GameEventsStub.h"
 #include "Services/BankService/BankExchangePacksService.h"
+#include "Services/DailyBonus/DailyBonusService.h"
+#include "Support/Fakes/DailyBonus/FakeDailyBonusClaimingService.h"
+#include "Support/Fakes/DailyBonus/FakeDailyBonusScheduler.h"
 #include "Services/Iap/StorePriceService.h"
 #include "Views/Bank/Purchases/PurchaseTemplates.h"
 #include "Support/Fakes/Advertising/FakeAdvertisingProvider.h"
@@ -47,6 +52,7 @@
 #include "Views/Advertising/AdvertisingTemplates.h"
 #include "Views/Bank/BankTemplates.h"
 #include "Views/Common/Dialogs/WaitingFullScreenLoaderTemplate.h"
+#include "Views/Gifts/Dialogs/DailyBonusTemplates.h"
 
 #include <memory>
 
@@ -124,6 +130,9 @@ public:
         container.Bind<Drapo::ApplicationCore::Service::TapResearch::TapResearchService>().FromInstance(surveys);
         container.Bind<Drapo::Api::Bank::IGCOWMarketplaceService>().FromInstance(marketplace);
         container.Bind<Drapo::ApplicationLayer::Routing::IScreenDialogs>().FromInstance(screenDialogs);
+        container.Bind<Drapo::Api::DailyBonus::IDailyBonusService>().FromInstance(dailyGifts);
+        container.Bind<Drapo::Api::DailyBonus::IDailyBonusScheduler>().FromInstance(dailyScheduler);
+        container.Bind<Drapo::Api::DailyBonus::IDailyBonusClaimingService>().FromInstance(dailyClaims);
         auto prefabs = std::make_shared<Framework::Dialogs::DialoguesPrefabMap>();
         using Drapo::PresentationLayer::Views::Bank::BankTemplates;
         prefabs->prefabs = {
@@ -132,6 +141,7 @@ public:
             Framework::Dialogs::DialogPrefab::Of(BankTemplates::Dialog()),
             Framework::Dialogs::DialogPrefab::Of(BankTemplates::OutOfCash()),
             Framework::Dialogs::DialogPrefab::Of(BankTemplates::Purchase()),
+            Framework::Dialogs::DialogPrefab::Of(Drapo::PresentationLayer::Views::Gifts::Dialogs::DailyBonusTemplates::Dialog()),
         };
         Framework::Dialogs::SettingsDialogSystemInstaller installer;
         installer.settings = prefabs;
@@ -190,6 +200,12 @@ public:
     std::shared_ptr<Support::Fakes::FakeMarketplaceService> marketplace =
         std::make_shared<Support::Fakes::FakeMarketplaceService>();
     std::shared_ptr<Support::Fakes::FakeScreenDialogs> screenDialogs = std::make_shared<Support::Fakes::FakeScreenDialogs>();
+    std::shared_ptr<Drapo::ApplicationLayer::DailyBonus::DailyBonusService> dailyGifts =
+        std::make_shared<Drapo::ApplicationLayer::DailyBonus::DailyBonusService>();
+    std::shared_ptr<Support::Fakes::FakeDailyBonusScheduler> dailyScheduler =
+        std::make_shared<Support::Fakes::FakeDailyBonusScheduler>();
+    std::shared_ptr<Support::Fakes::FakeDailyBonusClaimingService> dailyClaims =
+        std::make_shared<Support::Fakes::FakeDailyBonusClaimingService>();
 };
 
 } // namespace ViewTests
