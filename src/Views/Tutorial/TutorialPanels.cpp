@@ -8,17 +8,6 @@ namespace Drapo::PresentationLayer::Views::Tutorial
 using Platform::Engine::Ref;
 using Step = Shared::Models::Users::Bidirectional::OnboardingSteps;
 
-namespace
-{
-
-void SetActive(const Ref<Platform::Engine::GameObject>& object, bool active)
-{
-    if (auto* each = object.Get())
-        each->SetActive(active);
-}
-
-} // namespace
-
 void TutorialGameConceptShowPanel::Construct(std::shared_ptr<ApplicationLayer::Tutorial::ITutorialService> tutorialService,
                                              std::shared_ptr<ApplicationLayer::Cache::ILooksMetadataService> looksMetadataService,
                                              std::shared_ptr<Api::Analytics::ITutorialEventsService> tutorialEventsService,
