@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <chrono>
+#include <cmath>
 
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
@@ -9,9 +11,12 @@
 #include "Platform/Net/HubProtocol.h"
 #include "Platform/Net/NetworkException.h"
 #include "Platform/Net/WebSocketClient.h"
+#include "Platform/Text/Json.h"
 #include "Platform/Text/JsonValue.h"
 #include "RemoteConfigDocument.h"
 #include "RestRouteTable.h"
+#include "ServerClock.h"
+#include "TestRoutes.h"
 #include "Support/Net/NetPump.h"
 #include "Support/Net/TestDevServer.h"
 
@@ -169,6 +174,72 @@ TEST_F(DevServerTest, AnswersRestRoutesAndTheRemoteConfiguration)
     EXPECT_EQ(released.Find("tutorial")->ToJson(), "{}");
 }
 
+// The test routes move the server's clock by whole seconds; anything else in the query moves
+// nothing. A server without them has no such route.
+TEST(DevServerTestHooksTest, MoveTheClockByAValidCountOfSecondsOnly)
+{
+    Support::FrameLoop loop;
+    HttpClient client;
+    auto forward = [&](Support::InProcessDevServer& server, const std::string& query)
+    {
+        HttpRequest request;
+        request.Method = "POST";
+        request.Url = server.BaseUrl() + "test/clock/forward" + query;
+        return Support::Await(loop, client.SendAsync(request));
+    };
+    // How far the server's clock is ahead of the system's, in whole seconds.
+    auto ahead = [](Support::InProcessDevServer& server)
+    {
+        const auto system = DateTimeOffset::FromUnixTimeMilliseconds(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+        return std::lround((server.Server().Clock().UtcNow() - system).TotalSeconds());
+    };
+
+    Support::InProcessDevServer hooked;
+    DevServer::RegisterTestRoutes(hooked.Server().Routes(), hooked.Server().Clock());
+    const auto moved = forward(hooked, "?seconds=3600");
+    ASSERT_EQ(moved.StatusCode, 200) << moved.Body;
+    EXPECT_EQ(ahead(hooked), 3600);
+    // The answer is the server's time after the move.
+    const auto answered = Text::Json::Deserialize<DateTimeOffset>(moved.Body);
+    EXPECT_NEAR((hooked.Server().Clock().UtcNow() - answered).TotalSeconds(), 0.0, 5.0);
+    EXPECT_EQ(forward(hooked, "?other=1&seconds=0").StatusCode, 200) << "zero moves nothing and is no error";
+    EXPECT_EQ(ahead(hooked), 3600);
+
+    struct Refused
+    {
+        const char* query;
+        const char* fault;
+    };
+    const Refused refused[] = {
+        {"", "no count: the clock would move by a default"},
+        {"?seconds=", "an empty count read as zero"},
+        {"?seconds=-60", "a negative count moves the clock back"},
+        {"?seconds=+60", "a sign taken as part of the number"},
+        {"?seconds=1.5", "a fraction cut to its whole part"},
+        {"?seconds=10x", "trailing text ignored"},
+        {"?seconds=abc", "text read as zero"},
+        {"?seconds=60&seconds=60", "a repeated count added twice"},
+        {"?seconds=99999999999999999999", "an overflowing count wraps"},
+        {"?seconds=316224001", "more than ten years overflows the clock in a few calls"},
+    };
+    for (const auto& row : refused)
+    {
+        SCOPED_TRACE(row.fault);
+        EXPECT_EQ(forward(hooked, row.query).StatusCode, 400) << row.query;
+        EXPECT_EQ(ahead(hooked), 3600) << row.query;
+    }
+    // Another verb is no route.
+    HttpRequest get;
+    get.Url = hooked.BaseUrl() + "test/clock/forward?seconds=60";
+    EXPECT_EQ(Support::Await(loop, client.SendAsync(get)).StatusCode, 404);
+
+    Support::InProcessDevServer plain;
+    EXPECT_EQ(forward(plain, "?seconds=3600").StatusCode, 404);
+    EXPECT_EQ(ahead(plain), 0);
+}
+
 // The hub endpoint spoken to in raw frames.
 class RawHubTest : public DevServerTest
 {
@@ -300,6 +371,34 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// "--test-hooks" serves the clock's route on the process: the game's time route answers the
+// moved time; without the switch the route is not found.
+TEST(DevServerProcessTest, ItsTestHooksMoveTheServersClockOnlyWithTheirSwitch)
+{
+    Support::FrameLoop loop;
+    HttpClient client;
+    auto send = [&](const Support::DevServerProcess& process, const std::string& method, const std::string& path)
+    {
+        HttpRequest request;
+        request.Method = method;
+        request.Url = process.BaseUrl() + path;
+        return Support::Await(loop, client.SendAsync(request));
+    };
+    auto serverTime = [&](const Support::DevServerProcess& process)
+    { return Text::Json::Deserialize<DateTimeOffset>(send(process, "GET", "api/System/UtcTime").Body); };
+    {
+        Support::DevServerProcess process({"--test-hooks"});
+        const DateTimeOffset before = serverTime(process);
+        EXPECT_EQ(send(process, "POST", "test/clock/forward?seconds=86400").StatusCode, 200);
+        EXPECT_NEAR((serverTime(process) - before).TotalSeconds(), 86400.0, 5.0);
+        EXPECT_EQ(send(process, "POST", "test/clock/forward?seconds=-86400").StatusCode, 400);
+    }
+    Support::DevServerProcess process;
+    const DateTimeOffset before = serverTime(process);
+    EXPECT_EQ(send(process, "POST", "test/clock/forward?seconds=86400").StatusCode, 404);
+    EXPECT_NEAR((serverTime(process) - before).TotalSeconds(), 0.0, 5.0);
 }
 
 // The process's fault switches, as tests against the server's process use them: a call left

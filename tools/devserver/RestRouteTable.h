@@ -59,8 +59,9 @@ public:
     using JsonRoute = std::function<std::string(const RestRequest& request)>;
 
     // The stand-ins' own paths: the sign-in and token services ("/identity/"), Sign in with
-    // Apple's token revocation ("/auth/") and the analytics publishing service ("/pubsub/").
-    static constexpr std::string_view OutsidePrefixes[] = {"/identity/", "/auth/", "/pubsub/"};
+    // Apple's token revocation ("/auth/") and the analytics publishing service ("/pubsub/"); and
+    // the test hooks of a server process ("/test/", TestRoutes.h).
+    static constexpr std::string_view OutsidePrefixes[] = {"/identity/", "/auth/", "/pubsub/", "/test/"};
 
     // Whether a path is one the table may hold: under "/api/", "/connect/" or an outside prefix.
     static bool IsRoutePath(std::string_view path);

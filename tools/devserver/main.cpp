@@ -4,7 +4,7 @@
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
 //                     [--tutorial-done] [--request-log FILE] [--change-set SET]
-//                     [--marketplace-settings FILE]
+//                     [--marketplace-settings FILE] [--test-hooks]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
@@ -28,6 +28,9 @@
 // --marketplace-settings reads the web marketplace's credential (the "Marketplace" section's
 // "PlacementId" and "Secret") from a build-settings file, the marketplace stand-in's copy; without
 // it the stand-in refuses every visit.
+//
+// --test-hooks serves the routes under "/test/" that a test drives the process with (TestRoutes.h:
+// moving the server's clock on); without it they are not found.
 
 #include <signal.h>
 
@@ -51,6 +54,7 @@
 #include "OperationTable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Server.h"
+#include "TestRoutes.h"
 
 namespace
 {
@@ -61,7 +65,7 @@ void Usage()
                  "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
                  "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n"
                  "                       [--tutorial-done] [--request-log FILE] [--change-set SET]\n"
-                 "                       [--marketplace-settings FILE]\n");
+                 "                       [--marketplace-settings FILE] [--test-hooks]\n");
 }
 
 std::optional<DevServer::CatalogueSet> SetNamed(const std::string& name)
@@ -113,6 +117,7 @@ int main(int argc, char** argv)
     bool exitAfterHandshake = false;
     std::optional<DevServer::CatalogueSet> changedSet;
     std::string marketplaceSettings;
+    bool testHooks = false;
     for (int i = 1; i < argc; ++i)
     {
         std::string arg = argv[i];
@@ -134,6 +139,8 @@ int main(int argc, char** argv)
             exitAfterHandshake = true;
         else if (arg == "--tutorial-done")
             options.TutorialDone = true;
+        else if (arg == "--test-hooks")
+            testHooks = true;
         else if (arg == "--request-log" && i + 1 < argc && argv[i + 1][0] != '\0')
             options.RequestLogFile = argv[i + 1], ++i;
         else if (arg == "--change-set" && i + 1 < argc && SetNamed(argv[i + 1]))
@@ -167,6 +174,8 @@ int main(int argc, char** argv)
             server->Faults().SetKillAction([] { std::_Exit(0); });
             server->Faults().KillAfterNextHandshakes(1);
         }
+        if (testHooks)
+            DevServer::RegisterTestRoutes(server->Routes(), server->Clock());
         if (changedSet)
             server->ChangeCatalogue(DevServer::CatalogueSetChange{*changedSet, 1, 1});
         if (!marketplaceSettings.empty())
