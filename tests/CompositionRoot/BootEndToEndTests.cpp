@@ -16,12 +16,12 @@
 #include "Platform/Engine/PlayerPrefs.h"
 #include "Platform/Engine/Rendering/EngineHost.h"
 #include "Platform/Engine/SceneManager.h"
+#include "ServerDatabase.h"
 #include "Support/ChildProgram.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <optional>
@@ -38,26 +38,7 @@ int RunClient(const std::string& server, const std::filesystem::path& data)
                                 "--frames", "600"});
 }
 
-// Runs one statement on the stopped server's database; the first column of its first row as
-// text, empty when there is none.
-std::string RunSql(const std::filesystem::path& database, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    std::string answer;
-    if (sqlite3_open(database.c_str(), &db) == SQLITE_OK)
-    {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-        {
-            if (const auto* value = sqlite3_column_text(statement, 0))
-                answer = reinterpret_cast<const char*>(value);
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return answer;
-}
+using Support::RunSql;
 
 TEST(BootEndToEndTest, ANewPlayerBootsIntoTheTutorialAndAReturningOneThroughTheDefaultAndBackgroundLists)
 {

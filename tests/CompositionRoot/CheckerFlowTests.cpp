@@ -58,27 +58,6 @@ float Ring()
     return checker != nullptr && checker->radial ? checker->radial->FillAmount() : -1.0f;
 }
 
-// A tap on the bar's button of a category.
-bool OpenCategory(int categoryId)
-{
-    auto* bar = Support::InDressUp<Drapo::DressUp::Views::Bottom::BottomSelectorView>();
-    if (bar == nullptr)
-        return false;
-    for (auto* button : bar->GetGameObject().GetComponentsInChildren<Drapo::DressUp::Views::Bottom::BottomSelectorItemView>())
-        if (button->Target() && button->Target()->Id == categoryId)
-            return Support::Tap(button->button.Get());
-    return false;
-}
-
-// A tap on a listed item of the category that the look does not wear; the item.
-std::shared_ptr<const ShortClothesModel> WearFrom(DiContainer& container, int categoryId)
-{
-    auto& dressUp = *container.Resolve<Drapo::DressUpServices::IDressUpService>();
-    return Support::TapFirstCard(Support::InDressUp<Drapo::DressUp::Views::Clothes::ClothesView>(),
-                                 [&](const ShortClothesModel& model)
-                                 { return model.CategoryId == categoryId && !dressUp.IsWearingNow(model); });
-}
-
 // The ring's fill, once it has not moved for ten frames (its tween ended); -1 before.
 class SettledRing
 {
@@ -144,8 +123,8 @@ TEST(CheckerFlowTest, TheRingFillsWithEachConditionMetAndATapAsksForTheSubmitScr
              seen->wrongDressCodeEvents = EventsFor("challenge_wrong_dress_code", progress->challengeId);
              return seen->hintShown && seen->wrongDressCodeEvents > 0;
          }},
-        {"OpenTheSkirts", [&](DiContainer&) { return OpenCategory(6); }},
-        {"WearASkirt", [&](DiContainer& container) { return (skirt = WearFrom(container, 6)) != nullptr; }},
+        {"OpenTheSkirts", [&](DiContainer&) { return Support::OpenCategory(6); }},
+        {"WearASkirt", [&](DiContainer& container) { return (skirt = Support::WearFrom(container, 6)) != nullptr; }},
         {"SeeTheRingWithASkirt",
          [&](DiContainer& container)
          {
@@ -154,8 +133,8 @@ TEST(CheckerFlowTest, TheRingFillsWithEachConditionMetAndATapAsksForTheSubmitScr
              return worn(container, skirt) && seen->ringWithASkirt > 0.0f;
          },
          1.0},
-        {"OpenTheShoes", [&](DiContainer&) { return OpenCategory(7); }},
-        {"WearShoes", [&](DiContainer& container) { return (shoes = WearFrom(container, 7)) != nullptr; }},
+        {"OpenTheShoes", [&](DiContainer&) { return Support::OpenCategory(7); }},
+        {"WearShoes", [&](DiContainer& container) { return (shoes = Support::WearFrom(container, 7)) != nullptr; }},
         {"SeeTheRingWithShoes",
          [&](DiContainer& container)
          {
@@ -164,8 +143,8 @@ TEST(CheckerFlowTest, TheRingFillsWithEachConditionMetAndATapAsksForTheSubmitScr
              return worn(container, shoes) && seen->ringWithShoes > seen->ringWithASkirt;
          },
          1.0},
-        {"OpenTheTops", [&](DiContainer&) { return OpenCategory(3); }},
-        {"WearATop", [&](DiContainer& container) { return (top = WearFrom(container, 3)) != nullptr; }},
+        {"OpenTheTops", [&](DiContainer&) { return Support::OpenCategory(3); }},
+        {"WearATop", [&](DiContainer& container) { return (top = Support::WearFrom(container, 3)) != nullptr; }},
         {"SeeTheFullRing",
          [&](DiContainer& container)
          {

@@ -1,14 +1,15 @@
 #pragma once
 
-// The whole-game dress-up players: a player object that, once the boot has ended, goes into a
-// challenge's dress-up screen (OpenChallengeSteps) and then takes its script's steps in order, one
-// try a frame; a step is done when it says so, and the next one is tried after the step's pause.
+// The whole-game dress-up players: a player object that, once the boot has ended, takes its steps
+// on the home screen, goes into a challenge's dress-up screen (OpenChallengeSteps) and then takes
+// its script's steps in order, one try a frame; a step is done when it says so, and the next one is tried after the step's pause.
 // After the last step the game quits. `Progress` names the step the player waits at, so a test
 // that stops early says where. The steps keep what they saw in the test's own captures.
 //
 // `ModelProbe` reads the last drawn frame where the dress-up model's body shows one of its
 // pixels, as the local server's probe sheet places its pictures over the body.
 
+#include "Api/DressUp/IDressUpService.h"
 #include "Api/User/IUserData.h"
 #include "BootEndSubscription.h"
 #include "OpenChallengeSteps.h"
@@ -24,7 +25,10 @@
 #include "Platform/Engine/UI/Button.h"
 #include "ProbeSheet.h"
 #include "Support/Net/TestDevServer.h"
+#include "Views/DressUp/Bottom/BottomSelectorView.h"
 #include "Views/DressUp/Clothes/SkinTone.h"
+#include "Views/DressUp/ClothesList/ClothesItemView.h"
+#include "Views/DressUp/ClothesList/ClothesView.h"
 #include "WholeGameRun.h"
 
 #include <cmath>
@@ -63,6 +67,8 @@ public:
     std::shared_ptr<DressUpProgress> progress = std::make_shared<DressUpProgress>();
     // Quits as soon as the boot has ended (a first run that only makes the player).
     bool quitAfterBoot = false;
+    // Steps taken on the home screen, in order, before the challenge is opened.
+    std::vector<DressUpStep> atHome;
     OpenChallengeSteps open;
 
 protected:
@@ -85,6 +91,16 @@ protected:
         }
         if (Now() < _waitUntil)
             return;
+        if (_nextAtHome < atHome.size())
+        {
+            const DressUpStep& step = atHome[_nextAtHome];
+            progress->stage = step.name;
+            if (!step.act(*container))
+                return;
+            ++_nextAtHome;
+            _waitUntil = Now() + step.pauseSeconds;
+            return;
+        }
         if (!_inScreen)
         {
             progress->stage = "OpenTheChallenge";
@@ -115,6 +131,7 @@ private:
     BootEndSubscription _bootEnd;
     bool _bootEnded = false;
     bool _inScreen = false;
+    std::size_t _nextAtHome = 0;
     std::size_t _next = 0;
     double _waitUntil = -1.0;
 };
@@ -195,6 +212,30 @@ template <typename TList, typename TTake> auto TapFirstCard(TList* list, TTake t
         if (card && card->Model() && take(*card->Model()) && Tap(card->itemButton.Get()))
             return card->Model();
     return none;
+}
+
+// A tap on the dress-up bar's button of a category.
+inline bool OpenCategory(int categoryId)
+{
+    auto* bar = InDressUp<Drapo::DressUp::Views::Bottom::BottomSelectorView>();
+    if (bar == nullptr)
+        return false;
+    for (auto* button : bar->GetGameObject().GetComponentsInChildren<Drapo::DressUp::Views::Bottom::BottomSelectorItemView>())
+        if (button->Target() && button->Target()->Id == categoryId)
+            return Tap(button->button.Get());
+    return false;
+}
+
+// A tap on a listed item of the category that the look does not wear (and that `take` accepts,
+// when given); the item.
+inline std::shared_ptr<const Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel>
+WearFrom(Platform::DI::DiContainer& container, int categoryId,
+         const std::function<bool(const Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel&)>& take = {})
+{
+    auto& dressUp = *container.Resolve<Drapo::DressUpServices::IDressUpService>();
+    return TapFirstCard(InDressUp<Drapo::DressUp::Views::Clothes::ClothesView>(),
+                        [&](const Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel& model)
+                        { return model.CategoryId == categoryId && !dressUp.IsWearingNow(model) && (!take || take(model)); });
 }
 
 namespace ModelProbe

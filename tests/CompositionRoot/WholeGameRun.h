@@ -28,9 +28,9 @@ struct WholeGameRun
     std::string log;
 };
 
-// The same run on a data folder of the caller's (which may hold an earlier run's player), with
-// the build settings file `settings` when one is named.
-inline WholeGameRun RunWholeGameIn(InProcessDevServer& server, int frames, const std::filesystem::path& data,
+// The run against the server at `address` (a server process's, "http://127.0.0.1:PORT"), on a
+// data folder of the caller's, with the build settings file `settings` when one is named.
+inline WholeGameRun RunWholeGameAt(const std::string& address, int frames, const std::filesystem::path& data,
                                    const std::filesystem::path& settings,
                                    const std::function<void(Platform::Engine::Engine&,
                                                             const std::filesystem::path& data)>& addPlayer)
@@ -39,7 +39,6 @@ inline WholeGameRun RunWholeGameIn(InProcessDevServer& server, int frames, const
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 
     Drapo::CompositionRoot::RootScene root;
-    const std::string address = "http://127.0.0.1:" + std::to_string(server.Port());
     const std::string frameCount = std::to_string(frames);
     const std::string dataText = data.string();
     const std::string settingsText = settings.string();
@@ -60,6 +59,16 @@ inline WholeGameRun RunWholeGameIn(InProcessDevServer& server, int frames, const
         });
     run.log = ClientLog(data);
     return run;
+}
+
+// The same run on a data folder of the caller's (which may hold an earlier run's player), with
+// the build settings file `settings` when one is named.
+inline WholeGameRun RunWholeGameIn(InProcessDevServer& server, int frames, const std::filesystem::path& data,
+                                   const std::filesystem::path& settings,
+                                   const std::function<void(Platform::Engine::Engine&,
+                                                            const std::filesystem::path& data)>& addPlayer)
+{
+    return RunWholeGameAt("http://127.0.0.1:" + std::to_string(server.Port()), frames, data, settings, addPlayer);
 }
 
 inline WholeGameRun RunWholeGame(InProcessDevServer& server, int frames,
