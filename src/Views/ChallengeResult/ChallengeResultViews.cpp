@@ -66,6 +66,9 @@ void PlaceLabel::SetPlace(int place)
     {
         image->SetSprite(style.crown);
         image->SetColor(style.color);
+        // An image without a sprite is a plain block of its colour: a place whose style has no
+        // crown shows none.
+        image->SetEnabled(style.crown.has_value());
     }
 }
 

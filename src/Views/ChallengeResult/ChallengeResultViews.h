@@ -64,7 +64,8 @@ public:
     void Show(const BigStarModel& model);
 };
 
-// The player's place with its crown and laurels, coloured and drawn by the place's style.
+// The player's place with its crown and laurels, coloured and drawn by the place's style; the
+// crown is hidden for a style without one.
 class PlaceLabel : public Platform::Engine::Behaviour
 {
 public:

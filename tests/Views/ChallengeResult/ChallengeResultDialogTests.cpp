@@ -67,6 +67,7 @@ TEST_F(ResultDialogTest, ABadgeTakesItsPlacesStyleOrTheDefaultAndAClaimedResultD
         EXPECT_EQ(badge.userPlace->Color(), styles->styles.at(key).color) << place;
         EXPECT_EQ(badge.crown->Color(), styles->styles.at(key).color) << place;
         EXPECT_EQ(badge.crown->Sprite().has_value(), styles->styles.at(key).crown.has_value()) << place;
+        EXPECT_EQ(badge.crown->Enabled(), styles->styles.at(key).crown.has_value()) << place << ": a crown only where the style has one";
         EXPECT_EQ(badge.laurels[1]->Color(), styles->styles.at(key).color) << place;
     }
 }

@@ -25,7 +25,11 @@ TEST_F(ChallengeResultDialogTest, CollectClaimsOnceAfterTheRevealThenTheGiftsFly
     EXPECT_NEAR(SecondsUntil(shown), 1.4, 0.05);
     ASSERT_TRUE(shown.IsCompletedSuccessfully());
     EXPECT_EQ(server->challengeClaims, (std::vector<std::vector<int>>{{101, 102, 103}})) << "claimed as the dialog opens";
-    EXPECT_EQ(dialog.placeLabel->Text(), "3");
+    EXPECT_EQ(dialog.placeLabel->userPlace->Text(), "3");
+    // The badge in the third place's style, with its crown.
+    const auto third = dialog.placeLabel->stylesData->GetStyle(3);
+    EXPECT_EQ(dialog.placeLabel->userPlace->Color(), third.color);
+    EXPECT_TRUE(dialog.placeLabel->crown->Enabled());
     ASSERT_EQ(dialog.giftsView->ActiveGifts().size(), 3u);
     EXPECT_FALSE(dialog.collectButton->Interactable());
 

@@ -163,7 +163,7 @@ TEST_F(ChallengeGiftRevealTest, GiftsComeInByThresholdEachAfterItsFillWithAMarke
         EXPECT_TRUE(grid.ActiveGifts().empty());
         EXPECT_FALSE(firstView->GetGameObject().ActiveSelf());
         EXPECT_FALSE(firstMarker.IsAlive());
-        EXPECT_EQ(dialog.placeLabel->Text(), "3");
+        EXPECT_EQ(dialog.placeLabel->userPlace->Text(), "3");
     }
 }
 

@@ -44,7 +44,8 @@ TEST_F(ResultDialogCaptureTest, TheCommonDialogAfterItsReveal)
     Opened(dialog, Result(2, 4.5));
     // Over the blue background: the star with 4.5 under the top, the bar filled to 4.5 with its
     // four markers, the diamonds (1) left, the coins (3) right and lower, the dress (4) left in the
-    // second row, tilted apart; the golden 3 in its laurels under its crown, and Collect.
+    // second row, tilted apart; the third place's bronze 3 on its dark disc between its laurels
+    // under its crown, and Collect.
     EXPECT_TRUE(LooksLike("challenge-gift-dialog"));
 }
 
@@ -65,8 +66,9 @@ TEST_F(ResultDialogCaptureTest, TheLastPlaceWithAndWithoutTheVideoCard)
         SCOPED_TRACE(video);
         ads->canShow = video;
         Opened(dialog, Result(9, 1.5));
-        // The star with 1.5, the bar filled to it and hidden, the golden 10 in its laurels; then
-        // Collect, or the card offering 5 gems with its buttons.
+        // The star with 1.5, the bar filled to it and hidden, the rose 10 of the default style
+        // between its laurels, without a crown; then Collect, or the card offering 5 gems with its
+        // buttons.
         EXPECT_TRUE(LooksLike(video ? "tenth-place-dialog-video" : "tenth-place-dialog"));
         ASSERT_GE(SecondsUntil(dialog.HideAsync()), 0.0);
     }

@@ -62,7 +62,10 @@ TEST_F(TenthPlaceDialogTest, WithoutAVideoOneTapOnCollectClaims)
     auto& dialog = Dialog();
     auto shown = dialog.Show(Result(9, 1.5));
     auto closed = dialog.WaitForClosed();
-    EXPECT_EQ(dialog.placeLabel->Text(), "10");
+    EXPECT_EQ(dialog.placeLabel->userPlace->Text(), "10");
+    // The tenth place takes the default style, which has no crown.
+    EXPECT_EQ(dialog.placeLabel->userPlace->Color(), dialog.placeLabel->stylesData->GetStyle(0).color);
+    EXPECT_FALSE(dialog.placeLabel->crown->Enabled());
     loop.Frames(20, 10);
     Tap(dialog.collectButton->GetRectTransform());
     EXPECT_FALSE(closed.IsCompleted()) << "nothing answers during the opening";

@@ -5,6 +5,7 @@
 #include "Platform/Engine/Tweens/AnimationCurve.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Views/Advertising/AdvertisingTemplates.h"
+#include "Views/ChallengeResult/ChallengeResultTemplates.h"
 #include "Views/Common/Icons.h"
 #include "Views/Common/TemplateParts.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
@@ -87,33 +88,44 @@ Levels::ParticleEffect& Sparkles(const char* name, Transform& parent, Vector2 an
     return effect;
 }
 
-// A laurel wreath's two branches and the crown over `badge`, scaled in together.
-RectTransform& LaurelsAndCrown(const char* name, RectTransform& parent)
+// The place badge: the place number in a dark disc, the laurel wreath's two branches beside it and
+// the crown over it, drawn in the place's style. The number and the wreath scale in apart.
+struct Badge
 {
-    RectTransform& laurels = Place(Child(name, parent), {0.5f, 0.5f}, {420.0f, 260.0f}, {0.0f, 0.0f});
+    Views::ChallengeResult::PlaceLabel* label = nullptr;
+    Transform* number = nullptr;
+    RectTransform* laurels = nullptr;
+};
+
+Badge PlaceBadge(RectTransform& parent, Vector2 position)
+{
+    Badge badge;
+    RectTransform& holder = Place(Child("PlaceLabel", parent), {0.5f, 0.5f}, {0.0f, 0.0f}, position);
+    auto& label = holder.GetGameObject().AddComponent<Views::ChallengeResult::PlaceLabel>();
+
+    RectTransform& laurels = Place(Child("LaurelsAndCrown", holder), {0.5f, 0.5f}, {420.0f, 260.0f}, {0.0f, 0.0f});
     for (float side : {-1.0f, 1.0f})
     {
         RectTransform& branch = Place(Child(side < 0 ? "LeftLaurel" : "RightLaurel", laurels), {0.5f, 0.5f},
                                       {70.0f, 200.0f}, {side * 150.0f, -10.0f});
-        Fill(branch, Leaf);
+        label.laurels.emplace_back(Fill(branch, Leaf));
         branch.SetLocalEulerAngles({0.0f, 0.0f, side * -18.0f});
     }
-    Fill(Place(Child("Crown", laurels), {0.5f, 1.0f}, {120.0f, 90.0f}, {0.0f, 10.0f}), Gold)
-        .SetSprite(Common::Icons::Crown(Color::White()));
+    label.crown = Ref<Image>(Fill(Place(Child("Crown", laurels), {0.5f, 1.0f}, {120.0f, 90.0f}, {0.0f, 10.0f}), Gold));
     laurels.SetLocalScale({0.0f, 0.0f, 0.0f});
-    return laurels;
-}
 
-// The place badge: the place number in a golden disc, scaled in.
-Label& PlaceBadge(RectTransform& parent, Vector2 position, Transform*& number)
-{
-    RectTransform& disc = Place(Child("PlaceLabel", parent), {0.5f, 0.5f}, {170.0f, 170.0f}, position);
-    Fill(disc, Gold).SetSprite(Common::Icons::Disc());
-    Label& label = Text(Stretch(Child("Place", disc)), 90.0f, Ink);
-    label.SetFontStyle(FontStyle::Bold);
+    RectTransform& disc = Place(Child("Disc", holder), {0.5f, 0.5f}, {170.0f, 170.0f}, {0.0f, 0.0f});
+    Fill(disc, BarBack).SetSprite(Common::Icons::Disc());
+    Label& number = Text(Stretch(Child("Place", disc)), 90.0f, Gold);
+    number.SetFontStyle(FontStyle::Bold);
     disc.SetLocalScale({0.0f, 0.0f, 0.0f});
-    number = &disc;
-    return label;
+    label.userPlace = Ref<Label>(number);
+    label.stylesData = Views::ChallengeResult::ChallengeResultTemplates::PlaceStyles();
+
+    badge.label = &label;
+    badge.number = &disc;
+    badge.laurels = &laurels;
+    return badge;
 }
 
 // The parts every result dialog shares, on the dialog's root.
@@ -210,9 +222,7 @@ Button& CollectButton(RectTransform& parent, Vector2 position)
 struct GiftParts
 {
     Transform* tweens = nullptr;
-    Transform* placeNumber = nullptr;
-    RectTransform* laurels = nullptr;
-    Label* place = nullptr;
+    Badge place;
 };
 
 template <typename TDialog, typename TAnimation>
@@ -238,8 +248,7 @@ TAnimation& ComposeGiftDialog(GameObject& root, TDialog& dialog, bool withPlace,
     if (withPlace)
     {
         RectTransform& badge = Place(Child("Badge", placeAndButton), {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, -160.0f});
-        out.laurels = &LaurelsAndCrown("LaurelsAndCrown", badge);
-        out.place = &PlaceBadge(badge, {0.0f, 0.0f}, out.placeNumber);
+        out.place = PlaceBadge(badge, {0.0f, 0.0f});
     }
     Button& collect = CollectButton(placeAndButton, {0.0f, 60.0f});
 
@@ -306,10 +315,10 @@ TypedTemplate<CommonChallengeGiftDialog> ChallengeResultDialogTemplates::Common(
             auto& animation = ComposeGiftDialog<CommonChallengeGiftDialog, CommonChallengeGiftDialogAnimation>(
                 root, dialog, true, parts);
             Transform& tweens = *parts.tweens;
-            animation.showPlaceText = Ref<BaseTweener>(Scale("ShowPlaceText", tweens, *parts.placeNumber, 0.0f, 1.0f, 0.3f));
+            animation.showPlaceText = Ref<BaseTweener>(Scale("ShowPlaceText", tweens, *parts.place.number, 0.0f, 1.0f, 0.3f));
             animation.showLaurelsAndCrown = Ref<TweenGroup>(
-                Group("ShowLaurelsAndCrown", tweens, {&Scale("LaurelsIn", tweens, *parts.laurels, 0.0f, 1.0f, 0.4f)}));
-            dialog.placeLabel = Ref<Label>(*parts.place);
+                Group("ShowLaurelsAndCrown", tweens, {&Scale("LaurelsIn", tweens, *parts.place.laurels, 0.0f, 1.0f, 0.4f)}));
+            dialog.placeLabel = Ref<Views::ChallengeResult::PlaceLabel>(*parts.place.label);
         }));
 }
 
@@ -338,28 +347,23 @@ TypedTemplate<TenthPlaceChallengeResultDialog> ChallengeResultDialogTemplates::T
             Transform& tweens = *parts.tweens;
             RectTransform& bottom = *parts.bottom;
 
-            Transform* number = nullptr;
-            Label& place = PlaceBadge(*parts.content, {0.0f, 40.0f}, number);
+            // One badge for both variants: each brings its laurels in and out.
+            Badge place = PlaceBadge(*parts.content, {0.0f, 40.0f});
+            RectTransform& laurels = *place.laurels;
 
-            // With a video: the card under its laurels.
+            // With a video: the card.
             RectTransform& ads = Stretch(Child("AdsBlock", bottom));
             CanvasGroup& adsGroup = Faded(ads, 0.0f);
-            RectTransform& adsLaurels = LaurelsAndCrown("AdsLaurelsAndCrown",
-                                                        Place(Child("AdsBadge", *parts.content), {0.5f, 0.5f}, {0.0f, 0.0f},
-                                                              {0.0f, 40.0f}));
             RectTransform& offer = Place(Child("VideoOffer", ads), {0.5f, 0.0f}, {680.0f, 340.0f}, {0.0f, 120.0f});
             auto& card = Object::Instantiate(Advertising::AdvertisingTemplates::Card(AnalyticPlacement), &offer);
             Place(RectOf(card.GetGameObject()), {0.5f, 0.5f}, Advertising::AdvertisingTemplates::CardSize, {0.0f, 0.0f});
 
-            // Without: the plain laurels and Collect.
+            // Without: Collect.
             RectTransform& noAds = Stretch(Child("NoAdsBlock", bottom));
-            RectTransform& noAdsLaurels = LaurelsAndCrown("NoAdsLaurelsAndCrown",
-                                                          Place(Child("NoAdsBadge", *parts.content), {0.5f, 0.5f},
-                                                                {0.0f, 0.0f}, {0.0f, 40.0f}));
             Button& collect = CollectButton(noAds, {0.0f, 60.0f});
             collect.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
 
-            animation.showPlaceText = Ref<BaseTweener>(Scale("ShowPlaceText", tweens, *number, 0.0f, 1.0f, 0.3f));
+            animation.showPlaceText = Ref<BaseTweener>(Scale("ShowPlaceText", tweens, *place.number, 0.0f, 1.0f, 0.3f));
             animation.showPlaceTweenGroup =
                 Ref<TweenGroup>(Group("ShowPlace", tweens, {&Fade("ShowAds", tweens, adsGroup, 0.0f, 1.0f, 0.3f)}));
             animation.hideAdsBlock =
@@ -372,20 +376,20 @@ TypedTemplate<TenthPlaceChallengeResultDialog> ChallengeResultDialogTemplates::T
             animation.adsBlock = Ref<GameObject>(ads.GetGameObject());
             animation.noAdsBlock = Ref<GameObject>(noAds.GetGameObject());
             animation.showAdsLaurelsAndCrown = Ref<TweenGroup>(
-                Group("ShowAdsLaurelsAndCrown", tweens, {&Scale("AdsLaurelsIn", tweens, adsLaurels, 0.0f, 1.0f, 0.4f)}));
+                Group("ShowAdsLaurelsAndCrown", tweens, {&Scale("AdsLaurelsIn", tweens, laurels, 0.0f, 1.0f, 0.4f)}));
             animation.hideAdsLaurelsAndCrown = Ref<TweenGroup>(
-                Group("HideAdsLaurelsAndCrown", tweens, {&Scale("AdsLaurelsOut", tweens, adsLaurels, 1.0f, 0.0f, 0.3f)}));
+                Group("HideAdsLaurelsAndCrown", tweens, {&Scale("AdsLaurelsOut", tweens, laurels, 1.0f, 0.0f, 0.3f)}));
             animation.showNoAdsLaurelsAndCrown = Ref<TweenGroup>(
-                Group("ShowNoAdsLaurelsAndCrown", tweens, {&Scale("NoAdsLaurelsIn", tweens, noAdsLaurels, 0.0f, 1.0f, 0.4f)}));
+                Group("ShowNoAdsLaurelsAndCrown", tweens, {&Scale("NoAdsLaurelsIn", tweens, laurels, 0.0f, 1.0f, 0.4f)}));
             animation.hideNoAdsLaurelsAndCrown = Ref<TweenGroup>(Group(
-                "HideNoAdsLaurelsAndCrown", tweens, {&Scale("NoAdsLaurelsOut", tweens, noAdsLaurels, 1.0f, 0.0f, 0.3f)}));
+                "HideNoAdsLaurelsAndCrown", tweens, {&Scale("NoAdsLaurelsOut", tweens, laurels, 1.0f, 0.0f, 0.3f)}));
             animation.collectButtonShow = Ref<TweenGroup>(
                 Group("CollectButtonShow", tweens, {&Scale("CollectIn", tweens, collect.GetTransform(), 0.0f, 1.0f, 0.3f)}));
             animation.collectButtonHide = Ref<TweenGroup>(
                 Group("CollectButtonHide", tweens, {&Scale("CollectOut", tweens, collect.GetTransform(), 1.0f, 0.0f, 0.3f)}));
 
             dialog.animationGroup = Ref<TenthPlaceChallengeResultDialogAnimation>(animation);
-            dialog.placeLabel = Ref<Label>(place);
+            dialog.placeLabel = Ref<Views::ChallengeResult::PlaceLabel>(*place.label);
             dialog.adsView = Ref<Advertising::RewardedVideoWithCardView>(card);
             dialog.collectButton = Ref<Button>(collect);
             dialog.ignoreNavigation = true;

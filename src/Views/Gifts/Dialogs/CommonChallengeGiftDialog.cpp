@@ -1,7 +1,5 @@
 #include "Views/Gifts/Dialogs/CommonChallengeGiftDialog.h"
 
-#include <string>
-
 namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 {
 
@@ -10,7 +8,7 @@ Platform::Task<> CommonChallengeGiftDialog::Show(Model model) { return Animate(s
 void CommonChallengeGiftDialog::SetPlaceText(int place)
 {
     if (auto* label = placeLabel.Get())
-        label->SetText(std::to_string(place + 1));
+        label->SetPlace(place + 1);
 }
 
 Platform::Task<> TutorialChallengeGiftDialog::Show(Model model) { return Animate(std::move(model)); }

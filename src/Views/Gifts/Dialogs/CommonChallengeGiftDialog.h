@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/Engine/UI/Label.h"
+#include "Views/ChallengeResult/ChallengeResultViews.h"
 #include "Views/Gifts/Dialogs/ChallengeGiftDialog.h"
 
 namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
@@ -10,10 +10,10 @@ namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
 class CommonChallengeGiftDialog final : public ChallengeGiftDialog
 {
 public:
-    Platform::Engine::Ref<Platform::Engine::Label> placeLabel;
+    Platform::Engine::Ref<::Drapo::PresentationLayer::Views::ChallengeResult::PlaceLabel> placeLabel;
 
     Platform::Task<> Show(Model model) override;
-    // Shows the 1-based place of the 0-based `place`.
+    // Shows the 1-based place of the 0-based `place`, in that place's style.
     void SetPlaceText(int place);
 
 protected:

@@ -4,8 +4,6 @@
 #include "Platform/Tasks/WhenAll.h"
 #include "Views/ViewStages/ViewStage.h"
 
-#include <string>
-
 #include <utility>
 
 namespace Drapo::PresentationLayer::Views::Gifts::Dialogs
@@ -137,7 +135,7 @@ Platform::Task<> TenthPlaceChallengeResultDialog::ShowAsync(Ref<TenthPlaceChalle
     self->GetGameObject().SetActive(true);
     self->SetInteractive(false);
     if (auto* label = self->placeLabel.Get())
-        label->SetText(std::to_string(model.Place() + 1));
+        label->SetPlace(model.Place() + 1);
     self->BuildPresenter();
     Ref<Advertising::RewardedVideoWithCardView> card = self->adsView;
     if (card)

@@ -5,12 +5,12 @@
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/Button.h"
-#include "Platform/Engine/UI/Label.h"
 #include "Platform/Rx/Disposable.h"
 #include "Platform/Rx/Subject.h"
 #include "Presenters/ChallengeResult/ChallengeGiftDialogPresenter.h"
 #include "Presenters/ChallengeResult/IChallengeGiftDialog.h"
 #include "Views/Advertising/RewardedVideoWithCardView.h"
+#include "Views/ChallengeResult/ChallengeResultViews.h"
 #include "Views/Gifts/Dialogs/ChallengeGiftDialogAnimation.h"
 #include "Views/Gifts/Dialogs/IChallengeResultDialog.h"
 
@@ -73,7 +73,7 @@ public:
     using ReactionType = ApplicationLayer::ExtraRewardsFlow::ExtraRewardFlowReactionType;
 
     Platform::Engine::Ref<TenthPlaceChallengeResultDialogAnimation> animationGroup;
-    Platform::Engine::Ref<Platform::Engine::Label> placeLabel;
+    Platform::Engine::Ref<::Drapo::PresentationLayer::Views::ChallengeResult::PlaceLabel> placeLabel;
     Platform::Engine::Ref<Advertising::RewardedVideoWithCardView> adsView;
     Platform::Engine::Ref<Platform::Engine::Button> collectButton;
 
