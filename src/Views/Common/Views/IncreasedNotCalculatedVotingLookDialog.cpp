@@ -1,13 +1,9 @@
 #include "Views/Common/Views/IncreasedNotCalculatedVotingLookDialog.h"
 
-#include "Framework/ApplicationLayer/Links.h"
 #include "Framework/Core/Extensions/JsonExtensions.h"
-#include "Framework/Logger/LoggerExtensions.h"
-#include "Platform/Core/Exceptions.h"
 #include "Services/Cache/UrlPathUtils.h"
 #include "Views/Common/Views/IncreasedVotingLookDialog.h"
 
-#include <exception>
 #include <utility>
 
 namespace Drapo::PresentationLayer::Views::Common::Views
@@ -155,24 +151,8 @@ Platform::Task<> IncreasedNotCalculatedVotingLookDialog::RunHide(Ref<IncreasedNo
 
 void IncreasedNotCalculatedVotingLookDialog::ShareClick()
 {
-    try
-    {
-        const std::string text = _localization ? _localization->GetLocalization(ShareKey) : std::string();
-        auto* background = challengeBg.Get();
-        auto* picture = look.Get();
-        if (!background || !picture)
-            throw Platform::InvalidOperationException("The dialog has no pictures to share.");
-        auto shared = ComposeLookSharePicture(*background, *picture, logo, Offset);
-        if (_sharingService)
-            _sharingService->Share(
-                ::Framework::Sharing::SharingModel(shared, std::string(), text + "\n" + ApplicationLayer::Links::AppLink));
-        shared->Destroy();
-    }
-    catch (...)
-    {
-        Framework::Logger::LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(),
-                                                               "Failed to combine screenshot for look");
-    }
+    ShareEnlargedLook(challengeBg.Get(), look.Get(), logo, Offset, ShareKey, _localization.get(), _sharingService.get(),
+                      _logger.get(), LogTag);
 }
 
 } // namespace Drapo::PresentationLayer::Views::Common::Views

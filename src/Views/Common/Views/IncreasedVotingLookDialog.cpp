@@ -34,6 +34,29 @@ std::shared_ptr<Platform::Engine::Texture2D> ComposeLookSharePicture(const Platf
     return stamped;
 }
 
+void ShareEnlargedLook(const Platform::Engine::Image* background, const Platform::Engine::Image* look,
+                       const std::optional<Platform::Engine::Sprite>& logo, float logoOffset, const char* shareKey,
+                       Api::Localization::ILocalization* localization, ::Framework::Sharing::ISharingService* sharing,
+                       Platform::ILogger* logger, const char* logTag)
+{
+    try
+    {
+        const std::string text = localization ? localization->GetLocalization(shareKey) : std::string();
+        if (!background || !look)
+            throw Platform::InvalidOperationException("The dialog has no pictures to share.");
+        auto shared = ComposeLookSharePicture(*background, *look, logo, logoOffset);
+        if (sharing)
+            sharing->Share(
+                ::Framework::Sharing::SharingModel(shared, std::string(), text + "\n" + ApplicationLayer::Links::AppLink));
+        shared->Destroy();
+    }
+    catch (...)
+    {
+        Framework::Logger::LoggerExtensions::LogErrorException(logger, logTag, std::current_exception(),
+                                                               "Failed to combine screenshot for look");
+    }
+}
+
 void IncreasedVotingLookDialog::Construct(std::shared_ptr<::Framework::Sharing::ISharingService> sharingService,
                                           std::shared_ptr<Platform::ILogger> logger,
                                           std::shared_ptr<Api::Localization::ILocalization> localization,
@@ -242,24 +265,8 @@ void IncreasedVotingLookDialog::ShareClick()
     const auto& model = Target();
     if (_gameEvents)
         _gameEvents->TrackShare("challenge_look", model.ChallengeId);
-    try
-    {
-        const std::string text = _localization ? _localization->GetLocalization(ShareKey) : std::string();
-        auto* background = challengeBg.Get();
-        auto* picture = look.Get();
-        if (!background || !picture)
-            throw Platform::InvalidOperationException("The dialog has no pictures to share.");
-        auto shared = ComposeLookSharePicture(*background, *picture, logo, LogoOffset);
-        if (_sharingService)
-            _sharingService->Share(
-                ::Framework::Sharing::SharingModel(shared, std::string(), text + "\n" + ApplicationLayer::Links::AppLink));
-        shared->Destroy();
-    }
-    catch (...)
-    {
-        Framework::Logger::LoggerExtensions::LogErrorException(_logger.get(), LogTag, std::current_exception(),
-                                                               "Failed to combine screenshot for look");
-    }
+    ShareEnlargedLook(challengeBg.Get(), look.Get(), logo, LogoOffset, ShareKey, _localization.get(), _sharingService.get(),
+                      _logger.get(), LogTag);
 }
 
 } // namespace Drapo::PresentationLayer::Views::Common::Views

@@ -43,6 +43,14 @@ std::shared_ptr<Platform::Engine::Texture2D> ComposeLookSharePicture(const Platf
                                                                      const std::optional<Platform::Engine::Sprite>& logo,
                                                                      float logoOffset);
 
+// Shares an enlarged look: the picture of `ComposeLookSharePicture` with the share text of
+// `shareKey` and the app's link, the picture freed after. A missing picture or a failure is
+// logged under `logTag` ("Failed to combine screenshot for look") and shares nothing.
+void ShareEnlargedLook(const Platform::Engine::Image* background, const Platform::Engine::Image* look,
+                       const std::optional<Platform::Engine::Sprite>& logo, float logoOffset, const char* shareKey,
+                       Api::Localization::ILocalization* localization, ::Framework::Sharing::ISharingService* sharing,
+                       Platform::ILogger* logger, const char* logTag);
+
 // A look enlarged over the current screen on its challenge's background, with its owner's name,
 // its stars in the device's format and a share button; a tap on the background closes it once
 // its card has entered. Successive enlargements enter from the left, then from the right, across

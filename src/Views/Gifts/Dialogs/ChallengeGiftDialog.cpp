@@ -23,7 +23,7 @@ Platform::Task<> ChallengeGiftDialog::Show(Model model)
     ++_showings;
     _rewardModel = model;
     // A showing that ended without a tap leaves no listener behind.
-    _collectClick.Dispose();
+    _collect.Disarm();
     EndPresenter();
     if (Builder)
     {
@@ -74,18 +74,12 @@ void ChallengeGiftDialog::OnStartAnimationCompleted(std::uint64_t showing)
 {
     if (showing != _showings || !IsShowing())
         return;
-    auto* button = collectButton.Get();
-    if (button == nullptr)
-        return;
-    _collectClick.Dispose();
-    _collectClick = button->OnClick().AddListener([this] { OnCollectClicked(); });
-    button->SetInteractable(true);
+    if (auto* button = collectButton.Get())
+        _collect.Arm(*button, [this] { OnCollectClicked(); });
 }
 
 void ChallengeGiftDialog::OnCollectClicked()
 {
-    // One tap per showing.
-    _collectClick.Dispose();
     _claimClick.OnNext({});
 }
 
@@ -112,7 +106,7 @@ Platform::Task<> ChallengeGiftDialog::HideAsync() { return HideDialogAsync(Ref<C
 
 Platform::Task<> ChallengeGiftDialog::HideDialogAsync(Ref<ChallengeGiftDialog> self)
 {
-    self->_collectClick.Dispose();
+    self->_collect.Disarm();
     self->Base::Hide();
     if (auto* animation = self->animationGroup.Get())
         co_await animation->Hide();
@@ -138,7 +132,7 @@ void ChallengeGiftDialog::EndPresenter()
 
 void ChallengeGiftDialog::OnDestroy()
 {
-    _collectClick.Dispose();
+    _collect.Disarm();
     EndPresenter();
     Base::OnDestroy();
 }

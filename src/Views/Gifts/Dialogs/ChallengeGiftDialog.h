@@ -13,6 +13,7 @@
 #include "Views/Gifts/Dialogs/ChallengeGiftDialogAnimation.h"
 #include "Views/Gifts/Dialogs/ChallengeGiftsGridView.h"
 #include "Views/Gifts/Dialogs/IChallengeResultDialog.h"
+#include "Views/Gifts/Dialogs/OneTapCollect.h"
 
 #include <cstdint>
 #include <memory>
@@ -81,7 +82,7 @@ private:
     std::shared_ptr<::Drapo::PresentationLayer::ChallengeResult::ChallengeGiftDialogPresenter> _presenter;
     Model _rewardModel;
     Platform::Rx::Subject<Platform::Unit> _claimClick;
-    Platform::Disposable _collectClick;
+    OneTapCollect _collect;
     std::uint64_t _showings = 0;
 };
 

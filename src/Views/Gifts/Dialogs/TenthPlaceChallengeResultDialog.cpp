@@ -130,7 +130,7 @@ Platform::Task<> TenthPlaceChallengeResultDialog::Show(Model model)
 Platform::Task<> TenthPlaceChallengeResultDialog::ShowAsync(Ref<TenthPlaceChallengeResultDialog> self, Model model)
 {
     const std::uint64_t showing = ++self->_showings;
-    self->_collectClick.Dispose();
+    self->_collect.Disarm();
     self->_reaction.Dispose();
     self->GetGameObject().SetActive(true);
     self->SetInteractive(false);
@@ -187,17 +187,12 @@ void TenthPlaceChallengeResultDialog::OnStartAnimationCompleted(std::uint64_t sh
 {
     if (showing != _showings || !IsShowing())
         return;
-    auto* button = collectButton.Get();
-    if (button == nullptr)
-        return;
-    _collectClick.Dispose();
-    _collectClick = button->OnClick().AddListener([this] { OnCollectClicked(); });
-    button->SetInteractable(true);
+    if (auto* button = collectButton.Get())
+        _collect.Arm(*button, [this] { OnCollectClicked(); });
 }
 
 void TenthPlaceChallengeResultDialog::OnCollectClicked()
 {
-    _collectClick.Dispose();
     RaiseClaimClick();
 }
 
@@ -217,7 +212,7 @@ Platform::Task<> TenthPlaceChallengeResultDialog::HideAsync() { return HideDialo
 Platform::Task<> TenthPlaceChallengeResultDialog::HideDialogAsync(Ref<TenthPlaceChallengeResultDialog> self)
 {
     self->_reaction.Dispose();
-    self->_collectClick.Dispose();
+    self->_collect.Disarm();
     Ref<Advertising::RewardedVideoWithCardView> card = self->adsView;
     if (card)
         card->Before(ViewStage::Hide);
@@ -241,7 +236,7 @@ void TenthPlaceChallengeResultDialog::SetInteractive(bool interactive)
 void TenthPlaceChallengeResultDialog::OnDestroy()
 {
     _reaction.Dispose();
-    _collectClick.Dispose();
+    _collect.Disarm();
     EndPresenter();
     Base::OnDestroy();
 }

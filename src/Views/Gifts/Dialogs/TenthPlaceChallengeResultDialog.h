@@ -13,6 +13,7 @@
 #include "Views/ChallengeResult/ChallengeResultViews.h"
 #include "Views/Gifts/Dialogs/ChallengeGiftDialogAnimation.h"
 #include "Views/Gifts/Dialogs/IChallengeResultDialog.h"
+#include "Views/Gifts/Dialogs/OneTapCollect.h"
 
 #include <cstdint>
 #include <functional>
@@ -102,7 +103,7 @@ private:
 
     std::shared_ptr<::Drapo::PresentationLayer::ChallengeResult::ChallengeGiftDialogPresenter> _presenter;
     Platform::Rx::Subject<Platform::Unit> _claimClick;
-    Platform::Disposable _collectClick;
+    OneTapCollect _collect;
     Platform::Rx::Disposable _reaction;
     std::uint64_t _showings = 0;
 };
