@@ -21,6 +21,7 @@
 #include "Views/DressUp/Tattoos/TattooTemplates.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/Levels/LevelDialogTemplates.h"
 #include "Views/Popup/PopupTemplates.h"
@@ -86,6 +87,7 @@ void PoolsInstaller::SetRootSceneTemplates()
     bottomMenuItem = PresentationLayer::Views::ChallengeScreen::BottomMenu::BottomMenuTemplates::Item();
     storyProgressView = PresentationLayer::Views::Voting::VotingTemplates::StoryProgress();
     challengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::Card();
+    completeLookCard = Challenges::Cards::CompletedLooksTemplates::Card();
     upcomingChallengeCard = PresentationLayer::Views::ChallengeScreen::ChallengeScreenTemplates::UpcomingCard();
     using PresentationLayer::Views::DressUp::Views::Clothes::ModelTemplates;
     categoryMask = ModelTemplates::Mask();
@@ -108,7 +110,7 @@ void PoolsInstaller::InstallBindings()
     //
     // Single views:
     Register(pools, floatNotificationValueCloseView);
-    //   completeLookCard CompleteLookCardView,
+    Register(pools, completeLookCard);
     Register(pools, dividingLine);
     Register(pools, lookView);
     Register(pools, giftView);

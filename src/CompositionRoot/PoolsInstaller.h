@@ -12,6 +12,7 @@
 #include "Views/Bank/SmallCurrencyItemView.h"
 #include "Views/Bank/RewardCard/BaseRewardCard.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompleteLookCardView.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogRows.h"
 #include "Views/ChallengeScreen/Upcoming/UpcomingChallengeCard.h"
 #include "Views/DressUp/Bottom/BottomSelectorView.h"
@@ -70,6 +71,7 @@ public:
 
     Platform::Engine::TypedTemplate<PresentationLayer::Views::FloatNotifications::FloatNotificationValueCloseView>
         floatNotificationValueCloseView;
+    Platform::Engine::TypedTemplate<Challenges::Cards::CompleteLookCardView> completeLookCard;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::FloatPopup> floatPopup;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::BlockerPopup> blockerPopup;
     Platform::Engine::TypedTemplate<PresentationLayer::Views::Popup::GameProcessingPopup> gameProcessingPopup;

@@ -15,6 +15,7 @@
 #include "Views/ChallengeScreen/BottomMenu/NavigationVisibilityComponent.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksTemplates.h"
 #include "Views/ChallengeScreen/Levels/LevelCounterView.h"
 #include "Views/ChallengeScreen/Levels/LevelProgressBarView.h"
 #include "Views/ChallengeScreen/MainSceneQuotes/MotivationalQuotesView.h"
@@ -355,14 +356,6 @@ void QuotesBlock(Transform& content)
     view.compliment = Ref<Label>(compliment);
 }
 
-// An empty, inactive place for a block that another screen part fills.
-RectTransform& EmptyPlace(const char* name, Transform& parent)
-{
-    RectTransform& rect = Child(name, parent);
-    rect.GetGameObject().SetActive(false);
-    return rect;
-}
-
 } // namespace
 
 TypedTemplate<CardChallengeView> ChallengeScreenTemplates::Card()
@@ -617,7 +610,7 @@ Template ChallengeScreenTemplates::Screen()
 
             // The results zone starts here: the completed looks below it.
             RectTransform& divider = Block("ResultsDivider", content, 8.0f);
-            EmptyPlace("CompletedLooksPlace", content);
+            Challenges::Cards::CompletedLooksTemplates::AddShortList(content);
             SeasonStatsBlock(content);
             QuotesBlock(content);
 

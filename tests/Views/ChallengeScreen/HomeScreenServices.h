@@ -40,6 +40,8 @@
 #include "Support/Fakes/Tutorial/FakeTutorialService.h"
 #include "Support/Fakes/User/FakeUserProfile.h"
 #include "Support/Fakes/Rewards/FakeChallengeResultsListener.h"
+#include "Support/Fakes/Rewards/FakeChallengeResultsService.h"
+#include "Framework/Core/Commands/CommandExecutor.h"
 #include "Support/Fakes/StarPass/FakeServerStarPass.h"
 #include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/Levels/LevelFakes.h"
@@ -48,6 +50,7 @@
 #include "Views/ChallengeScreen/Cards/CardChallengeView.h"
 #include "Views/ChallengeScreen/Cards/ChallengeCardsContext.h"
 #include "Views/ChallengeScreen/ChallengeScreenTemplates.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksTemplates.h"
 #include "Views/ChallengeScreen/ChallengesScene.h"
 #include "Views/ChallengeScreen/Scroll/ScrollService.h"
 #include "Views/ChallengeScreen/ScrollerView.h"
@@ -146,6 +149,7 @@ public:
             std::make_shared<Drapo::PresentationLayer::Views::ViewPool::PoolService>(Instantiator(container));
         pools->Bind(ChallengeScreenTemplates::Card());
         pools->Bind(ChallengeScreenTemplates::UpcomingCard());
+        pools->Bind(Drapo::Challenges::Cards::CompletedLooksTemplates::Card());
         pools->Bind(Drapo::PresentationLayer::Views::Levels::LevelDialogTemplates::ThresholdReward());
         container.Install(*bankImages);
         container.Bind<Drapo::ApplicationLayer::Levels::ILevelProgressionConfig>().FromInstance(levelTable);
@@ -155,6 +159,8 @@ public:
         container.Bind<Drapo::Shared::IServerStarPass>().FromInstance(serverStarPass);
         container.Bind<Drapo::ApplicationLayer::StarPass::IStarPassService>().FromInstance(starPass);
         container.Bind<Drapo::Api::Rewards::IChallengeResultsListener>().FromInstance(resultsListener);
+        container.Bind<Drapo::Api::Rewards::IChallengeResultsService>().FromInstance(results);
+        container.Bind<Framework::Core::Commands::CommandExecutor>().AsSingle();
         container
             .Bind<Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService>()
             .FromInstance(cards);
@@ -317,6 +323,8 @@ public:
         std::make_shared<Support::Fakes::FakeStarPassService>();
     std::shared_ptr<Support::Fakes::FakeChallengeResultsListener> resultsListener =
         std::make_shared<Support::Fakes::FakeChallengeResultsListener>();
+    std::shared_ptr<Support::Fakes::FakeChallengeResultsService> results =
+        std::make_shared<Support::Fakes::FakeChallengeResultsService>();
 };
 
 } // namespace HomeScreenTests

@@ -66,7 +66,6 @@ protected:
         Drapo::ApplicationLayer::API::UrlPathUtils::SetLooksMetadata(groupLooks);
         container.Bind<Drapo::ApplicationLayer::Cache::ILooksMetadataService>().FromInstance(looks);
         container.Bind<Drapo::Api::FeatureFlag::IFeatureFlagService>().FromInstance(flags);
-        container.Bind<Framework::Core::Commands::CommandExecutor>().AsSingle();
         container.Bind<Drapo::ApplicationLayer::Scenes::ISceneLoader>().To<Drapo::ApplicationLayer::Scenes::SceneLoader>().AsSingle();
         container.Bind<Drapo::ApplicationLayer::Scenes::ISceneService>().FromInstance(scenes);
         loop.Scenes().RegisterScene(TutorialScene::SceneName, TutorialScene::Setup());
@@ -313,8 +312,7 @@ TEST_F(TutorialSceneTest, TheResultsWaitForASubmitDialogStillShowingUntilItClose
 // viewed with every reward claimed) through the results opening.
 TEST_F(TutorialSceneTest, TheBottomMenusInfoBandOpensTheOpenResult)
 {
-    auto results = std::make_shared<Support::Fakes::FakeChallengeResultsService>();
-    container.Bind<Drapo::Api::Rewards::IChallengeResultsService>().FromInstance(results);
+    // The home screen services' results (`results`).
     const auto entry = [&](bool viewed)
     {
         auto response = std::make_shared<UserChallengeResponse>(data.TutorialChallenge, UserChallengeResultModel{}, std::nullopt);
