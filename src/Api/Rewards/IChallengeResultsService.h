@@ -25,7 +25,7 @@ public:
     virtual void SetSelectedResults(std::shared_ptr<Response> response) = 0;
     // Without an open result nothing. A result not viewed yet is marked viewed, the server told
     // (`MarkChallengeViewed` with the challenge id) and, when the challenge completed strictly
-    // inside the current season, its stars added to the season pass; then every reward of the
+    // inside the current season (as instants), its stars added to the season pass; then every reward of the
     // result is marked claimed. A server failure ends the task with it: the result stays marked
     // viewed, no stars are added and no reward is marked.
     virtual Platform::Task<> InformAsViewed() = 0;

@@ -2,6 +2,7 @@
 
 #include "Drapo/Shared/Models/Rewards/Responses/StarPassDataModel.h"
 #include "Platform/Core/Nullable.h"
+#include "Platform/Core/Unit.h"
 #include "Platform/Rx/Observable.h"
 #include "Platform/Tasks/Task.h"
 
@@ -41,6 +42,11 @@ public:
     virtual void AddStars(float starsValue) = 0;
     // Raised, synchronously, when stars are added to the current season.
     virtual Platform::Rx::Observable<StarsChange> StarsChanged() const = 0;
+    // Some level reached in the current season still has a reward to claim.
+    virtual bool HasUnclaimedRewards() const = 0;
+    // Raised, synchronously, when the season's rewards may have changed (stars added, a claim, a
+    // new season).
+    virtual Platform::Rx::Observable<Platform::Unit> RewardsUpdated() const = 0;
 };
 
 } // namespace Drapo::ApplicationLayer::StarPass

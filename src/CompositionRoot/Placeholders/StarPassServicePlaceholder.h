@@ -11,7 +11,8 @@ namespace Drapo::CompositionRoot::Placeholders
 
 // Stands for the season pass until it is built: last of the start-up reply's listeners. Of the
 // reply's seasons it keeps the one running on the server clock (its start at or before now, its
-// end after, compared as instants) as the current season; none without the reply's data.
+// end after, compared as instants) as the current season; none without the reply's data. No
+// reward is ever unclaimed.
 class StarPassServicePlaceholder final : public Placeholder,
     public ApplicationLayer::StarPass::IStarPassService,
     public ApplicationLayer::API::IInitializeResponseListener
@@ -58,6 +59,16 @@ public:
         Called("StarsChanged");
         return _starsChanged.AsObservable();
     }
+    bool HasUnclaimedRewards() const override
+    {
+        Called("HasUnclaimedRewards");
+        return false;
+    }
+    Platform::Rx::Observable<Platform::Unit> RewardsUpdated() const override
+    {
+        Called("RewardsUpdated");
+        return _rewardsUpdated.AsObservable();
+    }
     void Initialize(const Shared::Models::Users::Responses::InitializationResponse& response) override
     {
         Called("Initialize");
@@ -71,6 +82,8 @@ private:
     std::shared_ptr<Framework::Core::TimeSynchronizer::ITimeSync> _timeSync;
     std::vector<std::shared_ptr<const Shared::Models::Rewards::Responses::StarPassSeasonModel>> _seasons;
     Platform::Rx::Subject<ApplicationLayer::StarPass::StarsChange> _starsChanged;
+    // Never raised: nothing is ever unclaimed here.
+    Platform::Rx::Subject<Platform::Unit> _rewardsUpdated;
 };
 
 } // namespace Drapo::CompositionRoot::Placeholders

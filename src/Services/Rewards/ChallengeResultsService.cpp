@@ -25,9 +25,9 @@ Platform::Task<> MarkViewed(std::shared_ptr<Api::Rewards::IChallengeResultsServi
         const auto season = starPassService->CurrentSeasonModel();
         if (season && !response->Challenge().IsNull())
         {
-            // The clock readings are compared, as the server writes them, offsets aside.
-            const auto completion = response->Challenge()->CompletionDate.ClockDateTime();
-            if (season->From.ClockDateTime() < completion && completion < season->To.ClockDateTime())
+            // Compared as instants: a date written at another offset is the same moment.
+            const auto& completion = response->Challenge()->CompletionDate;
+            if (season->From < completion && completion < season->To)
                 starPassService->AddStars(static_cast<float>(result.Stars));
         }
     }

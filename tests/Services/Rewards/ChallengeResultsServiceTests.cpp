@@ -2,6 +2,7 @@
 // its stars once, every viewing marks the rewards claimed, a refused mark claims nothing.
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Services/Rewards/ChallengeResultsService.h"
 #include "Support/Fakes/ChallengeScreen/FakeServerChallenges.h"
 #include "Support/Fakes/StarPass/FakeStarPassService.h"
@@ -67,6 +68,8 @@ struct Fixture
 
 TEST(ChallengeResultsServiceTest, TheFirstViewingTellsTheServerAndAddsTheStarsInsideTheSeason)
 {
+    // The season runs from 30 April 21:00 to 31 May 21:00 UTC (midnights at +03:00).
+    const TimeSpan plusThree = TimeSpan::FromHours(3);
     const struct
     {
         const char* name;
@@ -77,9 +80,14 @@ TEST(ChallengeResultsServiceTest, TheFirstViewingTellsTheServerAndAddsTheStarsIn
         bool stars;
     } cases[] = {
         {"inside the season", DateTimeOffset(2026, 5, 10, 12, 0, 0, TimeSpan::Zero()), false, true, 1, true},
-        // The clock readings count, not the instants: 1 May 00:00 written at +00:00 is the start.
-        {"at the season's start", DateTimeOffset(2026, 5, 1, 0, 0, 0, TimeSpan::Zero()), false, true, 1, false},
-        {"at the season's end", DateTimeOffset(2026, 6, 1, 0, 0, 0, TimeSpan::Zero()), false, true, 1, false},
+        {"at the season's start", DateTimeOffset(2026, 4, 30, 21, 0, 0, TimeSpan::Zero()), false, true, 1, false},
+        {"at the season's end", DateTimeOffset(2026, 6, 1, 0, 0, 0, plusThree), false, true, 1, false},
+        // Its clock reading lies inside the season, its instant (20:30 UTC) an hour before it.
+        {"an offset date before the season as an instant", DateTimeOffset(2026, 4, 30, 23, 30, 0, plusThree), false,
+         true, 1, false},
+        // 1 May 00:00 written at +00:00 is three hours after the start.
+        {"just inside the start as an instant", DateTimeOffset(2026, 5, 1, 0, 0, 0, TimeSpan::Zero()), false, true, 1,
+         true},
         {"after the season", DateTimeOffset(2026, 6, 2, 0, 0, 0, TimeSpan::Zero()), false, true, 1, false},
         {"without a season", DateTimeOffset(2026, 5, 10, 12, 0, 0, TimeSpan::Zero()), false, false, 1, false},
         {"viewed before", DateTimeOffset(2026, 5, 10, 12, 0, 0, TimeSpan::Zero()), true, true, 0, false},
@@ -108,6 +116,33 @@ TEST(ChallengeResultsServiceTest, TheFirstViewingTellsTheServerAndAddsTheStarsIn
         EXPECT_TRUE(AllClaimed(*response));
         EXPECT_EQ(f.service.SelectedResults(), response) << "the shared record itself, not a copy";
     }
+}
+
+TEST(ChallengeResultsServiceTest, ASecondViewingWhileTheMarkWaitsOnlyClaims)
+{
+    Fixture f;
+    f.starPass->season = Season();
+    f.server->viewedReply = std::make_shared<
+        Platform::TaskCompletionSource<std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>>>();
+    const auto response = Response(DateTimeOffset(2026, 5, 10, 12, 0, 0, TimeSpan::Zero()), false);
+    f.service.SetSelectedResults(response);
+
+    auto first = f.service.InformAsViewed();
+    EXPECT_FALSE(first.IsCompleted());
+    EXPECT_TRUE(response->Result()->IsViewed) << "set before the call";
+    EXPECT_FALSE(AllClaimed(*response));
+
+    auto second = f.service.InformAsViewed();
+    ASSERT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(second.IsFaulted());
+    EXPECT_EQ(f.server->calls.Count("MarkChallengeViewed"), 1);
+    EXPECT_EQ(f.starPass->calls.Count("AddStars"), 0);
+    EXPECT_TRUE(AllClaimed(*response));
+
+    f.server->viewedReply->SetResult(std::nullopt);
+    ASSERT_TRUE(first.IsCompleted());
+    EXPECT_FALSE(first.IsFaulted());
+    EXPECT_EQ(f.starPass->calls.Count("AddStars"), 1) << "the first viewing's stars, once";
 }
 
 TEST(ChallengeResultsServiceTest, ARefusedMarkClaimsNothingAndIsNotSentAgain)

@@ -2,10 +2,12 @@
 
 #include "Api/Server/IServerChallenges.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Support/Fakes/CallLog.h"
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,7 +17,8 @@ namespace Support::Fakes
 // The challenges' server calls as a test sets them. A submission (either form) keeps the look it
 // received (decompressed) and answers `submitReply`, or fails with `submitError`; the upload keeps
 // its request and runs `onUpload` (a test moves its clocks or throws there). The lists and the
-// label colours answer empty, the viewed mark null. Every call is logged.
+// label colours answer empty, the viewed mark null (or fails with `viewedError`, or waits for
+// `viewedReply`). Every call is logged.
 class FakeServerChallenges : public Drapo::Shared::IServerChallenges
 {
 public:
@@ -56,6 +59,8 @@ public:
         if (viewedError)
             return Platform::Task<std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>>::
                 FromException(viewedError);
+        if (viewedReply)
+            return viewedReply->Task();
         return Platform::Task<std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>>::
             FromResult(std::nullopt);
     }
@@ -85,6 +90,9 @@ public:
     SubmitReply submitReply;
     std::exception_ptr submitError;
     std::exception_ptr viewedError;
+    // When set, the viewed mark waits for it.
+    std::shared_ptr<Platform::TaskCompletionSource<std::optional<Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel>>>
+        viewedReply;
     std::function<void()> onUpload;
     std::vector<SubmitModel> submitted;
     std::vector<UploadModel> uploads;

@@ -13,7 +13,8 @@ namespace Support::Fakes
 {
 
 // The season pass with no season and an empty levels map until set; a focus change completes at
-// once unless `onFocusChanged` hands a task; `starsChanged` raises the stars event. Calls are
+// once unless `onFocusChanged` hands a task; `starsChanged` raises the stars event; no reward is
+// unclaimed until `hasUnclaimedRewards` says so, `rewardsUpdated` raises its event. Calls are
 // logged, the queries too.
 class FakeStarPassService : public Drapo::ApplicationLayer::StarPass::IStarPassService
 {
@@ -45,6 +46,12 @@ public:
     }
     void AddStars(float starsValue) override { calls.Record("AddStars", starsValue); }
     Platform::Rx::Observable<StarsChange> StarsChanged() const override { return starsChanged.AsObservable(); }
+    bool HasUnclaimedRewards() const override
+    {
+        calls.Record("HasUnclaimedRewards");
+        return hasUnclaimedRewards;
+    }
+    Platform::Rx::Observable<Platform::Unit> RewardsUpdated() const override { return rewardsUpdated.AsObservable(); }
 
     // A season of `levels` (its level list) whose levels map holds the same levels.
     void SetSeason(std::vector<LevelModel> levels)
@@ -62,6 +69,8 @@ public:
     std::shared_ptr<const LevelsMapType> levelsMap = std::make_shared<const LevelsMapType>();
     std::function<Platform::Task<>(bool)> onFocusChanged;
     Platform::Rx::Subject<StarsChange> starsChanged;
+    bool hasUnclaimedRewards = false;
+    Platform::Rx::Subject<Platform::Unit> rewardsUpdated;
     mutable CallLog calls;
 };
 
