@@ -1,7 +1,8 @@
 // The broken-streak warning in the whole game, in this process, against the local server, over
 // four boots of one player: a first boot without a streak; a second one with the streak that a
-// look submitted on the server's side started, still alive; then the break moment passes and the
-// third boot's warning shows the broken-streak dialog; the fourth shows it no more.
+// look submitted on the server's side started, half an hour from its break, which the home
+// screen's streak notifier counts down with the menu's badge; then the break moment passes and
+// the third boot's warning shows the broken-streak dialog; the fourth shows it no more.
 //
 // The client reads a streak's time-out on the device's clock, which a test cannot move; the
 // server's test switch records a later submission 49 hours back on the server's clock instead,
@@ -18,15 +19,19 @@
 #include "ServerClock.h"
 #include "StreakStore.h"
 #include "Support/TempFolder.h"
+#include "Api/Navigation/IBottomMenuService.h"
+#include "Views/ChallengeScreen/BottomMenu/InfoPanel/StreakNotifierView.h"
 #include "Views/ChallengeScreen/Streaks/Dialogs/BrokenStreakDialog.h"
 #include "WholeGameRun.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace
 {
 
+using Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::InfoPanel::StreakNotifierView;
 using Drapo::PresentationLayer::Views::ChallengeScreen::Streaks::Dialogs::BrokenStreakDialog;
 using Platform::Engine::GameObject;
 
@@ -36,6 +41,10 @@ struct Seen
     int profileId = 0;
     // The broken-streak dialog's showings.
     int warnings = 0;
+    // The home screen's streak notifier after the boot: shown, its countdown, the menu's badge.
+    bool notifierShown = false;
+    std::string countdown;
+    bool badge = false;
 };
 
 // Watches the home screen for two seconds after the boot, counting the broken-streak dialog's
@@ -62,6 +71,16 @@ protected:
         _showing = showing;
         if (!seen->bootEnded)
             return;
+        if (auto* notifier = GameObject::Find("StreakNotifier"); notifier != nullptr && notifier->ActiveInHierarchy())
+        {
+            seen->notifierShown = true;
+            if (auto* view = notifier->GetComponent<StreakNotifierView>(); view != nullptr && view->streakTimer)
+                seen->countdown = view->streakTimer->timerText->Text();
+        }
+        const auto& badges =
+            container->Resolve<Drapo::ApplicationLayer::ChallengeScreen::BottomMenu::IBottomMenuService>()->SavedNotifications();
+        const auto badge = badges.find(Drapo::Api::Navigation::NavigationState::Streak);
+        seen->badge = badge != badges.end() && badge->second.Active;
         if (_bootEndedAt < 0.0)
         {
             _bootEndedAt = now;
@@ -114,16 +133,25 @@ TEST_F(BrokenStreakFlowTest, OnceTheBreakMomentHasPassedTheNextBootWarnsOfTheBro
     ASSERT_GT(profileId, 0);
     EXPECT_EQ(first->warnings, 0) << "no streak yet";
 
-    Submit(Platform::TimeSpan::Zero());
+    EXPECT_FALSE(first->notifierShown);
+    EXPECT_FALSE(first->badge);
+
+    // Half an hour before the break: the home screen warns with its countdown and the badge.
+    Submit(DevServer::StreakStore::BreakAfter() - Platform::TimeSpan::FromMinutes(30));
     auto alive = Boot();
     ASSERT_TRUE(alive && alive->bootEnded) << run.log;
     EXPECT_EQ(alive->profileId, profileId) << "the same player";
     EXPECT_EQ(alive->warnings, 0) << "the streak is alive";
+    EXPECT_TRUE(alive->notifierShown) << run.log;
+    EXPECT_EQ(alive->countdown.substr(0, 2), "0h") << alive->countdown;
+    EXPECT_TRUE(alive->badge);
 
     Submit(DevServer::StreakStore::BreakAfter() + Platform::TimeSpan::FromHours(1));
     auto broken = Boot();
     ASSERT_TRUE(broken && broken->bootEnded) << run.log;
     EXPECT_EQ(broken->warnings, 1) << run.log;
+    EXPECT_FALSE(broken->notifierShown) << "a broken streak warns no more";
+    EXPECT_FALSE(broken->badge);
     EXPECT_EQ(Support::LinesWith(run.log, " ERROR ").size(), 0u) << run.log;
 
     auto after = Boot();

@@ -5,13 +5,15 @@
 //   - BM_HomeFrameWithBottomMenu/1: the Streak button's badge animating, set on and off every
 //     16 frames (each change fades it in or out over 0.2 s), so that a third of the frames or more
 //     run its fade;
+//   - BM_HomeFrameWithInfoPanel: still, with the info panel showing two notifiers (two results to
+//     collect and a streak breaking in five hours, its countdown rewritten every second);
 // CPU per frame (median and 95th percentile as counters) and allocations per frame after the
 // warm-up (`allocs/frame`, the badge changes included; `allocs/change`, those of the changes'
 // own calls). bench/Engine's BM_DrawnFrame is linked in, so that the frame reads as a ratio to it
 // in the same run:
 //
 //   build/release/bench/Views/BottomMenu/bench_bottom_menu
-//   --benchmark_filter='HomeFrameWithBottomMenu|BM_DrawnFrame/2'
+//   --benchmark_filter='HomeFrameWithBottomMenu|HomeFrameWithInfoPanel|BM_DrawnFrame/2'
 
 #include "AllocationCounter.h"
 #include "FrameSpread.h"
@@ -89,5 +91,52 @@ void BM_HomeFrameWithBottomMenu(benchmark::State& state)
     ReportSpread(state, seconds);
 }
 BENCHMARK(BM_HomeFrameWithBottomMenu)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 1);
+
+std::shared_ptr<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse> WaitingResult(int id)
+{
+    Drapo::Shared::Models::Rewards::Responses::ChallengeModel challenge;
+    challenge.Id = id;
+    Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel result;
+    result.ResultsCalculated = true;
+    return std::make_shared<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>(challenge, result,
+                                                                                              std::nullopt);
+}
+
+void BM_HomeFrameWithInfoPanel(benchmark::State& state)
+{
+    state.SetLabel("two notifiers, countdown ticking");
+    World world(true);
+    world.services->localization->sheet["En"]["UI/BottomMenu_StreakNotifierFormat"] = "{0}:{1}:{2}";
+    world.services->streaks->SetCurrent(3, world.services->Now() + Platform::TimeSpan::FromHours(5));
+    world.services->streaks->timeLeft = Platform::TimeSpan::FromHours(5);
+    world.services->streaks->updated.OnNext(Platform::Unit{});
+    world.services->cards->completed.OnNext(
+        std::make_shared<const Support::Fakes::FakeChallengeCardsService::CompletedList>(
+            Support::Fakes::FakeChallengeCardsService::CompletedList{WaitingResult(1), WaitingResult(2)}));
+    world.services->ShowOpen(world.Open(1, 20));
+    world.services->ShowUpcoming(world.Upcoming(100, 5));
+    for (int i = 0; i < 120; ++i)
+        world.Step();
+    GameObject* results = GameObject::Find("ChallengeNotifier");
+    GameObject* streak = GameObject::Find("StreakNotifier");
+    if (results == nullptr || streak == nullptr)
+        return state.SkipWithError("the home screen shows no results and streak notifiers");
+    std::vector<double> seconds;
+    seconds.reserve(1 << 16);
+    const std::size_t before = AllocationCount();
+    std::int64_t frames = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        world.Step();
+        if (seconds.size() < seconds.capacity())
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    ReportSpread(state, seconds);
+}
+BENCHMARK(BM_HomeFrameWithInfoPanel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 #include "Platform/Engine/UI/Slider.h"
 #include "Views/ChallengeScreen/BottomMenu/BottomMenuTemplates.h"
+#include "Views/ChallengeScreen/BottomMenu/InfoPanel/InfoPanelTemplates.h"
 #include "Views/ChallengeScreen/BottomMenu/NavigationVisibilityComponent.h"
 #include "Views/ChallengeScreen/Cards/CardChallengeListView.h"
 #include "Views/ChallengeScreen/ChallengeScreenInstaller.h"
@@ -619,6 +620,9 @@ Template ChallengeScreenTemplates::Screen()
             scrollerView.canvasGroup = Ref<CanvasGroup>(scrollGroup);
             scrollerView.scrollDividerZones.Set(Ref<Transform>(divider), ScrollZones::ResultsZone);
 
+            // The notifiers over the top of the list; a results tap scrolls to the divider.
+            auto& infoPanel = BottomMenu::InfoPanel::InfoPanelTemplates::AddPanel(scroller, scroll, divider);
+
             // The top menu: the crown badge, the level counter's place, the title, the settings button.
             RectTransform& menu = Child("TopMenu", rect);
             menu.SetAnchorMin({0.0f, 1.0f});
@@ -649,10 +653,10 @@ Template ChallengeScreenTemplates::Screen()
             auto& settingsButton = settingsRect.GetGameObject().AddComponent<Button>();
             auto& topMenu = menu.GetGameObject().AddComponent<TopMenuView>();
             topMenu.settingsButton = Ref<Button>(settingsButton);
-            // The top menu shows on the home screen only.
+            // The top menu and the info panel show on the home screen only.
             auto& visibility = root.AddComponent<BottomMenu::NavigationVisibilityComponent>();
             visibility.visibleInStates = {Api::Navigation::NavigationState::Home};
-            visibility.targets = {Ref<Component>(topMenu)};
+            visibility.targets = {Ref<Component>(topMenu), Ref<Component>(infoPanel)};
 
             BottomMenu::BottomMenuTemplates::AddMenu(rect);
 

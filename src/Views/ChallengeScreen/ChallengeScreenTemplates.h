@@ -27,7 +27,8 @@ public:
     // The challenges scene's canvas: the top menu (crown, level badge, title, settings button) over
     // the scroll area, whose content holds, top to bottom, the level progress bar, the upcoming row,
     // the placeholder shown while no challenge is open, the open cards over their background, the
-    // results-zone divider, the completed looks, the season block and the quote. Objects are
+    // results-zone divider, the completed looks, the season block and the quote, with the info
+    // panel's notifiers over the top of the scroll area. Objects are
     // named as the flow tests find them.
     static Platform::Engine::Template Screen();
 };

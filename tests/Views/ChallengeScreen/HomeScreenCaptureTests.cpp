@@ -11,6 +11,8 @@
 #include "Support/GoldenFrame/GoldenFrame.h"
 #include "Support/RewardViewTestSupport.h"
 #include "Support/Text/CultureScope.h"
+#include "Views/ChallengeScreen/BottomMenu/InfoPanel/ChallengeNotifierView.h"
+#include "Views/ChallengeScreen/BottomMenu/InfoPanel/StreakNotifierView.h"
 #include "Views/DressUp/TopBar/CurrencyBarTemplates.h"
 
 #include <cmath>
@@ -179,6 +181,47 @@ TEST_F(HomeScreenCaptureTest, TheCurrencyBarOverTheHomeScreenWithItsBadgeAndAGro
     EXPECT_EQ(TextOf(Named<Label>("CoinsLabel")), "<sprite=0 tint><color=#FFFFFF>12,480</color>");
     EXPECT_TRUE(Named<Image>("NotifierIcon").GetGameObject().ActiveInHierarchy());
     EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen-currency-bar",
+                                       {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
+}
+
+TEST_F(HomeScreenCaptureTest, TheInfoPanelWithTwoResultsToCollectAndTheStreakCountdown)
+{
+    localization->sheet["En"]["UI/BottomMenu_StreakNotifierFormat"] = "{0} {1} {2}";
+    streaks->SetCurrent(3, Now() + Platform::TimeSpan::FromHours(5));
+    streaks->timeLeft = Platform::TimeSpan::FromHours(4) + Platform::TimeSpan::FromMinutes(12);
+    auto waiting = [](int id, bool viewed, bool claimed)
+    {
+        ChallengeModel challenge;
+        challenge.Id = id;
+        Drapo::Shared::Models::Rewards::Responses::UserChallengeResultModel result;
+        result.ResultsCalculated = true;
+        result.IsViewed = viewed;
+        Drapo::Shared::Models::Rewards::Responses::UserRewardModel reward;
+        reward.Claimed = claimed;
+        result.UserRewardModels = std::vector{reward};
+        return std::make_shared<Drapo::Shared::Models::Rewards::Responses::UserChallengeResponse>(challenge, result,
+                                                                                                  std::nullopt);
+    };
+    cards->completed.OnNext(std::make_shared<const Support::Fakes::FakeChallengeCardsService::CompletedList>(
+        Support::Fakes::FakeChallengeCardsService::CompletedList{waiting(1, false, false), waiting(2, true, true),
+                                                                 waiting(3, true, false)}));
+    LoadScreen();
+    // Enough cards to keep the results below the fold.
+    ShowOpen({Make({.id = 1, .name = "Beach day", .votingIn = Platform::TimeSpan::FromHours(5)}),
+              Make({.id = 3, .name = "Free style", .votingIn = Platform::TimeSpan::FromDays(2)}),
+              Make({.id = 4, .name = "Gala night", .votingIn = Platform::TimeSpan::FromDays(3)})});
+    loop.Frames(5, 20);
+    GivePicture(CardOf(1), {255, 190, 120, 255}, {90, 160, 230, 255});
+    GivePicture(CardOf(3), {120, 210, 170, 255}, {250, 240, 200, 255});
+    GivePicture(CardOf(4), {200, 40, 70, 255}, {60, 20, 40, 255});
+    loop.Frames(40, 20);
+
+    using namespace Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::InfoPanel;
+    EXPECT_EQ(TextOf(Named<ChallengeNotifierView>("ChallengeNotifier").rewardNumber), "2");
+    EXPECT_EQ(TextOf(Named<StreakNotifierView>("StreakNotifier").streakTimer->timerText).substr(0, 3), "4h ");
+    // The results notifier with its 2 and the streak warning with its countdown, side by side
+    // under the top menu, over the list.
+    EXPECT_TRUE(Support::MatchesGolden(*renderer->CaptureFrame(), "home-screen-info-panel",
                                        {.maxChannelDifference = 8, .maxDifferingPixels = 60}));
 }
 

@@ -41,7 +41,11 @@
 #include "Support/Fakes/User/FakeUserProfile.h"
 #include "Support/Fakes/Rewards/FakeChallengeResultsListener.h"
 #include "Support/Fakes/Rewards/FakeChallengeResultsService.h"
+#include "Support/Fakes/Rewards/FakeStreaksService.h"
+#include "Support/Fakes/FeatureFlag/FakeFeatureFlagService.h"
+#include "Support/Fakes/StarPass/FakeStarPassViewService.h"
 #include "Framework/Core/Commands/CommandExecutor.h"
+#include "Views/ChallengeScreen/Streaks/StreakWarningCommand.h"
 #include "Support/Fakes/StarPass/FakeServerStarPass.h"
 #include "Support/Fakes/StarPass/FakeStarPassService.h"
 #include "Support/Levels/LevelFakes.h"
@@ -159,7 +163,12 @@ public:
         container.Bind<Drapo::Shared::IServerStarPass>().FromInstance(serverStarPass);
         container.Bind<Drapo::ApplicationLayer::StarPass::IStarPassService>().FromInstance(starPass);
         container.Bind<Drapo::Api::Rewards::IChallengeResultsListener>().FromInstance(resultsListener);
+        // The info panel's.
         container.Bind<Drapo::Api::Rewards::IChallengeResultsService>().FromInstance(results);
+        container.Bind<Drapo::Api::Rewards::IStreaksService>().FromInstance(streaks);
+        container.Bind<Drapo::ApplicationLayer::StarPass::IStarPassViewService>().FromInstance(starPassView);
+        container.Bind<Drapo::Api::FeatureFlag::IFeatureFlagService>().FromInstance(featureFlags);
+        container.Bind<Drapo::Api::Rewards::StreakWarningCommand>().FromInstance(streakWarning);
         container.Bind<Framework::Core::Commands::CommandExecutor>().AsSingle();
         container
             .Bind<Drapo::ApplicationLayer::ChallengeScreen::ChallengeCardsService::IChallengeCardsService>()
@@ -325,6 +334,14 @@ public:
         std::make_shared<Support::Fakes::FakeChallengeResultsListener>();
     std::shared_ptr<Support::Fakes::FakeChallengeResultsService> results =
         std::make_shared<Support::Fakes::FakeChallengeResultsService>();
+    // No streak until a test sets one.
+    std::shared_ptr<Support::Fakes::FakeStreaksService> streaks = std::make_shared<Support::Fakes::FakeStreaksService>();
+    std::shared_ptr<Support::Fakes::FakeStarPassViewService> starPassView =
+        std::make_shared<Support::Fakes::FakeStarPassViewService>();
+    std::shared_ptr<Support::Fakes::FakeFeatureFlagService> featureFlags =
+        std::make_shared<Support::Fakes::FakeFeatureFlagService>();
+    std::shared_ptr<Drapo::PresentationLayer::Views::ChallengeScreen::Streaks::StreakWarningCommand> streakWarning =
+        std::make_shared<Drapo::PresentationLayer::Views::ChallengeScreen::Streaks::StreakWarningCommand>();
 };
 
 } // namespace HomeScreenTests

@@ -65,7 +65,6 @@ protected:
         groupLooks->LookIconImageFormat = pictureServer.BaseUrl() + "content/looks/{0}.png?size=150x240";
         Drapo::ApplicationLayer::API::UrlPathUtils::SetLooksMetadata(groupLooks);
         container.Bind<Drapo::ApplicationLayer::Cache::ILooksMetadataService>().FromInstance(looks);
-        container.Bind<Drapo::Api::FeatureFlag::IFeatureFlagService>().FromInstance(flags);
         container.Bind<Drapo::ApplicationLayer::Scenes::ISceneLoader>().To<Drapo::ApplicationLayer::Scenes::SceneLoader>().AsSingle();
         container.Bind<Drapo::ApplicationLayer::Scenes::ISceneService>().FromInstance(scenes);
         loop.Scenes().RegisterScene(TutorialScene::SceneName, TutorialScene::Setup());
@@ -154,7 +153,8 @@ protected:
     Support::InProcessDevServer pictureServer;
     std::shared_ptr<Support::Fakes::FakeLooksMetadataService> looks = std::make_shared<Support::Fakes::FakeLooksMetadataService>();
     std::unique_ptr<Platform::Engine::FrameRenderer> renderer = std::make_unique<Platform::Engine::FrameRenderer>(loop.Engine());
-    std::shared_ptr<Support::Fakes::FakeFeatureFlagService> flags = std::make_shared<Support::Fakes::FakeFeatureFlagService>();
+    // The home screen's services' own.
+    std::shared_ptr<Support::Fakes::FakeFeatureFlagService>& flags = featureFlags;
     std::shared_ptr<Support::Fakes::FakeSceneService> scenes = std::make_shared<Support::Fakes::FakeSceneService>();
     Drapo::Shared::Models::Users::Responses::TutorialData data;
 };
