@@ -80,16 +80,29 @@ Platform::Task<> BaseNotifierView::RunShow(Ref<BaseNotifierView> self, int showi
     if (auto* holder = self->GetTransform().Parent())
         if (auto* row = dynamic_cast<Platform::Engine::RectTransform*>(holder->Parent()))
             Platform::Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*row);
-    if (auto* animation = self->showAnimation.Get(); animation != nullptr && !animation->Running())
-        animation->RunAll();
+    if (auto* animation = self->showAnimation.Get())
+    {
+        // A hide still playing backwards would leave the notifier on but unseen: play forwards
+        // from where it is.
+        if (self->_playingBack)
+        {
+            self->_playingBack = false;
+            animation->RunAllForce();
+        }
+        else if (!animation->Running())
+            animation->RunAll();
+    }
 }
 
 Platform::Task<> BaseNotifierView::RunHide(Ref<BaseNotifierView> self, int showing)
 {
     if (auto* animation = self->showAnimation.Get())
     {
+        self->_playingBack = true;
         Platform::Task<> inverse = animation->InverseAllForceTask();
         co_await inverse;
+        if (self && self->_showing == showing)
+            self->_playingBack = false;
     }
     // NOTE: a show that came while the animation played back keeps the notifier on.
     if (self && self->_showing == showing)

@@ -61,6 +61,8 @@ private:
     bool _active = false;
     // Counts the shows and hides started: only the latest one switches the object.
     int _showing = 0;
+    // While a hide plays the show animation backwards.
+    bool _playingBack = false;
 };
 
 // Ends a notifier's presenter from its view's destroy step, or its destructor for a view that
