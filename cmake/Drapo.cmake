@@ -8,9 +8,24 @@ if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 
-# Heavy translation units (Beast, Asio) and test links go through small Ninja pools so that an
-# 8-core, 24 GB machine never runs out of memory.
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS heavy_compile=3 link_pool=4)
+# Memory, not cores, limits how many jobs can run at once: a test file of the debug build
+# (sanitizers, debug info) takes up to about 2.6 GB to compile, so eight at once no longer fit in
+# 24 GB. Every compile goes through a pool sized from the machine's memory, whatever -j asks for;
+# the heaviest translation units (Beast, Asio) and the test links through smaller pools.
+set(DRAPO_MEMORY_PER_COMPILE_MB 3400 CACHE STRING "Memory to allow for each compile job")
+set(DRAPO_MEMORY_PER_LINK_MB 8000 CACHE STRING "Memory to allow for each link job")
+cmake_host_system_information(RESULT _drapo_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR _drapo_compile_jobs "${_drapo_memory_mb} / ${DRAPO_MEMORY_PER_COMPILE_MB}")
+math(EXPR _drapo_link_jobs "${_drapo_memory_mb} / ${DRAPO_MEMORY_PER_LINK_MB}")
+if(_drapo_compile_jobs LESS 1)
+  set(_drapo_compile_jobs 1)
+endif()
+if(_drapo_link_jobs LESS 1)
+  set(_drapo_link_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS
+  compile_pool=${_drapo_compile_jobs} heavy_compile=2 link_pool=${_drapo_link_jobs})
+set(CMAKE_JOB_POOL_COMPILE compile_pool)
 set(CMAKE_JOB_POOL_LINK link_pool)
 
 # Thin archives: a static library lists its objects instead of copying them, so a build keeps
