@@ -5,7 +5,6 @@
 // ad network's key and the pacing offering a video at every reward, the reward stage offers the
 // video: the stand-in ad plays, its close pays the diamonds and the verdicts still pay the coins.
 
-#include "Api/Navigation/INavigationService.h"
 #include "Api/User/IUserData.h"
 #include "BootEndSubscription.h"
 #include "GiftDialogCollector.h"
@@ -22,10 +21,9 @@
 #include "Platform/Engine/UI/Button.h"
 #include "Platform/Sdk/IronSource/IronSource.h"
 #include "Platform/Sdk/IronSource/IronSourceAdQuality.h"
-#include "StandInAdClose.h"
 #include "Support/Net/TestDevServer.h"
 #include "Support/TempFolder.h"
-#include "Views/Voting/VotingView.h"
+#include "VotingSteps.h"
 #include "WholeGameRun.h"
 
 #include <gtest/gtest.h>
@@ -38,27 +36,12 @@
 namespace
 {
 
-using Drapo::Api::Navigation::NavigationState;
-using Drapo::PresentationLayer::Views::Voting::VotingView;
 using Drapo::Shared::Models::Balance::Currency;
 using Platform::Engine::GameObject;
 
-struct Seen : Support::GiftDialogRecord
+struct Seen : Support::GiftDialogRecord, Support::VotingRecord
 {
     int profileId = 0;
-    int coinsBefore = -1;
-    int coinsAfter = -1;
-    int diamondsBefore = -1;
-    int diamondsAfter = -1;
-    bool videoOffered = false;
-    bool videoClosed = false;
-    int verdicts = 0;
-    bool cardShown = false;
-    std::string firstChallenge;
-    bool rewardStageShown = false;
-    bool nextCardShown = false;
-    bool wentHome = false;
-    std::string stage = "boot";
 };
 
 class VotingPlayer final : public Platform::Engine::Behaviour
@@ -82,123 +65,42 @@ protected:
         if (seen->profileId == 0)
             seen->profileId =
                 container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()->CachedProfileId().value_or(0);
-        auto wallet = container->Resolve<Framework::Wallet::IWallet>();
-        const int coins = static_cast<int>(wallet->GetAmountOf(Currency::Coin));
-        const int diamonds = static_cast<int>(wallet->GetAmountOf(Currency::Diamond));
         _gifts.Step(now, *seen);
-        if (now < _waitUntil)
-            return;
-        auto* canvas = GameObject::Find("VotingCanvas");
-        VotingView* view = canvas != nullptr ? canvas->GetComponent<VotingView>() : nullptr;
-        switch (_stage)
-        {
-        case 0:
+        if (!_opened)
         {
             auto* open = GameObject::Find("OpenVotingButton");
             if (open == nullptr || !open->ActiveInHierarchy())
                 return;
-            seen->coinsBefore = coins;
-            seen->diamondsBefore = diamonds;
-            seen->stage = "open";
+            _opened = true;
+            _voting.watchVideo = watchVideo;
+            _voting.Opened(*container, now, *seen);
             open->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
-            return Next(now, 1);
+            return;
         }
-        case 1:
-            if (view == nullptr || view->Animating() || !view->challengeCard->cardImage->GetGameObject().ActiveSelf())
-                return Give(now, 20.0);
-            seen->cardShown = true;
-            seen->firstChallenge = view->titles->challengeNameLabel->Text();
-            seen->stage = "card";
-            view->challengeCard->cardButton->OnClick().Invoke();
-            return Next(now, 2);
-        case 2:
-            if (view == nullptr || !view->leftButton->Interactable())
-                return Give(now, 20.0);
-            ++seen->verdicts;
-            seen->stage = "verdict " + std::to_string(seen->verdicts);
-            (seen->verdicts % 2 == 0 ? view->rightButton : view->leftButton)->OnClick().Invoke();
-            if (seen->verdicts == 5)
-                return Next(now, 3, 0.0);
-            return Next(now, 2, 0.2);
-        case 3:
-            if (view == nullptr)
-                return Give(now, 20.0);
-            seen->stage = "reward";
-            seen->rewardStageShown = seen->rewardStageShown || view->normalStage->GetGameObject().ActiveSelf() ||
-                                     view->adsStage->GetGameObject().ActiveSelf();
-            // A video offer is watched or skipped (the game without the ad network's key offers none).
-            // Its buttons answer once its show has run.
-            if (view->adsStage->GetGameObject().ActiveSelf() && _adsSince < 0.0)
-                _adsSince = now;
-            if (view->adsStage->GetGameObject().ActiveSelf() && !_chosen && now - _adsSince > 1.0)
-            {
-                _chosen = true;
-                seen->videoOffered = true;
-                auto& card = *view->adsStage->adsView;
-                (watchVideo ? card.rewardedVideoButton : card.skipClickButton)->OnClick().Invoke();
-            }
-            if (_chosen && watchVideo && !seen->videoClosed)
-            {
-                seen->stage = "the ad";
-                if (auto* close = Support::StandInAdCloseButton())
-                {
-                    seen->videoClosed = true;
-                    close->OnClick().Invoke();
-                }
-                return Give(now, 30.0);
-            }
-            if (watchVideo && (diamonds <= seen->diamondsBefore || GameObject::Find("GiftDialog") != nullptr))
-                return Give(now, 30.0);
-            if (coins <= seen->coinsBefore || view->Animating() ||
-                !view->challengeCard->cardImage->GetGameObject().ActiveSelf() ||
-                view->normalStage->GetGameObject().ActiveSelf())
-                return Give(now, 30.0);
-            seen->coinsAfter = coins;
-            seen->diamondsAfter = diamonds;
-            seen->nextCardShown = true;
-            seen->stage = "home";
-            GameObject::Find("HomeButton")->GetComponent<Platform::Engine::Button>()->OnClick().Invoke();
-            return Next(now, 4);
-        case 4:
+        switch (_voting.Step(*container, now, *seen))
         {
-            auto navigation = container->Resolve<Drapo::Api::Navigation::INavigationService>();
-            if (navigation->CurrentState() != NavigationState::Home || engine.Scenes().IsLoaded("Voting"))
-                return Give(now, 20.0);
-            seen->wentHome = true;
-            seen->stage = "done";
-            // The close's loader goes 0.4 s after the unload: the game ends once it has.
-            return Next(now, 5, 1.0);
-        }
-        case 5:
+        case Support::VotingSteps::State::Going:
+            return;
+        case Support::VotingSteps::State::GaveUp:
             Platform::Engine::Application::Quit();
             return;
-        default:
+        case Support::VotingSteps::State::Done:
+            // The close's loader goes 0.4 s after the unload: the game ends once it has.
+            if (_doneAt < 0.0)
+                _doneAt = now;
+            if (now - _doneAt > 1.0)
+                Platform::Engine::Application::Quit();
             return;
         }
     }
 
 private:
-    void Next(double now, int stage, double wait = 0.5)
-    {
-        _stage = stage;
-        _stageStart = now;
-        _waitUntil = now + wait;
-    }
-    // Quits once a step has waited `seconds` in vain.
-    void Give(double now, double seconds)
-    {
-        if (now - _stageStart > seconds)
-            Platform::Engine::Application::Quit();
-    }
-
     Support::BootEndSubscription _bootEnd;
     Support::GiftDialogCollector _gifts;
+    Support::VotingSteps _voting;
     bool _bootEnded = false;
-    bool _chosen = false;
-    double _adsSince = -1.0;
-    int _stage = 0;
-    double _stageStart = 0.0;
-    double _waitUntil = -1.0;
+    bool _opened = false;
+    double _doneAt = -1.0;
 };
 
 struct VotingRun
