@@ -16,6 +16,9 @@
 #include "Platform/Crypto/Base64.h"
 #include "Platform/Engine/Rendering/FrameRenderer.h"
 #include "Platform/Engine/Texture2D.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/UI/Image.h"
+#include "Platform/Engine/UI/Label.h"
 #include "ServerDatabase.h"
 #include "Support/ChildProgram.h"
 #include "Support/GoldenFrame/GoldenFrame.h"
@@ -23,6 +26,7 @@
 #include "Support/TempFolder.h"
 #include "Views/ChallengeScreen/Streaks/Dialogs/StreaksFlowDialog.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialog.h"
+#include "Views/Common/Tweeners/TweenGroup.h"
 #include "Views/DressUp/ClothesPanel/ClothesPanelView.h"
 #include "Views/DressUp/Items/BuyItemButtonView.h"
 #include "Views/DressUp/TopBar/CheckerView.h"
@@ -98,6 +102,21 @@ Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog* SubmitDi
     return Named<Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog>("SubmitDialog");
 }
 
+// The dialog has come in (its show and fades ended) and its pictures have arrived; on a loaded
+// machine that takes longer than the pause before the step.
+bool Settled(const Drapo::PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialog& dialog)
+{
+    if (auto* show = dialog.showTweens.Get(); show != nullptr && show->Running())
+        return false;
+    for (const auto& group : {dialog.dialogCanvasGroup, dialog.viewCanvasGroup})
+        if (auto* live = group.Get(); live != nullptr && live->Alpha() < 0.999f)
+            return false;
+    for (const auto& image : {dialog.girlBg, dialog.bgImage})
+        if (auto* live = image.Get(); live != nullptr && !live->Sprite())
+            return false;
+    return true;
+}
+
 class ChallengeLoop
 {
 public:
@@ -150,6 +169,15 @@ public:
                      dialog->GetGameObject().GetComponentInChildren<Drapo::DressUp::Views::Clothes::SubmitButton>();
                  if (send == nullptr)
                      return false;
+                 if (!Settled(*dialog))
+                     return false;
+                 // The praise is drawn at random: the kept frame, the next one drawn, shows one
+                 // of them.
+                 if (auto* praise = dialog->congratsText.Get(); praise != nullptr && praise->Text() != "Cool look!")
+                 {
+                     praise->SetText("Cool look!");
+                     return false;
+                 }
                  seen->submitDialogShown = true;
                  Capture(*seen, "submit-dialog");
                  return Support::Tap(send->Button());

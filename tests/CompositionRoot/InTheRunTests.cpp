@@ -21,6 +21,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/Canvas.h"
+#include "Platform/Engine/UI/CanvasGroup.h"
 #include "Platform/Engine/UI/Image.h"
 #include "Platform/Engine/UI/RectTransform.h"
 #include "Platform/Sdk/Apple/AppleAuthManager.h"
@@ -188,7 +189,7 @@ TEST(InTheRunTest, ADialogShownDuringTheLoadingScreenIsDrawnAboveItAndAboveALate
     std::optional<Platform::Task<>> shown;
     int frames = 0;
     ASSERT_EQ(RunGame(Address(server.Port()), folder.Path() / "client",
-                      {"--frames-after-boot", "1", "--screenshot", shot.string(), "--screenshot-frame", "25"},
+                      {"--frames-after-boot", "1", "--screenshot", shot.string(), "--screenshot-frame", "2"},
                       [&](RunWatcher& watcher)
                       {
                           watcher.atBootEnd = false;
@@ -197,9 +198,17 @@ TEST(InTheRunTest, ADialogShownDuringTheLoadingScreenIsDrawnAboveItAndAboveALate
                               shown.emplace(container.Resolve<Framework::Dialogs::DialoguesSystem>()
                                                 ->Show<Drapo::PresentationLayer::Views::Common::Dialogs::WaitingFullScreenLoader>());
                           };
-                          // A frame later, a scene's canvas over the lower half of the screen.
-                          watcher.everyFrame = [&](Platform::DI::DiContainer&)
+                          // A frame later, a scene's canvas over the lower half of the screen. The
+                          // frame is taken two frames after the loader's fade has ended: its count
+                          // starts again on every frame before (a loaded machine may take longer
+                          // than the fade to show the dialog).
+                          watcher.everyFrame = [&](Platform::DI::DiContainer& container)
                           {
+                              auto* loader = container.Resolve<Framework::Dialogs::DialoguesSystem>()
+                                                 ->Loaded<Drapo::PresentationLayer::Views::Common::Dialogs::WaitingFullScreenLoader>();
+                              auto* group = loader != nullptr ? loader->GetGameObject().GetComponent<CanvasGroup>() : nullptr;
+                              if (frames < 2 || group == nullptr || group->Alpha() < 0.999f)
+                                  EngineHost::StartFrameCount();
                               if (++frames != 2)
                                   return;
                               auto& canvas = GameObject::CreateWithTransform<RectTransform>("SceneCanvas");
