@@ -4,8 +4,9 @@
 // has shown its effect: once the scheduler says the gift is due, a tap on the currency bar's bank
 // button (whether the bar showed the daily gift's badge is kept); once the bank shows its daily
 // gift button in the claim look, `onBankShown` and a tap on the button; the daily bonus dialog's
-// Collect; once the dialog has gone and the wallet has changed, the wallet before and after, and
-// 1.5 s later the button's look and counter, are kept. A step that waits longer than 20 s gives up.
+// Collect; once the dialog has gone and the wallet has changed (or, for a claim the server refuses,
+// the dialog only), the wallet before and after, and 1.5 s later the button's look and counter,
+// are kept (a refused claim's wallet then). A step that waits longer than 20 s gives up.
 
 #include "Api/DailyBonus/IDailyBonusScheduler.h"
 #include "Framework/Wallet/IWallet.h"
@@ -59,6 +60,8 @@ public:
 
     // Called once the bank shows the button in its claim look, right before its tap.
     std::function<void()> onBankShown;
+    // False for a claim the server refuses: the step after Collect waits for the dialog to go only.
+    bool expectPaid = true;
 
     static Drapo::PresentationLayer::Views::Bank::Views::DailyGift::DailyGiftView* GiftButton()
     {
@@ -119,7 +122,7 @@ public:
             return Give(now);
         case Phase::Paid:
             if (Shown<Drapo::PresentationLayer::Views::Gifts::Dialogs::DailyBonusDialog>("DailyBonusDialog") == nullptr &&
-                ReadWallets(container) != record.before)
+                (!expectPaid || ReadWallets(container) != record.before))
             {
                 record.after = ReadWallets(container);
                 // The counter's first second may still show the whole day: a server clock kept
@@ -131,6 +134,8 @@ public:
             }
             return Give(now);
         case Phase::Counter:
+            if (!expectPaid)
+                record.after = ReadWallets(container);
             if (auto* gift = GiftButton())
             {
                 record.counterAfter = !ClaimLook(*gift) && gift->timerLabel->GetGameObject().ActiveSelf();

@@ -6,9 +6,10 @@
 // badge, opens the bank, whose daily gift button in its claim look opens the daily bonus dialog;
 // its Collect pays the boosted gift and the button counts to the next day. A day later on the
 // server's clock, a focus loss and gain (away more than half an hour) reboot the game; the bank's
-// button takes the claim look again and a second Collect pays the gift again. The wallet's
-// balances equal the server's, read from its database once it stopped, and the run writes no
-// error line. The home, voting and bank frames are written under $DRAPO_CAPTURE_DIR when it is set.
+// button takes the claim look again and a second Collect pays the gift again. And a claim that a
+// device clock set ahead allows early is refused by the server and pays nothing. The wallet's
+// balances equal the server's, read from its database once it stopped, and the main loop's run
+// writes no error line. The home, voting and bank frames are written under $DRAPO_CAPTURE_DIR when it is set.
 
 #include "Api/Navigation/INavigationService.h"
 #include "Api/User/IUserData.h"
@@ -25,6 +26,7 @@
 #include "Platform/Engine/SceneManager.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
+#include "Platform/Engine/WallClock.h"
 #include "Platform/Net/HttpClient.h"
 #include "ServerDatabase.h"
 #include "Support/ChildProgram.h"
@@ -86,6 +88,42 @@ void Capture(Seen& seen, const std::string& name)
     if (auto* renderer = Platform::Engine::FrameRenderer::Current())
         seen.frames[name] = renderer->CaptureFrame();
 }
+
+// Moves the local server's clock on from inside the game's frames, through its test hook: `Step`
+// sends the request at its first call and is true once answered, `Moved` then telling whether it
+// was.
+class ServerClockForward
+{
+public:
+    bool Step(const std::string& server, int seconds)
+    {
+        if (_answered)
+            return true;
+        if (!_forward)
+        {
+            _http = std::make_unique<Platform::Net::HttpClient>();
+            Platform::Net::HttpRequest request;
+            request.Method = "POST";
+            request.Url = server + "test/clock/forward?seconds=" + std::to_string(seconds);
+            _forward.emplace(_http->SendAsync(request));
+            return false;
+        }
+        if (!_forward->IsCompleted())
+            return false;
+        _moved = _forward->IsCompletedSuccessfully() && _forward->Result().StatusCode == 200;
+        _answered = true;
+        _forward.reset();
+        _http.reset();
+        return true;
+    }
+    bool Moved() const { return _moved; }
+
+private:
+    std::unique_ptr<Platform::Net::HttpClient> _http;
+    std::optional<Platform::Task<Platform::Net::HttpResponse>> _forward;
+    bool _answered = false;
+    bool _moved = false;
+};
 
 class MainLoopPlayer final : public Platform::Engine::Behaviour
 {
@@ -162,20 +200,9 @@ protected:
             }
             return;
         case Stage::MoveTheClock:
-            if (!_forward)
-            {
-                _http = std::make_unique<Platform::Net::HttpClient>();
-                Platform::Net::HttpRequest request;
-                request.Method = "POST";
-                request.Url = server + "test/clock/forward?seconds=86400";
-                _forward.emplace(_http->SendAsync(request));
-                return;
-            }
-            if (!_forward->IsCompleted())
+            if (!_forward.Step(server, 24 * 3600))
                 return Give(now, 20.0);
-            s.clockMoved = _forward->IsCompletedSuccessfully() && _forward->Result().StatusCode == 200;
-            _forward.reset();
-            _http.reset();
+            s.clockMoved = _forward.Moved();
             if (!s.clockMoved)
                 return Platform::Engine::Application::Quit();
             s.stage = "focus";
@@ -240,12 +267,63 @@ private:
     Support::VotingSteps _voting;
     Support::DailyGiftSteps _firstClaim;
     Support::DailyGiftSteps _secondClaim;
-    std::unique_ptr<Platform::Net::HttpClient> _http;
-    std::optional<Platform::Task<Platform::Net::HttpResponse>> _forward;
+    ServerClockForward _forward;
     Stage _stage = Stage::Home;
     double _settledSince = -1.0;
     double _stageStart = -1.0;
     double _waitUntil = -1.0;
+};
+
+// Claims the daily gift once the boot has ended (DailyGiftSteps), then quits.
+class ClaimPlayer final : public Platform::Engine::Behaviour
+{
+public:
+    std::shared_ptr<Support::DailyGiftRecord> claim = std::make_shared<Support::DailyGiftRecord>();
+    std::shared_ptr<int> profileId = std::make_shared<int>(0);
+    bool expectPaid = true;
+    // When set, the server's clock is first moved on by `forwardSeconds` ("http://127.0.0.1:PORT/").
+    std::string server;
+    int forwardSeconds = 0;
+
+protected:
+    void Update() override
+    {
+        auto& engine = Platform::Engine::Engine::Require();
+        auto* container = engine.Scenes().RootContainer();
+        if (container == nullptr)
+            return;
+        _bootEnd.Once(*this, *container, [this](const Platform::Unit&) { _bootEnded = true; });
+        if (!_bootEnded)
+            return;
+        if (*profileId == 0)
+            *profileId =
+                container->Resolve<Drapo::ApplicationLayer::UserServices::IUserData>()->CachedProfileId().value_or(0);
+        if (forwardSeconds > 0 && !_forward.Step(server, forwardSeconds))
+            return;
+        _steps.expectPaid = expectPaid;
+        if (_steps.Step(*container, engine.Driver().UnscaledTime().TotalSeconds(), *claim) !=
+            Support::DailyGiftSteps::State::Going)
+            Platform::Engine::Application::Quit();
+    }
+
+private:
+    Support::BootEndSubscription _bootEnd;
+    Support::DailyGiftSteps _steps;
+    ServerClockForward _forward;
+    bool _bootEnded = false;
+};
+
+// The device's clock set ahead of the system's.
+class ClockAhead final : public Platform::Engine::IWallClock
+{
+public:
+    explicit ClockAhead(Platform::TimeSpan ahead) : _ahead(ahead) {}
+    Platform::DateTime UtcNow() const override { return _system.UtcNow() + _ahead; }
+    Platform::DateTime Now() const override { return _system.Now() + _ahead; }
+
+private:
+    Platform::Engine::SystemWallClock _system;
+    Platform::TimeSpan _ahead;
 };
 
 class MainLoopEndToEndTest : public testing::Test
@@ -287,7 +365,33 @@ protected:
         }
     }
 
+    // One run of the client on the test's data folder that claims the daily gift.
+    std::shared_ptr<Support::DailyGiftRecord> Claim(const Support::DevServerProcess& server, bool expectPaid,
+                                                    std::string& log, int forwardSeconds = 0)
+    {
+        std::shared_ptr<Support::DailyGiftRecord> claim;
+        const auto run = Support::RunWholeGameAt("http://127.0.0.1:" + std::to_string(server.Port()), 6000,
+                                                 _folder.Path() / "client", {},
+                                                 [&](Platform::Engine::Engine&, const std::filesystem::path&)
+                                                 {
+                                                     auto& object = GameObject::Create("ClaimPlayer");
+                                                     Platform::Engine::Object::DontDestroyOnLoad(object);
+                                                     auto& player = object.AddComponent<ClaimPlayer>();
+                                                     player.expectPaid = expectPaid;
+                                                     player.server = server.BaseUrl();
+                                                     player.forwardSeconds = forwardSeconds;
+                                                     claim = player.claim;
+                                                     _profileId = player.profileId;
+                                                 });
+        EXPECT_EQ(run.exitCode, 0);
+        log = run.log.substr(_logSeen);
+        _logSeen = run.log.size();
+        return claim;
+    }
+
     Support::TempFolder _folder;
+    std::shared_ptr<int> _profileId;
+    std::size_t _logSeen = 0;
 };
 
 TEST_F(MainLoopEndToEndTest, HomeVotingTheBankAndTheDailyGiftTodayAndADayLater)
@@ -355,6 +459,41 @@ TEST_F(MainLoopEndToEndTest, HomeVotingTheBankAndTheDailyGiftTodayAndADayLater)
     for (const char* name : {"home", "voting", "bank"})
         EXPECT_TRUE(s.frames.contains(name) && s.frames.at(name)) << name;
     EXPECT_TRUE(Support::LinesWith(log, " ERROR ").empty()) << log;
+}
+
+// A device whose clock is a day and more ahead takes the gift claimed today as due again (its
+// first check reads the device's clock): the bank's button shows the claim look and opens the
+// dialog, but the server refuses the early claim (two minutes after the paid one, so not as the
+// replay of a lost reply): the failure is logged, the dialog closes and neither wallet changes.
+// (The failed call also brings the offline notice, as any failed call in the foreground does.)
+TEST_F(MainLoopEndToEndTest, AClaimThatTheDevicesClockAllowsEarlyIsRefusedAndPaysNothing)
+{
+    Support::DevServerProcess server({"--tutorial-done", "--test-hooks", "--data-dir", ServerData().string()});
+    std::string log;
+    const auto today = Claim(server, true, log);
+    ASSERT_TRUE(today);
+    ASSERT_EQ(today->stage, "done") << log;
+    EXPECT_EQ(today->after.at(Currency::Coin), today->before.at(Currency::Coin) + 100);
+
+    std::shared_ptr<Support::DailyGiftRecord> early;
+    {
+        struct SystemClockAgain
+        {
+            ~SystemClockAgain() { Platform::Engine::WallClock::SetSource(nullptr); }
+        } again;
+        Platform::Engine::WallClock::SetSource(std::make_shared<ClockAhead>(Platform::TimeSpan::FromHours(25)));
+        // Two minutes on, the server no longer takes the claim for a reply lost on the way.
+        early = Claim(server, false, log, 120);
+    }
+    server.Stop();
+    ASSERT_TRUE(early);
+    ASSERT_EQ(early->stage, "done") << log;
+    EXPECT_TRUE(early->badgeShown);
+    EXPECT_EQ(early->after, early->before) << "nothing paid";
+    EXPECT_EQ(early->before, today->after);
+    for (Currency currency : {Currency::Coin, Currency::Diamond})
+        EXPECT_EQ(ServerBalance(*_profileId, currency), today->after.at(currency)) << static_cast<int>(currency);
+    EXPECT_EQ(Support::LinesWith(log, "Daily bonus claim failed").size(), 1u) << log;
 }
 
 } // namespace
