@@ -42,6 +42,7 @@
 #include "Views/DressUp/DressUpScene.h"
 #include "Views/FloatNotifications/FloatNotificationTemplates.h"
 #include "Views/Gifts/Dialogs/ChallengeResultDialogTemplates.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksTemplates.h"
 #include "Views/Gifts/Dialogs/DailyBonusTemplates.h"
 #include "Views/Gifts/GiftTemplates.h"
 #include "Views/ChallengeScreen/Streaks/StreakTemplates.h"
@@ -216,6 +217,7 @@ void RootScene::InstallSceneData(Platform::DI::DiContainer& container)
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::BrokenDialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Streaks::StreakTemplates::FlowDialog()),
             DialogPrefab::Of(Challenges::Cards::FullDescriptionCardTemplates::Card()),
+            DialogPrefab::Of(Challenges::Cards::CompletedLooksTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeScreen::Submit::SubmitDialogTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::ChallengeResultTemplates::Dialog()),
             DialogPrefab::Of(PresentationLayer::Views::ChallengeResult::EnlargedLookTemplates::Look()),

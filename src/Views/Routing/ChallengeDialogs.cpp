@@ -7,6 +7,7 @@
 #include "Views/ChallengeScreen/Submit/SubmitDialog.h"
 #include "Views/ChallengeScreen/Submit/SubmitDialogAnimationCommand.h"
 #include "Views/ChallengeResult/ChallengeResultDialog.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksDialog.h"
 #include "Views/ChallengeResult/IncreasedVotingLookWithProfileIconDialog.h"
 
 #include <exception>
@@ -92,6 +93,38 @@ private:
     Platform::Engine::Ref<ChallengeResultDialog> _dialog;
 };
 
+class ChallengeDialogs::CompletedLooksDialogHandle final : public IResultsDialog
+{
+public:
+    explicit CompletedLooksDialogHandle(Platform::Engine::Ref<Challenges::Cards::CompletedLooksDialog> dialog)
+        : _dialog(std::move(dialog))
+    {
+    }
+
+    bool IsShowing() const override { return _dialog && _dialog->IsShowing(); }
+    void DontEnableChallengeScreenOnHide() override
+    {
+        if (auto* dialog = _dialog.Get())
+            dialog->DontEnableChallengeScreenOnHide();
+    }
+    void EnableChallengeScreenOnHide() override
+    {
+        if (auto* dialog = _dialog.Get())
+            dialog->EnableChallengeScreenOnHide();
+    }
+
+private:
+    Platform::Engine::Ref<Challenges::Cards::CompletedLooksDialog> _dialog;
+};
+
+Platform::Task<std::shared_ptr<ChallengeDialogs::IResultsDialog>> ChallengeDialogs::CompletedLooksHandleOf(
+    std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem)
+{
+    auto got = dialoguesSystem->Get<Challenges::Cards::CompletedLooksDialog>();
+    Platform::Engine::Ref<Challenges::Cards::CompletedLooksDialog> dialog = co_await got;
+    co_return std::make_shared<CompletedLooksDialogHandle>(std::move(dialog));
+}
+
 namespace
 {
 
@@ -142,8 +175,7 @@ Platform::Task<> ChallengeDialogs::WaitSubmitDialogClose()
 
 Platform::Task<std::shared_ptr<ChallengeDialogs::IResultsDialog>> ChallengeDialogs::GetCompletedLooksDialog()
 {
-    Called("GetCompletedLooksDialog");
-    return Platform::Task<std::shared_ptr<IResultsDialog>>::FromResult(_notShowing);
+    return CompletedLooksHandleOf(_dialoguesSystem);
 }
 
 Platform::Task<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>> ChallengeDialogs::GetChallengeResultDialog()
@@ -155,7 +187,7 @@ Platform::Task<std::shared_ptr<ChallengeDialogs::IChallengeResultDialog>> Challe
 
 Platform::Task<> ChallengeDialogs::ShowCompletedLooksDialog()
 {
-    return NotBuilt("ShowCompletedLooksDialog");
+    return _dialoguesSystem->Show<Challenges::Cards::CompletedLooksDialog>();
 }
 
 Platform::Task<> ChallengeDialogs::ShowChallengeResultDialog(ResultModel model)
@@ -171,7 +203,10 @@ Platform::Task<> ChallengeDialogs::ShowChallengeResultDialog(ResultModel model)
 
 Platform::Task<> ChallengeDialogs::HideCompletedLooksDialog()
 {
-    return NotBuilt("HideCompletedLooksDialog");
+    // Nothing to hide when the dialog was never made.
+    if (auto* dialog = _dialoguesSystem->Loaded<Challenges::Cards::CompletedLooksDialog>(); dialog && dialog->IsShowing())
+        dialog->Hide();
+    return Platform::Task<>::CompletedTask();
 }
 
 Platform::Task<> ChallengeDialogs::HideChallengeResultDialog()
@@ -191,22 +226,6 @@ Platform::Task<> ChallengeDialogs::HideIncreasedVotingLookDialog()
         dialog && dialog->IsShowing())
         dialog->Hide();
     return Platform::Task<>::CompletedTask();
-}
-
-Platform::Task<> ChallengeDialogs::NotBuilt(const char* operation) const
-{
-    Called(operation);
-    return Platform::Task<>::CompletedTask();
-}
-
-void ChallengeDialogs::Called(const char* operation) const
-{
-    if (!_debug)
-        return;
-    const std::string line = std::string(LogCategory) + "." + operation + ": the dialog is not built yet, nothing shown";
-    _debug->Log(
-        Framework::Logger::LogLevel::Debug, Framework::Logger::EventId{},
-        [&line](const std::exception_ptr&) { return line; }, nullptr);
 }
 
 } // namespace Drapo::PresentationLayer::Views::Routing

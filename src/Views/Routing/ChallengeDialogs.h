@@ -20,8 +20,8 @@ namespace Drapo::PresentationLayer::Views::Routing
 // and waited for for real. The result dialog is shown, hidden and handed to the router for real
 // (its handle reads as not showing once the dialog is gone; a show without a model shows
 // nothing); the hide of the increased-voting dialog hides either enlarged look of the result
-// strip. The completed-looks dialog is not built yet: its operations complete at once with
-// one debug line, and the dialog asked for never shows. Main thread only.
+// strip. The completed-looks dialog is shown, hidden and handed to the router for real (its handle
+// reads as not showing once the dialog is gone). Main thread only.
 class ChallengeDialogs final : public ApplicationLayer::ChallengeScreen::IChallengeDialogs
 {
 public:
@@ -52,26 +52,16 @@ public:
     Platform::Task<> HideIncreasedVotingLookDialog() override;
 
 private:
-    // A dialog that never shows, for the callers that ask for one not built yet.
-    class NotShowing final : public IChallengeResultDialog
-    {
-    public:
-        bool IsShowing() const override { return false; }
-        void DontEnableChallengeScreenOnHide() override {}
-        void EnableChallengeScreenOnHide() override {}
-        ResultModel Model() const override { return nullptr; }
-    };
-
+    // The completed-looks dialog as the router holds it: it reads the dialog while it lives.
+    class CompletedLooksDialogHandle;
+    static Platform::Task<std::shared_ptr<IResultsDialog>> CompletedLooksHandleOf(
+        std::shared_ptr<Framework::Dialogs::DialoguesSystem> dialoguesSystem);
     // The result dialog as the router holds it: it reads the dialog while it lives.
     class ResultDialogHandle;
-
-    Platform::Task<> NotBuilt(const char* operation) const;
-    void Called(const char* operation) const;
 
     std::shared_ptr<Framework::Dialogs::DialoguesSystem> _dialoguesSystem;
     std::shared_ptr<Platform::ILogger> _logger;
     std::shared_ptr<Framework::Logger::ILeveledLogger> _debug;
-    std::shared_ptr<NotShowing> _notShowing = std::make_shared<NotShowing>();
 };
 
 } // namespace Drapo::PresentationLayer::Views::Routing

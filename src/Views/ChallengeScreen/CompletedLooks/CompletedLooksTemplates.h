@@ -3,6 +3,7 @@
 #include "Platform/Engine/Template.h"
 #include "Platform/Engine/Transform.h"
 #include "Views/ChallengeScreen/CompletedLooks/CompleteLookCardView.h"
+#include "Views/ChallengeScreen/CompletedLooks/CompletedLooksDialog.h"
 
 namespace Drapo::Challenges::Cards
 {
@@ -15,15 +16,20 @@ namespace Drapo::Challenges::Cards
 //                            hint over the whole card
 //   CompletedLooks           the home screen's block: its heading over the short list, whose
 //                            last child "SeeAll" opens the full list
+//   CompletedLooksDialog     the full list: the bar with the back button, the average stars, and
+//                            every look in a recycling list, the loader under it while a page of
+//                            older looks is asked for
 class CompletedLooksTemplates
 {
 public:
+    static constexpr float CardWidth = 1025.0f;
     static constexpr float CardHeight = 240.0f;
     static constexpr float LookWidth = 150.0f;
 
     static Platform::Engine::TypedTemplate<CompleteLookCardView> Card();
     // Adds the home screen's block of completed looks under `content` (a vertical layout).
     static void AddShortList(Platform::Engine::Transform& content);
+    static Platform::Engine::TypedTemplate<CompletedLooksDialog> Dialog();
 };
 
 } // namespace Drapo::Challenges::Cards
