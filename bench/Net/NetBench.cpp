@@ -3,16 +3,22 @@
 // JSON envelope, id matching, the main-thread hop it shares with the raw socket).
 //
 // Each iteration sends one message and spins the frame loop on a real clock until the answer
-// is handled on the main thread. Reported: round trips per second and the median latency.
+// is handled on the main thread. Reported: round trips per second (the calls per second of one
+// connection), the median latency, and the allocations per round trip: of the main thread, and of
+// every thread (the local server's and the network thread's included). The hub's main-thread
+// count includes the two strings the call's interface hands over: the argument the caller gives
+// and the result it gets.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "Platform/Net/HubConnection.h"
 #include "Platform/Net/HubProtocol.h"
 #include "Platform/Net/WebSocketClient.h"
@@ -50,6 +56,20 @@ std::string Payload(int64_t size)
     return "\"" + std::string(static_cast<size_t>(std::max<int64_t>(size - 2, 0)), 'x') + "\"";
 }
 
+// Allocations counted from the first iteration on.
+struct AllocationWindow
+{
+    std::size_t thread = ThreadAllocationCount();
+    std::size_t all = AllocationCount();
+
+    void Report(benchmark::State& state) const
+    {
+        const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["main_allocs_per_call"] = static_cast<double>(ThreadAllocationCount() - thread) / iterations;
+        state.counters["allocs_per_call"] = static_cast<double>(AllocationCount() - all) / iterations;
+    }
+};
+
 void ReportMedian(benchmark::State& state, std::vector<double>& samples)
 {
     if (samples.empty())
@@ -71,14 +91,20 @@ void BM_HubInvocationRoundTrip(benchmark::State& state)
     start.Result();
     std::string payload = Payload(state.range(0));
     std::vector<double> samples;
+    samples.reserve(1 << 20);
+    std::optional<AllocationWindow> allocations;
     for (auto _ : state)
     {
+        if (!allocations)
+            allocations.emplace();
         auto began = Clock::now();
         auto call = connection.InvokeAsync("Echo", payload);
         env.PumpUntil([&] { return call.IsCompleted(); });
         benchmark::DoNotOptimize(call.Result());
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
+    if (allocations)
+        allocations->Report(state);
     ReportMedian(state, samples);
     auto stop = connection.StopAsync();
     env.PumpUntil([&] { return stop.IsCompleted(); });
@@ -98,14 +124,20 @@ void BM_RawWebSocketEcho(benchmark::State& state)
     connect.Result();
     std::string payload = Payload(state.range(0));
     std::vector<double> samples;
+    samples.reserve(1 << 20);
+    std::optional<AllocationWindow> allocations;
     for (auto _ : state)
     {
+        if (!allocations)
+            allocations.emplace();
         auto began = Clock::now();
         size_t expected = received + 1;
         socket.Send(payload);
         env.PumpUntil([&] { return received == expected; });
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
+    if (allocations)
+        allocations->Report(state);
     ReportMedian(state, samples);
     auto close = socket.CloseAsync();
     env.PumpUntil([&] { return close.IsCompleted(); });

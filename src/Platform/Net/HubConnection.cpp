@@ -60,21 +60,40 @@ void HubConnection::Core::Send(Generation& generation, const HubMessage& message
     SendText(generation, HubProtocol::Format(message));
 }
 
-void HubConnection::Core::SendText(Generation& generation, std::string text)
+void HubConnection::Core::SendText(Generation& generation, std::string_view text)
 {
     if (generation.ended || generation.socket->State() != WebSocketState::Open)
         return;
-    generation.socket->Send(std::move(text));
+    generation.socket->Send(text);
     generation.lastSent = Now();
 }
 
-void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generation, std::string text)
+void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generation, std::string_view text)
 {
     if (generation->ended || generation != current)
         return;
     // Handlers and resumed callers may stop or drop the connection while this runs.
     auto self = shared_from_this();
     generation->lastReceived = Now();
+    auto handle = [&](std::string_view record)
+    {
+        if (!generation->handshakeDone)
+            OnHandshakeAnswer(generation, record);
+        else
+            OnRecord(generation, record);
+    };
+    // With nothing held from earlier messages, the records this message ends are read where they
+    // are; only the bytes after its last separator wait in the reader.
+    std::string_view whole;
+    if (generation->reader.Pending() == 0)
+    {
+        const size_t last = text.rfind(HubProtocol::RecordSeparator);
+        if (last != std::string_view::npos)
+        {
+            whole = text.substr(0, last + 1);
+            text.remove_prefix(last + 1);
+        }
+    }
     try
     {
         generation->reader.Append(text);
@@ -85,16 +104,20 @@ void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generatio
                     std::make_exception_ptr(NetworkException(NetworkError::ProtocolError, e.Message())),
                     true);
     }
+    while (!whole.empty() && !generation->ended)
+    {
+        const size_t separator = whole.find(HubProtocol::RecordSeparator);
+        const std::string_view record = whole.substr(0, separator);
+        whole.remove_prefix(separator + 1);
+        handle(record);
+    }
     while (!generation->ended)
     {
         // NOTE: a record is handled before the next is read: the view points into the reader.
         auto record = generation->reader.NextView();
         if (!record)
             break;
-        if (!generation->handshakeDone)
-            OnHandshakeAnswer(generation, *record);
-        else
-            OnRecord(generation, *record);
+        handle(*record);
     }
 }
 
@@ -126,6 +149,9 @@ void HubConnection::Core::OnHandshakeAnswer(const std::shared_ptr<Generation>& g
 
 void HubConnection::Core::OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record)
 {
+    // The usual answer to a call is read in place; every other record through the full parse.
+    if (auto completion = HubProtocol::ParseUsualCompletion(record))
+        return OnCompletion(*generation, completion->InvocationId, completion->Result);
     HubMessage message;
     try
     {
@@ -192,6 +218,20 @@ void HubConnection::Core::OnCompletion(Generation& generation, HubMessage& messa
         call.source.TrySetException(std::make_exception_ptr(HubException(*message.Error)));
     else
         call.source.TrySetResult(std::move(message.Result));
+}
+
+void HubConnection::Core::OnCompletion(Generation& generation, std::string_view invocationId,
+                                        std::optional<std::string_view> result)
+{
+    auto it = generation.pending.find(invocationId);
+    if (it == generation.pending.end())
+        return;
+    PendingCall call = std::move(it->second);
+    generation.pending.erase(it);
+    call.EndHooks();
+    if (call.streamId)
+        StopSender(generation, *call.streamId);
+    call.source.TrySetResult(result ? Result(std::in_place, *result) : Result());
 }
 
 void HubConnection::Core::OnSocketClosed(const std::shared_ptr<Generation>& generation,
@@ -322,13 +362,13 @@ Task<> HubConnection::Core::Open(std::shared_ptr<Core> core, CancellationToken c
     std::weak_ptr<Core> weakCore = core;
     std::weak_ptr<Generation> weakGeneration = generation;
     generation->socket = std::make_unique<WebSocketClient>();
-    generation->socket->SetMessageHandler(
-        [weakCore, weakGeneration](std::string text)
+    generation->socket->SetMessageViewHandler(
+        [weakCore, weakGeneration](std::string_view text)
         {
             auto core = weakCore.lock();
             auto generation = weakGeneration.lock();
             if (core && generation)
-                core->OnMessage(generation, std::move(text));
+                core->OnMessage(generation, text);
         });
     generation->socket->SetClosedHandler(
         [weakCore, weakGeneration](std::exception_ptr failure)
@@ -543,14 +583,12 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
             });
     }
 
-    Arguments arguments;
-    if (argument)
-        arguments.push_back(std::move(*argument));
-    Arguments streamIds;
-    if (streamId)
-        streamIds.push_back(*streamId);
-    core->Send(*generation,
-               HubMessage::Invocation(id, std::move(method), std::move(arguments), std::move(streamIds)));
+    // The invocation's text is written in place and copied once, into the socket's queue.
+    core->outgoing.clear();
+    HubProtocol::AppendInvocation(core->outgoing, id, method,
+                                  argument ? std::optional<std::string_view>(*argument) : std::nullopt,
+                                  streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
+    core->SendText(*generation, core->outgoing);
     if (stream)
     {
         CancellationTokenSource stop;

@@ -3,6 +3,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/Json.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Platform::Net
 {
 
@@ -12,14 +15,307 @@ using Platform::Text::JsonException;
 using Platform::Text::JsonReader;
 using Platform::Text::JsonTokenKind;
 
-// A JSON string literal of the text, escaped as the text layer's writer escapes (invalid UTF-8
-// written as U+FFFD).
+// Appends a JSON string literal of the text, escaped as the text layer's writer escapes (invalid
+// UTF-8 written as U+FFFD).
+void AppendQuoted(std::string& out, std::string_view text)
+{
+    Platform::Text::JsonWriter::AppendQuoted(out, text, Platform::Text::JsonEscaping::Default);
+}
+
 std::string Quote(std::string_view text)
 {
     std::string out;
-    Platform::Text::JsonWriter writer(out);
-    writer.String(text);
+    AppendQuoted(out, text);
     return out;
+}
+
+// ---- The usual forms, read without the reader -------------------------------------------------
+// A scan that answers "certainly one JSON value, as the reader takes it" for the forms the texts
+// usually have, and "not sure" (null) for everything else: escaped code points, numbers with an
+// exponent or many digits, deep nesting, unusual or broken UTF-8, control characters. Every "not
+// sure" goes to the reader, which decides; so the scan only ever saves work, it never decides
+// against the reader.
+
+constexpr int UsualDepth = 64;
+constexpr ptrdiff_t UsualNumberLength = 17;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+const char* SkipBlanks(const char* p, const char* end)
+{
+    while (p < end && IsBlank(*p))
+        ++p;
+    return p;
+}
+
+// True when none of the eight bytes is a quote, a backslash, a control character or above 0x7F.
+bool PlainWord(uint64_t word)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    auto anyZero = [](uint64_t x) { return (x - ones) & ~x & highs; };
+    const uint64_t control = (word - ones * 0x20) & ~word & highs;
+    return (anyZero(word ^ (ones * '"')) | anyZero(word ^ (ones * '\\')) | control | (word & highs)) == 0;
+}
+
+// The length of the well-formed UTF-8 sequence of two to four bytes at `s`, or 0.
+size_t Utf8Sequence(const char* s, const char* end)
+{
+    const ptrdiff_t left = end - s;
+    auto at = [&](ptrdiff_t i) { return static_cast<unsigned char>(s[i]); };
+    auto continues = [&](ptrdiff_t i) { return (at(i) & 0xC0) == 0x80; };
+    const unsigned char c = at(0);
+    if (c >= 0xC2 && c <= 0xDF)
+        return left >= 2 && continues(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF)
+    {
+        if (left < 3 || (c == 0xE0 && at(1) < 0xA0) || (c == 0xED && at(1) > 0x9F))
+            return 0;
+        return continues(1) && continues(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4)
+    {
+        if (left < 4 || (c == 0xF0 && at(1) < 0x90) || (c == 0xF4 && at(1) > 0x8F))
+            return 0;
+        return continues(1) && continues(2) && continues(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// From just after the opening quote to just after the closing one.
+const char* ScanString(const char* p, const char* end)
+{
+    for (;;)
+    {
+        while (end - p >= 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            if (!PlainWord(word))
+                break;
+            p += 8;
+        }
+        if (p >= end)
+            return nullptr;
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c == '"')
+            return p + 1;
+        if (c == '\\')
+        {
+            if (end - p < 2)
+                return nullptr;
+            switch (p[1])
+            {
+            case '"':
+            case '\\':
+            case '/':
+            case 'b':
+            case 'f':
+            case 'n':
+            case 'r':
+            case 't':
+                p += 2;
+                continue;
+            default:
+                return nullptr;
+            }
+        }
+        if (c < 0x20)
+            return nullptr;
+        if (c < 0x80)
+        {
+            ++p;
+            continue;
+        }
+        const size_t length = Utf8Sequence(p, end);
+        if (length == 0)
+            return nullptr;
+        p += length;
+    }
+}
+
+const char* ScanNumber(const char* p, const char* end)
+{
+    const char* start = p;
+    if (p < end && *p == '-')
+        ++p;
+    if (p >= end)
+        return nullptr;
+    if (*p == '0')
+        ++p;
+    else if (*p >= '1' && *p <= '9')
+        while (p < end && IsDigit(*p))
+            ++p;
+    else
+        return nullptr;
+    if (p < end && *p == '.')
+    {
+        const char* fraction = ++p;
+        while (p < end && IsDigit(*p))
+            ++p;
+        if (p == fraction)
+            return nullptr;
+    }
+    if ((p < end && (*p == 'e' || *p == 'E')) || p - start > UsualNumberLength)
+        return nullptr;
+    return p;
+}
+
+const char* ScanWord(const char* p, const char* end, std::string_view word)
+{
+    if (static_cast<size_t>(end - p) < word.size() || std::memcmp(p, word.data(), word.size()) != 0)
+        return nullptr;
+    return p + word.size();
+}
+
+// A member's name and colon, from its opening quote; returns where its value starts.
+const char* ScanMemberName(const char* p, const char* end)
+{
+    if (p >= end || *p != '"')
+        return nullptr;
+    p = ScanString(p + 1, end);
+    if (!p)
+        return nullptr;
+    p = SkipBlanks(p, end);
+    if (p >= end || *p != ':')
+        return nullptr;
+    return SkipBlanks(p + 1, end);
+}
+
+// The end of the one value that starts at `p` (no blank before it), or null when not sure.
+// What follows the value is left to the caller.
+const char* ScanValue(const char* p, const char* end)
+{
+    char closers[UsualDepth];
+    int depth = 0;
+    for (;;)
+    {
+        if (p >= end)
+            return nullptr;
+        switch (*p)
+        {
+        case '"':
+            p = ScanString(p + 1, end);
+            break;
+        case '{':
+        case '[':
+        {
+            const char closer = *p == '{' ? '}' : ']';
+            if (depth == UsualDepth)
+                return nullptr;
+            p = SkipBlanks(p + 1, end);
+            if (p < end && *p == closer)
+            {
+                ++p;
+                break;
+            }
+            closers[depth++] = closer;
+            if (closer == '}' && !(p = ScanMemberName(p, end)))
+                return nullptr;
+            continue;
+        }
+        case 't':
+            p = ScanWord(p, end, "true");
+            break;
+        case 'f':
+            p = ScanWord(p, end, "false");
+            break;
+        case 'n':
+            p = ScanWord(p, end, "null");
+            break;
+        default:
+            p = ScanNumber(p, end);
+            break;
+        }
+        if (!p)
+            return nullptr;
+        // After a value: the containers it ends, then the next element or member.
+        for (;;)
+        {
+            if (depth == 0)
+                return p;
+            p = SkipBlanks(p, end);
+            if (p >= end)
+                return nullptr;
+            if (*p == closers[depth - 1])
+            {
+                ++p;
+                --depth;
+                continue;
+            }
+            if (*p != ',')
+                return nullptr;
+            p = SkipBlanks(p + 1, end);
+            if (closers[depth - 1] == '}' && !(p = ScanMemberName(p, end)))
+                return nullptr;
+            break;
+        }
+    }
+}
+
+// The bytes of a string written without escapes or anything but printable ASCII, up to its
+// closing quote; null otherwise.
+const char* ScanPlainAscii(const char* p, const char* end)
+{
+    while (p < end && *p != '"')
+    {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < 0x20 || c > 0x7E || c == '\\')
+            return nullptr;
+        ++p;
+    }
+    return p < end ? p : nullptr;
+}
+
+// The usual form of an invocation with an id: {"type":1,"invocationId":"<id>","target":"<name>",
+// "arguments":[<values>]}, no blanks, no escapes in the id or the name.
+std::optional<HubMessage> ParseUsualInvocation(std::string_view record)
+{
+    constexpr std::string_view head = R"({"type":1,"invocationId":")";
+    constexpr std::string_view targetHead = R"(","target":")";
+    constexpr std::string_view argumentsHead = R"(","arguments":[)";
+    if (!record.starts_with(head) || record.back() != '}')
+        return std::nullopt;
+    const char* end = record.data() + record.size() - 1;
+    const char* id = record.data() + head.size();
+    const char* idEnd = ScanPlainAscii(id, end);
+    if (!idEnd || !std::string_view(idEnd, static_cast<size_t>(end - idEnd)).starts_with(targetHead))
+        return std::nullopt;
+    const char* target = idEnd + targetHead.size();
+    const char* targetEnd = ScanPlainAscii(target, end);
+    if (!targetEnd || !std::string_view(targetEnd, static_cast<size_t>(end - targetEnd)).starts_with(argumentsHead))
+        return std::nullopt;
+    std::vector<std::string> arguments;
+    const char* p = targetEnd + argumentsHead.size();
+    if (p < end && *p == ']')
+        ++p;
+    else
+        for (;;)
+        {
+            const char* value = p;
+            p = ScanValue(p, end);
+            if (!p || p >= end)
+                return std::nullopt;
+            arguments.emplace_back(value, p);
+            if (*p == ']')
+            {
+                ++p;
+                break;
+            }
+            if (*p++ != ',')
+                return std::nullopt;
+        }
+    if (p != end)
+        return std::nullopt;
+    return HubMessage::Invocation(std::string(id, idEnd), std::string(target, targetEnd), std::move(arguments));
 }
 
 // A member that is a string or null.
@@ -137,14 +433,14 @@ std::string HubProtocol::Format(const HubMessage& message)
     if (message.InvocationId)
     {
         text += ",\"invocationId\":";
-        text += Quote(*message.InvocationId);
+        AppendQuoted(text, *message.InvocationId);
     }
     switch (message.KnownType())
     {
     case HubMessageType::Invocation:
     case HubMessageType::StreamInvocation:
         text += ",\"target\":";
-        text += Quote(message.Target);
+        AppendQuoted(text, message.Target);
         text += ",\"arguments\":[";
         for (size_t i = 0; i < message.Arguments.size(); ++i)
         {
@@ -160,7 +456,7 @@ std::string HubProtocol::Format(const HubMessage& message)
             {
                 if (i > 0)
                     text += ',';
-                text += Quote(message.StreamIds[i]);
+                AppendQuoted(text, message.StreamIds[i]);
             }
             text += ']';
         }
@@ -173,7 +469,7 @@ std::string HubProtocol::Format(const HubMessage& message)
         if (message.Error)
         {
             text += ",\"error\":";
-            text += Quote(*message.Error);
+            AppendQuoted(text, *message.Error);
         }
         else if (message.Result)
         {
@@ -185,7 +481,7 @@ std::string HubProtocol::Format(const HubMessage& message)
         if (message.Error)
         {
             text += ",\"error\":";
-            text += Quote(*message.Error);
+            AppendQuoted(text, *message.Error);
         }
         if (message.AllowReconnect)
             text += ",\"allowReconnect\":true";
@@ -196,6 +492,50 @@ std::string HubProtocol::Format(const HubMessage& message)
     text += '}';
     text += RecordSeparator;
     return text;
+}
+
+void HubProtocol::AppendInvocation(std::string& out, std::string_view invocationId, std::string_view target,
+                                   std::optional<std::string_view> argument, std::optional<std::string_view> streamId)
+{
+    out += R"({"type":1,"invocationId":)";
+    AppendQuoted(out, invocationId);
+    out += R"(,"target":)";
+    AppendQuoted(out, target);
+    out += R"(,"arguments":[)";
+    if (argument)
+        out += *argument;
+    out += ']';
+    if (streamId)
+    {
+        out += R"(,"streamIds":[)";
+        AppendQuoted(out, *streamId);
+        out += ']';
+    }
+    out += '}';
+    out += RecordSeparator;
+}
+
+std::optional<HubProtocol::CompletionView> HubProtocol::ParseUsualCompletion(std::string_view record)
+{
+    constexpr std::string_view head = R"({"type":3,"invocationId":")";
+    constexpr std::string_view resultHead = R"(","result":)";
+    if (!record.starts_with(head) || record.back() != '}')
+        return std::nullopt;
+    const char* end = record.data() + record.size() - 1;
+    const char* id = record.data() + head.size();
+    const char* idEnd = ScanPlainAscii(id, end);
+    if (!idEnd)
+        return std::nullopt;
+    CompletionView view{std::string_view(id, static_cast<size_t>(idEnd - id)), std::nullopt};
+    if (idEnd + 1 == end)
+        return view;
+    if (!std::string_view(idEnd, static_cast<size_t>(end - idEnd)).starts_with(resultHead))
+        return std::nullopt;
+    const char* value = idEnd + resultHead.size();
+    if (ScanValue(value, end) != end)
+        return std::nullopt;
+    view.Result = std::string_view(value, static_cast<size_t>(end - value));
+    return view;
 }
 
 HubProtocol::HandshakeRequest HubProtocol::ParseHandshakeRequest(std::string_view record)
@@ -340,6 +680,15 @@ Envelope ReadEnvelope(JsonReader& reader)
 // order): the reader hands out each one's raw text, checked whole like the rest of the record.
 HubMessage HubProtocol::Parse(std::string_view record)
 {
+    if (auto usual = ParseUsualCompletion(record))
+    {
+        HubMessage message = HubMessage::CompletionEmpty(std::string(usual->InvocationId));
+        if (usual->Result)
+            message.Result = std::string(*usual->Result);
+        return message;
+    }
+    if (auto usual = ParseUsualInvocation(record))
+        return std::move(*usual);
     Envelope e = ParseRecord(record, "A hub message is not valid JSON.", "A hub message is not a JSON object.",
                              [](JsonReader& reader) { return ReadEnvelope(reader); });
     if (!e.Type)
@@ -392,6 +741,11 @@ HubMessage HubProtocol::Parse(std::string_view record)
 
 bool HubProtocol::IsJsonValue(std::string_view text)
 {
+    const char* end = text.data() + text.size();
+    const char* value = SkipBlanks(text.data(), end);
+    if (value < end)
+        if (const char* after = ScanValue(value, end); after && SkipBlanks(after, end) == end)
+            return true;
     return Platform::Text::Json::IsValid(text);
 }
 

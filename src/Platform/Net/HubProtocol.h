@@ -29,6 +29,10 @@ public:
     // The message and the separator. Payload texts are copied as they stand: they must each
     // hold one JSON value (checked by the callers that take them from outside).
     static std::string Format(const HubMessage& message);
+    // Appends to `out` the text Format makes of an invocation with at most one argument and at
+    // most one stream id (the client's own calls), with the separator: no message is built.
+    static void AppendInvocation(std::string& out, std::string_view invocationId, std::string_view target,
+                                 std::optional<std::string_view> argument, std::optional<std::string_view> streamId);
 
     struct HandshakeRequest
     {
@@ -39,6 +43,18 @@ public:
     // The refusal text, or none when the server accepted.
     static std::optional<std::string> ParseHandshakeResponse(std::string_view record);
     static HubMessage Parse(std::string_view record);
+
+    // A Completion read in place: the views point into the record.
+    struct CompletionView
+    {
+        std::string_view InvocationId;
+        std::optional<std::string_view> Result;
+    };
+    // The usual form of a Completion without an error, {"type":3,"invocationId":"<id>"} with or
+    // without a "result" member after the id and nothing else (no blanks, no escape in the id),
+    // read without a copy. None for every other record, which Parse then reads; what this takes,
+    // Parse reads to the same message.
+    static std::optional<CompletionView> ParseUsualCompletion(std::string_view record);
 
     // True when `text` is exactly one JSON value (leading and trailing blanks allowed).
     static bool IsJsonValue(std::string_view text);

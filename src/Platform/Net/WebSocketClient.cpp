@@ -1,6 +1,10 @@
 #include "Platform/Net/WebSocketClient.h"
 
+#include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Platform/Core/MainThread.h"
 #include "Platform/Net/NetworkException.h"
@@ -13,10 +17,33 @@
 namespace Platform::Net
 {
 
+namespace
+{
+// The messages the network thread has read and the main thread has not yet taken: their bytes one
+// after another and where each ends. Shared by the transport's callback and the client, so that it
+// outlives whichever goes first; nothing in it needs the main thread to be destroyed.
+struct Inbox
+{
+    std::mutex mutex;
+    std::string bytes;
+    std::vector<size_t> ends;
+    // A turn of the main thread is queued to take them.
+    bool posted = false;
+};
+
+// Rounds of taking the inbox in one turn, for what arrives while the turn handles what it took.
+constexpr int InboxRounds = 4;
+} // namespace
+
 struct WebSocketClient::Core : std::enable_shared_from_this<WebSocketClient::Core>
 {
     WebSocketState state = WebSocketState::None;
     std::function<void(std::string)> onMessage;
+    std::function<void(std::string_view)> onMessageView;
+    std::shared_ptr<Inbox> inbox = std::make_shared<Inbox>();
+    // What the main thread took from the inbox (swapped with it, so both keep their room).
+    std::string taken;
+    std::vector<size_t> takenEnds;
     std::function<void(std::exception_ptr)> onClosed;
     std::shared_ptr<WebSocketTransport> transport;
     std::optional<TaskCompletionSource<>> opening;
@@ -30,10 +57,42 @@ struct WebSocketClient::Core : std::enable_shared_from_this<WebSocketClient::Cor
         opening->TrySetResult();
     }
 
-    void OnMessage(std::string text)
+    bool Receiving() const
     {
-        if ((state == WebSocketState::Open || state == WebSocketState::Closing) && onMessage)
-            onMessage(std::move(text));
+        return (state == WebSocketState::Open || state == WebSocketState::Closing) && (onMessageView || onMessage);
+    }
+
+    // Main thread: handles what the inbox holds, then what arrived meanwhile, a few rounds.
+    void TakeInbox()
+    {
+        for (int round = 0; round < InboxRounds; ++round)
+        {
+            {
+                std::lock_guard lock(inbox->mutex);
+                inbox->posted = false;
+                if (inbox->ends.empty())
+                    return;
+                taken.swap(inbox->bytes);
+                takenEnds.swap(inbox->ends);
+            }
+            size_t start = 0;
+            for (size_t end : takenEnds)
+            {
+                // A handler may abort the socket (or drop the client): what is left is dropped.
+                if (!Receiving())
+                    break;
+                std::string_view text(taken.data() + start, end - start);
+                start = end;
+                if (onMessageView)
+                    onMessageView(text);
+                else
+                    onMessage(std::string(text));
+            }
+            taken.clear();
+            takenEnds.clear();
+            if (!Receiving())
+                return;
+        }
     }
 
     void OnClosed(const TransportResult& result)
@@ -115,10 +174,20 @@ Task<> Connect(std::shared_ptr<WebSocketClient::Core> core, std::string urlText,
                 core->OnOpen();
         });
     };
-    callbacks.OnMessage = [weak](std::string text) {
-        FrameDriver::Post([weak, text = std::move(text)]() mutable {
+    // Messages go through the inbox: one post wakes the main thread for all that arrive until it
+    // takes them.
+    callbacks.OnMessage = [weak, inbox = core->inbox](std::string_view text) {
+        {
+            std::lock_guard lock(inbox->mutex);
+            inbox->bytes.append(text);
+            inbox->ends.push_back(inbox->bytes.size());
+            if (inbox->posted)
+                return;
+            inbox->posted = true;
+        }
+        FrameDriver::Post([weak] {
             if (auto core = weak.lock())
-                core->OnMessage(std::move(text));
+                core->TakeInbox();
         });
     };
     callbacks.OnClosed = [weak](TransportResult result) {
@@ -154,6 +223,11 @@ void WebSocketClient::SetMessageHandler(std::function<void(std::string)> handler
     _core->onMessage = std::move(handler);
 }
 
+void WebSocketClient::SetMessageViewHandler(std::function<void(std::string_view)> handler)
+{
+    _core->onMessageView = std::move(handler);
+}
+
 void WebSocketClient::SetClosedHandler(std::function<void(std::exception_ptr)> handler)
 {
     _core->onClosed = std::move(handler);
@@ -164,12 +238,12 @@ Task<> WebSocketClient::ConnectAsync(std::string url, WebSocketClientOptions opt
     return Connect(_core, std::move(url), std::move(options), std::move(cancellationToken));
 }
 
-void WebSocketClient::Send(std::string text)
+void WebSocketClient::Send(std::string_view text)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     if (_core->state != WebSocketState::Open)
         throw InvalidOperationException("The WebSocket is not open.");
-    _core->transport->Send(std::move(text));
+    _core->transport->Send(text);
 }
 
 Task<> WebSocketClient::CloseAsync()

@@ -3,6 +3,11 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Net/HubProtocol.h"
 #include "Platform/Net/HubRecordReader.h"
+#include "Platform/Text/Json.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace Platform::Net;
 
@@ -166,6 +171,132 @@ TEST(HubProtocolTest, ChecksPayloadTextsStrictly)
     EXPECT_TRUE(HubProtocol::IsJsonValue(std::string(256, '[') + std::string(256, ']')));
     EXPECT_FALSE(HubProtocol::IsJsonValue(std::string(257, '[') + std::string(257, ']')));
     EXPECT_FALSE(HubProtocol::IsJsonValue(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+} // namespace
+
+namespace
+{
+
+std::optional<HubMessage> TryParse(std::string_view record)
+{
+    try
+    {
+        return HubProtocol::Parse(record);
+    }
+    catch (const Platform::FormatException&)
+    {
+        return std::nullopt;
+    }
+}
+
+void ExpectSameMessage(const std::optional<HubMessage>& actual, const std::optional<HubMessage>& expected)
+{
+    ASSERT_EQ(actual.has_value(), expected.has_value());
+    if (!expected)
+        return;
+    EXPECT_EQ(actual->Type, expected->Type);
+    EXPECT_EQ(actual->InvocationId, expected->InvocationId);
+    EXPECT_EQ(actual->Target, expected->Target);
+    EXPECT_EQ(actual->Arguments, expected->Arguments);
+    EXPECT_EQ(actual->StreamIds, expected->StreamIds);
+    EXPECT_EQ(actual->Result, expected->Result);
+    EXPECT_EQ(actual->Error, expected->Error);
+}
+
+std::string Nested(int depth, const std::string& inner)
+{
+    return std::string(static_cast<size_t>(depth), '[') + inner + std::string(static_cast<size_t>(depth), ']');
+}
+
+// The usual records (a call's answer, a call) are read without the full parse: each must read to
+// the message the full parse makes of the same record, and fail where it fails. A blank before a
+// record sends it through the full parse.
+TEST(HubProtocolTest, UsualRecordsReadAsTheFullParseReadsThem)
+{
+    const std::string values[] = {
+        "0", "-0", "12.50", "-12345678901234567", "123456789012345678", "1e5", "true", "false", "null", "\"\"",
+        R"({"a":[1,2.5,"x\"y\\z\/\b\f\n\r\t"],"b":{},"c":[]})", "{ \"a\" : [ 1 , 2 ] }", "\"\xc2\x80\xdf\xbf\"",
+        "\"\xe0\xa0\x80\xed\x9f\xbf\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf\"", "\"a\\u00e9\"", "\"\\ud800\"",
+        Nested(64, "1"), Nested(65, "1"), Nested(255, "1"), Nested(256, "1"), std::string(5000, '7'),
+        // Not one value: every one of these fails both ways.
+        "[1,]", "tru", "01", "1.", "\"open", "\"\xc3\"", "\"\xe0\x9f\xbf\"", "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\"",
+        "\"\xc0\xaf\"", "\"tab\there\"", "{\"a\"}", "[1 2]", "1 ", " 1", "",
+    };
+    std::vector<std::string> records;
+    for (const auto& value : values)
+    {
+        records.push_back(R"({"type":3,"invocationId":"7","result":)" + value + "}");
+        records.push_back(R"({"type":1,"invocationId":"7","target":"Echo","arguments":[)" + value + "]}");
+        records.push_back(R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1,)" + value + ",\"x\"]}");
+    }
+    for (const char* record :
+         {R"({"type":3,"invocationId":"7"})", R"({"type":3,"invocationId":""})", R"({"type":3,"invocationId":"a\"b"})",
+          R"({"type":3,"invocationId":"7","result":1,"error":"x"})", R"({"type":3,"invocationId":"7","error":"no"})",
+          R"({"type":3,"invocationId":"7","result":1}x)", R"({"type":3,"invocationId":"7"}})",
+          "{\"type\":3,\"invocationId\":\"\x01\"}", "{\"type\":3,\"invocationId\":\"\xc3\xa9\"}",
+          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[]})",
+          R"({"type":1,"invocationId":"7","target":"","arguments":[]})",
+          R"({"type":1,"invocationId":"7","target":"Tar\"get","arguments":[]})",
+          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1],"streamIds":["8"]})",
+          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1]}])",
+          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1})"})
+        records.emplace_back(record);
+
+    for (const auto& record : records)
+    {
+        SCOPED_TRACE(record.substr(0, 120));
+        ExpectSameMessage(TryParse(record), TryParse(" " + record));
+        const auto completion = HubProtocol::ParseUsualCompletion(record);
+        if (!completion)
+            continue;
+        const auto full = TryParse(" " + record);
+        ASSERT_TRUE(full);
+        EXPECT_EQ(completion->InvocationId, full->InvocationId);
+        EXPECT_EQ(completion->Result ? std::optional<std::string>(*completion->Result) : std::nullopt, full->Result);
+    }
+    // The usual forms are taken without the full parse.
+    EXPECT_TRUE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7","result":{"a":[1,"\u00e9"]}})"));
+    EXPECT_TRUE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7"})"));
+    EXPECT_FALSE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7","error":"no"})"));
+
+    // Payload texts: the quick answer is the text layer's answer.
+    for (const auto& value : values)
+    {
+        SCOPED_TRACE(value.substr(0, 120));
+        EXPECT_EQ(HubProtocol::IsJsonValue(value), Platform::Text::Json::IsValid(value));
+        EXPECT_EQ(HubProtocol::IsJsonValue(" [" + value + "] "), Platform::Text::Json::IsValid(" [" + value + "] "));
+    }
+}
+
+TEST(HubProtocolTest, WritesACallInPlaceAsItFormatsIt)
+{
+    struct Case
+    {
+        const char* id;
+        const char* target;
+        std::optional<std::string> argument;
+        std::optional<std::string> streamId;
+    };
+    const Case cases[] = {
+        {"0", "Echo", R"({"a":1})", std::nullopt},
+        {"12", "VerifyAccess", std::nullopt, std::nullopt},
+        {"4", "Upload", R"({"length":5})", "5"},
+        {"9", "Tar\"get\xc3\xa9\n", "\"x\"", std::nullopt},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        std::string text = "kept";
+        HubProtocol::AppendInvocation(text, c.id, c.target, c.argument, c.streamId);
+        std::vector<std::string> arguments;
+        if (c.argument)
+            arguments.push_back(*c.argument);
+        std::vector<std::string> streamIds;
+        if (c.streamId)
+            streamIds.push_back(*c.streamId);
+        EXPECT_EQ(text, "kept" + HubProtocol::Format(HubMessage::Invocation(c.id, c.target, arguments, streamIds)));
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ public:
         CancellationTokenSource handshakeTimer;
         // Stops the keep-alive loop when the generation ends.
         CancellationTokenSource timers;
-        std::map<std::string, PendingCall> pending;
+        std::map<std::string, PendingCall, std::less<>> pending;
         std::map<std::string, CancellationTokenSource> senders;
         uint64_t nextId = 0;
         TimeSpan lastSent;
@@ -76,6 +76,8 @@ public:
 
     HubConnectionOptions options;
     std::shared_ptr<ILogger> logger;
+    // The text of the invocation being sent, written in place (its room is kept).
+    std::string outgoing;
     std::string redactedUrl;
     HubConnectionState state = HubConnectionState::Disconnected;
     std::shared_ptr<Generation> current;
@@ -105,12 +107,14 @@ public:
     }
 
     void Send(Generation& generation, const HubMessage& message);
-    void SendText(Generation& generation, std::string text);
-    void OnMessage(const std::shared_ptr<Generation>& generation, std::string text);
+    void SendText(Generation& generation, std::string_view text);
+    void OnMessage(const std::shared_ptr<Generation>& generation, std::string_view text);
     void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, std::string_view record);
     void OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record);
     void OnServerCall(const std::shared_ptr<Generation>& generation, const HubMessage& message);
     void OnCompletion(Generation& generation, HubMessage& message);
+    // A Completion without an error, read in place: its result becomes the call's one string.
+    void OnCompletion(Generation& generation, std::string_view invocationId, std::optional<std::string_view> result);
     void OnSocketClosed(const std::shared_ptr<Generation>& generation, std::exception_ptr failure);
     void StopSender(Generation& generation, const std::string& streamId);
     // Ends the socket of a generation and everything that runs for it, without touching the

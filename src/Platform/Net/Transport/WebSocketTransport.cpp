@@ -6,6 +6,8 @@
 #include "Platform/Net/Transport/ClientConnect.h"
 
 #include <array>
+#include <atomic>
+#include <boost/asio/bind_allocator.hpp>
 #include <boost/asio/compose.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -13,9 +15,12 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <deque>
+#include <cstddef>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <string_view>
+#include <vector>
 
 namespace Platform::Net
 {
@@ -116,6 +121,40 @@ bool IsHandshakeField(const std::string& name)
     return false;
 }
 
+// The memory of the one wake a session has posted at a time (the post that sends what was
+// queued), kept in the session so that queueing a frame allocates nothing. A request that finds
+// it taken or too small goes to the heap.
+struct WakeSlot
+{
+    alignas(std::max_align_t) unsigned char bytes[256];
+    std::atomic<bool> taken{false};
+};
+
+template <typename T> struct WakeAllocator
+{
+    using value_type = T;
+
+    explicit WakeAllocator(WakeSlot* slot) noexcept : slot(slot) {}
+    template <typename U> WakeAllocator(const WakeAllocator<U>& other) noexcept : slot(other.slot) {}
+
+    T* allocate(std::size_t count)
+    {
+        if (sizeof(T) * count <= sizeof(slot->bytes) && !slot->taken.exchange(true, std::memory_order_acquire))
+            return reinterpret_cast<T*>(slot->bytes);
+        return static_cast<T*>(::operator new(sizeof(T) * count));
+    }
+    void deallocate(T* pointer, std::size_t) noexcept
+    {
+        if (reinterpret_cast<unsigned char*>(pointer) == slot->bytes)
+            slot->taken.store(false, std::memory_order_release);
+        else
+            ::operator delete(pointer);
+    }
+    template <typename U> bool operator==(const WakeAllocator<U>& other) const noexcept { return slot == other.slot; }
+
+    WakeSlot* slot;
+};
+
 template <bool Tls>
 class WebSocketSession final : public WebSocketTransport,
                                public std::enable_shared_from_this<WebSocketSession<Tls>>,
@@ -137,21 +176,29 @@ public:
         asio::post(_io, [self = this->shared_from_this()] { self->Resolve(); });
     }
 
-    void Send(std::string text) override
+    void Send(std::string_view text) override
     {
-        asio::post(_io,
-                   [self = this->shared_from_this(), text = std::move(text)]() mutable
-                   {
-                       if (self->_finished || self->_closeRequested)
-                           return;
-                       self->_queue.push_back(std::move(text));
-                       if (self->_open && !self->_writing)
-                           self->WriteNext();
-                   });
+        {
+            std::lock_guard lock(_outboxMutex);
+            if (_outboxClosed)
+                return;
+            _outbox.append(text);
+            _outboxEnds.push_back(_outbox.size());
+            // One wake of the network thread takes every frame queued until it runs.
+            if (_wakePosted)
+                return;
+            _wakePosted = true;
+        }
+        asio::post(_io, asio::bind_allocator(WakeAllocator<char>(&_wakeSlot),
+                                             [self = this->shared_from_this()] { self->OnQueued(); }));
     }
 
     void Close() override
     {
+        {
+            std::lock_guard lock(_outboxMutex);
+            _outboxClosed = true;
+        }
         asio::post(_io,
                    [self = this->shared_from_this()]
                    {
@@ -171,6 +218,18 @@ public:
     }
 
 private:
+    void OnQueued()
+    {
+        {
+            std::lock_guard lock(_outboxMutex);
+            _wakePosted = false;
+        }
+        if (_finished || _closing)
+            return;
+        if (_open && !_writing)
+            WriteNext();
+    }
+
     static websocket::stream<LowerStream<Tls>> MakeStream(asio::io_context& io, TlsClientContext* tls)
     {
         if constexpr (Tls)
@@ -250,9 +309,7 @@ private:
         if (_finished)
             return;
         Read();
-        if (!_queue.empty())
-            WriteNext();
-        else if (_closeRequested)
+        if (!WriteNext() && _closeRequested)
             StartClose();
     }
 
@@ -274,20 +331,35 @@ private:
         if (ec)
             return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
                         IsConnectionEnd(ec) ? "the connection was lost" : "reading failed: " + ec.message());
-        std::string text = beast::buffers_to_string(_readBuffer.data());
-        _readBuffer.consume(_readBuffer.size());
+        const auto bytes = _readBuffer.data();
         if (_callbacks.OnMessage)
-            _callbacks.OnMessage(std::move(text));
+            _callbacks.OnMessage(std::string_view(static_cast<const char*>(bytes.data()), bytes.size()));
+        _readBuffer.consume(_readBuffer.size());
         if (!_finished)
             Read();
     }
 
-    void WriteNext()
+    // Starts writing the next queued frame; false when none is queued.
+    bool WriteNext()
     {
+        if (_batchNext == _batchEnds.size())
+        {
+            _batch.clear();
+            _batchEnds.clear();
+            _batchNext = 0;
+            std::lock_guard lock(_outboxMutex);
+            _batch.swap(_outbox);
+            _batchEnds.swap(_outboxEnds);
+            if (_batchEnds.empty())
+                return false;
+        }
+        const size_t start = _batchNext == 0 ? 0 : _batchEnds[_batchNext - 1];
+        const size_t end = _batchEnds[_batchNext];
         _writing = true;
-        _ws.async_write(asio::buffer(_queue.front()),
+        _ws.async_write(asio::buffer(_batch.data() + start, end - start),
                         [self = this->shared_from_this()](const ErrorCode& ec, size_t)
                         { self->OnWritten(ec); });
+        return true;
     }
 
     void OnWritten(const ErrorCode& ec)
@@ -298,10 +370,8 @@ private:
         if (ec)
             return Fail(IsConnectionEnd(ec) ? NetworkError::ConnectionLost : NetworkError::ProtocolError,
                         IsConnectionEnd(ec) ? "the connection was lost" : "writing failed: " + ec.message());
-        _queue.pop_front();
-        if (!_queue.empty())
-            WriteNext();
-        else if (_closeRequested)
+        ++_batchNext;
+        if (!WriteNext() && _closeRequested)
             StartClose();
     }
 
@@ -333,7 +403,15 @@ private:
         _openDeadline.cancel();
         ErrorCode ignored;
         beast::get_lowest_layer(_ws).socket().close(ignored);
-        _queue.clear();
+        {
+            std::lock_guard lock(_outboxMutex);
+            _outboxClosed = true;
+            _outbox.clear();
+            _outboxEnds.clear();
+        }
+        _batch.clear();
+        _batchEnds.clear();
+        _batchNext = 0;
         auto onClosed = std::move(_callbacks.OnClosed);
         _callbacks = {};
         if (onClosed)
@@ -349,7 +427,17 @@ private:
     std::string _prefix;
     websocket::response_type _upgradeResponse;
     beast::flat_buffer _readBuffer;
-    std::deque<std::string> _queue;
+    // Frames queued by any thread: their bytes one after another and where each ends. The network
+    // thread takes them in one piece into the batch it writes from; both keep their room.
+    std::mutex _outboxMutex;
+    std::string _outbox;
+    std::vector<size_t> _outboxEnds;
+    bool _outboxClosed = false;
+    bool _wakePosted = false;
+    WakeSlot _wakeSlot;
+    std::string _batch;
+    std::vector<size_t> _batchEnds;
+    size_t _batchNext = 0;
     bool _open = false;
     bool _writing = false;
     bool _closeRequested = false;

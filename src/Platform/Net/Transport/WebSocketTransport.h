@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
@@ -18,8 +19,8 @@ class TlsClientContext;
 // One client WebSocket on the network thread: resolve, connect, TLS, the opening handshake
 // with the caller's headers, then a read loop and a write queue of text frames. The callbacks
 // run on the network thread: `OnOpen` once when the socket is open, `OnMessage` per text message
-// in arrival order, and `OnClosed` exactly once at the end (success for a clean close by either
-// side, otherwise the failure), after which no callback runs.
+// in arrival order (its bytes, valid during the call), and `OnClosed` exactly once at the end
+// (success for a clean close by either side, otherwise the failure), after which no callback runs.
 class WebSocketTransport
 {
 public:
@@ -40,14 +41,15 @@ public:
     struct Callbacks
     {
         std::function<void()> OnOpen;
-        std::function<void(std::string text)> OnMessage;
+        std::function<void(std::string_view text)> OnMessage;
         std::function<void(TransportResult result)> OnClosed;
     };
 
     virtual ~WebSocketTransport() = default;
 
-    // Queues a text frame; frames are written in the order queued. Ignored once closing.
-    virtual void Send(std::string text) = 0;
+    // Queues a text frame (a copy of the bytes, into a queue whose room is kept); frames are
+    // written in the order queued. Ignored once closing.
+    virtual void Send(std::string_view text) = 0;
     // Writes what is queued, then runs the close handshake; OnClosed reports success.
     virtual void Close() = 0;
     // Drops the connection without a handshake; OnClosed reports a cancellation.
