@@ -488,9 +488,70 @@ void HubConnection::Core::CancelCall(Generation& generation, const std::string& 
 void HubConnection::Core::PendingCall::EndHooks()
 {
     registration.Dispose();
-    deadlineRegistration.Dispose();
-    if (deadline)
-        deadline->Dispose();
+}
+
+void HubConnection::Core::WatchDeadline(const std::shared_ptr<Generation>& generation, TimeSpan deadline)
+{
+    if (generation->deadlineWake && *generation->deadlineWake <= deadline)
+        return;
+    generation->deadlineWait.Cancel();
+    generation->deadlineWait = CancellationTokenSource::CreateLinkedTokenSource(generation->timers.Token(),
+                                                                                lifetime.Token());
+    generation->deadlineWake = deadline;
+    Deadlines(weak_from_this(), generation, generation->deadlineWait.Token()).Forget();
+}
+
+Task<> HubConnection::Core::Deadlines(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                                      CancellationToken stop)
+{
+    std::vector<std::string> due;
+    while (true)
+    {
+        TimeSpan wait;
+        {
+            auto core = weakCore.lock();
+            auto generation = weakGeneration.lock();
+            if (!core || !generation || generation->ended || stop.IsCancellationRequested())
+                co_return;
+            const TimeSpan now = Now();
+            due.clear();
+            for (const auto& [id, call] : generation->pending)
+                if (call.deadline && *call.deadline <= now)
+                    due.push_back(id);
+            // NOTE: each time-out may resume a caller that ends the connection or makes calls.
+            for (const auto& id : due)
+            {
+                if (generation->ended || stop.IsCancellationRequested())
+                    co_return;
+                auto it = generation->pending.find(id);
+                if (it == generation->pending.end())
+                    continue;
+                // Copies: the time-out removes the call.
+                const std::string method = it->second.method;
+                const TimeSpan timeout = it->second.timeout;
+                core->TimeOutCall(generation, id, method, timeout);
+            }
+            if (generation->ended || stop.IsCancellationRequested())
+                co_return;
+            TimeSpan wake = now + core->options.InvocationTimeout;
+            for (const auto& [id, call] : generation->pending)
+                if (call.deadline && *call.deadline < wake)
+                    wake = *call.deadline;
+            generation->deadlineWake = wake;
+            wait = wake - now;
+        }
+        bool stopped = false;
+        try
+        {
+            co_await Delay(wait, DelayType::Realtime, stop);
+        }
+        catch (...)
+        {
+            stopped = true;
+        }
+        if (stopped)
+            co_return;
+    }
 }
 
 void HubConnection::Core::TimeOutCall(const std::shared_ptr<Generation>& generation, const std::string& id,
@@ -568,19 +629,8 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
     // NOTE: the frame clock times it, like the keep-alive: a server's pings do not move it.
     if (!stream)
     {
-        const TimeSpan timeout = core->options.InvocationTimeout;
-        call.deadline.emplace();
-        call.deadline->CancelAfter(timeout);
-        std::weak_ptr<Core> weakCore = core;
-        std::weak_ptr<Generation> weakGeneration = generation;
-        call.deadlineRegistration = call.deadline->Token().RegisterOnMainThread(
-            [weakCore, weakGeneration, id, method, timeout]
-            {
-                auto core = weakCore.lock();
-                auto generation = weakGeneration.lock();
-                if (core && generation)
-                    core->TimeOutCall(generation, id, method, timeout);
-            });
+        call.timeout = core->options.InvocationTimeout;
+        call.deadline = Now() + call.timeout;
     }
 
     // The invocation's text is written in place and copied once, into the socket's queue.
@@ -589,6 +639,11 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
                                   argument ? std::optional<std::string_view>(*argument) : std::nullopt,
                                   streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
     core->SendText(*generation, core->outgoing);
+    if (call.deadline)
+    {
+        call.method = std::move(method);
+        core->WatchDeadline(generation, *call.deadline);
+    }
     if (stream)
     {
         CancellationTokenSource stop;

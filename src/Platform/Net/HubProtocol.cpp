@@ -56,14 +56,21 @@ const char* SkipBlanks(const char* p, const char* end)
     return p;
 }
 
-// True when none of the eight bytes is a quote, a backslash, a control character or above 0x7F.
-bool PlainWord(uint64_t word)
+// Zero when none of the eight bytes is a quote, a backslash, a control character or above 0x7F.
+uint64_t SpecialBytes(uint64_t word)
 {
     constexpr uint64_t ones = 0x0101010101010101ull;
     constexpr uint64_t highs = 0x8080808080808080ull;
     auto anyZero = [](uint64_t x) { return (x - ones) & ~x & highs; };
     const uint64_t control = (word - ones * 0x20) & ~word & highs;
-    return (anyZero(word ^ (ones * '"')) | anyZero(word ^ (ones * '\\')) | control | (word & highs)) == 0;
+    return anyZero(word ^ (ones * '"')) | anyZero(word ^ (ones * '\\')) | control | (word & highs);
+}
+
+uint64_t Word(const char* p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    return word;
 }
 
 // The length of the well-formed UTF-8 sequence of two to four bytes at `s`, or 0.
@@ -95,14 +102,8 @@ const char* ScanString(const char* p, const char* end)
 {
     for (;;)
     {
-        while (end - p >= 8)
-        {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            if (!PlainWord(word))
-                break;
+        while (end - p >= 8 && SpecialBytes(Word(p)) == 0)
             p += 8;
-        }
         if (p >= end)
             return nullptr;
         const unsigned char c = static_cast<unsigned char>(*p);

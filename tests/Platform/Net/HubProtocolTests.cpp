@@ -256,7 +256,7 @@ TEST(HubProtocolTest, UsualRecordsReadAsTheFullParseReadsThem)
         EXPECT_EQ(completion->Result ? std::optional<std::string>(*completion->Result) : std::nullopt, full->Result);
     }
     // The usual forms are taken without the full parse.
-    EXPECT_TRUE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7","result":{"a":[1,"\u00e9"]}})"));
+    EXPECT_TRUE(HubProtocol::ParseUsualCompletion("{\"type\":3,\"invocationId\":\"7\",\"result\":{\"a\":[1,\"\xc3\xa9\\n\"]}}"));
     EXPECT_TRUE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7"})"));
     EXPECT_FALSE(HubProtocol::ParseUsualCompletion(R"({"type":3,"invocationId":"7","error":"no"})"));
 

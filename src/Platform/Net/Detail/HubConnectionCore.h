@@ -47,11 +47,13 @@ public:
         TaskCompletionSource<Result> source;
         CancellationTokenRegistration registration;
         std::optional<std::string> streamId;
-        // Fails the call at the invocation time-out; disposed when the call ends otherwise.
-        std::optional<CancellationTokenSource> deadline;
-        CancellationTokenRegistration deadlineRegistration;
+        // A plain call fails at its deadline (the generation's deadline loop watches it), with a
+        // text that names the method and the time-out it was made with.
+        std::optional<TimeSpan> deadline;
+        TimeSpan timeout;
+        std::string method;
 
-        // Ends the call's cancellation and time-out hooks, so that neither runs for it later.
+        // Ends the call's cancellation hook, so that it does not run for it later.
         void EndHooks();
     };
 
@@ -72,6 +74,10 @@ public:
         uint64_t nextId = 0;
         TimeSpan lastSent;
         TimeSpan lastReceived;
+        // The deadline loop: when it wakes next (none: not started), and what ends its wait early
+        // (a call whose deadline comes sooner starts it anew).
+        std::optional<TimeSpan> deadlineWake;
+        CancellationTokenSource deadlineWait;
     };
 
     HubConnectionOptions options;
@@ -141,6 +147,14 @@ public:
     static Task<> SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
                              std::string streamId, ChannelReader<std::string> reader, CancellationToken stop);
     void CancelCall(Generation& generation, const std::string& id);
+    // Watches the deadlines of a generation's plain calls with one real-time wait: it sleeps until
+    // the soonest deadline of a waiting call (or, with none waiting, for the invocation time-out:
+    // a later call's deadline comes no sooner unless the time-out is shortened, and such a call
+    // starts the loop anew), then fails every call whose deadline has come.
+    static Task<> Deadlines(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
+                            CancellationToken stop);
+    // Starts the deadline loop anew when `deadline` comes before its next wake.
+    void WatchDeadline(const std::shared_ptr<Generation>& generation, TimeSpan deadline);
     // Fails a call still waiting at its time-out; the Completion that may still come is ignored.
     void TimeOutCall(const std::shared_ptr<Generation>& generation, const std::string& id, const std::string& method,
                      TimeSpan timeout);

@@ -146,6 +146,9 @@ public:
         timeouts.keep_alive_pings = false;
         _ws.set_option(timeouts);
         _ws.read_message_max(_shared->options.MaxMessageSize);
+        // A message goes out as one frame up to this size, in one write: cut at the default 4 KiB,
+        // a message just above it would reach the peer as two frames and two reads.
+        _ws.write_buffer_bytes(64 * 1024);
         _ws.text(true);
         _ws.async_accept(upgrade, [self = this->shared_from_this()](const ErrorCode& ec) { self->OnAccepted(ec); });
     }
