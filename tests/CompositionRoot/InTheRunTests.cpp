@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -229,7 +230,11 @@ TEST(InTheRunTest, ADialogShownDuringTheLoadingScreenIsDrawnAboveItAndAboveALate
     // The loading screen's cover (250, 219, 230) and the scene's green beneath a veil of black at 0.6.
     EXPECT_TRUE(Near(frame->GetPixel(20, 900), Color32{100, 88, 92, 255})) << "the veil over the cover";
     EXPECT_TRUE(Near(frame->GetPixel(20, 100), Color32{0, 102, 0, 255})) << "the veil over the scene's canvas";
-    EXPECT_TRUE(Near(frame->GetPixel(225, 487), Color32{255, 255, 255, 255})) << "the loader's mark";
+    // The mark's two white squares pulse against each other (one fades out as the other fades in),
+    // so at its centre at least 0.88 of white lies over the veiled circle whatever the phase.
+    const Color32 mark = frame->GetPixel(225, 487);
+    EXPECT_GE(std::min({mark.r, mark.g, mark.b}), 236)
+        << "the loader's mark: (" << int(mark.r) << ", " << int(mark.g) << ", " << int(mark.b) << ")";
 }
 
 // Each stand-in signs in through the root's bindings against the server process the run was
