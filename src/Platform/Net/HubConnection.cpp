@@ -209,15 +209,14 @@ void HubConnection::Core::OnCompletion(Generation& generation, HubMessage& messa
     // A call cancelled here (or an id this side never used): nothing waits for it.
     if (it == generation.pending.end())
         return;
-    PendingCall call = std::move(it->second);
-    generation.pending.erase(it);
+    PendingCall call = TakeCall(generation, it);
     call.EndHooks();
     if (call.streamId)
         StopSender(generation, *call.streamId);
     if (message.Error)
-        call.source.TrySetException(std::make_exception_ptr(HubException(*message.Error)));
+        call.source->TrySetException(std::make_exception_ptr(HubException(*message.Error)));
     else
-        call.source.TrySetResult(std::move(message.Result));
+        call.source->TrySetResult(std::move(message.Result));
 }
 
 void HubConnection::Core::OnCompletion(Generation& generation, std::string_view invocationId,
@@ -226,12 +225,11 @@ void HubConnection::Core::OnCompletion(Generation& generation, std::string_view 
     auto it = generation.pending.find(invocationId);
     if (it == generation.pending.end())
         return;
-    PendingCall call = std::move(it->second);
-    generation.pending.erase(it);
+    PendingCall call = TakeCall(generation, it);
     call.EndHooks();
     if (call.streamId)
         StopSender(generation, *call.streamId);
-    call.source.TrySetResult(result ? Result(std::in_place, *result) : Result());
+    call.source->TrySetResult(result ? Result(std::in_place, *result) : Result());
 }
 
 void HubConnection::Core::OnSocketClosed(const std::shared_ptr<Generation>& generation,
@@ -277,7 +275,7 @@ void HubConnection::Core::FailPending(Generation& generation, const std::excepti
     for (auto& [id, call] : pending)
     {
         call.EndHooks();
-        call.source.TrySetException(reason);
+        call.source->TrySetException(reason);
     }
 }
 
@@ -473,8 +471,7 @@ void HubConnection::Core::CancelCall(Generation& generation, const std::string& 
     auto it = generation.pending.find(id);
     if (it == generation.pending.end())
         return;
-    PendingCall call = std::move(it->second);
-    generation.pending.erase(it);
+    PendingCall call = TakeCall(generation, it);
     call.EndHooks();
     if (call.streamId)
     {
@@ -482,7 +479,26 @@ void HubConnection::Core::CancelCall(Generation& generation, const std::string& 
         Send(generation,
              HubMessage::CompletionWithError(*call.streamId, "The stream was canceled by the client."));
     }
-    call.source.TrySetCanceled();
+    call.source->TrySetCanceled();
+}
+
+HubConnection::Core::PendingCall& HubConnection::Core::AddCall(Generation& generation, std::string id)
+{
+    if (generation.spareCall.empty())
+        return generation.pending.emplace(std::move(id), PendingCall()).first->second;
+    generation.spareCall.key() = std::move(id);
+    return generation.pending.insert(std::move(generation.spareCall)).position->second;
+}
+
+HubConnection::Core::PendingCall HubConnection::Core::TakeCall(
+    Generation& generation, std::map<std::string, PendingCall, std::less<>>::iterator it)
+{
+    auto node = generation.pending.extract(it);
+    PendingCall call = std::move(node.mapped());
+    node.mapped() = PendingCall();
+    if (generation.spareCall.empty())
+        generation.spareCall = std::move(node);
+    return call;
 }
 
 void HubConnection::Core::PendingCall::EndHooks()
@@ -565,11 +581,10 @@ void HubConnection::Core::TimeOutCall(const std::shared_ptr<Generation>& generat
     // an unanswered call on a live one.
     if (Now() >= generation->lastReceived + options.ServerTimeout)
         return Lost(generation, ServerTimeoutReason(), true);
-    PendingCall call = std::move(it->second);
-    generation->pending.erase(it);
+    PendingCall call = TakeCall(*generation, it);
     call.EndHooks();
     LogWarning("The server did not answer the hub method " + method + " within " + Seconds(timeout));
-    call.source.TrySetException(std::make_exception_ptr(
+    call.source->TrySetException(std::make_exception_ptr(
         TimeoutException("The server did not answer the hub method " + method + " within " + Seconds(timeout) + ".")));
 }
 
@@ -609,9 +624,10 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
     std::optional<std::string> streamId;
     if (stream)
         streamId = std::to_string(generation->nextId++);
-    auto& call = generation->pending[id];
+    auto& call = AddCall(*generation, id);
+    call.source.emplace();
     call.streamId = streamId;
-    auto task = call.source.Task();
+    auto task = call.source->Task();
     if (cancellationToken.CanBeCanceled())
     {
         std::weak_ptr<Core> weakCore = core;

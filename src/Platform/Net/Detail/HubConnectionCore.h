@@ -44,7 +44,8 @@ public:
     // A call waiting for its Completion.
     struct PendingCall
     {
-        TaskCompletionSource<Result> source;
+        // Set while the call waits; none in a node kept for the next call.
+        std::optional<TaskCompletionSource<Result>> source;
         CancellationTokenRegistration registration;
         std::optional<std::string> streamId;
         // A plain call fails at its deadline (the generation's deadline loop watches it), with a
@@ -70,6 +71,8 @@ public:
         // Stops the keep-alive loop when the generation ends.
         CancellationTokenSource timers;
         std::map<std::string, PendingCall, std::less<>> pending;
+        // The node of the last call that ended, kept for the next one.
+        std::map<std::string, PendingCall, std::less<>>::node_type spareCall;
         std::map<std::string, CancellationTokenSource> senders;
         uint64_t nextId = 0;
         TimeSpan lastSent;
@@ -146,6 +149,11 @@ public:
                             CancellationToken stop);
     static Task<> SendStream(std::weak_ptr<Core> weakCore, std::weak_ptr<Generation> weakGeneration,
                              std::string streamId, ChannelReader<std::string> reader, CancellationToken stop);
+    // A new waiting call under `id`, in the kept node when there is one.
+    static PendingCall& AddCall(Generation& generation, std::string id);
+    // Removes a waiting call, keeping its node for the next one.
+    static PendingCall TakeCall(Generation& generation,
+                                std::map<std::string, PendingCall, std::less<>>::iterator call);
     void CancelCall(Generation& generation, const std::string& id);
     // Watches the deadlines of a generation's plain calls with one real-time wait: it sleeps until
     // the soonest deadline of a waiting call (or, with none waiting, for the invocation time-out:
