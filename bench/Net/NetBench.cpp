@@ -7,7 +7,8 @@
 // connection), the median latency, and the allocations per round trip: of the main thread, and of
 // every thread (the local server's and the network thread's included). The hub's main-thread
 // count includes the two strings the call's interface hands over: the argument the caller gives
-// and the result it gets.
+// and the result it gets. The in-flight pair measures the calls per second of one connection with
+// several calls waiting at once.
 
 #include <benchmark/benchmark.h>
 
@@ -143,7 +144,67 @@ void BM_RawWebSocketEcho(benchmark::State& state)
     env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
+// Calls per second of one connection with `window` calls in flight: each iteration starts a
+// window of calls (or sends a window of messages) and waits until every answer is handled.
+// Answers that arrive together are handled in one turn of the main thread.
+void BM_HubCallsInFlight(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::HubConnectionOptions options;
+    options.Url = env.server.HubUrl();
+    Platform::Net::HubConnection connection(options);
+    auto start = connection.StartAsync();
+    env.PumpUntil([&] { return start.IsCompleted(); });
+    start.Result();
+    const std::string payload = Payload(state.range(0));
+    const auto window = static_cast<size_t>(state.range(1));
+    std::vector<Platform::Task<std::optional<std::string>>> calls;
+    calls.reserve(window);
+    for (auto _ : state)
+    {
+        calls.clear();
+        for (size_t i = 0; i < window; ++i)
+            calls.push_back(connection.InvokeAsync("Echo", payload));
+        env.PumpUntil([&] { return std::all_of(calls.begin(), calls.end(), [](auto& call) { return call.IsCompleted(); }); });
+        for (auto& call : calls)
+            benchmark::DoNotOptimize(call.Result());
+    }
+    state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations() * window),
+                                                       benchmark::Counter::kIsRate);
+    auto stop = connection.StopAsync();
+    env.PumpUntil([&] { return stop.IsCompleted(); });
+}
+
+void BM_RawWebSocketEchoInFlight(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::WebSocketClient socket;
+    size_t received = 0;
+    socket.SetMessageHandler([&](std::string text) {
+        benchmark::DoNotOptimize(text);
+        ++received;
+    });
+    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
+    env.PumpUntil([&] { return connect.IsCompleted(); });
+    connect.Result();
+    const std::string payload = Payload(state.range(0));
+    const auto window = static_cast<size_t>(state.range(1));
+    for (auto _ : state)
+    {
+        const size_t expected = received + window;
+        for (size_t i = 0; i < window; ++i)
+            socket.Send(payload);
+        env.PumpUntil([&] { return received == expected; });
+    }
+    state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations() * window),
+                                                       benchmark::Counter::kIsRate);
+    auto close = socket.CloseAsync();
+    env.PumpUntil([&] { return close.IsCompleted(); });
+}
+
 BENCHMARK(BM_HubInvocationRoundTrip)->Arg(16)->Arg(4096)->Arg(8192)->UseRealTime();
+BENCHMARK(BM_HubCallsInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
+BENCHMARK(BM_RawWebSocketEchoInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
 BENCHMARK(BM_RawWebSocketEcho)->Arg(16)->Arg(4096)->Arg(4150)->Arg(8192)->UseRealTime();
 
 } // namespace
