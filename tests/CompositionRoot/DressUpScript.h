@@ -2,8 +2,9 @@
 
 // The whole-game dress-up players: a player object that, once the boot has ended, takes its steps
 // on the home screen, goes into a challenge's dress-up screen (OpenChallengeSteps) and then takes
-// its script's steps in order, one try a frame; a step is done when it says so, and the next one is tried after the step's pause.
-// After the last step the game quits. `Progress` names the step the player waits at, so a test
+// its script's steps in order, one try a frame; a step is done when it says so, and the next one
+// is tried after the step's pause. After the last step the game quits (after the steps at home,
+// for a player that opens no challenge). `Progress` names the step the player waits at, so a test
 // that stops early says where. The steps keep what they saw in the test's own captures.
 //
 // `ModelProbe` reads the last drawn frame where the dress-up model's body shows one of its
@@ -69,6 +70,8 @@ public:
     bool quitAfterBoot = false;
     // Steps taken on the home screen, in order, before the challenge is opened.
     std::vector<DressUpStep> atHome;
+    // Without it the player quits after the steps at home.
+    bool openChallenge = true;
     OpenChallengeSteps open;
 
 protected:
@@ -99,6 +102,12 @@ protected:
                 return;
             ++_nextAtHome;
             _waitUntil = Now() + step.pauseSeconds;
+            return;
+        }
+        if (!openChallenge)
+        {
+            progress->done = true;
+            Platform::Engine::Application::Quit();
             return;
         }
         if (!_inScreen)

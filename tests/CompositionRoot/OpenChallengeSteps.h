@@ -1,7 +1,7 @@
 #pragma once
 
 // The way into the dress-up screen that the whole-game players take, one step a frame: a tap on
-// the first open card (or the first that `choose` takes) once it can be tapped; once the card's full description has slid in over
+// the first open card (or the first that `choose` takes, or the card that `findCard` gives) once it can be tapped; once the card's full description has slid in over
 // the loaded dress-up scene and 1.5 s more have passed, a tap on the description, which sends it
 // away into the screen.
 
@@ -33,13 +33,20 @@ public:
         switch (_stage)
         {
         case Stage::TapTheCard: {
-            auto* list = FindList();
-            if (list == nullptr || list->Cards().empty())
-                return false;
             Drapo::Challenges::Cards::CardChallengeView* card = nullptr;
-            for (auto* shown : list->Cards())
-                if (card == nullptr && (!choose || (shown->Model() && choose(*shown->Model()))))
-                    card = shown;
+            if (findCard)
+            {
+                card = findCard();
+            }
+            else
+            {
+                auto* list = FindList();
+                if (list == nullptr || list->Cards().empty())
+                    return false;
+                for (auto* shown : list->Cards())
+                    if (card == nullptr && (!choose || (shown->Model() && choose(*shown->Model()))))
+                        card = shown;
+            }
             if (card == nullptr || !card->Model() || !card->buttonView || !card->buttonView->Interactable())
                 return false;
             _challenge = card->Model();
@@ -81,6 +88,9 @@ public:
 
     // The challenge whose card to tap; the first card when unset.
     std::function<bool(const Drapo::Shared::Models::Rewards::Responses::ChallengeModel&)> choose;
+
+    // The card to tap when it is not one of the home screen's open cards (null until it shows).
+    std::function<Drapo::Challenges::Cards::CardChallengeView*()> findCard;
 
     // The card tapped (null before the tap).
     const Challenge& TappedChallenge() const { return _challenge; }

@@ -353,9 +353,10 @@ ChallengeModel ChallengeStore::TutorialChallenge(DateTimeOffset now) const
     challenge.VotingDate = day + TimeSpan::FromDays(30);
     challenge.CompletionDate = day + TimeSpan::FromDays(31);
     challenge.Name = std::string("First look");
-    challenge.FullDescription = std::string("Put on a dress and a jumpsuit");
+    // One line of dress code: the dress-up screen's guidance leads through one line.
+    challenge.FullDescription = std::string("Put on a dress");
     challenge.Tag = "tutorial";
-    challenge.Requirements = std::vector{OneItemOf(1, 1), OneItemOf(2, 2)};
+    challenge.Requirements = std::vector{OneItemOf(1, 1)};
     challenge.EnvironmentContentId = TutorialEnvironmentId;
     challenge.IsFree = true;
 

@@ -109,8 +109,8 @@ public:
     // The number of challenges kept.
     int Count();
 
-    // The tutorial's challenge: a dress and a jumpsuit, in the tutorial's environment, free, open
-    // around `now`; its rewards are `TutorialRewards` distinct clothes items of those categories
+    // The tutorial's challenge: a dress, in the tutorial's environment, free, open around `now`;
+    // its rewards are `TutorialRewards` distinct clothes items of the dresses and the jumpsuits
     // (the catalogue's first), at the star thresholds 1, 2, 3, 4 in that order.
     Drapo::Shared::Models::Rewards::Responses::ChallengeModel TutorialChallenge(Platform::DateTimeOffset now) const;
     static constexpr int TutorialChallengeId = 1;

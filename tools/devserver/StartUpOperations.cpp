@@ -104,8 +104,10 @@ Dressup::Bidirectional::EnvironmentContentModel TutorialEnvironment(const Catalo
 {
     Dressup::Bidirectional::ContentIds ids;
     std::vector<int> clothes;
+    // The dresses and jumpsuits of its dress code and rewards, and the shoes its guidance leads to
+    // (the catalogue's fixed category identifiers 1, 2 and 7).
     for (const auto& item : c.Clothes.Clothes.Get())
-        if (item.CategoryId == 1 || item.CategoryId == 2)
+        if (item.CategoryId == 1 || item.CategoryId == 2 || item.CategoryId == 7)
             clothes.push_back(item.Id);
     ids.ClothesIds = std::move(clothes);
     Dressup::Bidirectional::EnvironmentContentModel environment;

@@ -4,7 +4,7 @@
 //     drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]
 //                     [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]
 //                     [--tutorial-done] [--request-log FILE] [--change-set SET]
-//                     [--marketplace-settings FILE] [--test-hooks]
+//                     [--marketplace-settings FILE] [--test-hooks] [--remote-config FILE]
 //
 // --port defaults to the client's built-in local address (Drapo/Shared/LocalServer.h); 0 takes
 // any free port. A port that is taken is an error that names it: the server never moves to
@@ -31,6 +31,9 @@
 //
 // --test-hooks serves the routes under "/test/" that a test drives the process with (TestRoutes.h:
 // moving the server's clock on); without it they are not found.
+//
+// --remote-config starts the remote settings from FILE (a JSON object of keys) instead of the
+// client's packaged fallback values; the server's own keys are set over it as always.
 
 #include <signal.h>
 
@@ -65,7 +68,7 @@ void Usage()
                  "usage: drapo-devserver [--port N] [--data-dir DIR] [--fixture-scale N] [--catalogue-clothes N]\n"
                  "                       [--keep-alive-ms N] [--stall METHOD[:COUNT]]... [--exit-after-handshake]\n"
                  "                       [--tutorial-done] [--request-log FILE] [--change-set SET]\n"
-                 "                       [--marketplace-settings FILE] [--test-hooks]\n");
+                 "                       [--marketplace-settings FILE] [--test-hooks] [--remote-config FILE]\n");
 }
 
 std::optional<DevServer::CatalogueSet> SetNamed(const std::string& name)
@@ -145,6 +148,8 @@ int main(int argc, char** argv)
             options.RequestLogFile = argv[i + 1], ++i;
         else if (arg == "--change-set" && i + 1 < argc && SetNamed(argv[i + 1]))
             changedSet = SetNamed(argv[i + 1]), ++i;
+        else if (arg == "--remote-config" && i + 1 < argc && argv[i + 1][0] != '\0')
+            options.RemoteConfigDefaults = argv[i + 1], ++i;
         else if (arg == "--marketplace-settings" && i + 1 < argc && argv[i + 1][0] != '\0')
             marketplaceSettings = argv[i + 1], ++i;
         else

@@ -108,6 +108,17 @@ RectProvider& ChildNamed(GameObject& holder, RectTransform* parent, const char* 
     return provider;
 }
 
+// The target scrolled into view in `scroll`'s list (the target itself without a list).
+RectProvider& IntoView(GameObject& holder, RectProvider& target, ScrollRect* scroll)
+{
+    if (scroll == nullptr)
+        return target;
+    auto& provider = holder.AddComponent<RectScrolledIntoViewProvider>();
+    provider.target = Ref<RectProvider>(target);
+    provider.scroll = Ref<ScrollRect>(scroll);
+    return provider;
+}
+
 } // namespace
 
 Microonboarding& MicroonboardingTemplates::Overlay(RectTransform& canvas, const OverlayData& data,
@@ -196,9 +207,10 @@ void MicroonboardingTemplates::AddTo(GameObject& dressUpRoot)
 
     Overlay(canvas, {"DressCodeOverlay", {Step::TutorialDressCodeSelect, Step::DressCodeReminder}, "Tap a dress-code line"},
             [rows](GameObject& holder) -> RectProvider& { return ChildAt(holder, rows, 0); });
-    Microonboarding& item = Overlay(canvas, {"ItemOverlay", {Step::TutorialDressCodeItemSelect}, "Put this on", 1.0f, true},
-                                    [cards](GameObject& holder) -> RectProvider& { return ChildAt(holder, cards, 0); });
     ScrollRect* cardsScroll = cards != nullptr ? cards->Parent()->GetGameObject().GetComponent<ScrollRect>() : nullptr;
+    Microonboarding& item = Overlay(canvas, {"ItemOverlay", {Step::TutorialDressCodeItemSelect}, "Put this on", 1.0f, true},
+                                    [cards, cardsScroll](GameObject& holder) -> RectProvider&
+                                    { return IntoView(holder, ChildAt(holder, cards, 0), cardsScroll); });
     if (cardsScroll != nullptr)
     {
         item.deactivatedComponents.push_back(Ref<Behaviour>(cardsScroll));
@@ -211,9 +223,11 @@ void MicroonboardingTemplates::AddTo(GameObject& dressUpRoot)
             [total](GameObject& holder) -> RectProvider& { return Reference(holder, total); });
     ScrollRect* barScroll = bar != nullptr ? bar->Parent()->GetGameObject().GetComponent<ScrollRect>() : nullptr;
     Microonboarding& hairOverlay = Overlay(canvas, {"HairOverlay", {Step::TutorialHairCategorySelect}, "Now the hair"},
-                                           [hair](GameObject& holder) -> RectProvider& { return Reference(holder, hair); });
+                                           [hair, barScroll](GameObject& holder) -> RectProvider&
+                                           { return IntoView(holder, Reference(holder, hair), barScroll); });
     Microonboarding& shoesOverlay = Overlay(canvas, {"ShoesOverlay", {Step::TutorialShoesCategorySelect}, "And the shoes"},
-                                            [bar](GameObject& holder) -> RectProvider& { return ChildNamed(holder, bar, "Shoes"); });
+                                            [bar, barScroll](GameObject& holder) -> RectProvider&
+                                            { return IntoView(holder, ChildNamed(holder, bar, "Shoes"), barScroll); });
     if (barScroll != nullptr)
         for (Microonboarding* overlay : {&hairOverlay, &shoesOverlay})
             overlay->deactivatedComponents.push_back(Ref<Behaviour>(barScroll));

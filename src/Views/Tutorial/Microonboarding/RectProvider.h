@@ -3,6 +3,7 @@
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/UI/RectTransform.h"
+#include "Platform/Engine/UI/ScrollRect.h"
 
 #include <cstddef>
 #include <string>
@@ -47,6 +48,19 @@ public:
 
 private:
     Platform::Engine::Ref<Platform::Engine::RectTransform> _child;
+};
+
+// The rectangle of `target` (a child of `scroll`'s content), the list scrolled to bring it into
+// view whenever it is asked for and lies outside: a list may open away from the guided child (past
+// the items the player owns, a bar wider than the screen), and the overlay guiding to it keeps the
+// list from being scrolled by hand. Without a list, the target's rectangle as it stands.
+class RectScrolledIntoViewProvider final : public RectProvider
+{
+public:
+    Platform::Engine::Ref<RectProvider> target;
+    Platform::Engine::Ref<Platform::Engine::ScrollRect> scroll;
+
+    Platform::Engine::RectTransform* Rect() override;
 };
 
 } // namespace Drapo::PresentationLayer::Views::Tutorial::Microonboarding
