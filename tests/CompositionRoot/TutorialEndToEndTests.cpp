@@ -231,13 +231,6 @@ public:
                         overlay->CurrentState() == MicroonboardingState::Hint && HoleCentre(*overlay, hole);
              },
              1.0},
-            {"KeepTheHint",
-             [&seen](DiContainer&)
-             {
-                 Capture(seen, "dress-code-hint");
-                 return true;
-             },
-             0.0},
             // The dress code's total, which leads to the categories, lies under the overlay's shade.
             {"TapOutsideTheHole", [](DiContainer&) { return TapAt(GameObject::Find("DressCodeTotal")); }, 0.5},
             {"SeeTheTapHeld",
@@ -261,6 +254,23 @@ public:
              0.0},
             Guided(seen, "ItemOverlay"),
             Guided(seen, "BackOverlay"),
+            // (Kept here rather than at the dress code, whose line pulses under its frame.)
+            {"SeeTheHairHint",
+             [](DiContainer&)
+             {
+                 auto* overlay = ShownOverlay("HairOverlay");
+                 Vector2 hole;
+                 return overlay != nullptr && overlay->CurrentState() == MicroonboardingState::Hint &&
+                        HoleCentre(*overlay, hole);
+             },
+             1.0},
+            {"KeepTheHint",
+             [&seen](DiContainer&)
+             {
+                 Capture(seen, "hair-hint");
+                 return true;
+             },
+             0.0},
             Guided(seen, "HairOverlay"),
             {"LeaveTheHair",
              [](DiContainer& container)
@@ -490,7 +500,7 @@ TEST(TutorialEndToEndTest, ANewPlayerIsGuidedFromTheConceptToTheSubmissionAndThe
 
     // (The group's looks are not compared: the server gives the rivals' looks new identifiers,
     // and so other pictures, in every run.)
-    for (const char* name : {"concept-panel", "dress-code-hint"})
+    for (const char* name : {"concept-panel", "hair-hint"})
     {
         SCOPED_TRACE(name);
         ASSERT_TRUE(seen.frames.contains(name) && seen.frames.at(name));
@@ -516,6 +526,7 @@ TEST(TutorialEndToEndTest, ANewPlayerIsGuidedFromTheConceptToTheSubmissionAndThe
     // Every reward claimed once on the server; the clothes in both closets.
     EXPECT_EQ(tutorial.Sql("SELECT COUNT(*) FROM challenge_rewards WHERE challenge = 1 AND claimed = 1"), "4");
     EXPECT_EQ(tutorial.Sql("SELECT COUNT(*) FROM challenge_rewards WHERE challenge = 1 AND claimed = 0"), "0");
+    EXPECT_EQ(tutorial.Sql("SELECT claimed || ',' || viewed FROM challenge_entries WHERE challenge = 1"), "1,1");
     ASSERT_EQ(seen.rewardClothes.size(), 4u);
     for (const auto& [clothes, owned] : seen.rewardClothes)
     {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ViewTests
@@ -243,6 +244,60 @@ TEST_F(MicroonboardingTest, AChildProviderFindsByIndexOrByNameAndFallsBackToItsR
     EXPECT_EQ(provider.Rect(), &list);
     provider.rect = nullptr;
     EXPECT_EQ(provider.Rect(), nullptr);
+}
+
+// A bar wider than its view, as the dress-up screen's category bar: the guided child outside the
+// view is scrolled into it, one inside leaves the bar where it is.
+TEST_F(MicroonboardingTest, AScrolledListProviderBringsItsChildIntoTheViewOnlyWhenItLiesOutside)
+{
+    RectTransform& view = MakeRect("Bar", Root(), {400.0f, 100.0f});
+    auto& scroll = Add<ScrollRect>(view);
+    scroll.SetVertical(false);
+    scroll.SetInertia(false);
+    RectTransform& content = MakeRect("Content", view, {1200.0f, 100.0f});
+    content.SetAnchorMin({0.0f, 0.5f});
+    content.SetAnchorMax({0.0f, 0.5f});
+    content.SetPivot({0.0f, 0.5f});
+    content.SetAnchoredPosition({0.0f, 0.0f});
+    scroll.SetContent(&content);
+    for (const auto& [name, x] : {std::pair{"Near", 0.0f}, std::pair{"Far", 900.0f}})
+    {
+        RectTransform& child = MakeRect(name, content, {200.0f, 100.0f});
+        child.SetAnchorMin({0.0f, 0.5f});
+        child.SetAnchorMax({0.0f, 0.5f});
+        child.SetPivot({0.0f, 0.5f});
+        child.SetAnchoredPosition({x, 0.0f});
+    }
+    auto& child = Add<RectChildProvider>(view);
+    child.rect = Ref<RectTransform>(content);
+    auto& provider = Add<RectScrolledIntoViewProvider>(view);
+    provider.target = Ref<RectProvider>(child);
+    provider.scroll = Ref<ScrollRect>(scroll);
+    const auto inView = [&view](const RectTransform& rect)
+    {
+        const auto shown = rect.GetWorldCorners();
+        const auto bounds = view.GetWorldCorners();
+        return shown[0].x >= bounds[0].x - 0.5f && shown[2].x <= bounds[2].x + 0.5f;
+    };
+
+    child.childName = "Far";
+    RectTransform* far = provider.Rect();
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(far->GetGameObject().Name(), "Far");
+    EXPECT_TRUE(inView(*far));
+    EXPECT_GT(scroll.HorizontalNormalizedPosition(), 0.9f);
+
+    child.childName = "Near";
+    scroll.SetHorizontalNormalizedPosition(0.0f);
+    const Vector2 before = content.AnchoredPosition();
+    RectTransform* near = provider.Rect();
+    ASSERT_NE(near, nullptr);
+    EXPECT_TRUE(inView(*near));
+    EXPECT_EQ(content.AnchoredPosition().x, before.x) << "a child in view leaves the bar as it is";
+
+    provider.scroll = nullptr;
+    child.childName = "Far";
+    EXPECT_EQ(provider.Rect(), far) << "without a list, the target as it stands";
 }
 
 TEST_F(MicroonboardingTest, ATapCompletesItsStepForTheServerFirstAndAFailedSendLeavesItOpenForTheNextTap)
