@@ -8,6 +8,13 @@ namespace
 {
 // Counted on every thread: the frame renderer's band threads allocate too, if anything does.
 std::atomic<std::size_t> g_allocations{0};
+thread_local std::size_t t_allocations = 0;
+
+void Count() noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
+}
 } // namespace
 
 std::size_t AllocationCount()
@@ -15,9 +22,14 @@ std::size_t AllocationCount()
     return g_allocations.load(std::memory_order_relaxed);
 }
 
+std::size_t ThreadAllocationCount()
+{
+    return t_allocations;
+}
+
 void* operator new(std::size_t size)
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     if (void* p = std::malloc(size == 0 ? 1 : size))
         return p;
     throw std::bad_alloc();
@@ -30,7 +42,7 @@ void* operator new[](std::size_t size)
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    Count();
     return std::malloc(size == 0 ? 1 : size);
 }
 

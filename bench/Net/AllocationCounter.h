@@ -1,9 +1,0 @@
-#pragma once
-
-#include <cstddef>
-
-// Allocations made through the global operator new since the benchmark binary started: by every
-// thread (the local server's included), and by the calling thread alone. The replaced operators
-// live in their own file, so that the compiler never inlines them into the code it measures.
-std::size_t AllocationCount();
-std::size_t ThreadAllocationCount();
