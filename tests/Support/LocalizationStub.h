@@ -20,11 +20,16 @@ public:
     {
         return PassPluralParams(GetLocalization(key), name, value);
     }
+    // The one parameter replaced where it stands, with no map made for it (the countdowns call
+    // this every second).
     std::string PassPluralParams(const std::string& translation, const std::string& name, int value) override
     {
-        Platform::Text::OrderedMap<std::string, std::string> args;
-        args.Set(name, std::to_string(value));
-        return PathParameters(args, translation);
+        std::string result = translation;
+        const std::string placeholder = "{" + name + "}";
+        const std::string number = std::to_string(value);
+        for (auto at = result.find(placeholder); at != std::string::npos; at = result.find(placeholder, at + number.size()))
+            result.replace(at, placeholder.size(), number);
+        return result;
     }
     std::string PathParameters(const Platform::Text::OrderedMap<std::string, std::string>& args,
                                const std::string& text) override

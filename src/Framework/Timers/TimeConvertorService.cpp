@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace Framework::Timers
 {
@@ -53,6 +54,17 @@ std::string FormatFields(Platform::TimeSpan span, bool hours, bool minutes, bool
     return text.empty() ? text : text.substr(1);
 }
 
+// The cached pattern of `key` in its plural form for `amount`. The countdowns call this every
+// second: the key is looked up as it stands, with no string made of it.
+std::string PluralTime(const std::map<std::string, std::string, std::less<>>& patterns,
+                       Drapo::Api::Localization::ILocalization& localization, int amount, std::string_view key)
+{
+    const auto found = patterns.find(key);
+    if (found == patterns.end())
+        throw Platform::KeyNotFoundException("The given key '" + std::string(key) + "' was not present in the dictionary.");
+    return localization.PassPluralParams(found->second, "value", amount);
+}
+
 } // namespace
 
 TimeConvertorService::TimeConvertorService(std::shared_ptr<Drapo::Api::Localization::ILocalization> localizationService)
@@ -92,10 +104,7 @@ void TimeConvertorService::RebuildCache()
 
 std::string TimeConvertorService::GetPluralLocalizationTime(int amount, const std::string& key)
 {
-    const auto found = _timeFormatLocalization.find(key);
-    if (found == _timeFormatLocalization.end())
-        throw Platform::KeyNotFoundException("The given key '" + key + "' was not present in the dictionary.");
-    return _localizationService->PassPluralParams(found->second, "value", amount);
+    return PluralTime(_timeFormatLocalization, *_localizationService, amount, key);
 }
 
 std::string TimeConvertorService::LargestUnit(double seconds, const char* dayKey, const char* hourKey,
@@ -103,12 +112,12 @@ std::string TimeConvertorService::LargestUnit(double seconds, const char* dayKey
 {
     const auto span = ClampedSpan(seconds);
     if (span.Days() != 0)
-        return GetPluralLocalizationTime(span.Days(), dayKey);
+        return PluralTime(_timeFormatLocalization, *_localizationService, span.Days(), dayKey);
     if (span.Hours() != 0)
-        return GetPluralLocalizationTime(span.Hours(), hourKey);
+        return PluralTime(_timeFormatLocalization, *_localizationService, span.Hours(), hourKey);
     if (span.Minutes() != 0)
-        return GetPluralLocalizationTime(span.Minutes(), minuteKey);
-    return GetPluralLocalizationTime(span.Seconds(), secondKey);
+        return PluralTime(_timeFormatLocalization, *_localizationService, span.Minutes(), minuteKey);
+    return PluralTime(_timeFormatLocalization, *_localizationService, span.Seconds(), secondKey);
 }
 
 std::string TimeConvertorService::ConvertTimeForCards(double seconds)
@@ -127,13 +136,13 @@ std::string TimeConvertorService::ConvertTimeForVoting(double seconds, bool incl
     const auto span = ClampedSpan(seconds);
     std::string text;
     if (span.Days() != 0 && includeDays)
-        text += GetPluralLocalizationTime(span.Days(), Keys::DayPlural);
+        text += PluralTime(_timeFormatLocalization, *_localizationService, span.Days(), Keys::DayPlural);
     if (span.Hours() != 0 && includeHours)
-        text += " " + GetPluralLocalizationTime(span.Hours(), Keys::HourPlural);
+        text += " " + PluralTime(_timeFormatLocalization, *_localizationService, span.Hours(), Keys::HourPlural);
     if (span.Minutes() != 0 && includeMinutes)
-        text += " " + GetPluralLocalizationTime(span.Minutes(), Keys::MinutePlural);
+        text += " " + PluralTime(_timeFormatLocalization, *_localizationService, span.Minutes(), Keys::MinutePlural);
     if (includeSeconds)
-        text += " " + GetPluralLocalizationTime(span.Seconds(), Keys::SecondPlural);
+        text += " " + PluralTime(_timeFormatLocalization, *_localizationService, span.Seconds(), Keys::SecondPlural);
     if (text.starts_with(' '))
         text.erase(0, 1);
     return text;
@@ -146,7 +155,7 @@ std::string TimeConvertorService::ConvertTimeForBank(double seconds, bool includ
     std::string text;
     const bool daysShown = span.Days() != 0 && includeDays;
     if (daysShown)
-        text += GetPluralLocalizationTime(span.Days(), Keys::DayLeft);
+        text += PluralTime(_timeFormatLocalization, *_localizationService, span.Days(), Keys::DayLeft);
     const bool hoursShown = span.Hours() != 0 && includeHours;
     // The minutes field stays whenever hours are shown: "02:00:09", not "02:09" (which reads as
     // two minutes).
