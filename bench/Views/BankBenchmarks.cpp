@@ -11,10 +11,16 @@
 // button offering a video (still), and with its pacing countdown running after a video (its timer
 // text written once a second, ticks/s), both read as ratios to BM_DrawnFrame:
 //
+// And the open bank at the top of its scroll area with the daily gift button counting down to
+// the next gift (its "hh:mm:ss" rewritten once a second, ticks/s), frame after frame: CPU per
+// frame (median and 95th percentile as counters) and allocations per frame, read as a ratio to
+// BM_DrawnFrame:
+//
 //   build/release/bench/Views/bench_views --benchmark_filter='Bank|BM_DrawnFrame/2'
-//   (the countdown's: --benchmark_filter='BM_BankFrame|BM_DrawnFrame/2')
+//   (the countdowns': --benchmark_filter='BM_BankFrame|BM_DrawnFrame/2')
 
 #include "AllocationCounter.h"
+#include "FrameSpread.h"
 #include "Framework/Core/Builders/PresenterBuilder.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/DI/DiContainer.h"
@@ -26,11 +32,14 @@
 #include "Support/BankViewServices.h"
 #include "Support/RewardViewServices.h"
 #include "Views/Bank/BankDialog.h"
+#include "Views/Bank/DailyGift/DailyGiftTemplates.h"
+#include "Views/Bank/DailyGift/DailyGiftView.h"
 #include "Views/Advertising/FreeDiamondsBlock.h"
 #include "Views/Advertising/RewardedVideoWithDelayView.h"
 #include "Views/Bank/ExchangeItem.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -58,6 +67,8 @@ public:
         container->Bind<Framework::Core::Builders::PresenterBuilder>().AsSingle();
         rewards->BindInto(*container);
         bank->BindInto(*container, *rewards->pools, rewards->localization, Platform::DateTime(2024, 1, 15, 10, 0, 0, Platform::DateTimeKind::Utc), *clock);
+        rewards->localization->sheet["En"][Drapo::PresentationLayer::Views::Bank::Views::DailyGift::DailyGiftTemplates::CounterKey] =
+            "Next gift in {0}";
         bank->popups->calls.Stop();
         bank->events->calls.Stop();
         container->Start();
@@ -230,5 +241,59 @@ void BM_BankFrameWithRunningCountdown(benchmark::State& state)
     BankFrames(state, true);
 }
 BENCHMARK(BM_BankFrameWithRunningCountdown)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2000);
+
+// The open bank at the top of its scroll area, one frame per iteration, with the daily gift
+// button counting down the six hours to the next gift (set once the bank is open, as a claim's
+// reset does).
+void BM_BankFrameWithDailyGiftCountdown(benchmark::State& state)
+{
+    using Drapo::PresentationLayer::Views::Bank::Views::DailyGift::DailyGiftView;
+    World world;
+    BankDialog& dialog = world.Dialog();
+    dialog.Show().Forget();
+    for (int i = 0; i < 40; ++i)
+        world.Step();
+    auto* gift = dialog.GetGameObject().GetComponentInChildren<DailyGiftView>();
+    if (gift == nullptr || !gift->timerLabel)
+        return state.SkipWithError("no daily gift button in the bank");
+    auto& services = world.Services();
+    services.dailyScheduler->available.SetValue(false);
+    // Half a second off the frames' grid, so that each one-second firing shows the next second.
+    services.dailyScheduler->timeToClaim =
+        services.timeSync->TimeUtcNow() + Platform::TimeSpan::FromHours(6.0) + Platform::TimeSpan::FromMilliseconds(500);
+    services.dailyScheduler->RaiseTimeReset();
+    // Warm-up: a few seconds of ticks.
+    for (int i = 0; i < 250; ++i)
+        world.Step();
+    const auto* timer = gift->timerLabel.Get();
+    if (!timer->GetGameObject().ActiveInHierarchy() || timer->Text().empty())
+        return state.SkipWithError("the daily gift button does not count down");
+    std::string lastText = timer->Text();
+    std::int64_t ticks = 0;
+    std::vector<double> seconds;
+    seconds.reserve(1 << 16);
+    std::int64_t frames = 0;
+    const std::size_t before = AllocationCount();
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        world.Step();
+        if (seconds.size() < seconds.capacity())
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        ++frames;
+        if (timer->Text() != lastText)
+        {
+            lastText = timer->Text();
+            ++ticks;
+        }
+    }
+    const double count = static_cast<double>(std::max<std::int64_t>(frames, 1));
+    state.counters["allocs/frame"] = static_cast<double>(AllocationCount() - before) / count;
+    state.counters["ticks/s"] = static_cast<double>(ticks) / (count * 0.016);
+    ReportSpread(state, seconds);
+    state.SetLabel("gift in " + lastText);
+    dialog.Hide();
+}
+BENCHMARK(BM_BankFrameWithDailyGiftCountdown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
