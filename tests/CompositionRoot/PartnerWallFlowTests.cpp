@@ -269,13 +269,19 @@ std::vector<std::function<bool(Platform::DI::DiContainer&, Seen&)>> CompleteAnOf
     };
 }
 
-// The start-up chain's step, called once the boot has ended; done when it has ended.
+// The start-up chain's step, called once the boot has ended; done when it has ended. The blocker
+// shows within the step's start: looked at there too, since a server call answered within the
+// same main-thread turn hides it again before the next frame's look.
 std::function<bool(Platform::DI::DiContainer&, Seen&)> ExchangeOnBoot(std::shared_ptr<std::optional<Platform::Task<>>> step)
 {
-    return [step](Platform::DI::DiContainer& container, Seen&)
+    return [step](Platform::DI::DiContainer& container, Seen& seen)
     {
         if (!*step)
+        {
             *step = container.Resolve<Drapo::ApplicationCore::Service::Tapjoy::ShowTapJoyExchangeService>()->Show();
+            if (auto* blocker = GameObject::Find("UIBlocker"); blocker != nullptr && blocker->ActiveInHierarchy())
+                seen.blockerSeen = true;
+        }
         return (*step)->IsCompleted();
     };
 }
