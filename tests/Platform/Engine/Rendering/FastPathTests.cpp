@@ -386,6 +386,26 @@ TEST_P(SceneCases, FastPathMatchesTheReferenceWithEveryKernelSetAndBandSplit)
     }
 }
 
+// What the fast path keeps from frame to frame (rendered text, resampled rows of scaled pictures)
+// is made in one frame and read in the next ones, by whichever band draws the row then.
+TEST_P(SceneCases, FramesDrawnAgainMatchTheReference)
+{
+    GetParam().build();
+    const Pixels reference = Draw({1, FramePath::Reference});
+    for (int threads : {1, 3})
+    {
+        renderer.reset();
+        renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{threads, FramePath::Fast});
+        for (int frame = 0; frame < 4; ++frame)
+        {
+            Step();
+            const auto drawn = renderer->FramePixels();
+            EXPECT_TRUE(Same(Pixels(drawn.begin(), drawn.end()), reference))
+                << threads << " band threads, frame " << frame;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneCases,
                          testing::Values(SceneCase{"MaskedWorld", MaskedWorld}, SceneCase{"Images", Images},
                                          SceneCase{"Labels", Labels},

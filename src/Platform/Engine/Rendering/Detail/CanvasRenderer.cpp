@@ -19,6 +19,7 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -315,6 +316,7 @@ void CanvasRenderer::AddImage(const Image& image, const Clip& clip, float alpha)
     TexelSource source;
     const TexelSource* picture = nullptr;
     int columns = 1, rows = 1;
+    std::uint64_t content = 0;
     if (const auto& sprite = image.Sprite())
     {
         const Texture2D* texture = sprite->Texture().get();
@@ -324,10 +326,11 @@ void CanvasRenderer::AddImage(const Image& image, const Clip& clip, float alpha)
         rows = texture->Height();
         source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
         picture = &source;
+        content = texture->ContentVersion();
     }
     const RectTransform& rect = image.GetRectTransform();
     _mesh.BuildImage(image, rect.Rect());
-    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip);
+    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip, content);
 }
 
 void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float alpha)
@@ -339,6 +342,7 @@ void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float 
     TexelSource source;
     const TexelSource* picture = nullptr;
     int columns = 1, rows = 1;
+    std::uint64_t content = 0;
     if (const auto& texture = image.Texture())
     {
         if (texture->IsDestroyed())
@@ -347,13 +351,14 @@ void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float 
         rows = texture->Height();
         source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
         picture = &source;
+        content = texture->ContentVersion();
     }
     const RectTransform& rect = image.GetRectTransform();
     const Rect r = rect.Rect();
     const Rect uv = image.UvRect();
     _mesh.Clear();
     _mesh.AddQuad(r.x, r.y, r.XMax(), r.YMax(), uv.x, uv.y, uv.XMax(), uv.YMax());
-    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip);
+    AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip, content);
 }
 
 void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
@@ -518,7 +523,7 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
 }
 
 void CanvasRenderer::AddMesh(const TexelSource* source, int columns, int rows, const Matrix4x4& toWorld,
-                             const Color& color, const Clip& clip)
+                             const Color& color, const Clip& clip, std::uint64_t content)
 {
     if (_mesh.indices.empty() || clip.Empty())
         return;
@@ -527,7 +532,10 @@ void CanvasRenderer::AddMesh(const TexelSource* source, int columns, int rows, c
     if (base.tint >> 24 == 0)
         return;
     if (source != nullptr)
+    {
         base.source = *source;
+        base.content = source->pixels != nullptr ? content : 0;
+    }
     base.plain = source != nullptr && source->pixels != nullptr && base.tint == 0xFFFFFFFFu;
     // The clip rounded to whole pixels, within the target.
     base.box = {0, 0, _width, _height};
@@ -622,6 +630,7 @@ void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const M
         ClampBounds(u0, u1, columns, command.source.x0, command.source.x1);
         ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
     }
+    KeepSamples(command);
     _commands.push_back(command);
 }
 
@@ -629,6 +638,7 @@ void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* 
                                   const Matrix4x4& toWorld, int columns, int rows)
 {
     Command command = base;
+    command.content = 0;
     command.firstTriangle = static_cast<std::uint32_t>(_triangles.size());
     const float height = static_cast<float>(_height);
     float uLow = INFINITY, uHigh = -INFINITY, vLow = INFINITY, vHigh = -INFINITY;
@@ -721,10 +731,24 @@ void CanvasRenderer::DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch&
 {
     const PixelKernels& kernels = Kernels();
     WalkSpans(frame, y0, y1,
-              [&](const Command& c, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
+              [&](const Command& c, int y, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
                   std::int32_t v, std::int32_t dv)
               {
-                  if (c.source.pixels == nullptr && c.source.coverage == nullptr)
+                  if (c.rows != nullptr)
+                  {
+                      // Rows are split between bands, so each row's slot has one writer per frame.
+                      const auto row = static_cast<std::size_t>(y - c.box.y0);
+                      std::uint8_t& state = c.rows->state[row];
+                      std::uint32_t* slot = c.rows->samples.data() + row * static_cast<std::size_t>(count);
+                      const std::uint32_t* samples = slot;
+                      if (state != 1)
+                      {
+                          samples = SampleRow(slot, count, c.source, u, du, v);
+                          state = samples == slot ? 1 : 2;
+                      }
+                      BlendSamples(pixels, samples, count, c.tint, c.plain);
+                  }
+                  else if (c.source.pixels == nullptr && c.source.coverage == nullptr)
                       kernels.overSolid(pixels, count, c.tint);
                   else
                       DrawSpan(pixels, count, c.source, u, du, v, dv, c.tint, c.plain, scratch);
@@ -734,7 +758,7 @@ void CanvasRenderer::DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch&
 void CanvasRenderer::DrawRowsPlain(std::uint32_t* frame, int y0, int y1) const
 {
     WalkSpans(frame, y0, y1,
-              [](const Command& c, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
+              [](const Command& c, int, std::uint32_t* pixels, int count, std::int32_t u, std::int32_t du,
                  std::int32_t v, std::int32_t dv)
               { DrawSpanPlain(pixels, count, c.source, u, du, v, dv, c.tint, c.plain); });
 }
@@ -762,7 +786,7 @@ void CanvasRenderer::WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw
                                  static_cast<std::size_t>(command.box.x0);
             const std::int32_t v =
                 Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
-            draw(command, row, count, u, du, v, 0);
+            draw(command, y, row, count, u, du, v, 0);
         }
     }
 }
@@ -820,7 +844,7 @@ void CanvasRenderer::WalkTriangles(const Command& command, std::uint32_t* frame,
                     ++end;
                 const float cx = static_cast<float>(x) + 0.5f;
                 const float cy = static_cast<float>(y) + 0.5f;
-                draw(command, row + x, end - x, Fixed(triangle.u0 + triangle.ux * cx + triangle.uy * cy),
+                draw(command, y, row + x, end - x, Fixed(triangle.u0 + triangle.ux * cx + triangle.uy * cy),
                      Step(triangle.ux), Fixed(triangle.v0 + triangle.vx * cx + triangle.vy * cy),
                      Step(triangle.vx));
                 x = end;
@@ -829,8 +853,66 @@ void CanvasRenderer::WalkTriangles(const Command& command, std::uint32_t* frame,
     }
 }
 
+std::size_t CanvasRenderer::SampleKeyHash::operator()(const SampleKey& key) const
+{
+    std::uint64_t h = key.content * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](std::uint64_t value) { h = (h ^ value) * 0x100000001B3ull; };
+    mix(static_cast<std::uint32_t>(key.u));
+    mix(static_cast<std::uint32_t>(key.du));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.count)) << 32 |
+        static_cast<std::uint32_t>(key.rowFirst));
+    mix(std::bit_cast<std::uint32_t>(key.vTop) ^ std::bit_cast<std::uint32_t>(key.dv) << 1);
+    return static_cast<std::size_t>(h ^ h >> 29);
+}
+
+void CanvasRenderer::KeepSamples(Command& command)
+{
+    // Only rectangles of a picture's pixels whose rows are resampled: one at its own size is read
+    // straight from the texels.
+    const std::int32_t u = Fixed(command.u);
+    const std::int32_t du = Step(command.du);
+    if (command.content == 0 || command.source.pixels == nullptr ||
+        (du == 65536 && (!command.source.bilinear || (u & 0xFF00) == 0)))
+        return;
+    const SampleKey key{command.content,
+                        command.source.x0,
+                        command.source.y0,
+                        command.source.x1,
+                        command.source.y1,
+                        command.source.bilinear,
+                        command.box.x1 - command.box.x0,
+                        u,
+                        du,
+                        command.box.y0,
+                        command.box.y1,
+                        command.vTop,
+                        command.top,
+                        command.dv};
+    auto [it, added] = _samples.try_emplace(key);
+    SampleRows& rows = it->second;
+    if (added)
+        rows.firstFrame = _frame;
+    rows.usedFrame = _frame;
+    if (rows.firstFrame == _frame)
+        return;
+    if (rows.state.empty())
+    {
+        const auto height = static_cast<std::size_t>(key.rowLast - key.rowFirst);
+        rows.samples.resize(height * static_cast<std::size_t>(key.count));
+        rows.state.assign(height, 0);
+    }
+    command.rows = &rows;
+}
+
 void CanvasRenderer::Sweep()
 {
+    for (auto it = _samples.begin(); it != _samples.end();)
+    {
+        if (_frame - it->second.usedFrame > KeepUnusedFrames)
+            it = _samples.erase(it);
+        else
+            ++it;
+    }
     for (auto it = _labels.begin(); it != _labels.end();)
     {
         if (_frame - it->second.usedFrame > KeepUnusedFrames || !it->second.label)

@@ -16,7 +16,8 @@
 // on any thread, the same pixels whatever the split.
 //
 // It keeps the rendered runs of each label while the label stays the same and drops those not drawn
-// for a while; pictures are read through their textures' premultiplied copies. Its buffers are
+// for a while, and likewise the resampled rows of each picture drawn at a fixed size other than its
+// own; pictures are read through their textures' premultiplied copies. Its buffers are
 // kept from frame to frame, so a frame of the same canvases allocates nothing. Rendering room only.
 
 #include "Platform/Engine/Color.h"
@@ -65,6 +66,35 @@ private:
     {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    // The rows of samples of a rectangle of a picture drawn at other than its own size, kept while
+    // it is drawn the same: the same picture at the same content, read from the same texels at the
+    // same points of every row. The band that draws a row fills its slot, later frames blend the
+    // kept samples, the same words the sampler would give again.
+    struct SampleKey
+    {
+        std::uint64_t content = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool bilinear = false;
+        int count = 0;
+        std::int32_t u = 0, du = 0;
+        int rowFirst = 0, rowLast = 0;
+        float vTop = 0, top = 0, dv = 0;
+
+        bool operator==(const SampleKey&) const = default;
+    };
+    struct SampleKeyHash
+    {
+        std::size_t operator()(const SampleKey& key) const;
+    };
+    struct SampleRows
+    {
+        // Made at the second frame a key is drawn in: a picture that changes every frame keeps none.
+        std::uint64_t firstFrame = 0;
+        std::uint64_t usedFrame = 0;
+        std::vector<std::uint32_t> samples;
+        // Per row: 0 not sampled yet, 1 sampled into its slot, 2 read straight from the picture.
+        std::vector<std::uint8_t> state;
+    };
     struct Command
     {
         // Null pixels and coverage: a plain colour.
@@ -78,6 +108,10 @@ private:
         // Triangles: [firstTriangle, firstTriangle + triangleCount) of the frame's triangles.
         std::uint32_t firstTriangle = 0;
         std::uint32_t triangleCount = 0;
+        // A rectangle of a picture: its texture's content version, and the kept rows of samples
+        // (written by the bands that draw its rows), if any.
+        std::uint64_t content = 0;
+        SampleRows* rows = nullptr;
     };
     struct Triangle
     {
@@ -114,24 +148,27 @@ private:
     LabelEntry& Rendered(const Label& label, float pixelScale);
     // Adds the mesh's shapes, placed by `toWorld`, drawing `source` (null: a plain colour) of
     // `columns` × `rows` texels, whose texture coordinates the mesh's are fractions of.
+    // `content`: the picture's texture's content version (0: its rows are not kept).
     void AddMesh(const TexelSource* source, int columns, int rows, const Matrix4x4& toWorld,
-                 const Color& color, const Clip& clip);
+                 const Color& color, const Clip& clip, std::uint64_t content = 0);
     void AddQuad(const Command& base, const MeshVertex& low, const MeshVertex& high, const Matrix4x4& toWorld,
                  int columns, int rows);
     void AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
                       const Matrix4x4& toWorld, int columns, int rows);
     Clip ScreenRect(const RectTransform& rect) const;
-    // Calls draw(command, pixels, count, u, du, v, dv) for every span of rows [y0, y1) in draw
+    // Calls draw(command, y, pixels, count, u, du, v, dv) for every span of rows [y0, y1) in draw
     // order: the pixels each command covers there, with the fixed-point texel point of the first.
     template <typename Draw> void WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw) const;
     template <typename Draw>
     void WalkTriangles(const Command& command, std::uint32_t* frame, int y0, int y1, Draw& draw) const;
+    void KeepSamples(Command& command);
     void Sweep();
 
     int _width = 0;
     int _height = 0;
     std::uint64_t _frame = 0;
     std::unordered_map<const Label*, LabelEntry> _labels;
+    std::unordered_map<SampleKey, SampleRows, SampleKeyHash> _samples;
     // The frame's picture, and buffers kept from frame to frame.
     std::vector<Command> _commands;
     std::vector<Triangle> _triangles;

@@ -150,6 +150,40 @@ void DrawSpanPlain(std::uint32_t* dst, int count, const TexelSource& source, std
     }
 }
 
+const std::uint32_t* SampleRow(std::uint32_t* out, int count, const TexelSource& source, std::int32_t u,
+                               std::int32_t du, std::int32_t v)
+{
+    auto row = [&source](int y)
+    { return source.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.stride); };
+    if (!source.bilinear)
+    {
+        const std::uint32_t* texels = row(std::clamp(Nearest(v), source.y0, source.y1));
+        const int x = Nearest(u);
+        if (du == 65536 && x >= source.x0 && x + count - 1 <= source.x1)
+            return texels + x;
+        for (int i = 0; i < count; ++i, u += du)
+            out[i] = texels[std::clamp(Nearest(u), source.x0, source.x1)];
+        return out;
+    }
+    const int iy = (v >> 16) - 1;
+    const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+    const std::uint32_t* below = row(std::clamp(iy, source.y0, source.y1));
+    const int x = (u >> 16) - 1;
+    if (du == 65536 && fy == 0 && (u & 0xFF00) == 0 && x >= source.x0 && x + count - 1 <= source.x1)
+        return below + x; // on the texels' centres
+    Kernels().bilinearRow(out, below, row(std::clamp(iy + 1, source.y0, source.y1)), count, u, du, source.x0,
+                          source.x1, fy);
+    return out;
+}
+
+void BlendSamples(std::uint32_t* dst, const std::uint32_t* samples, int count, std::uint32_t tint, bool plain)
+{
+    if (plain)
+        Kernels().over(dst, samples, count);
+    else
+        Kernels().overTinted(dst, samples, count, tint);
+}
+
 void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
               std::int32_t v, std::int32_t dv, std::uint32_t tint, bool plain, SpanScratch& scratch)
 {
@@ -160,10 +194,7 @@ void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int
         DrawCoverageSpan(dst, count, source, u, du, v, dv, tint, scratch);
         return;
     }
-    const PixelKernels& kernels = Kernels();
     const std::uint32_t* samples = nullptr;
-    auto row = [&source](int y)
-    { return source.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.stride); };
     if (dv != 0)
     {
         std::uint32_t* out = Room(scratch.samples, count);
@@ -171,40 +202,9 @@ void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int
             out[i] = source.Sample(u, v);
         samples = out;
     }
-    else if (!source.bilinear)
-    {
-        const std::uint32_t* texels = row(std::clamp(Nearest(v), source.y0, source.y1));
-        const int x = Nearest(u);
-        if (du == 65536 && x >= source.x0 && x + count - 1 <= source.x1)
-            samples = texels + x;
-        else
-        {
-            std::uint32_t* out = Room(scratch.samples, count);
-            for (int i = 0; i < count; ++i, u += du)
-                out[i] = texels[std::clamp(Nearest(u), source.x0, source.x1)];
-            samples = out;
-        }
-    }
     else
-    {
-        const int iy = (v >> 16) - 1;
-        const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
-        const std::uint32_t* below = row(std::clamp(iy, source.y0, source.y1));
-        const int x = (u >> 16) - 1;
-        if (du == 65536 && fy == 0 && (u & 0xFF00) == 0 && x >= source.x0 && x + count - 1 <= source.x1)
-            samples = below + x; // on the texels' centres
-        else
-        {
-            std::uint32_t* out = Room(scratch.samples, count);
-            kernels.bilinearRow(out, below, row(std::clamp(iy + 1, source.y0, source.y1)), count, u, du,
-                                source.x0, source.x1, fy);
-            samples = out;
-        }
-    }
-    if (plain)
-        kernels.over(dst, samples, count);
-    else
-        kernels.overTinted(dst, samples, count, tint);
+        samples = SampleRow(Room(scratch.samples, count), count, source, u, du, v);
+    BlendSamples(dst, samples, count, tint, plain);
 }
 
 } // namespace Platform::Engine::Detail

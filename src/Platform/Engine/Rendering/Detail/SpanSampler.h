@@ -67,6 +67,12 @@ std::int32_t Step(float slope);
 // the premultiplied `tint` (unless `plain`, white), over what is there.
 void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
               std::int32_t v, std::int32_t dv, std::uint32_t tint, bool plain, SpanScratch& scratch);
+// The samples of one row of a picture (`source` with pixels, dv = 0) from u by du at v, as DrawSpan
+// takes them: either texels straight from the picture or `out` (room for `count`) filled with them.
+const std::uint32_t* SampleRow(std::uint32_t* out, int count, const TexelSource& source, std::int32_t u,
+                               std::int32_t du, std::int32_t v);
+// Draws `count` premultiplied samples at `dst`, multiplied by `tint` unless `plain`, over what is there.
+void BlendSamples(std::uint32_t* dst, const std::uint32_t* samples, int count, std::uint32_t tint, bool plain);
 // The same one pixel at a time, each sampled on its own with the scalar arithmetic: the reference
 // DrawSpan must match. A source without pixels or coverage draws the tint itself.
 void DrawSpanPlain(std::uint32_t* dst, int count, const TexelSource& source, std::int32_t u, std::int32_t du,
