@@ -4,8 +4,10 @@
 #include "Platform/Engine/Rendering/Detail/BandPool.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace
@@ -36,9 +38,11 @@ struct Bands
 
 TEST(BandPoolTest, RunsEveryBandOnceAndRethrowsAFailureAfterTheRest)
 {
-    for (int threads : {1, 3, 8})
+    // Sleeping at once, and polling first (a worker that catches the next frame while it polls
+    // must still run each band once).
+    for (auto [threads, spin] : {std::pair{1, 0}, {3, 0}, {8, 0}, {3, 200}, {8, 50}})
     {
-        BandPool pool(threads);
+        BandPool pool(threads, std::chrono::microseconds(spin));
         EXPECT_EQ(pool.Threads(), threads);
         for (int frame = 0; frame < 20; ++frame)
         {
@@ -51,7 +55,7 @@ TEST(BandPoolTest, RunsEveryBandOnceAndRethrowsAFailureAfterTheRest)
             for (int band = 0; band < 37; ++band)
             {
                 EXPECT_EQ(bands.runs[static_cast<std::size_t>(band)].load(), 1)
-                    << threads << " threads, band " << band;
+                    << threads << " threads, spin " << spin << " µs, band " << band;
                 EXPECT_GE(bands.threads[static_cast<std::size_t>(band)], 0);
                 EXPECT_LT(bands.threads[static_cast<std::size_t>(band)], threads);
             }

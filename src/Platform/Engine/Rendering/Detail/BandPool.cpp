@@ -7,7 +7,7 @@
 namespace Platform::Engine::Detail
 {
 
-BandPool::BandPool(int threads)
+BandPool::BandPool(int threads, std::chrono::microseconds spin) : _spin(spin)
 {
     PLATFORM_ASSERT(threads >= 1, "a band pool has at least the calling thread");
     _workers.reserve(static_cast<std::size_t>(threads - 1));
@@ -45,11 +45,33 @@ void BandPool::Run(int bands, Job job, void* context)
     if (shared)
         _start.notify_all();
     Work(0);
+    if (shared)
+        Spin([this] { return _busy.load(std::memory_order_relaxed) == 0; });
     std::unique_lock lock(_mutex);
     if (shared)
         _done.wait(lock, [this] { return _busy == 0; });
     if (_failure)
         std::rethrow_exception(std::exchange(_failure, nullptr));
+}
+
+template <typename Done> bool BandPool::Spin(Done&& done) const
+{
+    if (_spin.count() <= 0)
+        return false;
+    // What the spin saw is read again under the mutex, which orders the frame's work.
+    const auto until = std::chrono::steady_clock::now() + _spin;
+    do
+    {
+        for (int i = 0; i < 64; ++i)
+        {
+            if (done())
+                return true;
+#if defined(__x86_64__)
+            __builtin_ia32_pause();
+#endif
+        }
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
 }
 
 void BandPool::Work(int thread)
@@ -75,6 +97,7 @@ void BandPool::Serve(int thread)
     std::uint64_t seen = 0;
     for (;;)
     {
+        Spin([&] { return _generation.load(std::memory_order_relaxed) != seen; });
         {
             std::unique_lock lock(_mutex);
             _start.wait(lock, [&] { return _stop || _generation != seen; });

@@ -2,7 +2,9 @@
 
 // The frame renderer's threads: `Run` hands out the bands of a frame to the calling thread and to
 // the pool's workers, each band to exactly one of them, and returns once every band is drawn.
-// The workers sleep between frames. A pool of one thread has no worker: the caller draws every
+// The workers sleep between frames; a pool made with a spin first polls for that long before
+// sleeping, the workers for the next frame and the caller for the last band (a thread woken from
+// its sleep costs the wake-up). A pool of one thread has no worker: the caller draws every
 // band itself, in order.
 //
 // A band's work reads only the frame's frozen picture and writes only its own rows (see
@@ -12,6 +14,7 @@
 // joins the workers.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -30,7 +33,7 @@ public:
     using Job = void (*)(void* context, int band, int thread);
 
     // `threads` from 1 up; threads − 1 workers start at once.
-    explicit BandPool(int threads);
+    explicit BandPool(int threads, std::chrono::microseconds spin = std::chrono::microseconds{0});
     ~BandPool();
     BandPool(const BandPool&) = delete;
     BandPool& operator=(const BandPool&) = delete;
@@ -42,13 +45,17 @@ public:
 private:
     void Work(int thread);
     void Serve(int thread);
+    // Polls `done` for the pool's spin; whether it came true.
+    template <typename Done> bool Spin(Done&& done) const;
 
     std::vector<std::thread> _workers;
     std::mutex _mutex;
     std::condition_variable _start;
     std::condition_variable _done;
-    std::uint64_t _generation = 0;
-    int _busy = 0;
+    std::chrono::microseconds _spin;
+    // Written under the mutex; read without it only while spinning.
+    std::atomic<std::uint64_t> _generation{0};
+    std::atomic<int> _busy{0};
     bool _stop = false;
     // The running frame's work, set under the mutex before the workers wake.
     Job _job = nullptr;
