@@ -1,7 +1,9 @@
 #include "Views/Tutorial/TutorialScene.h"
 
+#include "Api/Scenes/ICanvasService.h"
 #include "Platform/DI/DiContainer.h"
 #include "Platform/Engine/Object.h"
+#include "Platform/Engine/UI/Canvas.h"
 #include "Views/Tutorial/TutorialSceneTemplates.h"
 
 #include <memory>
@@ -18,9 +20,14 @@ Platform::Engine::SceneSetup TutorialScene::Setup()
             *installer = std::make_shared<TutorialSceneInstaller>();
             container.Install(**installer);
         },
-        [installer](Platform::Engine::Scene&, Platform::DI::DiContainer&)
+        [installer](Platform::Engine::Scene&, Platform::DI::DiContainer& container)
         {
-            Platform::Engine::Object::Instantiate(TutorialSceneTemplates::Scene());
+            auto& flow = Platform::Engine::Object::Instantiate(TutorialSceneTemplates::Scene());
+            // The scene's canvas stands where the challenges screen's does: the way into a
+            // challenge takes it away while the player dresses (it would cover the model), the way
+            // back after the submission brings it again.
+            if (auto* canvas = flow.GetGameObject().GetComponentInChildren<Platform::Engine::Canvas>(true))
+                container.Resolve<ApplicationLayer::Scenes::ICanvasService>()->SetChallengesCanvas(canvas);
             if (*installer)
                 (*installer)->Start();
         }};

@@ -15,7 +15,8 @@ public:
 };
 
 // The home screen of a player in the tutorial: its installer runs on the scene's container, then
-// its objects (TutorialSceneTemplates::Scene) are made; the scene injects them afterwards.
+// its objects (TutorialSceneTemplates::Scene) are made, their canvas given to `ICanvasService` as
+// the home screen's; the scene injects them afterwards.
 class TutorialScene
 {
 public:

@@ -212,6 +212,9 @@ TEST_F(TutorialSceneTest, TheStepsPassedAtCreationPickThePanel)
 TEST_F(TutorialSceneTest, ANewPlayerGoesFromTheConceptToTheChallengeToTheResultsAndOnToTheHomeScreen)
 {
     LoadTutorial();
+    // The scene's canvas is the home screen's, which the way into a challenge switches off.
+    ASSERT_NE(canvasService->ChallengesCanvas(), nullptr);
+    EXPECT_EQ(canvasService->ChallengesCanvas(), GameObject::Find("Tutorial")->GetComponentInChildren<Canvas>(true));
     Frames(150, 10);
     ASSERT_EQ(Shown(), std::set<std::string>{"concept"});
     EXPECT_EQ(CardClothes(), (std::vector<int>{502, 504, 503, 501})) << "the most expensive first, equal prices in order";

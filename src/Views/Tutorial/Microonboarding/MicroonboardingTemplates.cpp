@@ -148,13 +148,17 @@ Microonboarding& MicroonboardingTemplates::Overlay(RectTransform& canvas, const 
     RectTransform& frame = Laid("Frame", fader);
     auto& frameGroup = frame.GetGameObject().AddComponent<CanvasGroup>();
     Surround(frame, FrameWidth, Accent);
-    RectTransform& labelTarget = Place(Child("LabelTarget", frame), {0.5f, data.labelSide > 0.0f ? 1.0f : 0.0f},
+    const float labelX = data.labelFromLeft ? 0.0f : 0.5f;
+    RectTransform& labelTarget = Place(Child("LabelTarget", frame), {labelX, data.labelSide > 0.0f ? 1.0f : 0.0f},
                                        {0.0f, 0.0f}, {0.0f, 70.0f * data.labelSide});
     labelTarget.SetPivot({0.5f, 0.5f});
     RectTransform& labelRect = Place(Child("Label", fader), {0.0f, 0.0f}, {900.0f, 90.0f}, {});
-    labelRect.SetPivot({0.5f, 0.5f});
+    labelRect.SetPivot({labelX, 0.5f});
     auto& labelGroup = labelRect.GetGameObject().AddComponent<CanvasGroup>();
-    Text(labelRect, 50.0f, Color::White()).SetText(data.text);
+    Label& caption = Text(labelRect, 50.0f, Color::White());
+    caption.SetText(data.text);
+    if (data.labelFromLeft)
+        caption.SetAlignment(TextAnchor::MiddleLeft);
 
     overlay.showAsHintAnimation.tweenGroups = {Ref<Common::Tweeners::TweenGroup>(FadeGroup("HintIn", rect, bodyGroup, 0.0f, 1.0f, 0.25f))};
     overlay.hideAnimation.tweenGroups = {Ref<Common::Tweeners::TweenGroup>(FadeGroup("HideOut", rect, faderGroup, 1.0f, 0.0f, 0.2f))};
@@ -222,7 +226,7 @@ void MicroonboardingTemplates::AddTo(GameObject& dressUpRoot)
     Overlay(canvas, {"BackOverlay", {Step::TutorialDressCodeBackSelect}, "Back to the dress code", -1.0f},
             [total](GameObject& holder) -> RectProvider& { return Reference(holder, total); });
     ScrollRect* barScroll = bar != nullptr ? bar->Parent()->GetGameObject().GetComponent<ScrollRect>() : nullptr;
-    Microonboarding& hairOverlay = Overlay(canvas, {"HairOverlay", {Step::TutorialHairCategorySelect}, "Now the hair"},
+    Microonboarding& hairOverlay = Overlay(canvas, {"HairOverlay", {Step::TutorialHairCategorySelect}, "Now the hair", 1.0f, false, false, true},
                                            [hair, barScroll](GameObject& holder) -> RectProvider&
                                            { return IntoView(holder, Reference(holder, hair), barScroll); });
     Microonboarding& shoesOverlay = Overlay(canvas, {"ShoesOverlay", {Step::TutorialShoesCategorySelect}, "And the shoes"},

@@ -44,6 +44,9 @@ public:
         float labelSide = 1.0f;
         bool autoActivate = false;
         bool disableHintOnClick = false;
+        // The label runs from the control's left edge rather than centred over it (a control at
+        // the screen's left edge).
+        bool labelFromLeft = false;
     };
 
     // Adds the guidance under the dress-up scene's root (`DressUp`, whose "Canvas" holds the
