@@ -197,6 +197,9 @@ void CanvasRenderer::Prepare(int width, int height)
             std::swap(_layers[j - 1], _layers[j]);
     for (const Canvas* canvas : _layers)
         PrepareLayer(*canvas);
+    std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::swap(_missed, _missedBefore);
+    _missed.clear();
 
     if (_frame % 30 == 0)
         Sweep();
@@ -861,7 +864,10 @@ std::size_t CanvasRenderer::SampleKeyHash::operator()(const SampleKey& key) cons
     mix(static_cast<std::uint32_t>(key.du));
     mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.count)) << 32 |
         static_cast<std::uint32_t>(key.rowFirst));
-    mix(std::bit_cast<std::uint32_t>(key.vTop) ^ std::bit_cast<std::uint32_t>(key.dv) << 1);
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.rowLast)) << 32 |
+        std::bit_cast<std::uint32_t>(key.top));
+    mix(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(key.vTop)) << 32 |
+        std::bit_cast<std::uint32_t>(key.dv));
     return static_cast<std::size_t>(h ^ h >> 29);
 }
 
@@ -888,20 +894,26 @@ void CanvasRenderer::KeepSamples(Command& command)
                         command.vTop,
                         command.top,
                         command.dv};
-    auto [it, added] = _samples.try_emplace(key);
-    SampleRows& rows = it->second;
-    if (added)
-        rows.firstFrame = _frame;
-    rows.usedFrame = _frame;
-    if (rows.firstFrame == _frame)
-        return;
-    if (rows.state.empty())
+    const std::size_t hash = SampleKeyHash{}(key);
+    auto it = _samples.find(key);
+    if (it == _samples.end())
     {
+        auto byHash = [](const std::pair<std::size_t, SampleKey>& a, const std::pair<std::size_t, SampleKey>& b)
+        { return a.first < b.first; };
+        const auto [first, last] =
+            std::equal_range(_missedBefore.begin(), _missedBefore.end(), std::pair{hash, key}, byHash);
+        if (std::none_of(first, last, [&key](const auto& missed) { return missed.second == key; }))
+        {
+            _missed.emplace_back(hash, key);
+            return;
+        }
+        it = _samples.try_emplace(key).first;
         const auto height = static_cast<std::size_t>(key.rowLast - key.rowFirst);
-        rows.samples.resize(height * static_cast<std::size_t>(key.count));
-        rows.state.assign(height, 0);
+        it->second.samples.resize(height * static_cast<std::size_t>(key.count));
+        it->second.state.assign(height, 0);
     }
-    command.rows = &rows;
+    it->second.usedFrame = _frame;
+    command.rows = &it->second;
 }
 
 void CanvasRenderer::Sweep()

@@ -88,8 +88,6 @@ private:
     };
     struct SampleRows
     {
-        // Made at the second frame a key is drawn in: a picture that changes every frame keeps none.
-        std::uint64_t firstFrame = 0;
         std::uint64_t usedFrame = 0;
         std::vector<std::uint32_t> samples;
         // Per row: 0 not sampled yet, 1 sampled into its slot, 2 read straight from the picture.
@@ -169,6 +167,11 @@ private:
     std::uint64_t _frame = 0;
     std::unordered_map<const Label*, LabelEntry> _labels;
     std::unordered_map<SampleKey, SampleRows, SampleKeyHash> _samples;
+    // Rows are kept from the second frame in a row that draws a key, so that a picture that moves
+    // or changes every frame (a list flung, a tween) costs no allocation: the keys without kept
+    // rows drawn this frame and in the last one, with their hashes (the last one's sorted).
+    std::vector<std::pair<std::size_t, SampleKey>> _missed;
+    std::vector<std::pair<std::size_t, SampleKey>> _missedBefore;
     // The frame's picture, and buffers kept from frame to frame.
     std::vector<Command> _commands;
     std::vector<Triangle> _triangles;
