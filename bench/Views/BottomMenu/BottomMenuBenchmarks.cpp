@@ -71,6 +71,8 @@ void BM_HomeFrameWithBottomMenu(benchmark::State& state)
         return state.SkipWithError("the badge does not follow its changes");
     changeAllocations = 0;
     changes = 0;
+    // The fake server clock's call log grows with every countdown tick: the game's clock keeps none.
+    world.services->timeSync->calls.Stop();
     std::vector<double> seconds;
     seconds.reserve(1 << 16);
     const std::size_t before = AllocationCount();

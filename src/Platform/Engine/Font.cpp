@@ -1,5 +1,7 @@
 #include "Platform/Engine/Font.h"
 
+#include "Platform/Engine/Detail/TextStorage.h"
+
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
 
@@ -115,27 +117,42 @@ float Font::MeasureWidth(std::string_view utf8Text, float size, FontStyle style)
 
 TextBitmap Font::Render(std::string_view utf8Text, float size, FontStyle style)
 {
-    PLATFORM_ASSERT_MAIN_THREAD();
     TextBitmap bitmap;
+    Detail::RenderText(utf8Text, size, style, bitmap);
+    return bitmap;
+}
+
+void Detail::RenderText(std::string_view utf8Text, float size, FontStyle style, TextBitmap& bitmap)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    bitmap.width = 0;
+    bitmap.height = 0;
+    bitmap.ascent = 0.0f;
+    bitmap.coverage.clear();
     if (utf8Text.empty() || !(size > 0) || !std::isfinite(size))
-        return bitmap;
+        return;
     const int whole = OpenSize(size).first;
     TTF_Font* font = Cache().Get(style, whole);
     std::string text(utf8Text); // the library reads up to a terminating NUL
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr)
-        return bitmap; // nothing to draw (a text of no width)
+        return; // nothing to draw (a text of no width)
     struct SurfaceEnd
     {
         SDL_Surface* surface;
         ~SurfaceEnd() { SDL_FreeSurface(surface); }
     } end{surface};
     if (surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0)
-        return bitmap;
+        return;
     bitmap.width = surface->w;
     bitmap.height = surface->h;
     bitmap.ascent = static_cast<float>(TTF_FontAscent(font));
-    bitmap.coverage.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+    const size_t pixels = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h);
+    // A bitmap drawn again (a label's changed text) gets some room to spare when it grows, so
+    // that the next text of about its size fits.
+    if (bitmap.coverage.capacity() != 0 && bitmap.coverage.capacity() < pixels)
+        bitmap.coverage.reserve(pixels + pixels / 4);
+    bitmap.coverage.resize(pixels);
     const Uint32 alphaMask = surface->format->Amask;
     const Uint8 alphaShift = surface->format->Ashift;
     for (int y = 0; y < surface->h; ++y)
@@ -148,7 +165,6 @@ TextBitmap Font::Render(std::string_view utf8Text, float size, FontStyle style)
             out[x] = static_cast<std::uint8_t>((row[x] & alphaMask) >> alphaShift);
     }
     SDL_UnlockSurface(surface);
-    return bitmap;
 }
 
 void Font::CloseAll()

@@ -1,5 +1,7 @@
 #include "Platform/Engine/RichText.h"
 
+#include "Platform/Engine/Detail/TextStorage.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,6 +112,9 @@ std::optional<int> Index(std::string_view text)
 class Parser
 {
 public:
+    Parser() = default;
+    explicit Parser(std::vector<RichTextRun> storage) : _runs(std::move(storage)) { _runs.clear(); }
+
     std::vector<RichTextRun> Run(std::string_view text)
     {
         size_t i = 0;
@@ -310,6 +315,11 @@ private:
 std::vector<RichTextRun> RichText::Parse(std::string_view text)
 {
     return Parser().Run(text);
+}
+
+std::vector<RichTextRun> Detail::ParseRichText(std::string_view text, std::vector<RichTextRun> storage)
+{
+    return Parser(std::move(storage)).Run(text);
 }
 
 std::string RichText::Escape(std::string_view text)

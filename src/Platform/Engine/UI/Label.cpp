@@ -1,11 +1,14 @@
 #include "Platform/Engine/UI/Label.h"
 
+#include "Platform/Engine/Detail/TextStorage.h"
 #include "Platform/Engine/RichText.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Platform::Engine
 {
@@ -34,12 +37,68 @@ float VerticalShare(TextAnchor alignment)
     return static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
 }
 
+// The storage that laid-out texts leave behind when their label changes, for the next layout to
+// fill again (labels are laid out on the main thread only): the runs of a few texts, a few
+// layouts, and the words and spaces of the one layout in progress. The shelves are fixed, so
+// keeping costs nothing either.
+constexpr std::size_t Kept = 4;
+
+struct Spare
+{
+    std::array<std::vector<RichTextRun>, Kept> runs;
+    std::size_t runCount = 0;
+    std::array<TextLayout, Kept> layouts;
+    std::size_t layoutCount = 0;
+    std::vector<Atom> word;
+    std::vector<Atom> spaces;
+};
+
+Spare& Spares()
+{
+    thread_local Spare spare;
+    return spare;
+}
+
+void KeepRuns(std::optional<std::vector<RichTextRun>>& runs)
+{
+    Spare& spare = Spares();
+    if (runs && spare.runCount < Kept)
+        spare.runs[spare.runCount++] = std::move(*runs);
+    runs.reset();
+}
+
+std::vector<RichTextRun> TakeRuns()
+{
+    Spare& spare = Spares();
+    return spare.runCount > 0 ? std::move(spare.runs[--spare.runCount]) : std::vector<RichTextRun>();
+}
+
+void KeepLayout(std::optional<TextLayout>& layout)
+{
+    Spare& spare = Spares();
+    if (layout && spare.layoutCount < Kept)
+        spare.layouts[spare.layoutCount++] = std::move(*layout);
+    layout.reset();
+}
+
+TextLayout TakeLayout()
+{
+    Spare& spare = Spares();
+    return spare.layoutCount > 0 ? std::move(spare.layouts[--spare.layoutCount]) : TextLayout{};
+}
+
+// Lines are made in `lines` (what it held is overwritten, its room kept): line by line, each
+// line's pieces in that line's own vector.
 class LineBuilder
 {
 public:
-    LineBuilder(float maxWidth, bool wrap, float emptyLineHeight)
-        : _maxWidth(maxWidth), _wrap(wrap), _emptyLineHeight(emptyLineHeight)
+    LineBuilder(std::vector<TextLine>& lines, std::vector<Atom>& pendingSpaces, float maxWidth, bool wrap,
+                float emptyLineHeight)
+        : _lines(lines), _pendingSpaces(pendingSpaces), _maxWidth(maxWidth), _wrap(wrap),
+          _emptyLineHeight(emptyLineHeight)
     {
+        _pendingSpaces.clear();
+        Open();
     }
 
     void Add(const std::vector<Atom>& word)
@@ -52,7 +111,7 @@ public:
             spacesWidth += space.width;
         // NOTE: a small tolerance, so that a text laid out in its own preferred width does not
         // wrap over rounding.
-        if (_wrap && _hasContent && _line.width + spacesWidth + wordWidth > _maxWidth + 0.01f)
+        if (_wrap && _hasContent && Line().width + spacesWidth + wordWidth > _maxWidth + 0.01f)
         {
             EndLine();
             _pendingSpaces.clear();
@@ -71,47 +130,66 @@ public:
     {
         // Spaces at the end of a line take no room.
         _pendingSpaces.clear();
-        if (_line.height == 0.0f)
-            _line.height = _emptyLineHeight;
-        _lines.push_back(std::move(_line));
-        _line = TextLine{};
+        if (Line().height == 0.0f)
+            Line().height = _emptyLineHeight;
+        ++_count;
+        Open();
         _hasContent = false;
     }
 
-    std::vector<TextLine> Finish()
+    void Finish()
     {
-        if (_hasContent || !_lines.empty() || !_line.pieces.empty())
+        if (_hasContent || _count > 0 || !Line().pieces.empty())
             EndLine();
-        return std::move(_lines);
+        _lines.resize(_count);
     }
 
 private:
+    TextLine& Line() { return _lines[_count]; }
+
+    // The next line, empty, in the storage's next slot.
+    void Open()
+    {
+        if (_count == _lines.size())
+        {
+            _lines.emplace_back();
+            return;
+        }
+        TextLine& line = _lines[_count];
+        line.pieces.clear();
+        line.x = 0.0f;
+        line.y = 0.0f;
+        line.width = 0.0f;
+        line.height = 0.0f;
+    }
+
     void Place(const Atom& atom)
     {
+        TextLine& line = Line();
         // Text of one run stays one piece; a sprite is always a piece of its own.
         const bool merge =
-            !_line.pieces.empty() && !atom.sprite && !_lastWasSprite && _line.pieces.back().run == atom.run;
+            !line.pieces.empty() && !atom.sprite && !_lastWasSprite && line.pieces.back().run == atom.run;
         if (merge)
         {
-            TextPiece& piece = _line.pieces.back();
+            TextPiece& piece = line.pieces.back();
             piece.text += atom.text;
             piece.width += atom.width;
         }
         else
         {
-            _line.pieces.push_back(TextPiece{atom.run, atom.text, _line.width, atom.width, atom.fontSize});
+            line.pieces.push_back(TextPiece{atom.run, atom.text, line.width, atom.width, atom.fontSize});
         }
         _lastWasSprite = atom.sprite;
-        _line.width += atom.width;
-        _line.height = std::max(_line.height, Font::Metrics(atom.fontSize, atom.face).lineHeight);
+        line.width += atom.width;
+        line.height = std::max(line.height, Font::Metrics(atom.fontSize, atom.face).lineHeight);
     }
 
+    std::vector<TextLine>& _lines;
+    std::vector<Atom>& _pendingSpaces;
     float _maxWidth;
     bool _wrap;
     float _emptyLineHeight;
-    std::vector<TextLine> _lines;
-    TextLine _line;
-    std::vector<Atom> _pendingSpaces;
+    std::size_t _count = 0;
     bool _hasContent = false;
     bool _lastWasSprite = false;
 };
@@ -123,7 +201,7 @@ void Label::SetText(std::string value)
     if (_text == value)
         return;
     _text = std::move(value);
-    _runs.reset();
+    KeepRuns(_runs);
     Changed();
 }
 
@@ -149,7 +227,7 @@ void Label::SetAlignment(TextAnchor value)
     if (_alignment == value)
         return;
     _alignment = value;
-    _layout.reset();
+    KeepLayout(_layout);
     ++_revision;
 }
 
@@ -176,25 +254,28 @@ void Label::SetSpriteSheet(std::vector<::Platform::Engine::Sprite> value)
 void Label::Changed()
 {
     ++_revision;
-    _unwrapped.reset();
-    _layout.reset();
+    KeepLayout(_unwrapped);
+    KeepLayout(_layout);
     SetLayoutDirty();
 }
 
 const std::vector<RichTextRun>& Label::Runs() const
 {
     if (!_runs)
-        _runs = RichText::Parse(_text);
+        _runs = Detail::ParseRichText(_text, TakeRuns());
     return *_runs;
 }
 
 TextLayout Label::LayoutInWidth(float width) const
 {
     const bool wrap = _wordWrapping && std::isfinite(width);
-    LineBuilder builder(wrap ? width : std::numeric_limits<float>::infinity(), wrap,
+    TextLayout layout = TakeLayout();
+    Spare& spare = Spares();
+    LineBuilder builder(layout.lines, spare.spaces, wrap ? width : std::numeric_limits<float>::infinity(), wrap,
                         _fontSize > 0.0f ? Font::Metrics(_fontSize, _fontStyle).lineHeight : 0.0f);
     const auto& runs = Runs();
-    std::vector<Atom> word;
+    std::vector<Atom>& word = spare.word;
+    word.clear();
     auto flushWord = [&]
     {
         if (word.empty())
@@ -250,9 +331,10 @@ TextLayout Label::LayoutInWidth(float width) const
         flushChunk();
     }
     flushWord();
+    builder.Finish();
 
-    TextLayout layout;
-    layout.lines = builder.Finish();
+    layout.width = 0.0f;
+    layout.height = 0.0f;
     for (const TextLine& line : layout.lines)
     {
         layout.width = std::max(layout.width, line.width);
@@ -266,6 +348,7 @@ const TextLayout& Label::Layout() const
     const Rect rect = GetRectTransform().Rect();
     if (_layout && _layoutWidth == rect.width && _layoutHeight == rect.height)
         return *_layout;
+    KeepLayout(_layout);
     TextLayout layout = LayoutInWidth(rect.width);
     const float top = (rect.height - layout.height) * VerticalShare(_alignment);
     float y = top;

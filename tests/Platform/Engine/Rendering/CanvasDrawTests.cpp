@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using namespace RenderingTests;
 
@@ -371,6 +372,44 @@ TEST_F(LabelDrawTest, RenderedRunsFollowTheLabelsChanges)
     EXPECT_LT(Count(*frame, box, Lit), red / 2);
     label.SetText("");
     EXPECT_EQ(Count(*Frame(), box, Lit), 0);
+}
+
+// A label's text changed again and again is laid out and drawn in the storage of its earlier
+// texts: each frame must be the frame of a new label given only that text.
+TEST_F(LabelDrawTest, ALabelWhoseTextChangesDrawsAsANewLabelWithThatText)
+{
+    const std::vector<std::string> texts{
+        "Live in 30 min", "Live in 29 min", "AB <color=#FF0000>CDEF</color> <b>bold</b> tail",
+        "two words\nand a second line", "W", "", "Next gift in 05:59:58, a line long enough to wrap twice in the box",
+        "Live in 1 h"};
+    auto& changed = MakeLabel(20, 400, 300, 200, texts.front());
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        changed.GetGameObject().SetActive(true);
+        changed.SetText(text);
+        auto drawn = Frame();
+        const std::string lines = [&]
+        {
+            std::string out;
+            for (const TextLine& line : changed.Layout().lines)
+                out += std::to_string(line.pieces.size()) + ":" + std::to_string(line.width) + " ";
+            return out;
+        }();
+        changed.GetGameObject().SetActive(false);
+        auto& fresh = MakeLabel(20, 400, 300, 200, text);
+        auto expected = Frame();
+        std::string freshLines;
+        for (const TextLine& line : fresh.Layout().lines)
+            freshLines += std::to_string(line.pieces.size()) + ":" + std::to_string(line.width) + " ";
+        EXPECT_EQ(lines, freshLines);
+        int differing = 0;
+        for (int y = 0; y < expected->Height(); ++y)
+            for (int x = 0; x < expected->Width(); ++x)
+                differing += drawn->GetPixel(x, y) == expected->GetPixel(x, y) ? 0 : 1;
+        EXPECT_EQ(differing, 0);
+        fresh.GetGameObject().SetActive(false);
+    }
 }
 
 TEST_F(LabelDrawTest, OverflowModesDecideWhatLiesPastTheRectangle)

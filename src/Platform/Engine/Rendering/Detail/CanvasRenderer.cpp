@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/TextStorage.h"
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Detail/PixelKernels.h"
@@ -466,7 +467,15 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
         entry.height == r.height && entry.pixelScale == pixelScale)
         return entry;
 
-    entry.pieces.clear();
+    // The pieces are rendered again in the entry's own: their coverage keeps its room, so a
+    // text that changed to one of the same size allocates nothing.
+    std::size_t used = 0;
+    auto nextPiece = [&entry, &used]() -> LabelPiece&
+    {
+        if (used == entry.pieces.size())
+            entry.pieces.emplace_back();
+        return entry.pieces[used];
+    };
     entry.label = Ref<Label>(const_cast<Label*>(&label));
     entry.revision = label.Revision();
     entry.width = r.width;
@@ -496,7 +505,11 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
                 // As tall as the run's font size, centred on the text's middle.
                 const FontMetrics metrics = Font::Metrics(piece.fontSize, faceOf(run));
                 const float middle = baseline - (metrics.ascent + metrics.descent) * 0.5f - raise;
-                LabelPiece& added = entry.pieces.emplace_back();
+                LabelPiece& added = nextPiece();
+                ++used;
+                added.coverage.clear();
+                added.pixelWidth = 0;
+                added.pixelHeight = 0;
                 added.run = piece.run;
                 added.x = line.x + piece.x;
                 added.y = middle - piece.fontSize * 0.5f;
@@ -506,13 +519,16 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
             }
             if (piece.text.find_first_not_of(' ') == std::string::npos)
                 continue;
-            TextBitmap bitmap = Font::Render(piece.text, piece.fontSize * pixelScale, faceOf(run));
+            LabelPiece& added = nextPiece();
+            TextBitmap bitmap;
+            bitmap.coverage.swap(added.coverage);
+            RenderText(piece.text, piece.fontSize * pixelScale, faceOf(run), bitmap);
+            bitmap.coverage.swap(added.coverage);
             if (bitmap.width == 0 || bitmap.height == 0 ||
-                bitmap.coverage.size() !=
+                added.coverage.size() !=
                     static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(bitmap.height))
                 continue;
-            LabelPiece& added = entry.pieces.emplace_back();
-            added.coverage = std::move(bitmap.coverage);
+            ++used;
             added.pixelWidth = bitmap.width;
             added.pixelHeight = bitmap.height;
             added.run = piece.run;
@@ -522,6 +538,7 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
             added.height = static_cast<float>(bitmap.height) / pixelScale;
         }
     }
+    entry.pieces.resize(used);
     return entry;
 }
 
