@@ -16,6 +16,7 @@
 #include "FrameSpread.h"
 #include "CompositionRoot/SkinToneContainerInstaller.h"
 #include "DressUp/Cards/CardTestSupport.h"
+#include "DressUp/Clothes/ModelWardrobe.h"
 #include "DressUp/ClothesPanel/PanelServices.h"
 #include "DressUp/DeadlineTimerServices.h"
 #include "DressUp/TopBar/TopBarServices.h"
@@ -73,9 +74,11 @@ using Guided = Drapo::Shared::Models::Users::Bidirectional::OnboardingSteps;
 using Status = Drapo::ApplicationLayer::Tutorial::IMicroonboardingConditions::StepsStatus;
 
 constexpr int FrameMs = 16;
-constexpr int MakeUpId = 301;
-constexpr int HairGroupId = 21;
-constexpr int HairId = 211;
+using ModelTests::Wardrobe::ColourOf;
+using ModelTests::Wardrobe::Formats;
+using ModelTests::Wardrobe::OffsetsOf;
+using ModelTests::Wardrobe::HairId;
+using ModelTests::Wardrobe::MakeUpId;
 
 class QuietHandler final : public Platform::ILogHandler
 {
@@ -85,54 +88,6 @@ public:
     }
     void LogException(const std::exception_ptr&, const Platform::ILogContext*) override {}
 };
-
-Color32 ColourOf(const std::string& url)
-{
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : url)
-        hash = (hash ^ c) * 16777619u;
-    return {static_cast<std::uint8_t>(hash), static_cast<std::uint8_t>(hash >> 8), static_cast<std::uint8_t>(hash >> 16), 255};
-}
-
-DressupImagesUrls Formats()
-{
-    DressupImagesUrls urls;
-    urls.ClothesImage = "clothes/{0}_{1}.png";
-    urls.HairImage = "hair/{0}_{1}.png";
-    urls.MakeupImage = "makeup/{0}_{1}.png";
-    urls.Sticker = "stickers/{0}.png";
-    urls.Tattoo = "tattoos/{0}.png";
-    urls.TopUnderwear = "underwear/top.png";
-    urls.BottomUnderwear = "underwear/bottom.png";
-    return urls;
-}
-
-DressupOffsets OffsetsOf(std::initializer_list<DressupImageType> types)
-{
-    DressupOffsets::OffsetMap map;
-    for (DressupImageType type : types)
-        map.Set(Platform::Text::EnumToString(type), std::pair<int, int>{2, 3});
-    return DressupOffsets(std::move(map));
-}
-
-std::shared_ptr<DressupMetadata> Metadata()
-{
-    auto metadata = std::make_shared<DressupMetadata>();
-    metadata->ImageUrls = Formats();
-    DressupPositioning hair;
-    hair.FrontLayerIndex = 60;
-    hair.MidLayerIndex = 55;
-    hair.BackLayerIndex = 2;
-    hair.Position = Coordinates2D(0, -100);
-    metadata->HairPositioning = hair;
-    DressupPositioning makeUp;
-    makeUp.FrontLayerIndex = 14;
-    makeUp.Position = Coordinates2D(0, -130);
-    metadata->MakeupPositioning = makeUp;
-    metadata->TopUnderwearMetadata = UnderwearMetadata(Coordinates3D(0, -40, 12), Coordinates2D(20, 10));
-    metadata->BottomUnderwearMetadata = UnderwearMetadata(Coordinates3D(0, 20, 11), Coordinates2D(20, 10));
-    return metadata;
-}
 
 // The first object named `name` under `root` (depth first), or null.
 Transform* Find(Transform& root, std::string_view name)
@@ -185,7 +140,7 @@ public:
         deadline.BindInto(container);
 
         UrlPathUtils::SetImageUrls(Formats());
-        metadata->metadata = Metadata();
+        metadata->metadata = ModelTests::Wardrobe::Metadata();
         skins->SkinDictionary = Drapo::CompositionRoot::SkinToneContainerInstaller::GeneratedBodies()->SkinDictionary;
         cards.timeSync->now = Platform::DateTime(2026, 5, 1, 12, 0, 0, Platform::DateTimeKind::Utc);
         Wardrobe();
@@ -277,36 +232,7 @@ private:
     // The base make-up, hair and skin tone, and two skirts on the model.
     void Wardrobe()
     {
-        for (const std::string url : {"underwear/top.png", "underwear/bottom.png"})
-            pictures->Add(url, 40, 20, ColourOf(url));
-        MakeupModel makeUp;
-        makeUp.Id = MakeUpId;
-        makeUp.Name = "Rose";
-        makeUp.Offsets = OffsetsOf({DressupImageType::FullFront});
-        makeUp.Version = 1;
-        DressUpFakes::FakeCatalogue::Put(catalogue->makeUps, makeUp);
-        for (int type : {1, 4, 8})
-        {
-            const std::string url = UrlPathUtils::MakeUpImageUrlWithSkins(MakeUpId, DressupImageType::FullFront, type);
-            pictures->Add(url, 8, 8, ColourOf(url));
-        }
-        HairGroupModel group;
-        group.Id = HairGroupId;
-        group.Name = "Bob";
-        group.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasFullBackImage;
-        group.Offsets = OffsetsOf({DressupImageType::FullFront, DressupImageType::FullBack});
-        HairModel hair;
-        hair.Id = HairId;
-        hair.HairGroupId = HairGroupId;
-        hair.Version = 1;
-        group.HairModels = {hair};
-        DressUpFakes::FakeCatalogue::Put(catalogue->hairGroups, group);
-        DressUpFakes::FakeCatalogue::Put(catalogue->hairs, hair);
-        for (DressupImageType type : {DressupImageType::FullFront, DressupImageType::FullBack})
-        {
-            const std::string url = UrlPathUtils::HairImageUrl(HairId, type);
-            pictures->Add(url, 8, 8, ColourOf(url));
-        }
+        ModelTests::Wardrobe::PutBase(*catalogue, *pictures);
 
         std::vector<Network::Data::Look::ClothesPtr> worn;
         for (const auto& [id, sub, front] : {std::tuple{1101, 31, 30}, std::tuple{1102, 32, 34}})

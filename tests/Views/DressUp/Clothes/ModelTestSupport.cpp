@@ -9,34 +9,6 @@ namespace ModelTests
 using Drapo::ApplicationLayer::API::UrlPathUtils;
 using Drapo::ApplicationLayer::ImageLoader;
 
-namespace
-{
-
-std::shared_ptr<DressupMetadata> TestMetadata()
-{
-    auto metadata = std::make_shared<DressupMetadata>();
-    metadata->ImageUrls = Formats();
-    DressupPositioning hair;
-    hair.FrontLayerIndex = 60;
-    hair.MidLayerIndex = 55;
-    hair.BackLayerIndex = 2;
-    hair.Position = Coordinates2D(0, -100);
-    metadata->HairPositioning = hair;
-    DressupPositioning makeUp;
-    makeUp.FrontLayerIndex = 14;
-    makeUp.Position = Coordinates2D(0, -130);
-    metadata->MakeupPositioning = makeUp;
-    metadata->StickersMetadata = StickersMetadata(
-        StickerLocationMetadata(1, Coordinates3D(0, 0, 1)), StickerLocationMetadata(2, Coordinates3D(-40, 20, 80)),
-        StickerLocationMetadata(3, Coordinates3D(40, 20, 81)), StickerLocationMetadata(4, Coordinates3D(-60, 0, 82)),
-        StickerLocationMetadata(5, Coordinates3D(60, 0, 83)));
-    metadata->TopUnderwearMetadata = UnderwearMetadata(Coordinates3D(0, -40, 12), Coordinates2D(20, 10));
-    metadata->BottomUnderwearMetadata = UnderwearMetadata(Coordinates3D(0, 20, 11), Coordinates2D(20, 10));
-    return metadata;
-}
-
-} // namespace
-
 ModelTest::ModelTest()
 {
     container.Bind<Platform::ILogger>().FromInstance(Platform::DefaultLoggerShared());
@@ -55,40 +27,9 @@ ModelTest::ModelTest()
     pools->Bind(ModelTemplates::TattooItem());
 
     UrlPathUtils::SetImageUrls(Formats());
-    metadata->metadata = TestMetadata();
+    metadata->metadata = Wardrobe::Metadata();
 
-    for (const std::string url : {"underwear/top.png", "underwear/bottom.png"})
-        pictures->Add(url, 40, 20, ColourOf(url));
-
-    MakeupModel makeUp;
-    makeUp.Id = MakeUpId;
-    makeUp.Name = "Rose";
-    makeUp.Offsets = OffsetsOf({DressupImageType::FullFront});
-    makeUp.Version = 1;
-    DressUpFakes::FakeCatalogue::Put(catalogue->makeUps, makeUp);
-    for (int type : {1, 4, 8})
-    {
-        const std::string url = UrlPathUtils::MakeUpImageUrlWithSkins(MakeUpId, DressupImageType::FullFront, type);
-        pictures->Add(url, 8, 8, ColourOf(url));
-    }
-
-    HairGroupModel group;
-    group.Id = HairGroupId;
-    group.Name = "Bob";
-    group.Flags = DressupFlags::HasFullFrontImage | DressupFlags::HasFullBackImage;
-    group.Offsets = OffsetsOf({DressupImageType::FullFront, DressupImageType::FullBack});
-    HairModel hair;
-    hair.Id = HairId;
-    hair.HairGroupId = HairGroupId;
-    hair.Version = 1;
-    group.HairModels = {hair};
-    DressUpFakes::FakeCatalogue::Put(catalogue->hairGroups, group);
-    DressUpFakes::FakeCatalogue::Put(catalogue->hairs, hair);
-    for (DressupImageType type : {DressupImageType::FullFront, DressupImageType::FullBack})
-    {
-        const std::string url = UrlPathUtils::HairImageUrl(HairId, type);
-        pictures->Add(url, 8, 8, ColourOf(url));
-    }
+    Wardrobe::PutBase(*catalogue, *pictures);
 
     for (const auto& [id, name] : {std::pair{1, "Dos"}, std::pair{2, "Bras"}})
         DressUpFakes::FakeCatalogue::Put(catalogue->tattooLocations, TattooLocationModel{id, name, Coordinates3D(30, 50 * id, 15 + id)});
@@ -206,10 +147,7 @@ ItemLoadingResult ModelTest::Result(const Platform::Task<ItemLoadingResult>& cal
 
 Color32 ModelTest::ColourOf(const std::string& url)
 {
-    uint32_t hash = 2166136261u;
-    for (unsigned char c : url)
-        hash = (hash ^ c) * 16777619u;
-    return {static_cast<uint8_t>(hash), static_cast<uint8_t>(hash >> 8), static_cast<uint8_t>(hash >> 16), 255};
+    return Wardrobe::ColourOf(url);
 }
 
 std::optional<Color32> ModelTest::Shows(const Platform::Engine::Ref<Platform::Engine::SpriteRenderer>& renderer)

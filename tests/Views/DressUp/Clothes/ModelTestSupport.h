@@ -33,6 +33,7 @@
 #include "Views/DressUp/Clothes/GirlView.h"
 #include "Views/DressUp/Clothes/ModelTemplates.h"
 #include "Views/DressUp/Clothes/UnderwearComponent.h"
+#include "DressUp/Clothes/ModelWardrobe.h"
 
 #include <initializer_list>
 #include <memory>
@@ -49,41 +50,23 @@ using ViewTests::ViewTest;
 // The skin tones (the model's body component of the same name is Clothes::SkinTone).
 using Tone = Drapo::Shared::Models::Dressup::Bidirectional::SkinTone;
 
-// The addresses of the test's pictures: "<kind>/<id>_<type>.png" as the formats give them.
-inline DressupImagesUrls Formats()
-{
-    DressupImagesUrls urls;
-    urls.ClothesImage = "clothes/{0}_{1}.png";
-    urls.HairImage = "hair/{0}_{1}.png";
-    urls.MakeupImage = "makeup/{0}_{1}.png";
-    urls.Sticker = "stickers/{0}.png";
-    urls.Tattoo = "tattoos/{0}.png";
-    urls.TopUnderwear = "underwear/top.png";
-    urls.BottomUnderwear = "underwear/bottom.png";
-    return urls;
-}
+using Wardrobe::Formats;
 
 inline std::string ClothesUrl(int id, DressupImageType type)
 {
     return Drapo::ApplicationLayer::API::UrlPathUtils::ClothesImageUrl(id, type);
 }
 
-inline DressupOffsets OffsetsOf(std::initializer_list<DressupImageType> types, std::pair<int, int> pivot = {2, 3})
-{
-    DressupOffsets::OffsetMap map;
-    for (DressupImageType type : types)
-        map.Set(Platform::Text::EnumToString(type), pivot);
-    return DressupOffsets(std::move(map));
-}
+using Wardrobe::OffsetsOf;
 
 class ModelTest : public ViewTest
 {
 protected:
     using LookPtr = std::shared_ptr<Network::Data::Look>;
 
-    static constexpr int MakeUpId = 301;
-    static constexpr int HairGroupId = 21;
-    static constexpr int HairId = 211;
+    static constexpr int MakeUpId = Wardrobe::MakeUpId;
+    static constexpr int HairGroupId = Wardrobe::HairGroupId;
+    static constexpr int HairId = Wardrobe::HairId;
     static constexpr int StickerAnchor = 3;
     static constexpr int TattooLocation = 2;
 
