@@ -12,6 +12,8 @@ endif()
 # (sanitizers, debug info) takes up to about 2.6 GB to compile, so eight at once no longer fit in
 # 24 GB. Every compile goes through a pool sized from the machine's memory, whatever -j asks for;
 # the heaviest translation units (Beast, Asio) and the test links through smaller pools.
+# The debug preset keeps line tables only (-g1): the sanitizers' reports still name every file
+# and line, and a test file compiles in about three quarters of the time and a sixth less memory.
 set(DRAPO_MEMORY_PER_COMPILE_MB 3400 CACHE STRING "Memory to allow for each compile job")
 set(DRAPO_MEMORY_PER_LINK_MB 8000 CACHE STRING "Memory to allow for each link job")
 cmake_host_system_information(RESULT _drapo_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
