@@ -57,16 +57,6 @@ void DrawCoverageSpan(std::uint32_t* dst, int count, const TexelSource& s, std::
 
 } // namespace
 
-std::int32_t Fixed(float t)
-{
-    return static_cast<std::int32_t>((t + 0.5f) * 65536.0f);
-}
-
-std::int32_t Step(float slope)
-{
-    return static_cast<std::int32_t>(std::lround(slope * 65536.0f));
-}
-
 bool TexelSource::Init(const Texture2D& texture, float rectX, float rectY, float rectWidth, float rectHeight)
 {
     if (texture.IsDestroyed())

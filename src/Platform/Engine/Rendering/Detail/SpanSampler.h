@@ -11,6 +11,7 @@
 
 #include "Platform/Engine/Forward.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -60,8 +61,15 @@ struct SpanScratch
 };
 
 // A texel coordinate in the fixed point, and a step along a row.
-std::int32_t Fixed(float t);
-std::int32_t Step(float slope);
+// (In the header: the fast path takes them once per row of every command.)
+inline std::int32_t Fixed(float t)
+{
+    return static_cast<std::int32_t>((t + 0.5f) * 65536.0f);
+}
+inline std::int32_t Step(float slope)
+{
+    return static_cast<std::int32_t>(std::lround(slope * 65536.0f));
+}
 
 // Draws `count` pixels at `dst`: the samples of `source` from (u, v) by (du, dv), multiplied by
 // the premultiplied `tint` (unless `plain`, white), over what is there.
