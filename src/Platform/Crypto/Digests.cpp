@@ -148,4 +148,30 @@ Sha256Digest Sha256Hasher::Hash(std::string_view utf8Text)
     return out;
 }
 
+void Sha256Hasher::Begin()
+{
+    if (EVP_DigestInit_ex2(_context->Digest, Sha256Implementation(), nullptr) != 1)
+        Detail::ThrowOpenSslFailure("The SHA-256 digest could not be computed.");
+}
+
+void Sha256Hasher::Update(std::string_view bytes)
+{
+    if (EVP_DigestUpdate(_context->Digest, bytes.data(), bytes.size()) != 1)
+        Detail::ThrowOpenSslFailure("The SHA-256 digest could not be computed.");
+}
+
+void Sha256Hasher::Update(std::span<const uint8_t> bytes)
+{
+    Update(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Sha256Digest Sha256Hasher::Final()
+{
+    Sha256Digest out{};
+    unsigned int size = 0;
+    if (EVP_DigestFinal_ex(_context->Digest, out.data(), &size) != 1 || size != out.size())
+        Detail::ThrowOpenSslFailure("The SHA-256 digest could not be computed.");
+    return out;
+}
+
 } // namespace Platform::Crypto

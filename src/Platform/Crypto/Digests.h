@@ -45,15 +45,26 @@ std::string ToHex(std::span<const uint8_t> bytes, HexCase letterCase);
 // SHA-256 of many texts in a row: the digest's implementation is looked up once per process and
 // one context is reused for every text, where each `Sha256` call sets up its own. One hasher
 // serves one thread at a time.
+//
+// A text can also be taken in pieces: `Begin`, then `Update` with its bytes in order, then
+// `Final`. Pieces of whole 64-byte blocks are hashed where they lie; any other piece leaves its
+// last partial block to be copied and finished with the next one. `Hash` starts again.
 class Sha256Hasher
 {
 public:
+    static constexpr size_t BlockSize = 64;
+
     Sha256Hasher();
     ~Sha256Hasher();
     Sha256Hasher(const Sha256Hasher&) = delete;
     Sha256Hasher& operator=(const Sha256Hasher&) = delete;
 
     Sha256Digest Hash(std::string_view utf8Text);
+
+    void Begin();
+    void Update(std::string_view bytes);
+    void Update(std::span<const uint8_t> bytes);
+    Sha256Digest Final();
 
 private:
     struct Context;

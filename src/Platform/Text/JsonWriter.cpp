@@ -4,6 +4,7 @@
 #include "Platform/Core/Guid.h"
 #include "Platform/Text/CamelCase.h"
 #include "Platform/Text/Detail/Base64.h"
+#include "Platform/Text/Detail/JsonEscapes.h"
 #include "Platform/Text/Detail/Utf8.h"
 #include "Platform/Text/IsoDateTime.h"
 #include "Platform/Text/NumberText.h"
@@ -25,85 +26,6 @@ void AppendUnicodeEscape(std::string& out, uint32_t unit)
     out += HexDigits[(unit >> 8) & 0xF];
     out += HexDigits[(unit >> 4) & 0xF];
     out += HexDigits[unit & 0xF];
-}
-
-// Bytes that the plain copy loop must stop at: the quote, the backslash, control characters
-// and every byte of a multi-byte sequence.
-struct StopTable
-{
-    bool Stop[256] = {};
-    constexpr StopTable()
-    {
-        for (int c = 0; c < 0x20; ++c)
-            Stop[c] = true;
-        Stop[static_cast<unsigned char>('"')] = true;
-        Stop[static_cast<unsigned char>('\\')] = true;
-        for (int c = 0x80; c < 0x100; ++c)
-            Stop[c] = true;
-    }
-};
-constexpr StopTable Stops;
-
-bool IsContinuation(unsigned char c)
-{
-    return (c & 0xC0) == 0x80;
-}
-
-// Where the bytes from `pos` that are copied as they stand end: ASCII that needs no escape.
-size_t PlainAsciiRun(std::string_view text, size_t pos)
-{
-    while (pos < text.size() && !Stops.Stop[static_cast<unsigned char>(text[pos])])
-        ++pos;
-    return pos;
-}
-
-// The same, also over well-formed multi-byte sequences other than the three line breaks that
-// are escaped (U+0085, U+2028, U+2029); anything else stops the run for the careful path.
-size_t PlainRun(std::string_view text, size_t pos)
-{
-    const size_t size = text.size();
-    const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
-    while (pos < size)
-    {
-        const unsigned char c = byte(pos);
-        if (!Stops.Stop[c])
-        {
-            ++pos;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF)
-        {
-            if (pos + 1 >= size || !IsContinuation(byte(pos + 1)) || (c == 0xC2 && byte(pos + 1) == 0x85))
-                return pos;
-            pos += 2;
-            continue;
-        }
-        if (c >= 0xE0 && c <= 0xEF)
-        {
-            if (pos + 2 >= size || !IsContinuation(byte(pos + 1)) || !IsContinuation(byte(pos + 2)))
-                return pos;
-            const unsigned char second = byte(pos + 1);
-            // Overlong forms, the surrogates and the two Unicode line separators.
-            if ((c == 0xE0 && second < 0xA0) || (c == 0xED && second > 0x9F) ||
-                (c == 0xE2 && second == 0x80 && (byte(pos + 2) == 0xA8 || byte(pos + 2) == 0xA9)))
-                return pos;
-            pos += 3;
-            continue;
-        }
-        if (c >= 0xF0 && c <= 0xF4)
-        {
-            if (pos + 3 >= size || !IsContinuation(byte(pos + 1)) || !IsContinuation(byte(pos + 2)) ||
-                !IsContinuation(byte(pos + 3)))
-                return pos;
-            const unsigned char second = byte(pos + 1);
-            if ((c == 0xF0 && second < 0x90) || (c == 0xF4 && second > 0x8F))
-                return pos;
-            pos += 4;
-            continue;
-        }
-        return pos;
-    }
-    return pos;
 }
 
 void AppendNumberWithPoint(std::string& out, size_t start)
@@ -128,7 +50,7 @@ void JsonWriter::AppendQuoted(std::string& out, std::string_view text, JsonEscap
     const size_t size = text.size();
     while (pos < size)
     {
-        size_t run = escaping == JsonEscaping::NonAscii ? PlainAsciiRun(text, pos) : PlainRun(text, pos);
+        size_t run = escaping == JsonEscaping::NonAscii ? Detail::PlainAsciiRun(text, pos) : Detail::PlainRun(text, pos);
         out.append(text.data() + pos, run - pos);
         pos = run;
         if (pos >= size)

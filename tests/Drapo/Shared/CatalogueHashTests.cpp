@@ -216,6 +216,8 @@ void ExpectGolden(const T& record, const char* text, const char* hash)
     EXPECT_EQ(HashValidator::Hash(record), hash);
     // The server's text read back gives the server's checksum again.
     EXPECT_EQ(HashValidator::Hash(Json::Deserialize<T>(text)), hash);
+    // A set of the one record: the checksum of its checksum's text.
+    EXPECT_EQ(HashValidator().CalculateHash(std::vector<T>{record}), HashValidator::Hash(std::string(hash)));
 }
 
 TEST(CatalogueHash, ItemChecksumsEqualTheServers)
@@ -297,6 +299,7 @@ void ExpectNullsKept(std::initializer_list<NullRow> rows)
         ASSERT_NO_THROW(record = Json::Deserialize<T>(row.Text));
         EXPECT_EQ(Json::Serialize(record), row.Text);
         EXPECT_EQ(HashValidator::Hash(record), row.Hash);
+        EXPECT_EQ(HashValidator().CalculateHash(std::vector<T>{record}), HashValidator::Hash(std::string(row.Hash)));
     }
 }
 

@@ -106,6 +106,35 @@ TEST(DigestTest, AReusedHasherGivesEachTextItsOwnDigest)
         EXPECT_EQ(hasher.Hash(text), Sha256(text)) << text;
 }
 
+// A text taken in pieces (whole blocks, partial ones, empty ones, one byte) has the digest of the
+// whole text, and a hasher left in the middle of one starts the next text afresh.
+TEST(DigestTest, ATextTakenInPiecesHasTheDigestOfTheWhole)
+{
+    std::string text;
+    for (int i = 0; i < 700; ++i)
+        text += static_cast<char>('a' + i % 26);
+    text += NonAscii;
+    Sha256Hasher hasher;
+    for (size_t piece : {size_t{1}, size_t{63}, size_t{64}, size_t{65}, size_t{128}, size_t{500}, text.size()})
+    {
+        hasher.Begin();
+        hasher.Update(std::string_view());
+        for (size_t at = 0; at < text.size(); at += piece)
+            hasher.Update(std::string_view(text).substr(at, piece));
+        EXPECT_EQ(hasher.Final(), Sha256(text)) << piece;
+    }
+    hasher.Begin();
+    EXPECT_EQ(hasher.Final(), Sha256(""));
+    hasher.Begin();
+    hasher.Update(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), 100));
+    EXPECT_EQ(hasher.Hash("abc"), Sha256("abc"));
+    hasher.Begin();
+    hasher.Update(std::string_view(text).substr(0, 100));
+    hasher.Begin();
+    hasher.Update("abc");
+    EXPECT_EQ(hasher.Final(), Sha256("abc"));
+}
+
 TEST(DigestTest, LongInput)
 {
     // The million-"a" vector: a digest over many blocks.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "Drapo/Shared/Detail/Elements.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/Json.h"
+#include "Platform/Text/JsonSink.h"
 
 namespace Drapo::Shared::Services
 {
@@ -47,10 +49,10 @@ public:
     virtual ~IHashItems() = default;
 
     virtual size_t Count() const = 0;
-    // Whether the item at `a` comes before the one at `b` in the natural order.
-    virtual bool Less(size_t a, size_t b) const = 0;
-    // Appends the item's compact JSON text under the declared names.
-    virtual void AppendJson(size_t index, std::string& out) const = 0;
+    // Puts the positions of items in natural order; items that compare equal keep their order.
+    virtual void SortNaturally(std::span<size_t> positions) const = 0;
+    // Writes the item's compact JSON text under the declared names.
+    virtual void WriteJson(size_t index, Platform::Text::JsonSink& sink) const = 0;
 };
 
 // The records of a set, seen through IHashItems. It refers to the caller's records, which must
@@ -74,10 +76,15 @@ public:
     }
 
     size_t Count() const override { return _items.size(); }
-    bool Less(size_t a, size_t b) const override { return _items[a]->CompareTo(*_items[b]) < 0; }
-    void AppendJson(size_t index, std::string& out) const override
+    void SortNaturally(std::span<size_t> positions) const override
     {
-        Platform::Text::Json::AppendSerialized(out, *_items[index], Platform::Text::JsonOptions::Declared());
+        const auto less = [this](size_t a, size_t b) { return _items[a]->CompareTo(*_items[b]) < 0; };
+        if (!std::is_sorted(positions.begin(), positions.end(), less))
+            std::stable_sort(positions.begin(), positions.end(), less);
+    }
+    void WriteJson(size_t index, Platform::Text::JsonSink& sink) const override
+    {
+        Platform::Text::WriteJson(sink, *_items[index]);
     }
 
     const T& At(size_t index) const { return *_items[index]; }

@@ -13,33 +13,60 @@ namespace
 {
 
 constexpr size_t HexChecksumSize = 64;
+constexpr char HexDigits[] = "0123456789abcdef";
 
-// The text checksum in lower-case hexadecimal, written at `hex` (64 characters), by a hasher
-// that serves the whole set.
-void WriteHash(char* hex, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
+// The checksum in lower-case hexadecimal, written at `hex` (64 characters).
+void WriteHex(char* hex, const Platform::Crypto::Sha256Digest& digest)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
-    const Platform::Crypto::Sha256Digest digest = hasher.Hash(text);
     for (size_t i = 0; i < digest.size(); ++i)
     {
-        hex[2 * i] = Digits[digest[i] >> 4];
-        hex[2 * i + 1] = Digits[digest[i] & 0x0F];
+        hex[2 * i] = HexDigits[digest[i] >> 4];
+        hex[2 * i + 1] = HexDigits[digest[i] & 0x0F];
     }
 }
 
 void AppendHash(std::string& out, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
 {
     char hex[HexChecksumSize];
-    WriteHash(hex, hasher, text);
+    WriteHex(hex, hasher.Hash(text));
     out.append(hex, sizeof hex);
 }
+
+// The item checksums of a set, one after another by one hasher: each item's text is written
+// into the sink's blocks, which go to the hasher whole as they fill, and the rest at the end.
+class ItemHasher
+{
+public:
+    ItemHasher() : _sink(SinkBlocks, &Consume, &_hasher) {}
+
+    Platform::Crypto::Sha256Digest Hash(const IHashItems& items, size_t index)
+    {
+        _hasher.Begin();
+        _sink.Clear();
+        items.WriteJson(index, _sink);
+        _hasher.Update(_sink.Pending());
+        return _hasher.Final();
+    }
+
+    Platform::Crypto::Sha256Hasher& Hasher() { return _hasher; }
+
+private:
+    // Room for a usual catalogue record whole (a clothes item's text is about 350 bytes).
+    static constexpr size_t SinkBlocks = 64;
+
+    static void Consume(void* hasher, std::string_view bytes)
+    {
+        static_cast<Platform::Crypto::Sha256Hasher*>(hasher)->Update(bytes);
+    }
+
+    Platform::Crypto::Sha256Hasher _hasher;
+    Platform::Text::JsonSink _sink;
+};
 
 // The positions of the items in natural order; items that compare equal keep their input order.
 std::vector<size_t> NaturalOrder(const IHashItems& items, std::vector<size_t> positions)
 {
-    const auto less = [&items](size_t a, size_t b) { return items.Less(a, b); };
-    if (!std::is_sorted(positions.begin(), positions.end(), less))
-        std::stable_sort(positions.begin(), positions.end(), less);
+    items.SortNaturally(positions);
     return positions;
 }
 
@@ -55,14 +82,11 @@ std::unordered_map<std::string, size_t> ByChecksum(const IHashItems& items)
 {
     std::unordered_map<std::string, size_t> map;
     map.reserve(items.Count());
-    Platform::Crypto::Sha256Hasher hasher;
-    std::string json;
+    ItemHasher hasher;
     for (size_t i = 0; i < items.Count(); ++i)
     {
-        json.clear();
-        items.AppendJson(i, json);
-        std::string checksum;
-        AppendHash(checksum, hasher, json);
+        std::string checksum(HexChecksumSize, '\0');
+        WriteHex(checksum.data(), hasher.Hash(items, i));
         if (!map.emplace(std::move(checksum), i).second)
             throw Platform::ArgumentException("An item with the same key has already been added.");
     }
@@ -95,26 +119,29 @@ std::string HashValidator::Hash(std::string_view value)
 
 std::string HashValidator::CalculateHash(const IHashItems& items) const
 {
-    // One hasher and one text buffer for the whole set. The items are visited in the order they
-    // lie (not chasing them across memory in the natural order); each one's checksum is written
-    // at its place in the natural order.
+    // One hasher and one block buffer for the whole set. The items are visited in the order they
+    // lie, not chased across memory in the natural order, and their digests kept in that order;
+    // the set's text, their checksums in natural order, is then written a block buffer at a time.
     const size_t count = items.Count();
-    const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
-    std::vector<size_t> place(count);
-    for (size_t rank = 0; rank < count; ++rank)
-        place[order[rank]] = rank;
-    Platform::Crypto::Sha256Hasher hasher;
-    std::string checksums(count * HexChecksumSize, '\0');
-    std::string json;
+    ItemHasher hasher;
+    std::vector<Platform::Crypto::Sha256Digest> digests(count);
     for (size_t position = 0; position < count; ++position)
+        digests[position] = hasher.Hash(items, position);
+    const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
+    Platform::Crypto::Sha256Hasher& setHasher = hasher.Hasher();
+    setHasher.Begin();
+    constexpr size_t ChecksumsPerBuffer = 64;
+    char buffer[ChecksumsPerBuffer * HexChecksumSize];
+    for (size_t rank = 0; rank < count;)
     {
-        json.clear();
-        items.AppendJson(position, json);
-        WriteHash(checksums.data() + place[position] * HexChecksumSize, hasher, json);
+        const size_t end = std::min(count, rank + ChecksumsPerBuffer);
+        char* at = buffer;
+        for (; rank < end; ++rank, at += HexChecksumSize)
+            WriteHex(at, digests[order[rank]]);
+        setHasher.Update(std::string_view(buffer, static_cast<size_t>(at - buffer)));
     }
-    std::string out;
-    out.reserve(64);
-    AppendHash(out, hasher, checksums);
+    std::string out(HexChecksumSize, '\0');
+    WriteHex(out.data(), setHasher.Final());
     return out;
 }
 

@@ -1,0 +1,75 @@
+#include "Platform/Text/JsonSink.h"
+
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Text/Detail/JsonEscapes.h"
+
+#include <algorithm>
+
+namespace Platform::Text
+{
+
+JsonSink::JsonSink(size_t blocks, Consumer consumer, void* context) : _consumer(consumer), _context(context)
+{
+    if (blocks < 2)
+        throw ArgumentOutOfRangeException("A JSON sink holds at least two blocks.");
+    _buffer = std::make_unique<char[]>(blocks * BlockSize);
+    _begin = _buffer.get();
+    _cursor = _begin;
+    _end = _begin + blocks * BlockSize;
+}
+
+void JsonSink::HandOn()
+{
+    const size_t used = static_cast<size_t>(_cursor - _begin);
+    const size_t whole = used / BlockSize * BlockSize;
+    if (whole == 0)
+        return;
+    _consumer(_context, std::string_view(_begin, whole));
+    std::memmove(_begin, _begin + whole, used - whole);
+    _cursor = _begin + (used - whole);
+}
+
+void JsonSink::PutLong(std::string_view text)
+{
+    while (!text.empty())
+    {
+        if (_cursor == _end)
+            HandOn();
+        const size_t piece = std::min(text.size(), static_cast<size_t>(_end - _cursor));
+        std::memcpy(_cursor, text.data(), piece);
+        _cursor += piece;
+        text.remove_prefix(piece);
+    }
+}
+
+namespace Detail
+{
+void PutQuoted(JsonSink& sink, std::string_view text)
+{
+    const size_t size = text.size();
+    if (PlainRun(text, 0) == size)
+    {
+        if (size + 2 <= JsonSink::MaxReserve)
+        {
+            char* at = sink.Reserve(size + 2);
+            at[0] = '"';
+            std::memcpy(at + 1, text.data(), size);
+            at[size + 1] = '"';
+            sink.Advance(at + size + 2);
+        }
+        else
+        {
+            sink.Put('"');
+            sink.Put(text);
+            sink.Put('"');
+        }
+        return;
+    }
+    std::string& quoted = sink.Scratch();
+    quoted.clear();
+    JsonWriter::AppendQuoted(quoted, text, JsonEscaping::Default);
+    sink.Put(quoted);
+}
+} // namespace Detail
+
+} // namespace Platform::Text
