@@ -44,16 +44,44 @@ void JsonSink::PutLong(std::string_view text)
 
 namespace Detail
 {
-void PutQuoted(JsonSink& sink, std::string_view text)
+namespace
+{
+// Copies up to 32 bytes without a library call: two copies of a fixed size that overlap.
+void CopyShort(char* to, const char* from, size_t size)
+{
+    if (size >= 16)
+    {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    }
+    else if (size >= 8)
+    {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    }
+    else if (size >= 4)
+    {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + size - 4, from + size - 4, 4);
+    }
+    else
+    {
+        for (size_t i = 0; i < size; ++i)
+            to[i] = from[i];
+    }
+}
+} // namespace
+
+void PutQuotedText(JsonSink& sink, std::string_view text)
 {
     const size_t size = text.size();
     if (PlainRun(text, 0) == size)
     {
-        if (size + 2 <= JsonSink::MaxReserve)
+        if (size <= 32)
         {
             char* at = sink.Reserve(size + 2);
             at[0] = '"';
-            std::memcpy(at + 1, text.data(), size);
+            CopyShort(at + 1, text.data(), size);
             at[size + 1] = '"';
             sink.Advance(at + size + 2);
         }

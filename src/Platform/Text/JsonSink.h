@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "Platform/Text/Detail/JsonEscapes.h"
 #include "Platform/Text/JsonTraits.h"
 
 namespace Platform::Text
@@ -101,7 +102,28 @@ private:
 namespace Detail
 {
 // A text as a JSON string, quotes included, escaped as JsonEscaping::Default says.
-void PutQuoted(JsonSink& sink, std::string_view text);
+void PutQuotedText(JsonSink& sink, std::string_view text);
+
+[[gnu::always_inline]] inline void PutQuoted(JsonSink& sink, std::string_view text)
+{
+    // The usual short ASCII name or key: two looks at eight bytes that overlap, two copies.
+    const size_t size = text.size();
+    if (size >= 8 && size <= 16)
+    {
+        const char* from = text.data();
+        if ((StopBits(from) | StopBits(from + size - 8)) == 0)
+        {
+            char* at = sink.Reserve(18);
+            at[0] = '"';
+            std::memcpy(at + 1, from, 8);
+            std::memcpy(at + size - 7, from + size - 8, 8);
+            at[size + 1] = '"';
+            sink.Advance(at + size + 2);
+            return;
+        }
+    }
+    PutQuotedText(sink, text);
+}
 
 template <typename T>
 void PutThroughWriter(JsonSink& sink, const T& value, bool enumsByName)
@@ -160,6 +182,12 @@ template <typename T>
         *at = static_cast<char>('0' + magnitude / 100);
         std::memcpy(at + 1, DigitPairs.Digits + 2 * (magnitude % 100), 2);
         return at + 3;
+    }
+    if (magnitude < 10000)
+    {
+        std::memcpy(at, DigitPairs.Digits + 2 * (magnitude / 100), 2);
+        std::memcpy(at + 2, DigitPairs.Digits + 2 * (magnitude % 100), 2);
+        return at + 4;
     }
     return std::to_chars(at, at + LongestInteger, magnitude).ptr;
 }

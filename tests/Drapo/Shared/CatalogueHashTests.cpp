@@ -536,6 +536,52 @@ TEST(CatalogueHash, LargeSetChecksumFollowsItsDefinition)
     EXPECT_EQ(HashValidator().CalculateHash(set), HashValidator::Hash(joined));
 }
 
+// A catalogue record whose natural order is not that of its identifiers: the set's checksum
+// follows the record's own order all the same.
+struct Ranked
+{
+    int Id = 0;
+    int Rank = 0;
+
+    int CompareTo(const Ranked& other) const { return Rank < other.Rank ? -1 : Rank > other.Rank ? 1 : 0; }
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Platform::Text::Json;
+        return Members{
+            Field("Id", &Ranked::Id),
+            Field("Rank", &Ranked::Rank),
+        };
+    }
+};
+
+TEST(CatalogueHash, ASetInAnOrderOtherThanItsIdentifiersFollowsItsOwnOrder)
+{
+    std::vector<Ranked> set;
+    for (int i = 0; i < 300; ++i)
+        set.push_back({(i * 53) % 301 - 150, (i * 7) % 40}); // negative identifiers, equal ranks
+    std::vector<const Ranked*> natural;
+    for (const Ranked& item : set)
+        natural.push_back(&item);
+    std::stable_sort(natural.begin(), natural.end(), [](auto* a, auto* b) { return a->CompareTo(*b) < 0; });
+    std::string joined;
+    for (const Ranked* item : natural)
+        joined += HashValidator::Hash(Json::Serialize(*item));
+    EXPECT_EQ(HashValidator().CalculateHash(set), HashValidator::Hash(joined));
+
+    // Ranked as the identifiers go, negative ones first: the same.
+    for (Ranked& item : set)
+        item.Rank = item.Id * 2;
+    natural.clear();
+    for (const Ranked& item : set)
+        natural.push_back(&item);
+    std::stable_sort(natural.begin(), natural.end(), [](auto* a, auto* b) { return a->CompareTo(*b) < 0; });
+    joined.clear();
+    for (const Ranked* item : natural)
+        joined += HashValidator::Hash(Json::Serialize(*item));
+    EXPECT_EQ(HashValidator().CalculateHash(set), HashValidator::Hash(joined));
+}
+
 TEST(CatalogueHash, AnItemReceivedOverTheHubKeepsTheServersChecksumAndKeys)
 {
     // The server's hub text: camel-cased member names, its map keys as it wrote them.

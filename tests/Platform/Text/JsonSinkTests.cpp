@@ -223,3 +223,46 @@ TEST(JsonSink, WritesTheWritersTextAcrossEveryBlockEnd)
 }
 
 } // namespace
+
+namespace
+{
+
+// A character that needs care at every place of a text (both sides of each eight-byte word the
+// plain copy looks at), written by the sink and by the writer as the escapes say.
+TEST(JsonSink, EscapesACharacterAtEveryPlaceOfAText)
+{
+    struct Row
+    {
+        std::string_view Character;
+        std::string_view Written;
+    };
+    const Row rows[] = {
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\x01", "\\u0001"},
+        {"\x1f", "\\u001f"},
+        {"\n", "\\n"},
+        {"\x7f", "\x7f"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xD0\x91", "\xD0\x91"},
+        {"\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"\xF0\x9F\x91\x97", "\xF0\x9F\x91\x97"},
+        {"\xC2\x85", "\\u0085"},
+        {"\xE2\x80\xA8", "\\u2028"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {"\xC3", "\xEF\xBF\xBD"},
+    };
+    for (const Row& row : rows)
+        for (size_t length : {size_t{3}, size_t{8}, size_t{12}, size_t{16}, size_t{23}, size_t{40}})
+            for (size_t at = 0; at <= length; ++at)
+            {
+                const std::string plain(length, 'x');
+                const std::string text = plain.substr(0, at) + std::string(row.Character) + plain.substr(at);
+                const std::string expected =
+                    "\"" + plain.substr(0, at) + std::string(row.Written) + plain.substr(at) + "\"";
+                ASSERT_EQ(Json::Serialize(text), expected) << at << " of " << length;
+                ASSERT_EQ(SinkText(text, 2), expected) << at << " of " << length;
+            }
+}
+
+} // namespace

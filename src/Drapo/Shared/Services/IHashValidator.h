@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <ranges>
 #include <span>
@@ -36,6 +37,59 @@ namespace Detail
 {
 template <typename R>
 using RecordOf = Shared::Detail::RecordOf<R>;
+
+// A record with an identifier of at most 32 bits, by which its natural order usually goes.
+template <typename T>
+concept HasSmallIdentifier = requires(const T& record) {
+    requires std::is_integral_v<std::remove_cvref_t<decltype(record.Id)>>;
+    requires sizeof(record.Id) <= sizeof(int32_t);
+};
+
+struct KeyedIndex
+{
+    uint32_t Key;
+    uint32_t Index;
+};
+
+// Sorts by key, equal keys in their given order.
+void SortByKey(std::vector<KeyedIndex>& entries);
+
+// Puts the positions in natural order through their records' identifiers: sorted by identifier
+// (equal ones in the given order), then that order checked against `compare`, one neighbour
+// after the other, which the stable natural order alone passes. Leaves the positions as they
+// were and answers false when the records' natural order is not that of their identifiers.
+template <typename IdOf, typename Compare, typename Prefetch>
+bool SortByIdentifier(std::span<size_t> positions, IdOf idOf, Compare compare, Prefetch prefetch)
+{
+    const size_t count = positions.size();
+    if (count > std::numeric_limits<uint32_t>::max())
+        return false;
+    std::vector<KeyedIndex> keyed(count);
+    for (size_t i = 0; i < count; ++i)
+    {
+        // The sign bit flipped, so that unsigned order is the identifiers' order.
+        const auto id = static_cast<int32_t>(idOf(positions[i]));
+        keyed[i] = {static_cast<uint32_t>(id) ^ 0x80000000u, static_cast<uint32_t>(i)};
+    }
+    SortByKey(keyed);
+    std::vector<size_t> sorted(count);
+    for (size_t i = 0; i < count; ++i)
+        sorted[i] = positions[keyed[i].Index];
+    // The records are read in the new order, out of the order they lie: ask for them early.
+    constexpr size_t Ahead = 8;
+    for (size_t i = 0; i < std::min(count, Ahead); ++i)
+        prefetch(sorted[i]);
+    for (size_t i = 1; i < count; ++i)
+    {
+        if (i + Ahead < count)
+            prefetch(sorted[i + Ahead]);
+        const int order = compare(sorted[i - 1], sorted[i]);
+        if (order > 0 || (order == 0 && keyed[i - 1].Index > keyed[i].Index))
+            return false;
+    }
+    std::copy(sorted.begin(), sorted.end(), positions.begin());
+    return true;
+}
 } // namespace Detail
 
 // A set of catalogue records: a range of the records themselves or of pointers to them.
@@ -79,8 +133,17 @@ public:
     void SortNaturally(std::span<size_t> positions) const override
     {
         const auto less = [this](size_t a, size_t b) { return _items[a]->CompareTo(*_items[b]) < 0; };
-        if (!std::is_sorted(positions.begin(), positions.end(), less))
-            std::stable_sort(positions.begin(), positions.end(), less);
+        if (std::is_sorted(positions.begin(), positions.end(), less))
+            return;
+        if constexpr (Detail::HasSmallIdentifier<T>)
+        {
+            const auto idOf = [this](size_t position) { return _items[position]->Id; };
+            const auto compare = [this](size_t a, size_t b) { return _items[a]->CompareTo(*_items[b]); };
+            const auto prefetch = [this](size_t position) { __builtin_prefetch(_items[position]); };
+            if (Detail::SortByIdentifier(positions, idOf, compare, prefetch))
+                return;
+        }
+        std::stable_sort(positions.begin(), positions.end(), less);
     }
     void WriteJson(size_t index, Platform::Text::JsonSink& sink) const override
     {

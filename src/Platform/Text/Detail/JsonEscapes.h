@@ -1,8 +1,9 @@
 #pragma once
 
-// Which bytes of a text the JSON writers copy into a string as they stand (see JsonWriter.h for
-// the escapes): the room's own sources only.
+// Which bytes of a text the JSON writers (JsonWriter, JsonSink) copy into a string as they
+// stand; see JsonWriter.h for the escapes.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -28,20 +29,27 @@ struct JsonStopTable
 };
 inline constexpr JsonStopTable JsonStops;
 
-// Whether one of eight bytes stops the plain copy: below 0x20, the quote, the backslash or from
-// 0x80 on (the byte loop then looks at them one by one).
-inline bool HasStopByte(const char* bytes)
+// Of eight bytes, the high bit of each that stops the plain copy (below 0x20, the quote, the
+// backslash, from 0x80 on), exact up to the first such byte: a byte after it may be marked too.
+[[gnu::always_inline]] inline uint64_t StopBits(const char* bytes)
 {
     constexpr uint64_t Ones = 0x0101010101010101;
     constexpr uint64_t High = 0x8080808080808080;
     uint64_t x;
     std::memcpy(&x, bytes, sizeof x);
-    const uint64_t control = x - Ones * 0x20;
-    const uint64_t quote = (x ^ (Ones * '"')) - Ones;
-    const uint64_t notQuote = ~(x ^ (Ones * '"'));
-    const uint64_t backslash = (x ^ (Ones * '\\')) - Ones;
-    const uint64_t notBackslash = ~(x ^ (Ones * '\\'));
-    return ((control & ~x) | (quote & notQuote) | (backslash & notBackslash) | x) & High;
+    const uint64_t quote = x ^ (Ones * '"');
+    const uint64_t backslash = x ^ (Ones * '\\');
+    return (((x - Ones * 0x20) & ~x) | ((quote - Ones) & ~quote) | ((backslash - Ones) & ~backslash) | x) & High;
+}
+
+// The number of bytes before the first one that stops the plain copy, of eight (8 for none).
+inline size_t PlainBytesOfEight(const char* bytes)
+{
+    const uint64_t stops = StopBits(bytes);
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<size_t>(std::countr_zero(stops)) / 8;
+    else
+        return stops == 0 ? 8 : 0;
 }
 
 inline bool IsUtf8Continuation(unsigned char c)
@@ -52,8 +60,13 @@ inline bool IsUtf8Continuation(unsigned char c)
 // Where the bytes from `pos` that are copied as they stand end: ASCII that needs no escape.
 inline size_t PlainAsciiRun(std::string_view text, size_t pos)
 {
-    while (pos + 8 <= text.size() && !HasStopByte(text.data() + pos))
-        pos += 8;
+    while (pos + 8 <= text.size())
+    {
+        const size_t plain = PlainBytesOfEight(text.data() + pos);
+        pos += plain;
+        if (plain < 8)
+            return pos;
+    }
     while (pos < text.size() && !JsonStops.Stop[static_cast<unsigned char>(text[pos])])
         ++pos;
     return pos;
@@ -67,10 +80,12 @@ inline size_t PlainRun(std::string_view text, size_t pos)
     const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
     while (pos < size)
     {
-        if (pos + 8 <= size && !HasStopByte(text.data() + pos))
+        if (pos + 8 <= size)
         {
-            pos += 8;
-            continue;
+            const size_t plain = PlainBytesOfEight(text.data() + pos);
+            pos += plain;
+            if (plain == 8)
+                continue;
         }
         const unsigned char c = byte(pos);
         if (!JsonStops.Stop[c])

@@ -6,6 +6,31 @@
 
 #include "Platform/Crypto/Digests.h"
 
+namespace Drapo::Shared::Services::Detail
+{
+
+void SortByKey(std::vector<KeyedIndex>& entries)
+{
+    // Least significant byte first; each pass keeps the order of equal bytes, and a pass whose
+    // byte is the same for every entry is left out.
+    std::vector<KeyedIndex> moved(entries.size());
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        size_t starts[257] = {};
+        for (const KeyedIndex& entry : entries)
+            ++starts[((entry.Key >> shift) & 0xFF) + 1];
+        if (std::find(std::begin(starts) + 1, std::end(starts), entries.size()) != std::end(starts))
+            continue;
+        for (size_t digit = 1; digit < 257; ++digit)
+            starts[digit] += starts[digit - 1];
+        for (const KeyedIndex& entry : entries)
+            moved[starts[(entry.Key >> shift) & 0xFF]++] = entry;
+        entries.swap(moved);
+    }
+}
+
+} // namespace Drapo::Shared::Services::Detail
+
 namespace Drapo::Shared::Services::Implementations
 {
 
@@ -131,13 +156,19 @@ std::string HashValidator::CalculateHash(const IHashItems& items) const
     Platform::Crypto::Sha256Hasher& setHasher = hasher.Hasher();
     setHasher.Begin();
     constexpr size_t ChecksumsPerBuffer = 64;
+    constexpr size_t PrefetchDistance = 16;
     char buffer[ChecksumsPerBuffer * HexChecksumSize];
     for (size_t rank = 0; rank < count;)
     {
         const size_t end = std::min(count, rank + ChecksumsPerBuffer);
         char* at = buffer;
         for (; rank < end; ++rank, at += HexChecksumSize)
+        {
+            // The digests are read out of the order they were written in: ask for them early.
+            if (rank + PrefetchDistance < count)
+                __builtin_prefetch(&digests[order[rank + PrefetchDistance]]);
             WriteHex(at, digests[order[rank]]);
+        }
         setHasher.Update(std::string_view(buffer, static_cast<size_t>(at - buffer)));
     }
     std::string out(HexChecksumSize, '\0');
