@@ -21,7 +21,12 @@ void MainThreadQueue::Post(std::function<void()> work)
 std::size_t MainThreadQueue::Drain()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    std::vector<std::function<void()>> batch;
+    // The batch runs in the vector the last drain ran in, and the posting threads go on in the
+    // one it leaves: the two change places at every drain and keep their capacity, so that a post
+    // after a drain does not allocate. A drain run by posted work (nested) finds the spare taken
+    // and runs in a fresh vector.
+    std::vector<std::function<void()>> batch = std::move(_spare);
+    _spare.clear();
     {
         std::lock_guard lock(_mutex);
         batch.swap(_pending);
@@ -39,7 +44,11 @@ std::size_t MainThreadQueue::Drain()
         // Release what the work captured now, in posting order, not at the end of the batch.
         work = nullptr;
     }
-    return batch.size();
+    const std::size_t ran = batch.size();
+    batch.clear();
+    if (batch.capacity() > _spare.capacity())
+        _spare = std::move(batch);
+    return ran;
 }
 
 bool MainThreadQueue::Empty() const

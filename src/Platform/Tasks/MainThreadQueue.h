@@ -28,6 +28,8 @@ public:
 private:
     mutable std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
+    // Main thread only: the emptied vector of the last drain, kept for the next.
+    std::vector<std::function<void()>> _spare;
 };
 
 } // namespace Platform::Detail
