@@ -290,6 +290,30 @@ TEST_F(RawHubTest, ReadsRecordsWhereverTheFramesCutThem)
     EXPECT_EQ(records[3], R"({"type":3,"invocationId":"2","error":"Unknown hub method 'Nope'."})");
 }
 
+// Plain calls in a row on one connection are served in one kept call object: each answers with
+// its own id and arguments, whatever the call before it held.
+TEST_F(RawHubTest, AnswersPlainCallsInARowEachWithItsOwnIdAndArguments)
+{
+    Open();
+    const std::string longText = "\"" + std::string(40, 'x') + "\"";
+    socket.Send(HubProtocol::FormatHandshakeRequest() +
+                R"({"type":1,"invocationId":"0","target":"Echo","arguments":[)" + longText + ",2,3]}" + RS +
+                R"({"type":1,"invocationId":"1234567890123456789","target":"Echo","arguments":[]})" + RS +
+                R"({"type":1,"invocationId":"2","target":"Fail","arguments":["no"]})" + RS +
+                R"({"type":1,"target":"Echo","arguments":[7]})" + RS +
+                R"({ "type":1,"invocationId":"3","target":"Echo","arguments":[4]})" + RS +
+                R"({"type":1,"invocationId":"4","target":"Echo","arguments":["y"]})" + RS);
+    auto records = Records(6);
+    EXPECT_EQ(records, (std::vector<std::string>{
+                           "{}",
+                           R"({"type":3,"invocationId":"0","result":)" + longText + "}",
+                           R"({"type":3,"invocationId":"1234567890123456789"})",
+                           R"({"type":3,"invocationId":"2","error":"no"})",
+                           R"({"type":3,"invocationId":"3","result":4})",
+                           R"({"type":3,"invocationId":"4","result":"y"})",
+                       }));
+}
+
 TEST_F(RawHubTest, RefusesAnotherProtocolAndCloses)
 {
     Open();

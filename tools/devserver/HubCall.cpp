@@ -78,6 +78,23 @@ void HubCall::After(std::chrono::milliseconds delay, std::function<void()> work)
         session->After(delay, std::move(work));
 }
 
+void HubCall::Renew(const std::optional<std::string>& invocationId, const std::string& method,
+                    std::vector<std::string>& arguments)
+{
+    if (!invocationId)
+        _invocationId.reset();
+    else if (_invocationId)
+        _invocationId->assign(*invocationId);
+    else
+        _invocationId.emplace(*invocationId);
+    _method.assign(method);
+    _arguments.swap(arguments);
+    _streams = false;
+    _answered = false;
+    _onItem = nullptr;
+    _onEnd = nullptr;
+}
+
 void HubCall::DeliverItem(const std::string& itemJson)
 {
     if (_onItem)

@@ -89,6 +89,11 @@ public:
     std::shared_ptr<HubSession> Session() const { return _session.lock(); }
 
     // Called by the session.
+    // Makes this answered call, which no one else holds, the next plain call without a stream:
+    // the id and the method are copied into the storage of the earlier ones, the arguments are
+    // exchanged with `arguments`.
+    void Renew(const std::optional<std::string>& invocationId, const std::string& method,
+               std::vector<std::string>& arguments);
     void DeliverItem(const std::string& itemJson);
     void DeliverEnd(const std::optional<std::string>& error);
 

@@ -36,6 +36,11 @@ std::optional<std::string> HubSession::AccessToken() const
 
 void HubSession::OnMessage(std::string text)
 {
+    OnMessageView(text);
+}
+
+void HubSession::OnMessageView(std::string_view text)
+{
     if (_closed || _silenced)
         return;
     _lastReceived = Clock::now();
@@ -122,11 +127,12 @@ void HubSession::OnHandshake(std::string_view record)
 
 void HubSession::OnRecord(std::string_view record)
 {
-    HubMessage message = HubProtocol::Parse(record);
+    HubProtocol::ParseInto(record, _message);
+    HubMessage& message = _message;
     switch (message.KnownType())
     {
     case HubMessageType::Invocation:
-        return OnInvocation(std::move(message));
+        return OnInvocation(message);
     case HubMessageType::StreamItem:
     {
         auto it = _streams.find(*message.InvocationId);
@@ -158,19 +164,33 @@ void HubSession::OnRecord(std::string_view record)
     }
 }
 
-void HubSession::OnInvocation(HubMessage message)
+void HubSession::OnInvocation(HubMessage& message)
 {
     auto method = _context->hubMethods.Find(message.Target);
-    _context->RecordRequest("hub " + message.Target);
-    auto call = std::make_shared<HubCall>(weak_from_this(), message.InvocationId, message.Target,
-                                          std::move(message.Arguments), !message.StreamIds.empty());
+    if (_context->requestLog)
+        _context->RecordRequest("hub " + message.Target);
+    const bool streams = !message.StreamIds.empty();
+    const bool plain = method && method->Plain && !streams;
+    std::shared_ptr<HubCall> call;
+    if (plain && _plainCall && _plainCall.use_count() == 1)
+    {
+        call = _plainCall;
+        call->Renew(message.InvocationId, message.Target, message.Arguments);
+    }
+    else
+    {
+        call = std::make_shared<HubCall>(weak_from_this(), message.InvocationId, message.Target,
+                                         std::move(message.Arguments), streams);
+        if (plain)
+            _plainCall = call;
+    }
     for (const auto& id : message.StreamIds)
         _streams[id] = call;
     if (!method)
         return call->Fail("Unknown hub method '" + message.Target + "'.");
     try
     {
-        method(call);
+        method->Run(call);
     }
     catch (const HubError& e)
     {

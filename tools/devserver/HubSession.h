@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Net/HttpHeaders.h"
 #include "Platform/Net/HttpServer.h"
@@ -37,6 +38,7 @@ public:
     void Start();
 
     void OnMessage(std::string text) override;
+    void OnMessageView(std::string_view text) override;
     void OnClosed() override;
 
     void Send(const Platform::Net::HubMessage& message);
@@ -60,7 +62,7 @@ private:
 
     void OnHandshake(std::string_view record);
     void OnRecord(std::string_view record);
-    void OnInvocation(Platform::Net::HubMessage message);
+    void OnInvocation(Platform::Net::HubMessage& message);
     void ScheduleKeepAlive();
     void ScheduleTimeout();
     void Drop();
@@ -69,6 +71,10 @@ private:
     std::shared_ptr<Platform::Net::IServerWebSocket> _socket;
     Platform::Net::HttpHeaders _openingHeaders;
     Platform::Net::HubRecordReader _reader;
+    // The last record read, kept so that the next one is read into its storage.
+    Platform::Net::HubMessage _message;
+    // The last plain call, served again in the same object when no one else holds it.
+    std::shared_ptr<HubCall> _plainCall;
     // The record still waiting for its separator, counted against the server's budget.
     Platform::Net::InputHold _pendingRecord;
     std::map<std::string, std::shared_ptr<HubCall>> _streams;

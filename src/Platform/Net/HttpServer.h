@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Platform/Net/Forward.h"
 #include "Platform/Net/HttpHeaders.h"
@@ -51,12 +52,15 @@ public:
 };
 
 // What a server does with an accepted WebSocket's messages. Called on the server's thread:
-// `OnMessage` per text message in arrival order, `OnClosed` once at the end, and nothing after.
+// `OnMessageView` per text message in arrival order, `OnClosed` once at the end, and nothing after.
 class IServerWebSocketHandler
 {
 public:
     virtual ~IServerWebSocketHandler() = default;
     virtual void OnMessage(std::string text) = 0;
+    // The message as a view of the socket's read buffer, valid during the call only. By default
+    // it goes to OnMessage as a string of its own; a handler that reads it where it lies takes it here.
+    virtual void OnMessageView(std::string_view text) { OnMessage(std::string(text)); }
     virtual void OnClosed() = 0;
 };
 

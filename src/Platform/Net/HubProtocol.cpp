@@ -277,24 +277,27 @@ const char* ScanPlainAscii(const char* p, const char* end)
 }
 
 // The usual form of an invocation with an id: {"type":1,"invocationId":"<id>","target":"<name>",
-// "arguments":[<values>]}, no blanks, no escapes in the id or the name.
-std::optional<HubMessage> ParseUsualInvocation(std::string_view record)
+// "arguments":[<values>]}, no blanks, no escapes in the id or the name. Read into `message` in
+// place of what it held, reusing its strings; false (the message then holds no meaning) for
+// every other record.
+bool ReadUsualInvocation(std::string_view record, HubMessage& message)
 {
     constexpr std::string_view head = R"({"type":1,"invocationId":")";
     constexpr std::string_view targetHead = R"(","target":")";
     constexpr std::string_view argumentsHead = R"(","arguments":[)";
     if (!record.starts_with(head) || record.back() != '}')
-        return std::nullopt;
+        return false;
     const char* end = record.data() + record.size() - 1;
     const char* id = record.data() + head.size();
     const char* idEnd = ScanPlainAscii(id, end);
     if (!idEnd || !std::string_view(idEnd, static_cast<size_t>(end - idEnd)).starts_with(targetHead))
-        return std::nullopt;
+        return false;
     const char* target = idEnd + targetHead.size();
     const char* targetEnd = ScanPlainAscii(target, end);
     if (!targetEnd || !std::string_view(targetEnd, static_cast<size_t>(end - targetEnd)).starts_with(argumentsHead))
-        return std::nullopt;
-    std::vector<std::string> arguments;
+        return false;
+    std::vector<std::string>& arguments = message.Arguments;
+    size_t count = 0;
     const char* p = targetEnd + argumentsHead.size();
     if (p < end && *p == ']')
         ++p;
@@ -304,19 +307,35 @@ std::optional<HubMessage> ParseUsualInvocation(std::string_view record)
             const char* value = p;
             p = ScanValue(p, end);
             if (!p || p >= end)
-                return std::nullopt;
-            arguments.emplace_back(value, p);
+                return false;
+            if (count < arguments.size())
+                arguments[count].assign(value, p);
+            else
+                arguments.emplace_back(value, p);
+            ++count;
             if (*p == ']')
             {
                 ++p;
                 break;
             }
             if (*p++ != ',')
-                return std::nullopt;
+                return false;
         }
     if (p != end)
-        return std::nullopt;
-    return HubMessage::Invocation(std::string(id, idEnd), std::string(target, targetEnd), std::move(arguments));
+        return false;
+    arguments.resize(count);
+    message.Type = static_cast<int>(HubMessageType::Invocation);
+    if (message.InvocationId)
+        message.InvocationId->assign(id, idEnd);
+    else
+        message.InvocationId.emplace(id, idEnd);
+    message.Target.assign(target, targetEnd);
+    message.StreamIds.clear();
+    message.Item.reset();
+    message.Result.reset();
+    message.Error.reset();
+    message.AllowReconnect = false;
+    return true;
 }
 
 // A member that is a string or null.
@@ -688,8 +707,8 @@ HubMessage HubProtocol::Parse(std::string_view record)
             message.Result = std::string(*usual->Result);
         return message;
     }
-    if (auto usual = ParseUsualInvocation(record))
-        return std::move(*usual);
+    if (HubMessage message; ReadUsualInvocation(record, message))
+        return message;
     Envelope e = ParseRecord(record, "A hub message is not valid JSON.", "A hub message is not a JSON object.",
                              [](JsonReader& reader) { return ReadEnvelope(reader); });
     if (!e.Type)
@@ -738,6 +757,12 @@ HubMessage HubProtocol::Parse(std::string_view record)
         break;
     }
     return message;
+}
+
+void HubProtocol::ParseInto(std::string_view record, HubMessage& message)
+{
+    if (!ReadUsualInvocation(record, message))
+        message = Parse(record);
 }
 
 bool HubProtocol::IsJsonValue(std::string_view text)

@@ -43,6 +43,9 @@ public:
     // The refusal text, or none when the server accepted.
     static std::optional<std::string> ParseHandshakeResponse(std::string_view record);
     static HubMessage Parse(std::string_view record);
+    // As Parse, into a message kept from an earlier record: the usual invocation is read into the
+    // storage of the message's strings. After a throw the message holds no meaning.
+    static void ParseInto(std::string_view record, HubMessage& message);
 
     // A Completion read in place: the views point into the record.
     struct CompletionView

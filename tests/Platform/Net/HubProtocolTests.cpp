@@ -202,6 +202,8 @@ void ExpectSameMessage(const std::optional<HubMessage>& actual, const std::optio
     EXPECT_EQ(actual->StreamIds, expected->StreamIds);
     EXPECT_EQ(actual->Result, expected->Result);
     EXPECT_EQ(actual->Error, expected->Error);
+    EXPECT_EQ(actual->Item, expected->Item);
+    EXPECT_EQ(actual->AllowReconnect, expected->AllowReconnect);
 }
 
 std::string Nested(int depth, const std::string& inner)
@@ -240,13 +242,25 @@ TEST(HubProtocolTest, UsualRecordsReadAsTheFullParseReadsThem)
           R"({"type":1,"invocationId":"7","target":"Tar\"get","arguments":[]})",
           R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1],"streamIds":["8"]})",
           R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1]}])",
-          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1})"})
+          R"({"type":1,"invocationId":"7","target":"Echo","arguments":[1})",
+          R"({"type":2,"invocationId":"8","item":5})", R"({"type":7,"error":"x","allowReconnect":true})"})
         records.emplace_back(record);
 
+    // Each record is also read into the message the record before it was read into.
+    HubMessage kept;
     for (const auto& record : records)
     {
         SCOPED_TRACE(record.substr(0, 120));
         ExpectSameMessage(TryParse(record), TryParse(" " + record));
+        try
+        {
+            HubProtocol::ParseInto(record, kept);
+            ExpectSameMessage(kept, TryParse(record));
+        }
+        catch (const Platform::FormatException&)
+        {
+            EXPECT_FALSE(TryParse(record));
+        }
         const auto completion = HubProtocol::ParseUsualCompletion(record);
         if (!completion)
             continue;

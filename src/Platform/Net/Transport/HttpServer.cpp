@@ -227,23 +227,26 @@ private:
             return Finish();
         if (!_ws.is_message_done())
             return Read();
-        std::string text = beast::buffers_to_string(_buffer.data());
-        _buffer.consume(_buffer.size());
         _hold.Resize(0);
         if (_handler)
         {
+            // The handler reads the message in the buffer, which nothing else touches until it
+            // returns (sending, closing and aborting all go through the loop).
+            const auto data = _buffer.data();
             try
             {
-                _handler->OnMessage(std::move(text));
+                _handler->OnMessageView(std::string_view(static_cast<const char*>(data.data()), data.size()));
             }
             catch (...)
             {
                 // The handler cannot be trusted with the socket's next message: the socket ends
                 // with its closed event, and the failure goes on to the loop, which logs it.
+                _buffer.consume(_buffer.size());
                 Finish();
                 throw;
             }
         }
+        _buffer.consume(_buffer.size());
         if (!_finished)
             Read();
     }
