@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -111,6 +112,37 @@ void BM_HubInvocationRoundTrip(benchmark::State& state)
     env.PumpUntil([&] { return stop.IsCompleted(); });
 }
 
+// One call after a pause of `gap` µs (the network threads have gone to sleep by then, as between a
+// game's calls), beside the raw echo after the same pause: the median latency of the call alone.
+void BM_HubInvocationAfterGap(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::HubConnectionOptions options;
+    options.Url = env.server.HubUrl();
+    Platform::Net::HubConnection connection(options);
+    auto start = connection.StartAsync();
+    env.PumpUntil([&] { return start.IsCompleted(); });
+    start.Result();
+    const std::string payload = Payload(state.range(0));
+    const auto gap = std::chrono::microseconds(state.range(1));
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    for (auto _ : state)
+    {
+        const auto resume = Clock::now() + gap;
+        while (Clock::now() < resume)
+            std::this_thread::sleep_until(resume);
+        auto began = Clock::now();
+        auto call = connection.InvokeAsync("Echo", payload);
+        env.PumpUntil([&] { return call.IsCompleted(); });
+        benchmark::DoNotOptimize(call.Result());
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    }
+    ReportMedian(state, samples);
+    auto stop = connection.StopAsync();
+    env.PumpUntil([&] { return stop.IsCompleted(); });
+}
+
 void BM_RawWebSocketEcho(benchmark::State& state)
 {
     auto& env = Env();
@@ -139,6 +171,38 @@ void BM_RawWebSocketEcho(benchmark::State& state)
     }
     if (allocations)
         allocations->Report(state);
+    ReportMedian(state, samples);
+    auto close = socket.CloseAsync();
+    env.PumpUntil([&] { return close.IsCompleted(); });
+}
+
+void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::WebSocketClient socket;
+    size_t received = 0;
+    socket.SetMessageHandler([&](std::string text) {
+        benchmark::DoNotOptimize(text);
+        ++received;
+    });
+    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
+    env.PumpUntil([&] { return connect.IsCompleted(); });
+    connect.Result();
+    const std::string payload = Payload(state.range(0));
+    const auto gap = std::chrono::microseconds(state.range(1));
+    std::vector<double> samples;
+    samples.reserve(1 << 16);
+    for (auto _ : state)
+    {
+        const auto resume = Clock::now() + gap;
+        while (Clock::now() < resume)
+            std::this_thread::sleep_until(resume);
+        auto began = Clock::now();
+        size_t expected = received + 1;
+        socket.Send(payload);
+        env.PumpUntil([&] { return received == expected; });
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    }
     ReportMedian(state, samples);
     auto close = socket.CloseAsync();
     env.PumpUntil([&] { return close.IsCompleted(); });
@@ -203,6 +267,8 @@ void BM_RawWebSocketEchoInFlight(benchmark::State& state)
 }
 
 BENCHMARK(BM_HubInvocationRoundTrip)->Arg(16)->Arg(4096)->Arg(8192)->UseRealTime();
+BENCHMARK(BM_HubInvocationAfterGap)->Args({16, 0})->Args({16, 500})->Args({16, 4000})->UseRealTime();
+BENCHMARK(BM_RawWebSocketEchoAfterGap)->Args({16, 0})->Args({16, 500})->Args({16, 4000})->UseRealTime();
 BENCHMARK(BM_HubCallsInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
 BENCHMARK(BM_RawWebSocketEchoInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
 BENCHMARK(BM_RawWebSocketEcho)->Arg(16)->Arg(4096)->Arg(4150)->Arg(8192)->UseRealTime();
