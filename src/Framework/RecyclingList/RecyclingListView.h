@@ -237,7 +237,7 @@ protected:
         const int n = ChildCount();
         if (n == 0 || !(rowHeight > 0.0f))
             return;
-        const int newFirst = static_cast<int>(Scroll().Content()->LocalPosition().y / rowHeight) - 1;
+        const int newFirst = static_cast<int>(ScrolledDistance() / rowHeight) - 1;
         const int diff = newFirst - _sourceDataRowStart;
         if (rebuilt || clearContents || std::abs(diff) >= n)
         {
@@ -318,6 +318,13 @@ private:
     float TemplateHeight() const { return PrefabRect().Rect().height; }
     float RowHeight() const { return TemplateHeight() + RowPadding; }
     float ViewportHeight() const { return Scroll().ViewRect().Rect().height; }
+    // How far the content's top edge has moved up past the viewport's top edge, whatever the pivots
+    // of the two (the content hangs in the viewport).
+    float ScrolledDistance() const
+    {
+        const Platform::Engine::RectTransform& content = *Scroll().Content();
+        return content.LocalPosition().y + content.Rect().YMax() - Scroll().ViewRect().Rect().YMax();
+    }
     int Wrap(int x) const { return Detail::Wrap(x, ChildCount()); }
     // The template height's share of the hidden content; none when nothing is hidden.
     std::optional<float> RowShare() const

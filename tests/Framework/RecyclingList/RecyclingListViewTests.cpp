@@ -143,6 +143,26 @@ TEST_F(RecyclingListTest, ALongListKeepsAHandfulOfRowViewsAndRebindsOnlyTheRowsT
     EXPECT_EQ(list->GetRowItem(26)->row, 26);
 }
 
+TEST_F(RecyclingListTest, TheRowsBoundFollowTheScrollWhereverTheViewportIsPivoted)
+{
+    Bind();
+    int count = 1000;
+    for (const float pivotY : {1.0f, 0.5f, 0.0f})
+    {
+        SCOPED_TRACE(pivotY);
+        viewport.SetPivot({0.5f, pivotY});
+        list->SetRowCount(count++);
+        EXPECT_EQ(list->SourceDataRowStart(), -1);
+        ASSERT_NE(list->GetRowItem(0), nullptr);
+        EXPECT_EQ(list->GetRowItem(0)->row, 0) << "the top row is bound at the top";
+        ScrollToContentY(200.0f * 30);
+        EXPECT_EQ(list->SourceDataRowStart(), 29);
+        ASSERT_NE(list->GetRowItem(30), nullptr);
+        EXPECT_EQ(list->GetRowItem(30)->row, 30);
+        ScrollToContentY(0.0f);
+    }
+}
+
 TEST_F(RecyclingListTest, SettingTheCountJumpsToTheTopUnlessToldOtherwise)
 {
     Bind();
