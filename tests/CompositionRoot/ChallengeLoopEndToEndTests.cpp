@@ -12,7 +12,8 @@
 // the card opens the gift dialog, whose Collect pays the reward on both sides, then the ranking of
 // the group's ten looks with the player's. Back home the card shows its stars and the notifier
 // has gone; the card opened again goes straight to the ranking and claims nothing. A frame is
-// kept at each of these stages, and the run writes no error line.
+// kept at each of these stages (once the level-up and gift dialogs that came up on the way have
+// been collected and the progress cards have gone), and the run writes no error line.
 
 #include "Api/ChallengeScreen/IScrollService.h"
 #include "Api/DressUp/IDressUpService.h"
@@ -48,6 +49,7 @@
 #include "Views/DressUp/ClothesPanel/ClothesPanelView.h"
 #include "Views/DressUp/Items/BuyItemButtonView.h"
 #include "Views/DressUp/TopBar/CheckerView.h"
+#include "Views/FloatNotifications/FloatNotificationDialog.h"
 #include "Views/Gifts/Dialogs/CommonChallengeGiftDialog.h"
 #include "Views/Levels/LevelUpDialog.h"
 
@@ -69,6 +71,7 @@ using Drapo::Challenges::Cards::CompletedLooksListView;
 using Drapo::Challenges::Cards::CompleteLookCardView;
 using Drapo::PresentationLayer::Views::ChallengeResult::ChallengeResultDialog;
 using Drapo::PresentationLayer::Views::ChallengeScreen::BottomMenu::InfoPanel::ChallengeNotifierView;
+using Drapo::PresentationLayer::Views::FloatNotifications::FloatNotificationDialog;
 using Drapo::PresentationLayer::Views::Gifts::Dialogs::CommonChallengeGiftDialog;
 using Drapo::Shared::Models::Balance::Currency;
 using Drapo::Shared::Models::Dressup::Bidirectional::ShortClothesModel;
@@ -620,8 +623,9 @@ private:
         return *container.Resolve<Drapo::DressUpServices::IUserClothesService>();
     }
 
-    // Keeps the frame once no gift or level-up dialog has stood for a second (the level-ups that
-    // the purchases bring are collected first).
+    // Keeps the frame once no gift or level-up dialog and no progress card has stood for a second
+    // (the level-ups that the purchases bring are collected first; a progress card goes by itself,
+    // and one that fills its bar asks for the level-up as it goes).
     bool KeepWhenSettled(const std::string& name, bool coverHome = false)
     {
         const double now = Engine::Require().Driver().UnscaledTime().TotalSeconds();
@@ -639,7 +643,9 @@ private:
         {
             _levelUpSince = -1.0;
         }
-        if (GameObject::Find("GiftDialog") != nullptr || levelUp != nullptr)
+        auto* progressCards = Named<FloatNotificationDialog>("FloatNotificationCanvas");
+        const bool progressShown = progressCards != nullptr && !progressCards->Cards().empty();
+        if (GameObject::Find("GiftDialog") != nullptr || levelUp != nullptr || progressShown)
         {
             _quietSince = -1.0;
             return false;

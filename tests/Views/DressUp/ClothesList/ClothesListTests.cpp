@@ -148,6 +148,63 @@ TEST_F(ClothesListTest, APublishedListLeavesOutHiddenItemsThePlayerDoesNotOwnAnd
         EXPECT_FALSE(Active(CardOf(id)->borderLine)) << id;
 }
 
+// A list over two cards and a half tall, whose scroller is pivoted at its centre: the rows that
+// its viewport meets show their cards in their places, from the first row on whenever a category's
+// list opens, and as the list scrolls.
+TEST_F(ClothesListTest, TheCardsShownAreTheRowsTheViewportMeetsFromTheFirstRowOn)
+{
+    static_cast<RectTransform&>(*list->GetGameObject().GetTransform().Parent()).SetSizeDelta({1125.0f, 2600.0f});
+    Step();
+    auto publish = [&](int count)
+    {
+        std::vector<std::shared_ptr<const Clothes>> shown;
+        for (int id = 1; id <= count; ++id)
+            shown.push_back(Add(id, 30 + id));
+        Publish(shown, 0);
+    };
+    const auto& viewport = static_cast<const RectTransform&>(list->theList->GetGameObject().GetTransform());
+    const RectTransform& content = *viewport.GetGameObject().GetComponent<ScrollRect>()->Content();
+    const float pitch = ClothesListTemplates::CardScale * 600.0f + list->theList->RowPadding;
+    // Checks the cards of the rows the viewport meets; the first of these rows.
+    auto rowsInView = [&](int count) -> int
+    {
+        const auto view = viewport.GetWorldCorners();
+        const float scale = (view[1].y - view[0].y) / viewport.Rect().height;
+        const float contentTop = content.GetWorldCorners()[1].y;
+        int met = 0;
+        int first = -1;
+        for (int row = 0; row < count; ++row)
+        {
+            SCOPED_TRACE(row);
+            const float top = contentTop - pitch * scale * static_cast<float>(row);
+            if (top - ClothesListTemplates::CardScale * 600.0f * scale >= view[1].y || top <= view[0].y)
+                continue;
+            if (met++ == 0)
+                first = row;
+            ClothesItemView* card = CardOf(row + 1);
+            if (card == nullptr || !card->Model())
+            {
+                ADD_FAILURE() << "no card shows the row";
+                continue;
+            }
+            EXPECT_TRUE(card->GetGameObject().ActiveInHierarchy());
+            EXPECT_EQ(card->Model()->Id, row + 1);
+            const auto& rect = static_cast<const RectTransform&>(card->GetGameObject().GetTransform());
+            EXPECT_NEAR(rect.GetWorldCorners()[1].y, top, 1.0f);
+        }
+        EXPECT_GE(met, 5) << "the viewport meets five rows or more";
+        return first;
+    };
+
+    publish(20);
+    EXPECT_EQ(rowsInView(20), 0);
+    list->theList->SetVerticalNormalizedPosition(0.5f);
+    Step();
+    EXPECT_GE(rowsInView(20), 6) << "scrolled halfway";
+    publish(12);
+    EXPECT_EQ(rowsInView(12), 0);
+}
+
 TEST_F(ClothesListTest, TheMyItemsFacetOpensTheListOnItsFirstRowButAFilterChangeUsesTheOwnedCount)
 {
     items->ownedCount = 2;
