@@ -624,6 +624,14 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
     std::optional<std::string> streamId;
     if (stream)
         streamId = std::to_string(generation->nextId++);
+    // The invocation's text is written in place and copied once, into the socket's queue. It goes
+    // out before the call is recorded, so that the network thread takes it up as early as it can:
+    // its answer is handled on this thread, after the call is recorded.
+    core->outgoing.clear();
+    HubProtocol::AppendInvocation(core->outgoing, id, method,
+                                  argument ? std::optional<std::string_view>(*argument) : std::nullopt,
+                                  streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
+    core->SendText(*generation, core->outgoing);
     auto& call = AddCall(*generation, id);
     call.source.emplace();
     call.streamId = streamId;
@@ -649,12 +657,6 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
         call.deadline = Now() + call.timeout;
     }
 
-    // The invocation's text is written in place and copied once, into the socket's queue.
-    core->outgoing.clear();
-    HubProtocol::AppendInvocation(core->outgoing, id, method,
-                                  argument ? std::optional<std::string_view>(*argument) : std::nullopt,
-                                  streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
-    core->SendText(*generation, core->outgoing);
     if (call.deadline)
     {
         call.method = std::move(method);
