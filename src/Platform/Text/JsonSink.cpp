@@ -72,31 +72,27 @@ void CopyShort(char* to, const char* from, size_t size)
 }
 } // namespace
 
-void PutQuotedText(JsonSink& sink, std::string_view text)
+char* PutQuotedText(SinkRoom room, char* at, std::string_view text)
 {
     const size_t size = text.size();
     if (PlainRun(text, 0) == size)
     {
         if (size <= 32)
         {
-            char* at = sink.Reserve(size + 2);
+            at = room.Reserve(at, size + 2);
             at[0] = '"';
             CopyShort(at + 1, text.data(), size);
             at[size + 1] = '"';
-            sink.Advance(at + size + 2);
+            return at + size + 2;
         }
-        else
-        {
-            sink.Put('"');
-            sink.Put(text);
-            sink.Put('"');
-        }
-        return;
+        at = room.Put(at, '"');
+        at = room.Put(at, text);
+        return room.Put(at, '"');
     }
-    std::string& quoted = sink.Scratch();
+    std::string& quoted = room.Sink->Scratch();
     quoted.clear();
     JsonWriter::AppendQuoted(quoted, text, JsonEscaping::Default);
-    sink.Put(quoted);
+    return room.Put(at, quoted);
 }
 } // namespace Detail
 

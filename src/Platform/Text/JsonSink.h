@@ -85,6 +85,25 @@ public:
     // A text kept for the values written through a JsonWriter.
     std::string& Scratch() { return _scratch; }
 
+    // For the writers below, which keep the cursor in a local while they write (a store through
+    // a char pointer could otherwise change the sink's own cursor, as far as the compiler knows,
+    // and each write would read it again): where the sink ends, and the forms of HandOn and of a
+    // long Put that take the cursor and give it back.
+    char* Cursor() const { return _cursor; }
+    char* End() const { return _end; }
+    char* HandOnAt(char* cursor)
+    {
+        _cursor = cursor;
+        HandOn();
+        return _cursor;
+    }
+    char* PutLongAt(char* cursor, std::string_view text)
+    {
+        _cursor = cursor;
+        PutLong(text);
+        return _cursor;
+    }
+
 private:
     // Hands every whole block on and moves the rest to the front.
     void HandOn();
@@ -101,39 +120,83 @@ private:
 
 namespace Detail
 {
-// A text as a JSON string, quotes included, escaped as JsonEscaping::Default says.
-void PutQuotedText(JsonSink& sink, std::string_view text);
-
-[[gnu::always_inline]] inline void PutQuoted(JsonSink& sink, std::string_view text)
+// The sink and its end, fixed while a value is written; the writers pass the cursor along and
+// give back where they stopped.
+struct SinkRoom
 {
-    // The usual short ASCII name or key: two looks at eight bytes that overlap, two copies.
+    JsonSink* Sink;
+    char* End;
+
+    [[gnu::always_inline]] char* Reserve(char* at, size_t size) const
+    {
+        if (static_cast<size_t>(End - at) < size) [[unlikely]]
+            at = Sink->HandOnAt(at);
+        return at;
+    }
+    [[gnu::always_inline]] char* Put(char* at, char c) const
+    {
+        at = Reserve(at, 1);
+        *at = c;
+        return at + 1;
+    }
+    [[gnu::always_inline]] char* Put(char* at, std::string_view text) const
+    {
+        if (static_cast<size_t>(End - at) >= text.size()) [[likely]]
+        {
+            std::memcpy(at, text.data(), text.size());
+            return at + text.size();
+        }
+        return Sink->PutLongAt(at, text);
+    }
+};
+
+// A text as a JSON string, quotes included, escaped as JsonEscaping::Default says.
+char* PutQuotedText(SinkRoom room, char* at, std::string_view text);
+
+[[gnu::always_inline]] inline char* PutQuoted(SinkRoom room, char* at, std::string_view text)
+{
+    // The usual short ASCII name or key: two looks at words that overlap, two copies.
     const size_t size = text.size();
+    const char* from = text.data();
     if (size >= 8 && size <= 16)
     {
-        const char* from = text.data();
         if ((StopBits(from) | StopBits(from + size - 8)) == 0)
         {
-            char* at = sink.Reserve(18);
+            at = room.Reserve(at, 18);
             at[0] = '"';
             std::memcpy(at + 1, from, 8);
             std::memcpy(at + size - 7, from + size - 8, 8);
             at[size + 1] = '"';
-            sink.Advance(at + size + 2);
-            return;
+            return at + size + 2;
         }
     }
-    PutQuotedText(sink, text);
+    else if (size >= 4 && size < 8)
+    {
+        char word[8];
+        std::memcpy(word, from, 4);
+        std::memcpy(word + 4, from + size - 4, 4);
+        if (StopBits(word) == 0)
+        {
+            at = room.Reserve(at, 10);
+            at[0] = '"';
+            std::memcpy(at + 1, word, 4);
+            std::memcpy(at + size - 3, word + 4, 4);
+            at[size + 1] = '"';
+            return at + size + 2;
+        }
+    }
+    return PutQuotedText(room, at, text);
 }
 
 template <typename T>
-void PutThroughWriter(JsonSink& sink, const T& value, bool enumsByName)
+char* PutThroughWriter(SinkRoom room, char* at, const T& value, bool enumsByName)
 {
-    std::string& text = sink.Scratch();
+    std::string& text = room.Sink->Scratch();
     text.clear();
     JsonWriter writer(text, JsonOptions::Declared());
     writer.SetEnumsByName(enumsByName);
     WriteJson(writer, value);
-    sink.Put(text);
+    return room.Put(at, text);
 }
 
 // "-9223372036854775808" and "18446744073709551615" are the longest.
@@ -193,9 +256,9 @@ template <typename T>
 }
 
 template <typename T>
-[[gnu::always_inline]] inline void PutInteger(JsonSink& sink, T value)
+[[gnu::always_inline]] inline char* PutInteger(SinkRoom room, char* at, T value)
 {
-    sink.Advance(PutDigits(sink.Reserve(LongestInteger), value));
+    return PutDigits(room.Reserve(at, LongestInteger), value);
 }
 
 // Values of a bounded text: truth values, integers and enumerations as numbers.
@@ -227,7 +290,7 @@ template <typename T>
 }
 
 template <typename T>
-void SinkWrite(JsonSink& sink, const T& value);
+char* SinkWrite(SinkRoom room, char* at, const T& value);
 
 template <typename T>
 inline constexpr bool IsNullableOf = false;
@@ -348,171 +411,174 @@ class RecordSinkWriter
     static constexpr auto Key = KeyText<I>();
 
     template <size_t I>
-    static void WriteMember(JsonSink& sink, const T& value)
+    [[gnu::always_inline]] static char* WriteMember(SinkRoom room, char* at, const T& value)
     {
         constexpr auto member = std::get<I>(MembersList);
         static_assert(std::is_base_of_v<typename std::tuple_element_t<I, MembersTuple>::Class, T>,
                       "A member of the list belongs to another record (Inherit<Base>() takes a base's members)");
         using Value = typename std::tuple_element_t<I, MembersTuple>::Type;
-        if constexpr (IsWritten<I> && IsPlainName(member.Name) && IsShortValue<Value> &&
-                      (member.Flags & Json::ByName) == 0 &&
-                      Key<I>.size() + LongestInteger <= JsonSink::MaxReserve)
+        if constexpr (!IsWritten<I>)
+        {
+            return at;
+        }
+        else if constexpr (IsPlainName(member.Name) && IsShortValue<Value> && (member.Flags & Json::ByName) == 0 &&
+                           Key<I>.size() + LongestInteger <= JsonSink::MaxReserve)
         {
             // The key and the value under one look at the room left.
-            char* at = sink.Reserve(Key<I>.size() + LongestInteger);
+            at = room.Reserve(at, Key<I>.size() + LongestInteger);
             std::memcpy(at, Key<I>.data(), Key<I>.size());
             at += Key<I>.size();
             if constexpr (std::tuple_element_t<I, MembersTuple>::IsGetter)
-                sink.Advance(PutShort(at, (value.*(member.Pointer))()));
+                return PutShort(at, (value.*(member.Pointer))());
             else
-                sink.Advance(PutShort(at, value.*(member.Pointer)));
+                return PutShort(at, value.*(member.Pointer));
         }
-        else if constexpr (IsWritten<I>)
+        else
         {
             if constexpr (IsPlainName(member.Name))
             {
-                sink.Put(std::string_view(Key<I>.data(), Key<I>.size()));
+                at = room.Put(at, std::string_view(Key<I>.data(), Key<I>.size()));
             }
             else
             {
-                sink.Put(I == First ? '{' : ',');
-                PutQuoted(sink, member.Name);
-                sink.Put(':');
+                at = room.Put(at, I == First ? '{' : ',');
+                at = PutQuoted(room, at, member.Name);
+                at = room.Put(at, ':');
             }
             if constexpr (std::tuple_element_t<I, MembersTuple>::IsGetter)
-                WriteValue<I>(sink, (value.*(member.Pointer))());
+                return WriteValue<I>(room, at, (value.*(member.Pointer))());
             else
-                WriteValue<I>(sink, value.*(member.Pointer));
+                return WriteValue<I>(room, at, value.*(member.Pointer));
         }
     }
 
     template <size_t I, typename V>
-    static void WriteValue(JsonSink& sink, const V& value)
+    static char* WriteValue(SinkRoom room, char* at, const V& value)
     {
         if constexpr ((std::get<I>(MembersList).Flags & Json::ByName) != 0)
-            PutThroughWriter(sink, value, true);
+            return PutThroughWriter(room, at, value, true);
         else
-            SinkWrite(sink, value);
+            return SinkWrite(room, at, value);
     }
 
     template <size_t... I>
-    static void WriteMembers(JsonSink& sink, const T& value, std::index_sequence<I...>)
+    static char* WriteMembers(SinkRoom room, char* at, const T& value, std::index_sequence<I...>)
     {
-        (WriteMember<I>(sink, value), ...);
+        ((at = WriteMember<I>(room, at, value)), ...);
+        return at;
     }
 
 public:
-    static void Write(JsonSink& sink, const T& value)
+    static char* Write(SinkRoom room, char* at, const T& value)
     {
         if constexpr (First == Count)
         {
-            sink.Put(std::string_view("{}"));
+            return room.Put(at, std::string_view("{}"));
         }
         else
         {
-            WriteMembers(sink, value, std::make_index_sequence<Count>{});
-            sink.Put('}');
+            at = WriteMembers(room, at, value, std::make_index_sequence<Count>{});
+            return room.Put(at, '}');
         }
     }
 };
 
 template <typename T>
-void SinkWrite(JsonSink& sink, const T& value)
+char* SinkWrite(SinkRoom room, char* at, const T& value)
 {
     if constexpr (IsShortValue<T>)
     {
-        sink.Advance(PutShort(sink.Reserve(LongestInteger), value));
+        return PutShort(room.Reserve(at, LongestInteger), value);
     }
     else if constexpr (std::is_same_v<T, std::string>)
     {
-        PutQuoted(sink, value);
+        return PutQuoted(room, at, value);
     }
     else if constexpr (IsNullableOf<T>)
     {
         if (IsNullValue(value))
-            sink.Put(std::string_view("null"));
-        else
-            SinkWrite(sink, HeldValue(value));
+            return room.Put(at, std::string_view("null"));
+        return SinkWrite(room, at, HeldValue(value));
     }
     else if constexpr (IsShortList<T>)
     {
-        sink.Put('[');
+        at = room.Put(at, '[');
         bool first = true;
         for (const auto element : value)
         {
-            char* at = sink.Reserve(LongestInteger + 1);
+            at = room.Reserve(at, LongestInteger + 1);
             if (!first)
                 *at++ = ',';
             first = false;
-            sink.Advance(PutShort(at, element));
+            at = PutShort(at, element);
         }
-        sink.Put(']');
+        return room.Put(at, ']');
     }
     else if constexpr (IsListOf<T>)
     {
-        sink.Put('[');
+        at = room.Put(at, '[');
         bool first = true;
         for (const auto& element : value)
         {
             if (!first)
-                sink.Put(',');
+                at = room.Put(at, ',');
             first = false;
-            SinkWrite(sink, element);
+            at = SinkWrite(room, at, element);
         }
-        sink.Put(']');
+        return room.Put(at, ']');
     }
     else if constexpr (IsSinkMap<T>)
     {
-        sink.Put('{');
+        at = room.Put(at, '{');
         bool first = true;
         for (const auto& [key, item] : value)
         {
             if (!first)
-                sink.Put(',');
+                at = room.Put(at, ',');
             first = false;
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>)
             {
-                PutQuoted(sink, key);
+                at = PutQuoted(room, at, key);
             }
             else
             {
-                sink.Put('"');
-                PutInteger(sink, key);
-                sink.Put('"');
+                at = room.Put(at, '"');
+                at = PutInteger(room, at, key);
+                at = room.Put(at, '"');
             }
-            sink.Put(':');
-            SinkWrite(sink, item);
+            at = room.Put(at, ':');
+            at = SinkWrite(room, at, item);
         }
-        sink.Put('}');
+        return room.Put(at, '}');
     }
     else if constexpr (IsShortPair<T>)
     {
         // {"Key":..,"Value":..} under one look at the room left.
         constexpr std::string_view keyName = "{\"Key\":";
         constexpr std::string_view valueName = ",\"Value\":";
-        char* at = sink.Reserve(keyName.size() + valueName.size() + 2 * LongestInteger + 1);
+        at = room.Reserve(at, keyName.size() + valueName.size() + 2 * LongestInteger + 1);
         std::memcpy(at, keyName.data(), keyName.size());
         at = PutShort(at + keyName.size(), value.first);
         std::memcpy(at, valueName.data(), valueName.size());
         at = PutShort(at + valueName.size(), value.second);
         *at = '}';
-        sink.Advance(at + 1);
+        return at + 1;
     }
     else if constexpr (IsPairOf<T>)
     {
-        sink.Put(std::string_view("{\"Key\":"));
-        SinkWrite(sink, value.first);
-        sink.Put(std::string_view(",\"Value\":"));
-        SinkWrite(sink, value.second);
-        sink.Put('}');
+        at = room.Put(at, std::string_view("{\"Key\":"));
+        at = SinkWrite(room, at, value.first);
+        at = room.Put(at, std::string_view(",\"Value\":"));
+        at = SinkWrite(room, at, value.second);
+        return room.Put(at, '}');
     }
     else if constexpr (IsSinkRecord<T>)
     {
-        RecordSinkWriter<T>::Write(sink, value);
+        return RecordSinkWriter<T>::Write(room, at, value);
     }
     else
     {
-        PutThroughWriter(sink, value, false);
+        return PutThroughWriter(room, at, value, false);
     }
 }
 } // namespace Detail
@@ -521,7 +587,7 @@ void SinkWrite(JsonSink& sink, const T& value)
 template <typename T>
 void WriteJson(JsonSink& sink, const T& value)
 {
-    Detail::SinkWrite(sink, value);
+    sink.Advance(Detail::SinkWrite(Detail::SinkRoom{&sink, sink.End()}, sink.Cursor(), value));
 }
 
 } // namespace Platform::Text

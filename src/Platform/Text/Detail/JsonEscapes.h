@@ -80,7 +80,9 @@ inline size_t PlainRun(std::string_view text, size_t pos)
     const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
     while (pos < size)
     {
-        if (pos + 8 <= size)
+        // (Not right after a character beyond ASCII: in scripts such as Cyrillic the next one
+        // usually is too.)
+        if (pos + 8 <= size && byte(pos) < 0x80)
         {
             const size_t plain = PlainBytesOfEight(text.data() + pos);
             pos += plain;

@@ -1,6 +1,9 @@
 #include "Drapo/Shared/Services/Implementations/HashValidator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 #include <unordered_map>
 
@@ -38,15 +41,44 @@ namespace
 {
 
 constexpr size_t HexChecksumSize = 64;
-constexpr char HexDigits[] = "0123456789abcdef";
+// The two lower-case hexadecimal digits of every byte.
+struct HexPairTable
+{
+    char Digits[512] = {};
+    constexpr HexPairTable()
+    {
+        constexpr char digits[] = "0123456789abcdef";
+        for (int b = 0; b < 256; ++b)
+        {
+            Digits[2 * b] = digits[b >> 4];
+            Digits[2 * b + 1] = digits[b & 0x0F];
+        }
+    }
+};
+constexpr HexPairTable HexPairs;
 
 // The checksum in lower-case hexadecimal, written at `hex` (64 characters).
 void WriteHex(char* hex, const Platform::Crypto::Sha256Digest& digest)
 {
-    for (size_t i = 0; i < digest.size(); ++i)
+    if constexpr (std::endian::native == std::endian::little)
     {
-        hex[2 * i] = HexDigits[digest[i] >> 4];
-        hex[2 * i + 1] = HexDigits[digest[i] & 0x0F];
+        // Four bytes' digits at a time, in one store.
+        for (size_t i = 0; i < digest.size(); i += 4)
+        {
+            uint64_t word = 0;
+            for (size_t j = 0; j < 4; ++j)
+            {
+                uint16_t pair;
+                std::memcpy(&pair, HexPairs.Digits + 2 * digest[i + j], 2);
+                word |= static_cast<uint64_t>(pair) << (16 * j);
+            }
+            std::memcpy(hex + 2 * i, &word, sizeof word);
+        }
+    }
+    else
+    {
+        for (size_t i = 0; i < digest.size(); ++i)
+            std::memcpy(hex + 2 * i, HexPairs.Digits + 2 * digest[i], 2);
     }
 }
 
@@ -145,30 +177,29 @@ std::string HashValidator::Hash(std::string_view value)
 std::string HashValidator::CalculateHash(const IHashItems& items) const
 {
     // One hasher and one block buffer for the whole set. The items are visited in the order they
-    // lie, not chased across memory in the natural order, and their digests kept in that order;
-    // the set's text, their checksums in natural order, is then written a block buffer at a time.
+    // lie, not chased across memory in the natural order; each digest is stored at its item's
+    // rank in the natural order (a store that completes while the next item is written and
+    // hashed), and the set's text, their checksums in that order, is then written a block
+    // buffer at a time.
     const size_t count = items.Count();
+    const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
+    std::vector<size_t> rankOf(count);
+    for (size_t rank = 0; rank < count; ++rank)
+        rankOf[order[rank]] = rank;
     ItemHasher hasher;
     std::vector<Platform::Crypto::Sha256Digest> digests(count);
     for (size_t position = 0; position < count; ++position)
-        digests[position] = hasher.Hash(items, position);
-    const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
+        digests[rankOf[position]] = hasher.Hash(items, position);
     Platform::Crypto::Sha256Hasher& setHasher = hasher.Hasher();
     setHasher.Begin();
     constexpr size_t ChecksumsPerBuffer = 64;
-    constexpr size_t PrefetchDistance = 16;
     char buffer[ChecksumsPerBuffer * HexChecksumSize];
     for (size_t rank = 0; rank < count;)
     {
         const size_t end = std::min(count, rank + ChecksumsPerBuffer);
         char* at = buffer;
         for (; rank < end; ++rank, at += HexChecksumSize)
-        {
-            // The digests are read out of the order they were written in: ask for them early.
-            if (rank + PrefetchDistance < count)
-                __builtin_prefetch(&digests[order[rank + PrefetchDistance]]);
-            WriteHex(at, digests[order[rank]]);
-        }
+            WriteHex(at, digests[rank]);
         setHasher.Update(std::string_view(buffer, static_cast<size_t>(at - buffer)));
     }
     std::string out(HexChecksumSize, '\0');
