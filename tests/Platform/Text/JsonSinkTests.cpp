@@ -187,7 +187,9 @@ Sample Filled(size_t textLength)
     sample.Flag = textLength % 2 == 0;
     sample.Count = static_cast<int>(textLength);
     sample.Owner = std::make_shared<Tag>(Tag{-42, "owner"});
-    sample.Numbers = std::vector<int>{0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    sample.Numbers = std::vector<int>{0,     -1,    9,      10,     99,   100,   999,    1000,   9999,
+                                      10000, -9,    -10,    -999,   -1000, -9999, -10000, 123456,
+                                      std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
     sample.Tags = {Tag{1, "one"}, Tag{2, Nullable<std::string>()}};
     sample.Offsets.Set("FullFront", {120, -340});
     sample.Offsets.Set("Icon\"", {0, 0});
