@@ -2,8 +2,11 @@
 
 #include "Platform/Engine/Behaviour.h"
 #include "Platform/Engine/Tweens/Tween.h"
+#include "Platform/Engine/Tweens/TweenEndListener.h"
 #include "Platform/Tasks/Task.h"
 
+#include <cstddef>
+#include <exception>
 #include <vector>
 
 namespace Drapo::PresentationLayer::Views::Common::Tweeners
@@ -22,6 +25,25 @@ namespace Drapo::PresentationLayer::Views::Common::Tweeners
 // Ownership: the tweening library keeps the tweens; the tweener keeps handles to the ones it
 // started (so that `Stop` ends exactly those) and kills them when it is destroyed, so no tween
 // outlives the component whose state it reads.
+//
+// A run may also be started without a task (`Start`): whoever started it then hears of its end
+// through a `RunEndListener`, with the failure its task would have ended with. A tweener that
+// can follow its tween without a task does so; the others await their own task.
+class BaseTweener;
+
+// Hears, once per start, of the end of a run started by `BaseTweener::Start`: `failure` is what
+// the run's task would have failed with (null when it played out or was stopped). Must not throw.
+class RunEndListener : public Platform::Engine::TweenEndListener
+{
+public:
+    virtual void RunEnded(std::size_t slot, std::exception_ptr failure) noexcept = 0;
+    // A tween followed directly: a destroyed target is the run's failure, as for its task.
+    void TweenEnded(std::size_t slot, bool targetAlive) noexcept final;
+
+protected:
+    ~RunEndListener() = default;
+};
+
 class BaseTweener : public Platform::Engine::Behaviour
 {
 public:
@@ -33,6 +55,11 @@ public:
     Platform::Task<> Run();
     // Stop, then the animation back to the remembered start values.
     Platform::Task<> Inverse();
+    // `Run` (forward) or `Inverse` without a task: `end` hears with `slot` when that run has
+    // ended. Throws from the call, as they do, when the run cannot start (then `end` hears
+    // nothing). The base awaits the run's own task; a tweener overrides it to start its tween
+    // with the end told directly.
+    virtual void Start(bool forward, RunEndListener& end, std::size_t slot);
     virtual void ResetTween() = 0;
     // Ends every tween this tweener started that is still alive, without completing it (the
     // values stay where they are).

@@ -39,14 +39,25 @@ Platform::Task<> CanvasFadeTweener::InverseInternal()
     return FadeTo(_initFade, 0.0f);
 }
 
-Platform::Task<> CanvasFadeTweener::FadeTo(float end, float startDelay)
+void CanvasFadeTweener::Start(bool forward, RunEndListener& end, std::size_t slot)
+{
+    Stop();
+    StartFade(forward ? destinationFade : _initFade, forward ? delay : 0.0f).OnEnd(end, slot);
+}
+
+Platform::Engine::PropertyTween CanvasFadeTweener::StartFade(float end, float startDelay)
 {
     CanvasGroup& group = Detail::Require(target, "target");
-    auto tween = Started(Detail::TweenOf<float>(
-                             group, [](CanvasGroup& g) { return g.Alpha(); },
-                             [](CanvasGroup& g, float alpha) { g.SetAlpha(alpha); }, end, tweenTime)
-                             .SetEase(easingCurve)
-                             .SetDelay(startDelay));
+    return Started(Platform::Engine::TweenProperty<CanvasGroup, float>(
+                       group, [](CanvasGroup& g) { return g.Alpha(); },
+                       [](CanvasGroup& g, float alpha) { g.SetAlpha(alpha); }, end, tweenTime)
+                       .SetEaseCurve(easingCurve, Platform::Engine::Ref<Platform::Engine::Object>(*this))
+                       .SetDelay(startDelay));
+}
+
+Platform::Task<> CanvasFadeTweener::FadeTo(float end, float startDelay)
+{
+    Platform::Engine::Tween tween(StartFade(end, startDelay));
     return Detail::AwaitTween(tween, target);
 }
 

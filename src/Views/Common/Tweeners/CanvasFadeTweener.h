@@ -2,6 +2,7 @@
 
 #include "Platform/Engine/Ref.h"
 #include "Platform/Engine/Tweens/AnimationCurve.h"
+#include "Platform/Engine/Tweens/PropertyTweens.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
 #include "Views/Common/Tweeners/BaseTweener.h"
 
@@ -9,7 +10,9 @@ namespace Drapo::PresentationLayer::Views::Common::Tweeners
 {
 
 // The opacity of a canvas group: forward to `destinationFade` after `delay`, back to
-// `startFade` (the template's value, not the opacity found at Init) without delay.
+// `startFade` (the template's value, not the opacity found at Init) without delay. The ease curve
+// is read from `easingCurve` while a fade plays. A fade started without a task (`Start`) tells
+// its end straight from its tween, so that starting one allocates nothing once warm.
 class CanvasFadeTweener : public BaseTweener
 {
 public:
@@ -25,6 +28,7 @@ public:
     void Init() override;
     BaseTweener& OverrideTime(float time) override;
     void ResetTween() override;
+    void Start(bool forward, RunEndListener& end, std::size_t slot) override;
 
 protected:
     Platform::Task<> RunInternal() override;
@@ -32,6 +36,8 @@ protected:
 
 private:
     Platform::Task<> FadeTo(float end, float startDelay);
+    // The fade to `end` after `startDelay`, kept as started.
+    Platform::Engine::PropertyTween StartFade(float end, float startDelay);
 
     float _initFade = 0.0f;
     float _initTime = 0.0f;

@@ -4,8 +4,13 @@
 #include "Views/Common/Tweeners/BaseTweener.h"
 #include "Views/Common/Tweeners/CleanCodeExtensions.h"
 #include "Views/Common/Tweeners/Detail/TweenTargets.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tasks/BlockCache.h"
+#include "Platform/Tasks/UnobservedExceptions.h"
 
 #include <exception>
+#include <limits>
+#include <new>
 
 namespace Drapo::PresentationLayer::Views::Common::Tweeners
 {
@@ -66,9 +71,94 @@ void TweenGroup::StopAll()
         Each(tweener).Stop();
 }
 
+// The end of one run started without a task: one hold per tweener still playing and one for the
+// start itself. When the last goes, the group's flag is cleared (if the group lives) and the
+// first failure in list order, as the task's would be, goes to the unobserved-failure log. Made
+// in the thread's block cache; it frees itself.
+class TweenGroup::UntrackedRun final : public RunEndListener
+{
+public:
+    static UntrackedRun& Make(TweenGroup& group)
+    {
+        return *new (Platform::Detail::AllocateBlock(sizeof(UntrackedRun))) UntrackedRun(group);
+    }
+
+    void Hold() noexcept { ++_holds; }
+    void Release() noexcept
+    {
+        if (--_holds == 0)
+            Finish();
+    }
+    // A tweener failed to start: the run is over for the group, whatever ends later.
+    void Abandon() noexcept { _abandoned = true; }
+
+    void RunEnded(std::size_t slot, std::exception_ptr failure) noexcept override
+    {
+        // Cancellations are outcomes, never logged; a fault comes before them in any case.
+        if (failure && slot < _failedSlot && !Platform::IsCancellation(failure))
+        {
+            _failure = std::move(failure);
+            _failedSlot = slot;
+        }
+        Release();
+    }
+
+private:
+    explicit UntrackedRun(TweenGroup& group) : _group(group) {}
+    ~UntrackedRun() = default;
+
+    void Finish() noexcept
+    {
+        if (!_abandoned)
+        {
+            if (TweenGroup* alive = _group.Get())
+                alive->_running = false;
+            if (_failure)
+                Platform::ReportUnobservedException(_failure);
+        }
+        this->~UntrackedRun();
+        Platform::Detail::FreeBlock(this, sizeof(UntrackedRun));
+    }
+
+    Platform::Engine::Ref<TweenGroup> _group;
+    std::size_t _holds = 1;
+    std::size_t _failedSlot = std::numeric_limits<std::size_t>::max();
+    std::exception_ptr _failure;
+    bool _abandoned = false;
+};
+
+void TweenGroup::StartUntracked(bool forward)
+{
+    if (_running)
+        return;
+    _running = true;
+    UntrackedRun& run = UntrackedRun::Make(*this);
+    std::size_t slot = 0;
+    for (const auto& tweener : tweens)
+    {
+        run.Hold();
+        try
+        {
+            Each(tweener).Start(forward, run, slot);
+        }
+        catch (...)
+        {
+            // A tweener that cannot start ends the run: the ones after it are not started.
+            run.Abandon();
+            _running = false;
+            run.Release(); // the hold of the tweener that did not start
+            run.Release(); // the start's own
+            Platform::ReportUnobservedException(std::current_exception());
+            return;
+        }
+        ++slot;
+    }
+    run.Release();
+}
+
 void TweenGroup::RunAll()
 {
-    RunAllTask().Forget();
+    StartUntracked(true);
 }
 
 Platform::Task<> TweenGroup::RunAllTask()
@@ -88,7 +178,8 @@ Platform::Task<> TweenGroup::RunAllTask(float time)
 
 void TweenGroup::RunAllForce()
 {
-    RunAllForceTask().Forget();
+    StopAll();
+    StartUntracked(true);
 }
 
 Platform::Task<> TweenGroup::RunAllForceTask()
@@ -109,7 +200,7 @@ Platform::Task<> TweenGroup::ReRunAllTask()
 
 void TweenGroup::InverseAll()
 {
-    InverseAllTask().Forget();
+    StartUntracked(false);
 }
 
 Platform::Task<> TweenGroup::InverseAllTask()
@@ -119,7 +210,8 @@ Platform::Task<> TweenGroup::InverseAllTask()
 
 void TweenGroup::InverseAllForce()
 {
-    InverseAllForceTask().Forget();
+    StopAll();
+    StartUntracked(false);
 }
 
 Platform::Task<> TweenGroup::InverseAllForceTask()

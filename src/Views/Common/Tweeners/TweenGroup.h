@@ -24,8 +24,11 @@ class BaseTweener;
 // The forced forms call `StopAll` first, which clears `Running`, so they always start. `Running`
 // is one flag, not a count: an earlier run clears it when its own tweeners end, even after a
 // forced run set it again. A run that fails clears it too, so a failing tweener leaves the group
-// runnable. The fire-and-forget forms drop the task (a failure goes to the unobserved-failure
-// log). Main thread only; a group destroyed while its run plays is not touched when it ends.
+// runnable. The fire-and-forget forms of run and inverse (forced or not) behave as their task
+// forms with the task dropped (a failure goes to the unobserved-failure log), but make no task:
+// they start each tweener's `Start` and count the ends, so that a run allocates nothing once warm
+// when its tweeners follow their tweens directly. Main thread only; a group destroyed while its
+// run plays is not touched when it ends.
 class TweenGroup : public Platform::Engine::Behaviour
 {
 public:
@@ -63,6 +66,10 @@ protected:
 
 private:
     using TweenAction = std::function<Platform::Task<>(BaseTweener&)>;
+    class UntrackedRun;
+
+    // A run (forward) or inverse without a task, under the running rule.
+    void StartUntracked(bool forward);
 
     Platform::Task<> StartTween(const TweenAction& action);
     Platform::Task<> ReStartTween(const TweenAction& action);

@@ -1,5 +1,6 @@
 #include "Platform/Core/Logger.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Tweens/PropertyTweens.h"
 #include "Support/Engine/EngineLoop.h"
 #include "Support/ScopedSetting.h"
 
@@ -139,5 +140,80 @@ TEST(EngineTweenTest, EndingTheEngineEndsItsTweensWhileTheirObjectsStillStand)
         loop.Frames(3, 100);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"alive"}));
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
+namespace
+{
+
+// Hears the ends of property tweens: "slot:alive" or "slot:destroyed".
+class EndRecorder final : public TweenEndListener
+{
+public:
+    void TweenEnded(std::size_t slot, bool targetAlive) noexcept override
+    {
+        ends.push_back(std::to_string(slot) + (targetAlive ? ":alive" : ":destroyed"));
+    }
+    std::vector<std::string> ends;
+};
+
+Vector3 PositionOf(Transform& t)
+{
+    return t.LocalPosition();
+}
+void MoveTo(Transform& t, Vector3 p)
+{
+    t.SetLocalPosition(p);
+}
+
+} // namespace
+
+TEST_F(TransformTweenTest, APropertyTweenPlaysAsTheLibrarysTweenAndTellsItsEndToItsListener)
+{
+    // The same curve, given by reference to one and copied into the other, on two transforms.
+    const AnimationCurve curve = AnimationCurve::EaseInOut(0.0f, 0.0f, 2.0f, 1.0f);
+    Transform& owner = Make("curve owner");
+    Transform& a = Make("a");
+    Transform& b = Make("b");
+    EndRecorder recorder;
+    auto property = TweenProperty<Transform, Vector3>(a, PositionOf, MoveTo, Vector3{10, 20, 0}, 1.0f)
+                        .SetEaseCurve(curve, Ref<Object>(owner))
+                        .SetDelay(0.2f)
+                        .OnEnd(recorder, 7);
+    Tweens::To<Vector3>([&] { return b.LocalPosition(); }, [&](Vector3 p) { b.SetLocalPosition(p); },
+                        Vector3{10, 20, 0}, 1.0f)
+        .SetEase(curve)
+        .SetDelay(0.2f);
+    for (int i = 0; i < 14; ++i)
+    {
+        Step(100);
+        ExpectNear(a.LocalPosition(), b.LocalPosition());
+    }
+    ExpectNear(a.LocalPosition(), {10, 20, 0});
+    EXPECT_FALSE(property.IsActive());
+    EXPECT_EQ(recorder.ends, (std::vector<std::string>{"7:alive"}));
+
+    // Ended by its target's kill, by its target's destruction, by its curve owner's destruction
+    // (quietly: no log line), by a clear; each end told once.
+    auto log = std::make_shared<CountingHandler>();
+    Support::ScopedLogHandler logged(log);
+    Transform& gone = Make("gone");
+    Transform& curveGone = Make("curve gone");
+    TweenProperty<Transform, Vector3>(a, PositionOf, MoveTo, Vector3{0, 0, 0}, 1.0f).OnEnd(recorder, 1);
+    TweenProperty<Transform, Vector3>(gone, PositionOf, MoveTo, Vector3{1, 1, 1}, 1.0f).OnEnd(recorder, 2);
+    TweenProperty<Transform, Vector3>(b, PositionOf, MoveTo, Vector3{1, 1, 1}, 1.0f)
+        .SetEaseCurve(curve, Ref<Object>(curveGone))
+        .OnEnd(recorder, 3);
+    TweenProperty<Transform, Vector3>(owner, PositionOf, MoveTo, Vector3{1, 1, 1}, 1.0f).OnEnd(recorder, 4);
+    Frames(2, 100);
+    EXPECT_EQ(Tweens::Kill(&a), 1);
+    Object::DestroyImmediate(gone.GetGameObject());
+    Object::DestroyImmediate(curveGone.GetGameObject());
+    Step(100);
+    Tweens::Clear();
+    Frames(2, 100);
+    EXPECT_EQ(recorder.ends,
+              (std::vector<std::string>{"7:alive", "1:alive", "2:destroyed", "3:alive", "4:alive"}));
+    EXPECT_EQ(log->lines, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }

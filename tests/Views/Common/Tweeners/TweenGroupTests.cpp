@@ -1,4 +1,5 @@
 #include "Support/RecordingTweener.h"
+#include "Support/Tasks/ScopedUnobservedFailureHandler.h"
 #include "Support/ViewTestSupport.h"
 #include "Views/Common/Tweeners/CanvasFadeTweener.h"
 #include "Views/Common/Tweeners/ColorTweener.h"
@@ -7,8 +8,11 @@
 #include "Views/Common/Tweeners/TweenGroup.h"
 #include "Views/Common/Tweeners/TweenSequence.h"
 
+#include <cmath>
+#include <exception>
 #include <gmock/gmock.h>
 #include <memory>
+#include <vector>
 
 namespace ViewTests
 {
@@ -126,6 +130,74 @@ TEST_F(TweenGroupTest, ATargetDestroyedMidTweenEndsItAndFailsTheGroupsTask)
     ASSERT_TRUE(run.IsFaulted());
     EXPECT_THROW(run.Result(), Platform::ObjectDisposedException);
     EXPECT_FALSE(group.Running());
+}
+
+// The forms without a task: a fade (which follows its tween directly) and a size tweener (which
+// awaits its own task) in one group.
+TEST_F(TweenGroupTest, TheFormsWithoutATaskKeepTheRunningRuleAndReportTheFirstFailure)
+{
+    std::vector<std::exception_ptr> reported;
+    Support::ScopedUnobservedFailureHandler handler([&](const std::exception_ptr& e) { reported.push_back(e); });
+    RectTransform& faded = MakeRect("Faded", view);
+    auto& canvasGroup = Add<CanvasGroup>(faded);
+    auto& fade = Add<CanvasFadeTweener>(faded);
+    fade.target = Ref<CanvasGroup>(canvasGroup);
+    fade.startFade = 0.0f;
+    fade.destinationFade = 1.0f;
+    fade.tweenTime = 0.5f;
+    auto& size = Add<RectTweener>(faded);
+    size.target = Ref<RectTransform>(faded);
+    size.destinationSize = {200.0f, 100.0f};
+    size.tweenTime = 1.0f;
+    auto& group = Add<TweenGroup>(faded);
+    group.OnValidate();
+    Show();
+    const auto secondsUntilStopped = [&]
+    {
+        const double start = Now();
+        EXPECT_TRUE(loop.RunUntil([&] { return !group.Running(); }, 1000, 10));
+        return std::round((Now() - start) * 1e3) / 1e3;
+    };
+
+    // Running until the longer tweener has ended; a start meanwhile does nothing.
+    group.RunAll();
+    EXPECT_TRUE(group.Running());
+    Frames(60, 10);
+    EXPECT_FLOAT_EQ(canvasGroup.Alpha(), 1.0f);
+    group.RunAll();
+    EXPECT_NEAR(secondsUntilStopped(), 0.4, 0.011);
+    EXPECT_FLOAT_EQ(faded.SizeDelta().x, 200.0f);
+
+    // A forced inverse ends the running one where it stands and plays its whole duration back.
+    group.InverseAll();
+    Frames(20, 10);
+    const float reached = canvasGroup.Alpha();
+    EXPECT_NEAR(reached, 0.6f, 0.021f);
+    group.InverseAllForce();
+    EXPECT_TRUE(group.Running()) << "the stopped run's end leaves the new run's flag";
+    Step(10);
+    EXPECT_LE(canvasGroup.Alpha(), reached);
+    EXPECT_NEAR(secondsUntilStopped(), 0.99, 0.011);
+    EXPECT_FLOAT_EQ(canvasGroup.Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(faded.SizeDelta().x, 100.0f);
+    EXPECT_TRUE(reported.empty());
+
+    // The fade's target destroyed mid-run: the run ends with the size tweener, with that failure.
+    group.RunAllForce();
+    Frames(10, 10);
+    Object::DestroyImmediate(canvasGroup);
+    EXPECT_TRUE(group.Running());
+    EXPECT_NEAR(secondsUntilStopped(), 0.9, 0.011);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(Platform::TryGetException<Platform::ObjectDisposedException>(reported[0]), nullptr);
+
+    // A tweener that cannot start (the fade, its target gone): reported at once, the group
+    // runnable again.
+    reported.clear();
+    group.InverseAllForce();
+    EXPECT_FALSE(group.Running());
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(Platform::TryGetException<Platform::NullReferenceException>(reported[0]), nullptr);
 }
 
 TEST_F(TweenGroupTest, TheCollectionTakesTheOwnObjectThenActiveDescendantsDepthFirst)
