@@ -42,25 +42,41 @@ std::size_t FindIgnoreCase(std::string_view text, std::string_view needle, std::
     return std::string_view::npos;
 }
 
-// Every occurrence of `placeholder` replaced by `value`, left to right; the value put in is not
-// searched again by this replacement.
+// Every occurrence of `placeholder` replaced by `value`, left to right, where it stands; the value
+// put in is not searched again by this replacement. The text grows at most once.
 void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value)
 {
     std::size_t at = text.find(placeholder);
     if (at == std::string::npos)
         return;
-    std::string result;
-    result.reserve(text.size() + value.size());
-    std::size_t from = 0;
-    while (at != std::string::npos)
+    if (value.size() > placeholder.size())
     {
-        result.append(text, from, at - from);
-        result.append(value);
-        from = at + placeholder.size();
-        at = text.find(placeholder, from);
+        std::size_t count = 0;
+        for (std::size_t found = at; found != std::string::npos; found = text.find(placeholder, found + placeholder.size()))
+            ++count;
+        text.reserve(text.size() + count * (value.size() - placeholder.size()));
     }
-    result.append(text, from, std::string::npos);
-    text = std::move(result);
+    for (; at != std::string::npos; at = text.find(placeholder, at + value.size()))
+        text.replace(at, placeholder.size(), value);
+}
+
+// "{name}".
+std::string Placeholder(std::string_view name)
+{
+    std::string placeholder;
+    placeholder.reserve(name.size() + 2);
+    placeholder += '{';
+    placeholder += name;
+    placeholder += '}';
+    return placeholder;
+}
+
+// The parameters put into `text` in the map's order (a value put in is searched by the later
+// names).
+void ApplyParameters(std::string& text, const Platform::Text::OrderedMap<std::string, std::string>& args)
+{
+    for (const auto& [name, value] : args)
+        ReplaceAll(text, Placeholder(name), value);
 }
 
 bool IsBlank(char c)
@@ -97,6 +113,55 @@ std::optional<int> ParseInteger(std::string_view text)
     if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+// The plural form of `text` for `number` in the current language, as a part of `text`.
+std::string_view PluralOf(std::string_view text, long long number)
+{
+    // "[plural_" and "[plural_other]" and the number's digits fit in a string's own room.
+    std::string prefix = std::string("[") + Package::LocalizationManager::PluralMarkerPrefix + "_";
+    const auto category =
+        Package::LocalizationManager::GetPluralType(number, Package::LocalizationManager::CurrentLanguageCode());
+    std::string marker = prefix;
+    marker += Package::PluralTypeName(category);
+    marker += ']';
+
+    // Marker form: from the category's marker to the next marker, untrimmed.
+    if (text.find(marker) != std::string_view::npos)
+    {
+        const std::size_t start = FindIgnoreCase(text, marker) + marker.size();
+        const std::size_t end = FindIgnoreCase(text, prefix, start + 1);
+        return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    }
+
+    // Numbered form: the first piece (the text split at every '[') that lists the number, else the
+    // last piece.
+    std::string listed = std::to_string(number);
+    const std::size_t digits = listed.size();
+    listed += ']';
+    std::string_view chosen;
+    bool found = false;
+    std::string_view rest(text);
+    while (!found)
+    {
+        const std::size_t bracket = rest.find('[');
+        const std::string_view piece = rest.substr(0, bracket);
+        chosen = piece;
+        listed[digits] = ']';
+        found = piece.find(listed) != std::string_view::npos;
+        listed[digits] = ',';
+        found = found || piece.find(listed) != std::string_view::npos;
+        if (bracket == std::string_view::npos)
+            break;
+        rest.remove_prefix(bracket + 1);
+    }
+    if (const std::size_t close = chosen.find(']'); close != std::string_view::npos)
+        chosen.remove_prefix(close + 1);
+    if (chosen.ends_with("\r\n"))
+        chosen.remove_suffix(2);
+    else if (chosen.ends_with('\n'))
+        chosen.remove_suffix(1);
+    return chosen;
 }
 
 // Starts every handler in order, then waits for all of them: the result fails with the first
@@ -169,7 +234,9 @@ std::string GlossoLocalizationService::GetLocalization(const std::string& key)
 std::string GlossoLocalizationService::GetLocalizationWithParams(
     const std::string& key, const Platform::Text::OrderedMap<std::string, std::string>& args)
 {
-    return PathParameters(args, GetLocalization(key));
+    std::string text = GetLocalization(key);
+    ApplyParameters(text, args);
+    return text;
 }
 
 std::string GlossoLocalizationService::GetLocalizationWithDefaultParams(const std::string& key,
@@ -202,8 +269,25 @@ std::string GlossoLocalizationService::GetLocalizationWithPluralParams(const std
 std::string GlossoLocalizationService::PassPluralParams(const std::string& translation, const std::string& name,
                                                         int value)
 {
-    std::string text = GetPlural(translation, value);
-    ReplaceAll(text, "{" + name + "}", std::to_string(value));
+    // The text is made once, in its final size.
+    const std::string_view plural = PluralOf(translation, value);
+    const std::string placeholder = Placeholder(name);
+    const std::string number = std::to_string(value);
+    std::size_t count = 0;
+    for (std::size_t at = plural.find(placeholder); at != std::string_view::npos;
+         at = plural.find(placeholder, at + placeholder.size()))
+        ++count;
+    std::string text;
+    text.reserve(plural.size() - count * placeholder.size() + count * number.size());
+    std::size_t from = 0;
+    for (std::size_t at = plural.find(placeholder); at != std::string_view::npos;
+         at = plural.find(placeholder, from))
+    {
+        text.append(plural, from, at - from);
+        text.append(number);
+        from = at + placeholder.size();
+    }
+    text.append(plural, from, std::string_view::npos);
     return text;
 }
 
@@ -211,52 +295,13 @@ std::string GlossoLocalizationService::PathParameters(const Platform::Text::Orde
                                                       const std::string& text)
 {
     std::string result = text;
-    for (const auto& [name, value] : args)
-        ReplaceAll(result, "{" + name + "}", value);
+    ApplyParameters(result, args);
     return result;
 }
 
 std::string GlossoLocalizationService::GetPlural(const std::string& text, long long number) const
 {
-    const std::string prefix = std::string("[") + Package::LocalizationManager::PluralMarkerPrefix + "_";
-    const auto category =
-        Package::LocalizationManager::GetPluralType(number, Package::LocalizationManager::CurrentLanguageCode());
-    const std::string marker = prefix + Package::PluralTypeName(category) + "]";
-
-    // Marker form: from the category's marker to the next marker, untrimmed.
-    if (text.find(marker) != std::string::npos)
-    {
-        const std::size_t start = FindIgnoreCase(text, marker) + marker.size();
-        const std::size_t end = FindIgnoreCase(text, prefix, start + 1);
-        return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    }
-
-    // Numbered form: the first piece that lists the number, else the last piece.
-    std::vector<std::string_view> pieces;
-    std::string_view rest(text);
-    for (std::size_t bracket = rest.find('['); bracket != std::string_view::npos; bracket = rest.find('['))
-    {
-        pieces.push_back(rest.substr(0, bracket));
-        rest.remove_prefix(bracket + 1);
-    }
-    pieces.push_back(rest);
-    const std::string digits = std::to_string(number);
-    std::string_view chosen = pieces.back();
-    for (const auto piece : pieces)
-    {
-        if (piece.find(digits + "]") != std::string_view::npos || piece.find(digits + ",") != std::string_view::npos)
-        {
-            chosen = piece;
-            break;
-        }
-    }
-    if (const std::size_t close = chosen.find(']'); close != std::string_view::npos)
-        chosen.remove_prefix(close + 1);
-    if (chosen.ends_with("\r\n"))
-        chosen.remove_suffix(2);
-    else if (chosen.ends_with('\n'))
-        chosen.remove_suffix(1);
-    return std::string(chosen);
+    return std::string(PluralOf(text, number));
 }
 
 Language GlossoLocalizationService::GetCurrentLanguage()

@@ -47,6 +47,8 @@ TEST_F(LocalizationServiceTest, NamedParametersReplaceEntryByEntryInTheMapsOrder
         {"a placeholder without an entry stays", {{"a", "1"}}, "{a}{c}", "1{c}"},
         {"names are case-sensitive", {{"A", "1"}}, "{a}", "{a}"},
         {"a value holding its own placeholder is put in once", {{"a", "<{a}>"}}, "{a}", "<{a}>"},
+        {"a long value in every place", {{"a", "0123456789abcdef"}}, "{a}+{a}", "0123456789abcdef+0123456789abcdef"},
+        {"a value shorter than its placeholder", {{"long", ""}}, "<{long}>{long}", "<>"},
     };
     for (const auto& c : cases)
     {
@@ -95,6 +97,8 @@ TEST_F(LocalizationServiceTest, PluralFormsFollowTheMarkerOrTheNumberedNotation)
         {"English", "a]b {n}\n", 4, "b 4"},
         {"English", "plain {n}\r\n", 4, "plain 4"},
         {"English", "plain {n}", 4, "plain 4"},
+        {"English", "{n}/{n}, {n} of them in all", 123456, "123456/123456, 123456 of them in all"},
+        {"English", "{n}{n", 10, "10{n"},
         // A broken notation selects by the same rules and never throws.
         {"English", "[plural_One {n} look", 1, "plural_One 1 look"},
         {"English", "[plural_One]{n} look[plural_", 1, "1 look"},

@@ -94,7 +94,7 @@ void DailyGiftView::Tick(const std::string& formattedTime)
     auto* label = timerLabel.Get();
     if (localizer == nullptr || label == nullptr)
         return;
-    localizer->UpdateParams(std::vector<std::string>{formattedTime});
+    localizer->UpdateParam(formattedTime);
     label->SetText(localizer->Text());
 }
 

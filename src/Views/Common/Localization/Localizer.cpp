@@ -43,12 +43,46 @@ Localizer& Localizer::UpdateParams(Platform::Text::OrderedMap<std::string, std::
     return *this;
 }
 
+namespace
+{
+
+// True when `entries` are the positional parameters "0", "1", ... of a list of `count`.
+bool IsPositional(const Platform::Text::OrderedMap<std::string, std::string>& entries, std::size_t count)
+{
+    if (entries.size() != count)
+        return false;
+    std::size_t index = 0;
+    for (const auto& entry : entries)
+        if (entry.first != std::to_string(index++))
+            return false;
+    return true;
+}
+
+} // namespace
+
 Localizer& Localizer::UpdateParams(const std::vector<std::string>& values)
 {
-    Platform::Text::OrderedMap<std::string, std::string> map;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        map.Set(std::to_string(i), values[i]);
-    return UpdateParams(std::move(map));
+    if (!IsPositional(_entries, values.size()))
+    {
+        Platform::Text::OrderedMap<std::string, std::string> map;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            map.Set(std::to_string(i), values[i]);
+        return UpdateParams(std::move(map));
+    }
+    std::size_t index = 0;
+    for (auto& entry : _entries)
+        entry.second = values[index++];
+    Translate().Forget();
+    return *this;
+}
+
+Localizer& Localizer::UpdateParam(std::string_view value)
+{
+    if (!IsPositional(_entries, 1))
+        return UpdateParams(std::vector<std::string>{std::string(value)});
+    _entries.begin()->second = value;
+    Translate().Forget();
+    return *this;
 }
 
 Localizer& Localizer::UpdateKey(std::string newKey)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Drapo::Common::Installers::Localization
@@ -31,7 +32,11 @@ public:
     void SetText(std::string value) { _text = std::move(value); }
 
     Localizer& UpdateParams(Platform::Text::OrderedMap<std::string, std::string> map);
+    // The list's parameters; those of the list before are refilled where they stand when the
+    // count is the same (a countdown's tick makes no new map).
     Localizer& UpdateParams(const std::vector<std::string>& values);
+    // The one positional parameter ("{0}"), as a list of one, without making the list.
+    Localizer& UpdateParam(std::string_view value);
     Localizer& UpdateKey(std::string newKey);
     virtual Platform::Task<> Translate();
 

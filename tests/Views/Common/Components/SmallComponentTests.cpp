@@ -119,9 +119,20 @@ TEST_F(SmallComponentTest, TheLocalizerKeepsItsParametersAcrossLanguageChanges)
     localization->Change("Fr");
     EXPECT_EQ(localizer.Text(), "Gagnez 5 pièces");
     localization->Change("En");
+    // A list refilling the one before, the one-parameter form, and either after named entries.
+    localizer.UpdateParams(std::vector<std::string>{"12"});
+    EXPECT_EQ(localizer.Text(), "Win 12 coins");
+    localizer.UpdateParam("a great many");
+    EXPECT_EQ(localizer.Text(), "Win a great many coins");
     localizer.UpdateKey("Named").UpdateParams(
         Platform::Text::OrderedMap<std::string, std::string>{{"who", "Ann"}});
     EXPECT_EQ(localizer.Text(), "Ann won");
+    localizer.UpdateKey("Prize").UpdateParam("7");
+    EXPECT_EQ(localizer.Text(), "Win 7 coins");
+    localizer.UpdateKey("Named").UpdateParams(
+        Platform::Text::OrderedMap<std::string, std::string>{{"who", "Bo"}});
+    localizer.UpdateKey("Prize").UpdateParams(std::vector<std::string>{"8"});
+    EXPECT_EQ(localizer.Text(), "Win 8 coins");
 }
 
 TEST_F(SmallComponentTest, TheDotLoaderRunsOneLoopAndPutsTheDotsBackWhenHidden)
