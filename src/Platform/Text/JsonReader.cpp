@@ -522,6 +522,20 @@ struct JsonReader::Impl
     // which the careful path then reads (and fails) as before.
     [[gnu::always_inline]] bool TryPlainMember(Frame& frame, std::string_view& name)
     {
+        std::string_view raw;
+        if (!FindPlainMember(frame, raw) || HasBackslash(raw))
+            return false;
+        TakePlainMember(frame);
+        frame.Key = raw;
+        frame.HasKey = true;
+        name = raw;
+        return true;
+    }
+
+    // The usual member's name as it stands in the text (escapes not decoded), with nothing
+    // changed; false for anything else.
+    [[gnu::always_inline]] bool FindPlainMember(const Frame& frame, std::string_view& raw) const
+    {
         const uint32_t* const p = It.position();
         const ptrdiff_t separator = frame.First ? 0 : 1;
         if (End - p < separator + 3)
@@ -532,17 +546,16 @@ struct JsonReader::Impl
         const uint32_t colon = p[separator + 1];
         if (Base[at] != '"' || Base[colon] != ':' || colon < at + 2 || Base[colon - 1] != '"')
             return false;
-        const std::string_view raw(reinterpret_cast<const char*>(Base) + at + 1, colon - at - 2);
-        if (HasBackslash(raw))
-            return false;
-        for (ptrdiff_t i = 0; i < separator + 2; ++i)
-            Advance();
-        frame.First = false;
-        frame.Key = raw;
-        frame.HasKey = true;
-        name = raw;
-        HasNext = true;
+        raw = std::string_view(reinterpret_cast<const char*>(Base) + at + 1, colon - at - 2);
         return true;
+    }
+
+    // Moves past the usual member's separator, name and colon, to its value.
+    [[gnu::always_inline]] void TakePlainMember(Frame& frame)
+    {
+        It.Pass(frame.First ? 2 : 3);
+        frame.First = false;
+        HasNext = true;
     }
 
     // The next value when it is a plain integer of up to 18 digits (no sign but a minus, no
@@ -670,6 +683,14 @@ JsonTokenKind JsonReader::Peek() const
     return _impl->Next.Kind;
 }
 
+bool JsonReader::PeekString() const
+{
+    const Impl& r = *_impl;
+    if (r.AtEnd())
+        return false;
+    return r.Classified ? r.Next.Kind == JsonTokenKind::String : r.FirstByte() == '"';
+}
+
 bool JsonReader::TryReadNull()
 {
     // A value that does not begin as null does not need looking at here: the read that follows
@@ -761,6 +782,11 @@ void JsonReader::BeginObject()
     _impl->Open(true);
 }
 
+namespace
+{
+bool NextMemberCarefully(JsonReader&, JsonReader::Impl& r, Frame& frame, std::string_view& name);
+} // namespace
+
 bool JsonReader::NextMember(std::string_view& name)
 {
     Impl& r = *_impl;
@@ -772,6 +798,21 @@ bool JsonReader::NextMember(std::string_view& name)
     frame.HasKey = false;
     if (r.TryPlainMember(frame, name))
         return true;
+    if (!r.TokensEnd() && r.Base[*r.It.position()] == '}')
+    {
+        r.It.Pass(1);
+        r.Frames.pop_back();
+        return false;
+    }
+    return NextMemberCarefully(*this, r, frame, name);
+}
+
+namespace
+{
+// Every other member, and the object's end, with the grammar's checks one token at a time.
+[[gnu::noinline]] bool NextMemberCarefully(JsonReader&, JsonReader::Impl& r, Frame& frame,
+                                           std::string_view& name)
+{
     if (r.TokensEnd())
         r.FailCutShort();
     char token = r.Advance();
@@ -820,6 +861,94 @@ bool JsonReader::NextMember(std::string_view& name)
     name = frame.Key;
     r.HasNext = true;
     return true;
+}
+} // namespace
+
+namespace
+{
+// Whether a member's name stands in the text as the expected name is spelt, or with its first
+// letter in lower case (the hub's spelling).
+[[gnu::always_inline]] inline bool SpeltAs(std::string_view raw, std::string_view expected)
+{
+    const size_t size = expected.size();
+    if (raw.size() != size || size == 0)
+        return false;
+    const char first = expected[0];
+    if (raw[0] != first && !(first >= 'A' && first <= 'Z' && raw[0] == first + ('a' - 'A')))
+        return false;
+    // The rest in two overlapping words (names are short), never reading past either text.
+    const char* a = raw.data() + 1;
+    const char* b = expected.data() + 1;
+    const size_t rest = size - 1;
+    if (rest >= 8)
+    {
+        if (rest > 16)
+            return std::memcmp(a, b, rest) == 0;
+        uint64_t x[4];
+        std::memcpy(&x[0], a, 8);
+        std::memcpy(&x[1], b, 8);
+        std::memcpy(&x[2], a + rest - 8, 8);
+        std::memcpy(&x[3], b + rest - 8, 8);
+        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
+    }
+    if (rest >= 4)
+    {
+        uint32_t x[4];
+        std::memcpy(&x[0], a, 4);
+        std::memcpy(&x[1], b, 4);
+        std::memcpy(&x[2], a + rest - 4, 4);
+        std::memcpy(&x[3], b + rest - 4, 4);
+        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
+    }
+    for (size_t i = 0; i < rest; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+} // namespace
+
+namespace
+{
+// A member of another name than the one expected: its name decoded when it holds an escape (a
+// broken escape fails at the object's own place, as NextMember fails it).
+[[gnu::noinline]] JsonMemberMatch OtherMember(JsonReader::Impl& r, Frame& frame, std::string_view raw,
+                                              std::string_view& name)
+{
+    frame.Key = HasBackslash(raw) ? r.Decode(raw) : raw;
+    frame.HasKey = true;
+    name = frame.Key;
+    return JsonMemberMatch::Other;
+}
+} // namespace
+
+JsonMemberMatch JsonReader::NextMember(std::string_view& name, std::string_view expected)
+{
+    Impl& r = *_impl;
+    PLATFORM_DEBUG_ASSERT(!r.Frames.empty() && r.Frames.back().Object, "NextMember outside an object");
+    PLATFORM_DEBUG_ASSERT(!r.HasNext, "the previous member's value was not read");
+    Frame& frame = r.Frames.back();
+    r.Classified = false;
+    frame.HasKey = false;
+    std::string_view raw;
+    if (!r.FindPlainMember(frame, raw))
+    {
+        // The object's end, or a member the careful path reads (and fails).
+        if (!r.TokensEnd() && r.Base[*r.It.position()] == '}')
+        {
+            r.It.Pass(1);
+            r.Frames.pop_back();
+            return JsonMemberMatch::End;
+        }
+        return NextMemberCarefully(*this, r, frame, name) ? JsonMemberMatch::Other : JsonMemberMatch::End;
+    }
+    r.TakePlainMember(frame);
+    // The expected name holds no backslash: spelt as it is, the name holds no escape either.
+    if (!SpeltAs(raw, expected))
+        return OtherMember(r, frame, raw, name);
+    frame.Key = raw;
+    frame.HasKey = true;
+    name = raw;
+    return JsonMemberMatch::Expected;
 }
 
 void JsonReader::Skip()
@@ -941,17 +1070,14 @@ bool JsonReader::ReadBool()
     FailFound(*this, "a truth value", token.Kind);
 }
 
-int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
+namespace
 {
-    int64_t plain = 0;
-    if (_impl->PeekPlainInteger(plain) && plain >= min && plain <= max)
-    {
-        _impl->Consumed();
-        return plain;
-    }
-    const Token token = _impl->TakeScalar(*this, "an integer");
+[[gnu::noinline]] int64_t ReadIntegerCarefully(JsonReader& reader, JsonReader::Impl& r, int64_t min,
+                                               int64_t max)
+{
+    const Token token = r.TakeScalar(reader, "an integer");
     auto outOfRange = [&](const std::string& text)
-    { FailOutOfRange(*this, text, std::to_string(min), std::to_string(max)); };
+    { FailOutOfRange(reader, text, std::to_string(min), std::to_string(max)); };
     switch (token.Kind)
     {
     case JsonTokenKind::Integer:
@@ -969,7 +1095,7 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
         std::string_view text = token.Text;
         double value = 0;
         if (!ParseFloating(text, value) || std::floor(value) != value)
-            Fail("Value " + std::string(text) + " is not an integer");
+            reader.Fail("Value " + std::string(text) + " is not an integer");
         // 2^63 is the first double beyond the signed range.
         if (value < static_cast<double>(min) || value >= 9223372036854775808.0 ||
             static_cast<int64_t>(value) > max)
@@ -984,7 +1110,7 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || end != digits.data() + digits.size() ||
             (ec != std::errc() && ec != std::errc::result_out_of_range))
-            Fail("Could not convert string '" + std::string(text) + "' to an integer");
+            reader.Fail("Could not convert string '" + std::string(text) + "' to an integer");
         if (ec == std::errc::result_out_of_range || value < min || value > max)
             outOfRange(std::string(text));
         return value;
@@ -992,19 +1118,28 @@ int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
     default:
         break;
     }
-    FailFound(*this, "an integer", token.Kind);
+    FailFound(reader, "an integer", token.Kind);
 }
+} // namespace
 
-uint64_t JsonReader::ReadUnsigned(uint64_t max)
+int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
 {
     int64_t plain = 0;
-    if (_impl->PeekPlainInteger(plain) && plain >= 0 && static_cast<uint64_t>(plain) <= max)
+    if (_impl->PeekPlainInteger(plain) && plain >= min && plain <= max)
     {
         _impl->Consumed();
-        return static_cast<uint64_t>(plain);
+        return plain;
     }
-    const Token token = _impl->TakeScalar(*this, "an integer");
-    auto outOfRange = [&](const std::string& text) { FailOutOfRange(*this, text, "0", std::to_string(max)); };
+    return ReadIntegerCarefully(*this, *_impl, min, max);
+}
+
+namespace
+{
+[[gnu::noinline]] uint64_t ReadUnsignedCarefully(JsonReader& reader, JsonReader::Impl& r, uint64_t max)
+{
+    const Token token = r.TakeScalar(reader, "an integer");
+    auto outOfRange = [&](const std::string& text)
+    { FailOutOfRange(reader, text, "0", std::to_string(max)); };
     switch (token.Kind)
     {
     case JsonTokenKind::Integer:
@@ -1023,7 +1158,7 @@ uint64_t JsonReader::ReadUnsigned(uint64_t max)
         std::string_view text = token.Text;
         double value = 0;
         if (!ParseFloating(text, value) || std::floor(value) != value)
-            Fail("Value " + std::string(text) + " is not an integer");
+            reader.Fail("Value " + std::string(text) + " is not an integer");
         if (value < 0 || value >= 18446744073709551616.0 || static_cast<uint64_t>(value) > max)
             outOfRange(std::string(text));
         return static_cast<uint64_t>(value);
@@ -1036,7 +1171,7 @@ uint64_t JsonReader::ReadUnsigned(uint64_t max)
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || end != digits.data() + digits.size() ||
             (ec != std::errc() && ec != std::errc::result_out_of_range))
-            Fail("Could not convert string '" + std::string(text) + "' to an integer");
+            reader.Fail("Could not convert string '" + std::string(text) + "' to an integer");
         if (ec == std::errc::result_out_of_range || value > max)
             outOfRange(std::string(text));
         return value;
@@ -1044,7 +1179,19 @@ uint64_t JsonReader::ReadUnsigned(uint64_t max)
     default:
         break;
     }
-    FailFound(*this, "an integer", token.Kind);
+    FailFound(reader, "an integer", token.Kind);
+}
+} // namespace
+
+uint64_t JsonReader::ReadUnsigned(uint64_t max)
+{
+    int64_t plain = 0;
+    if (_impl->PeekPlainInteger(plain) && plain >= 0 && static_cast<uint64_t>(plain) <= max)
+    {
+        _impl->Consumed();
+        return static_cast<uint64_t>(plain);
+    }
+    return ReadUnsignedCarefully(*this, *_impl, max);
 }
 
 double JsonReader::ReadDouble()
@@ -1123,6 +1270,17 @@ std::string JsonReader::ReadText()
         break;
     }
     FailFound(*this, "a string", token.Kind);
+}
+
+void JsonReader::ReadText(std::string& into)
+{
+    Impl& r = *_impl;
+    if (!r.AtEnd() && !r.Classified && r.FirstByte() == '"')
+    {
+        into.assign(r.TakeString(*this));
+        return;
+    }
+    into = ReadText();
 }
 
 std::vector<uint8_t> JsonReader::ReadBytes()

@@ -58,6 +58,14 @@ enum class JsonTokenKind : uint8_t
     BeginObject,
 };
 
+// What the next member of an object is, against the name its reader expects next.
+enum class JsonMemberMatch : uint8_t
+{
+    End,      // no further member: the object is consumed
+    Other,    // a member of another name (or spelt otherwise)
+    Expected, // the member expected
+};
+
 class JsonReader
 {
 public:
@@ -72,6 +80,8 @@ public:
     // Kind of the next value; only valid when not at the end.
     JsonTokenKind Peek() const;
     bool PeekNull() const { return !AtEnd() && Peek() == JsonTokenKind::Null; }
+    // Whether a string is next, without looking the value over.
+    bool PeekString() const;
 
     // Consumes a null and returns true, or leaves any other value and returns false.
     bool TryReadNull();
@@ -87,6 +97,8 @@ public:
     std::string_view ReadString();
     // A string, or the text of a number or truth value.
     std::string ReadText();
+    // The same into a string of the caller's, whose room it reuses.
+    void ReadText(std::string& into);
     // A Base64 string, or an array of byte values.
     std::vector<uint8_t> ReadBytes();
     Guid ReadGuid();
@@ -104,6 +116,11 @@ public:
     void BeginObject();
     // True with the next member's name; false (and the object is consumed) at its end.
     bool NextMember(std::string_view& name);
+    // NextMember for a reader that knows which member usually comes next (a record's next
+    // declared one): Expected when the name stands in the text spelt as `expected` is, or with
+    // its first letter in lower case; Other with the name as NextMember gives it; End at the
+    // object's end. `expected` holds no backslash.
+    JsonMemberMatch NextMember(std::string_view& name, std::string_view expected);
 
     // Consumes the next value whatever it holds, checking it as a read would.
     void Skip();

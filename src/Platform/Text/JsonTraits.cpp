@@ -84,7 +84,7 @@ void WriteEnum(JsonWriter& writer, const EnumDescriptor& descriptor, uint64_t bi
 
 uint64_t ReadEnum(JsonReader& reader, const EnumDescriptor& descriptor)
 {
-    if (!reader.AtEnd() && reader.Peek() == JsonTokenKind::String)
+    if (reader.PeekString())
     {
         std::string_view text = reader.ReadString();
         auto bits = descriptor.Parse(text);

@@ -164,7 +164,7 @@ template <>
 struct JsonTraits<std::string>
 {
     static void Write(JsonWriter& writer, const std::string& value) { writer.String(value); }
-    static void Read(JsonReader& reader, std::string& value) { value = reader.ReadText(); }
+    static void Read(JsonReader& reader, std::string& value) { reader.ReadText(value); }
 };
 
 template <>
@@ -241,8 +241,13 @@ struct JsonTraits<std::optional<T>>
     {
         if (reader.TryReadNull())
             value.reset();
+        else if constexpr (Detail::HasCreate<T>)
+            value = JsonTraits<T>::Create(reader);
         else
-            value = ReadJson<T>(reader);
+        {
+            // Read where it is kept rather than moved in.
+            JsonTraits<T>::Read(reader, value.emplace());
+        }
     }
 };
 
@@ -465,14 +470,22 @@ struct JsonTraits<std::pair<K, V>>
     {
         reader.BeginObject();
         std::string_view name;
-        while (reader.NextMember(name))
+        // "Key" usually comes first, then "Value".
+        static constexpr std::string_view Expected[] = {"Key", "Value", ""};
+        int next = 0;
+        for (;;)
         {
-            switch (Detail::KeyValueMember(name))
+            const JsonMemberMatch match = reader.NextMember(name, Expected[next]);
+            if (match == JsonMemberMatch::End)
+                return;
+            const int which = match == JsonMemberMatch::Expected ? next : Detail::KeyValueMember(name);
+            switch (which)
             {
             case 0: ReadJsonInto(reader, value.first); break;
             case 1: ReadJsonInto(reader, value.second); break;
-            default: reader.Skip(); break;
+            default: reader.Skip(); continue;
             }
+            next = which + 1;
         }
     }
 };
@@ -538,6 +551,16 @@ constexpr bool SameNameIgnoringCase(std::string_view a, std::string_view b)
 }
 
 template <size_t N>
+constexpr bool NamesHoldNoBackslash(const std::array<std::string_view, N>& names)
+{
+    for (std::string_view name : names)
+        for (char c : name)
+            if (c == '\\')
+                return false;
+    return true;
+}
+
+template <size_t N>
 constexpr bool NamesAreDistinct(const std::array<std::string_view, N>& names)
 {
     for (size_t i = 0; i < N; ++i)
@@ -583,6 +606,8 @@ class RecordTraits
     static constexpr std::array<std::string_view, Count> Names = MemberNames(MembersList, std::make_index_sequence<Count>{});
 
     static_assert(NamesAreDistinct(Names), "Two members of this record have the same JSON name (letter case aside)");
+    // (The reader compares the next declared name with the text's bytes as they stand.)
+    static_assert(NamesHoldNoBackslash(Names), "A member's JSON name holds a backslash");
 
     template <size_t I>
     using MemberAt = std::tuple_element_t<I, MembersTuple>;
@@ -744,23 +769,41 @@ class RecordTraits
         (AssignStaged<I>(value, staging), ...);
     }
 
+    // The declared name of that member, or empty past the last.
+    static constexpr std::string_view DeclaredNameAt(size_t index)
+    {
+        if constexpr (Count == 0)
+            return {};
+        else
+            return index < Count ? Names[index] : std::string_view();
+    }
+
     template <typename Table, typename Target>
     static void ReadMembers(JsonReader& reader, const Table& readers, Target& target)
     {
-        const RecordNames& names = NameTable();
         reader.BeginObject();
         std::string_view name;
-        size_t hint = 0;
-        while (reader.NextMember(name))
+        // Members usually arrive in declared order: the reader matches the next declared name
+        // itself, and only a member out of order or spelt otherwise is looked up.
+        size_t next = 0;
+        for (;;)
         {
-            int index = names.Find(name, hint);
-            if (index < 0)
+            const JsonMemberMatch match = reader.NextMember(name, DeclaredNameAt(next));
+            if (match == JsonMemberMatch::End)
+                return;
+            size_t index = next;
+            if (match == JsonMemberMatch::Other)
             {
-                reader.Skip();
-                continue;
+                const int found = NameTable().Find(name, next);
+                if (found < 0)
+                {
+                    reader.Skip();
+                    continue;
+                }
+                index = static_cast<size_t>(found);
             }
-            readers[static_cast<size_t>(index)](reader, target);
-            hint = static_cast<size_t>(index) + 1;
+            readers[index](reader, target);
+            next = index + 1;
         }
     }
 

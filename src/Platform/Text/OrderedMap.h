@@ -148,9 +148,10 @@ private:
         return npos;
     }
 
-    void Append(K key, V value)
+    template <typename KeyArg, typename ValueArg>
+    void Append(KeyArg&& key, ValueArg&& value)
     {
-        _entries.emplace_back(std::move(key), std::move(value));
+        _entries.emplace_back(std::forward<KeyArg>(key), std::forward<ValueArg>(value));
         if (!_index.empty())
             _index.emplace(_entries.back().first, _entries.size() - 1);
         else if (_entries.size() > IndexThreshold)

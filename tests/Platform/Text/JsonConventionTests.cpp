@@ -7,6 +7,7 @@
 #include "Platform/Text/Json.h"
 #include "Support/ScopedSetting.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -579,6 +580,108 @@ TEST(JsonRecords, BuildConstructorBoundRecordsThroughTheirConstructor)
     {
         EXPECT_EQ(e.Path(), "[1]");
         EXPECT_NE(TryGetException<ArgumentOutOfRangeException>(e.InnerException()), nullptr);
+    }
+}
+
+// Names of every length the reader compares in its own way (one byte, a few, one word, two
+// words, more), each read whatever the order and spelling, and each refused when one byte differs.
+struct Spellings
+{
+    int A = 0;
+    int Abc = 0;
+    int Abcdefg = 0;
+    int Abcdefghij = 0;
+    int Abcdefghijklmnopq = 0;
+    int Abcdefghijklmnopqrstu = 0;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members{
+            Field("A", &Spellings::A),
+            Field("Abc", &Spellings::Abc),
+            Field("Abcdefg", &Spellings::Abcdefg),
+            Field("Abcdefghij", &Spellings::Abcdefghij),
+            Field("Abcdefghijklmnopq", &Spellings::Abcdefghijklmnopq),
+            Field("Abcdefghijklmnopqrstu", &Spellings::Abcdefghijklmnopqrstu),
+        };
+    }
+};
+
+TEST(JsonRecords, MemberNamesMatchInEverySpellingAndOnlyThose)
+{
+    auto values = [](const Spellings& read)
+    {
+        return std::array<int, 6>{read.A,
+                                  read.Abc,
+                                  read.Abcdefg,
+                                  read.Abcdefghij,
+                                  read.Abcdefghijklmnopq,
+                                  read.Abcdefghijklmnopqrstu};
+    };
+    struct Case
+    {
+        const char* What;
+        const char* Text;
+        std::array<int, 6> Read;
+    } cases[] = {
+        {"declared, in order",
+         R"({"A":1,"Abc":2,"Abcdefg":3,"Abcdefghij":4,"Abcdefghijklmnopq":5,"Abcdefghijklmnopqrstu":6})",
+         {1, 2, 3, 4, 5, 6}},
+        {"first letters lowered",
+         R"({"a":1,"abc":2,"abcdefg":3,"abcdefghij":4,"abcdefghijklmnopq":5,"abcdefghijklmnopqrstu":6})",
+         {1, 2, 3, 4, 5, 6}},
+        {"reversed, in capitals",
+         R"({"ABCDEFGHIJKLMNOPQRSTU":6,"ABCDEFGHIJKLMNOPQ":5,"ABCDEFGHIJ":4,"ABCDEFG":3,"ABC":2,"A":1})",
+         {1, 2, 3, 4, 5, 6}},
+        {"escaped letters",
+         R"({"\u0041":1,"Ab\u0063":2,"\u0061bcdefg":3,"Abcdefghi\u006a":4,"Abcdefghijklmnop\u0071":5})",
+         {1, 2, 3, 4, 5, 0}},
+        {"unknown members between, blanks around",
+         R"({ "x" : [1,{"A":9}] , "A" :1,"y":{},"Abc":2 , "Abcdefg":3})",
+         {1, 2, 3, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        EXPECT_EQ(values(Json::Deserialize<Spellings>(c.Text)), c.Read);
+    }
+
+    // Each member, just where it is expected, with one byte changed (its first, one in the
+    // middle, its last), one byte short or one too many: not that member, and the others read.
+    const std::string names[] = {
+        "A", "Abc", "Abcdefg", "Abcdefghij", "Abcdefghijklmnopq", "Abcdefghijklmnopqrstu"};
+    for (size_t changed = 0; changed < 6; ++changed)
+    {
+        const std::string& name = names[changed];
+        const std::string variants[] = {
+            "B" + name.substr(1), name.substr(0, name.size() / 2) + "_" + name.substr(name.size() / 2 + 1),
+            name.substr(0, name.size() - 1) + "_", name.substr(0, name.size() - 1), name + "x"};
+        for (const std::string& variant : variants)
+        {
+            SCOPED_TRACE(variant);
+            std::string text = "{";
+            std::array<int, 6> expected{};
+            for (size_t i = 0; i < 6; ++i)
+            {
+                text +=
+                    (i ? ",\"" : "\"") + (i == changed ? variant : names[i]) + "\":" + std::to_string(i + 1);
+                expected[i] = i == changed ? 0 : static_cast<int>(i + 1);
+            }
+            EXPECT_EQ(values(Json::Deserialize<Spellings>(text + "}")), expected);
+        }
+    }
+
+    // A broken escape in a name fails at the record's own place, as before.
+    try
+    {
+        Json::Deserialize<std::vector<Spellings>>(R"([{"A":1},{"Abc":2,"A\q":1}])");
+        FAIL();
+    }
+    catch (const JsonException& e)
+    {
+        EXPECT_EQ(e.Path(), "[1]");
+        EXPECT_NE(std::string(e.what()).find("invalid escape"), std::string::npos) << e.what();
     }
 }
 

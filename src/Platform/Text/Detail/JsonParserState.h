@@ -44,6 +44,8 @@ struct TokenIterator : OnDemand::json_iterator
     TokenIterator() = default;
     explicit TokenIterator(OnDemand::json_iterator&& iterator) : OnDemand::json_iterator(std::move(iterator)) {}
     const uint32_t* End() const { return end_position(); }
+    // Moves past that many tokens at once (all within the index).
+    void Pass(ptrdiff_t tokens) { token.set_position(token.position() + tokens); }
 };
 
 // A parser lent to one document at a time: a thread's for small documents, or the process's one
