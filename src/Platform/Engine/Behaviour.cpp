@@ -1,5 +1,6 @@
 #include "Platform/Engine/Behaviour.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Tasks/CancellationTokenSource.h"
@@ -27,6 +28,7 @@ void Behaviour::SetEnabled(bool enabled)
     // Set in the constructor, before the behaviour is on an object: its first refresh reads it.
     if (_gameObject == nullptr)
         return;
+    Detail::ChangeStamps::Mark(*this);
     Detail::LifeCycle::Scope scope;
     RefreshLifeCycle();
 }
@@ -60,6 +62,7 @@ void Behaviour::RefreshLifeCycle()
     if (live == _live)
         return;
     _live = live;
+    Detail::ChangeStamps::Mark(*this);
     auto& lifeCycle = Detail::LifeCycle::Require();
     if (live)
     {

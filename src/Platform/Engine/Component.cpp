@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 
@@ -36,6 +37,7 @@ void Component::DestroyNow()
         throw InvalidOperationException("Can't destroy the transform of " + Name() +
                                         ": destroy the game object instead.");
     Detail::LifeCycle::Scope scope;
+    Detail::ChangeStamps::Mark(*this);
     _destroying = true;
     RefreshLifeCycle();
     RunDestroyHooks();

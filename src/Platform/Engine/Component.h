@@ -15,6 +15,7 @@ class Component;
 
 namespace Detail
 {
+class ChangeStamps;
 class ComponentAccess;
 // Runs the container's injection steps of a component as its concrete type (see
 // GameObject::AddComponent); null for a class that declares none.
@@ -77,6 +78,7 @@ protected:
 
 private:
     friend class Behaviour;
+    friend class Detail::ChangeStamps;
     friend class Detail::ComponentAccess;
     friend class GameObject;
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/Scene.h"
@@ -128,6 +129,7 @@ GameObject& GameObject::CreateCore(std::string name, std::unique_ptr<Transform> 
         created._scene = &scene;
         scene._roots.push_back(std::move(object));
     }
+    Detail::ChangeStamps::Mark(*created._transform);
     created.RefreshActivity();
     if (parentObject != nullptr)
         parentObject->NotifyChildrenChanged();
@@ -147,6 +149,7 @@ void GameObject::SetActive(bool active)
     if (_activeSelf == active)
         return;
     _activeSelf = active;
+    Detail::ChangeStamps::Mark(*_transform);
     Detail::LifeCycle::Scope scope;
     RefreshActivity();
 }
@@ -164,6 +167,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Detail::C
     component->_gameObject = this;
     component->_injector = injector;
     _components.push_back(std::move(component));
+    if (_transform != nullptr)
+        Detail::ChangeStamps::Mark(*_transform);
 }
 
 void GameObject::RefreshComponent(Component& component)
@@ -187,6 +192,7 @@ void GameObject::RefreshActivity()
     if (active == _activeInHierarchy)
         return;
     _activeInHierarchy = active;
+    Detail::ChangeStamps::Mark(*_transform);
     Ref<GameObject> self(this);
     for (auto& entry : SnapshotComponents(_components))
     {
@@ -284,6 +290,7 @@ void GameObject::DestroyNow()
         return;
     Detail::LifeCycle::Scope scope;
     auto& lifeCycle = Detail::LifeCycle::Require();
+    Detail::ChangeStamps::Mark(*_transform);
     MarkDestroying();
     // Every behaviour below gets OnDisable (the object first, then its children), then every one
     // that was ever awake gets OnDestroy, in the same order; only then do the handles die.

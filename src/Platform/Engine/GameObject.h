@@ -20,6 +20,7 @@ namespace Platform::Engine
 
 namespace Detail
 {
+class ChangeStamps;
 class ComponentAccess;
 class TemplateAccess;
 } // namespace Detail
@@ -90,6 +91,7 @@ public:
     Component& GetComponentAt(std::size_t index) const;
 
 private:
+    friend class Detail::ChangeStamps;
     friend class Detail::ComponentAccess;
     friend class Detail::LifeCycle;
     friend class Detail::TemplateAccess;

@@ -2,11 +2,13 @@
 
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 
 namespace Platform::Engine
@@ -14,6 +16,9 @@ namespace Platform::Engine
 
 namespace
 {
+
+// Read also by transforms made off the main thread (templates' parts).
+std::atomic<std::uint64_t> changeEpoch{1};
 
 float SafeDivide(float value, float divisor)
 {
@@ -27,19 +32,71 @@ Vector3 Divide(const Vector3& value, const Vector3& divisor)
 
 } // namespace
 
+std::uint64_t Detail::ChangeStamps::Epoch()
+{
+    return changeEpoch.load(std::memory_order_relaxed);
+}
+
+std::uint64_t Detail::ChangeStamps::Advance()
+{
+    return changeEpoch.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Detail::ChangeStamps::Mark(Transform& transform)
+{
+    const std::uint64_t epoch = Epoch();
+    transform._ownStamp = epoch;
+    transform._belowStamp = epoch;
+    if (transform._gameObject == nullptr)
+        return;
+    // A parent stamped in this epoch had its own parents stamped with it (a move under another
+    // parent marks the moved object again), so the walk stops there.
+    for (GameObject* at = transform._gameObject->_parent; at != nullptr && at->_transform != nullptr;
+         at = at->_parent)
+    {
+        if (at->_transform->_belowStamp == epoch)
+            break;
+        at->_transform->_belowStamp = epoch;
+    }
+}
+
+void Detail::ChangeStamps::Mark(const Component& component)
+{
+    if (component._gameObject != nullptr && component._gameObject->_transform != nullptr)
+        Mark(*component._gameObject->_transform);
+}
+
+std::uint64_t Detail::ChangeStamps::Own(const Transform& transform)
+{
+    return transform._ownStamp;
+}
+
+std::uint64_t Detail::ChangeStamps::Below(const Transform& transform)
+{
+    return transform._belowStamp;
+}
+
+Transform::Transform() : _ownStamp(Detail::ChangeStamps::Epoch()), _belowStamp(_ownStamp) {}
+
 void Transform::SetLocalPosition(const Vector3& position)
 {
+    if (!(_localPosition == position))
+        Detail::ChangeStamps::Mark(*this);
     _localPosition = position;
     OnLocalPositionSet();
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation)
 {
+    if (!(_localRotation == rotation))
+        Detail::ChangeStamps::Mark(*this);
     _localRotation = rotation;
 }
 
 void Transform::SetLocalScale(const Vector3& scale)
 {
+    if (!(_localScale == scale))
+        Detail::ChangeStamps::Mark(*this);
     _localScale = scale;
 }
 
@@ -53,6 +110,7 @@ void Transform::SetPosition(const Vector3& position)
 {
     const Transform* parent = Parent();
     _localPosition = parent != nullptr ? parent->InverseTransformPoint(position) : position;
+    Detail::ChangeStamps::Mark(*this);
     OnLocalPositionSet();
 }
 
@@ -66,6 +124,7 @@ void Transform::SetRotation(const Quaternion& rotation)
 {
     const Transform* parent = Parent();
     _localRotation = parent != nullptr ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 Vector3 Transform::LossyScale() const
@@ -120,11 +179,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     Ref<GameObject> oldParent(self._parent);
     Scene& scene = newParent != nullptr ? *newParent->_scene : *self._scene;
+    // Both the old parents and the new ones hold a changed subtree.
+    Detail::ChangeStamps::Mark(*this);
     auto owned = self.DetachFromSiblings();
     self._parent = newParent;
     (newParent != nullptr ? newParent->_children : scene._roots).push_back(std::move(owned));
     if (self._scene != &scene)
         self.SetSceneRecursive(scene);
+    Detail::ChangeStamps::Mark(*this);
 
     if (worldPositionStays)
     {
@@ -198,6 +260,7 @@ void Transform::SetSiblingIndex(int index)
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     else
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    Detail::ChangeStamps::Mark(*this);
     if (self._parent != nullptr)
     {
         Detail::LifeCycle::Scope scope;

@@ -6,9 +6,15 @@
 #include "Platform/Engine/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace Platform::Engine
 {
+
+namespace Detail
+{
+class ChangeStamps;
+} // namespace Detail
 
 // Where an object stands: its placement relative to its parent (position, rotation, scale) and
 // its place in the hierarchy (parent, ordered children, sibling index). Every game object has
@@ -22,7 +28,7 @@ namespace Platform::Engine
 class Transform : public Component
 {
 public:
-    Transform() = default;
+    Transform();
 
     const Vector3& LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& position);
@@ -77,9 +83,15 @@ protected:
     virtual void OnLocalPositionSet() {}
 
 private:
+    friend class Detail::ChangeStamps;
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
+    // When this transform or what its object draws last changed, and when anything at or below
+    // it did (Detail/ChangeStamps.h); a new transform is as new as the present epoch.
+    std::uint64_t _ownStamp;
+    std::uint64_t _belowStamp;
 };
 
 } // namespace Platform::Engine

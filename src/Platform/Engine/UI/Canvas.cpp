@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/Canvas.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/Rendering/Camera.h"
 #include "Platform/Engine/Screen.h"
@@ -46,6 +47,18 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& found)
 
 } // namespace
 
+void Canvas::SetSortingOrder(int value)
+{
+    _sortingOrder = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Canvas::SetOverrideSorting(bool value)
+{
+    _overrideSorting = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
 void Canvas::SetWorldCamera(Camera* camera)
 {
     _worldCamera = Ref<Camera>(camera);
@@ -62,6 +75,7 @@ void Canvas::SetReferenceResolution(Vector2 value)
     if (!(value.x > 0.0f) || !(value.y > 0.0f) || !std::isfinite(value.x) || !std::isfinite(value.y))
         throw ArgumentOutOfRangeException("A canvas's reference resolution is positive. (Parameter 'value')");
     _referenceResolution = value;
+    Detail::ChangeStamps::Mark(*this);
     if (IsActiveAndEnabled() && IsRootCanvas())
         UpdateScale();
 }

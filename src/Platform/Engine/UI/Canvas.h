@@ -40,10 +40,10 @@ public:
     static constexpr float ReferencePixelsPerUnit = 100.0f;
 
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int value) { _sortingOrder = value; }
+    void SetSortingOrder(int value);
     // For a nested canvas: draw (and take touches) as a layer of its own, by its sorting order.
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
 
     // The camera the canvas is set to (kept, not used for drawing: the canvases draw in screen
     // space); null until set or once the camera is gone.

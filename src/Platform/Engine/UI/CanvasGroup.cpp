@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/CanvasGroup.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 
@@ -11,7 +12,11 @@ namespace Platform::Engine
 
 void CanvasGroup::SetAlpha(float value)
 {
-    _alpha = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    const float alpha = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    if (_alpha == alpha)
+        return;
+    _alpha = alpha;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void CanvasGroup::SetInteractable(bool value)
@@ -35,6 +40,7 @@ void CanvasGroup::SetIgnoreParentGroups(bool value)
     if (_ignoreParentGroups == value)
         return;
     _ignoreParentGroups = value;
+    Detail::ChangeStamps::Mark(*this);
     NotifyChange();
 }
 

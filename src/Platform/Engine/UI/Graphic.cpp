@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/Graphic.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/CanvasGroup.h"
@@ -70,6 +71,22 @@ bool Graphic::Raycast(Vector2 screenPoint) const
         at = continueUp ? at->Parent() : nullptr;
     }
     return true;
+}
+
+void Graphic::SetColor(const ::Platform::Engine::Color& value)
+{
+    if (_color == value)
+        return;
+    _color = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Graphic::SetTransitionColor(const ::Platform::Engine::Color& value)
+{
+    if (_transitionColor == value)
+        return;
+    _transitionColor = value;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void Graphic::SetLayoutDirty()

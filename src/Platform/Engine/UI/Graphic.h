@@ -16,12 +16,12 @@ class Graphic : public UIBehaviour
 {
 public:
     ::Platform::Engine::Color Color() const { return _color; }
-    void SetColor(const ::Platform::Engine::Color& value) { _color = value; }
+    void SetColor(const ::Platform::Engine::Color& value);
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     // White unless a control's colour transition set another.
     ::Platform::Engine::Color TransitionColor() const { return _transitionColor; }
-    void SetTransitionColor(const ::Platform::Engine::Color& value) { _transitionColor = value; }
+    void SetTransitionColor(const ::Platform::Engine::Color& value);
 
     // The nearest enabled canvas on this object or above it, or null.
     Canvas* GetCanvas() const;

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/Image.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
@@ -12,6 +13,7 @@ namespace Platform::Engine
 void Image::SetSprite(std::optional<::Platform::Engine::Sprite> value)
 {
     _sprite = std::move(value);
+    Detail::ChangeStamps::Mark(*this);
     SetLayoutDirty();
 }
 
@@ -20,12 +22,38 @@ void Image::SetType(Type value)
     if (_type == value)
         return;
     _type = value;
+    Detail::ChangeStamps::Mark(*this);
     SetLayoutDirty();
 }
 
 void Image::SetFillAmount(float value)
 {
     _fillAmount = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Image::SetPreserveAspect(bool value)
+{
+    _preserveAspect = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Image::SetFillMethod(FillMethod value)
+{
+    _fillMethod = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Image::SetFillOrigin(int value)
+{
+    _fillOrigin = value;
+    Detail::ChangeStamps::Mark(*this);
+}
+
+void Image::SetFillClockwise(bool value)
+{
+    _fillClockwise = value;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 float Image::PixelsPerUnit() const

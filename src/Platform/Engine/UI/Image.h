@@ -43,19 +43,19 @@ public:
     Type GetType() const { return _type; }
     void SetType(Type value);
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value);
 
     // Filled images: the share shown, clamped to [0, 1].
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float value);
     ::Platform::Engine::Image::FillMethod GetFillMethod() const { return _fillMethod; }
-    void SetFillMethod(FillMethod value) { _fillMethod = value; }
+    void SetFillMethod(FillMethod value);
     // The side or corner the fill starts from (0 to 3 by the fill method, as the engine numbers
     // them: left or bottom first).
     int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int value) { _fillOrigin = value; }
+    void SetFillOrigin(int value);
     bool FillClockwise() const { return _fillClockwise; }
-    void SetFillClockwise(bool value) { _fillClockwise = value; }
+    void SetFillClockwise(bool value);
 
     // Sets the rectangle to the sprite's native size (nothing without a sprite); the anchors
     // close on their minimum.

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/Label.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/TextStorage.h"
 #include "Platform/Engine/RichText.h"
 #include "Platform/Engine/UI/RectTransform.h"
@@ -229,12 +230,14 @@ void Label::SetAlignment(TextAnchor value)
     _alignment = value;
     KeepLayout(_layout);
     ++_revision;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void Label::SetOverflowMode(TextOverflowModes value)
 {
     _overflowMode = value;
     ++_revision;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void Label::SetWordWrapping(bool value)
@@ -254,6 +257,7 @@ void Label::SetSpriteSheet(std::vector<::Platform::Engine::Sprite> value)
 void Label::Changed()
 {
     ++_revision;
+    Detail::ChangeStamps::Mark(*this);
     KeepLayout(_unwrapped);
     KeepLayout(_layout);
     SetLayoutDirty();

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/RawImage.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Texture2D.h"
 #include "Platform/Engine/UI/RectTransform.h"
 
@@ -11,7 +12,14 @@ namespace Platform::Engine
 void RawImage::SetTexture(std::shared_ptr<Texture2D> value)
 {
     _texture = std::move(value);
+    Detail::ChangeStamps::Mark(*this);
     SetLayoutDirty();
+}
+
+void RawImage::SetUvRect(const ::Platform::Engine::Rect& value)
+{
+    _uvRect = value;
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void RawImage::SetNativeSize()

@@ -19,7 +19,7 @@ public:
     const std::shared_ptr<Texture2D>& Texture() const { return _texture; }
     void SetTexture(std::shared_ptr<Texture2D> value);
     ::Platform::Engine::Rect UvRect() const { return _uvRect; }
-    void SetUvRect(const ::Platform::Engine::Rect& value) { _uvRect = value; }
+    void SetUvRect(const ::Platform::Engine::Rect& value);
 
     // Sets the rectangle to the shown part's size in texture pixels (nothing without a texture);
     // the anchors close on their minimum.

@@ -1,6 +1,7 @@
 #include "Platform/Engine/UI/RectTransform.h"
 
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/LifeCycle.h"
 #include "Platform/Engine/GameObject.h"
 #include "Platform/Engine/UI/UIBehaviour.h"
@@ -163,6 +164,8 @@ void RectTransform::Refresh()
     PLATFORM_ASSERT_MAIN_THREAD();
     if (IsDestroyed())
         return;
+    // Its anchors, pivot, size or place may have changed, and with them its rectangle.
+    Detail::ChangeStamps::Mark(*this);
     const Vector2 reference = AnchorReference();
     const Vector3 local = LocalPosition();
     const Vector3 wanted{reference.x + _anchoredPosition.x, reference.y + _anchoredPosition.y, local.z};

@@ -1,5 +1,6 @@
 #include "Platform/Engine/UI/ScrollRect.h"
 
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Engine.h"
 #include "Platform/Engine/UI/Canvas.h"
 #include "Platform/Engine/UI/LayoutRebuilder.h"
@@ -68,6 +69,12 @@ ScrollRect::Bounds ScrollRect::ContentBoundsInView() const
         max = {std::max(max.x, local.x), std::max(max.y, local.y)};
     }
     return {min, max};
+}
+
+void ScrollRect::SetViewport(RectTransform* value)
+{
+    _viewport = Ref<RectTransform>(value);
+    Detail::ChangeStamps::Mark(*this);
 }
 
 void ScrollRect::UpdateBounds() const

@@ -43,7 +43,7 @@ public:
     RectTransform* Content() const { return _content.Get(); }
     void SetContent(RectTransform* value) { _content = Ref<RectTransform>(value); }
     RectTransform* Viewport() const { return _viewport.Get(); }
-    void SetViewport(RectTransform* value) { _viewport = Ref<RectTransform>(value); }
+    void SetViewport(RectTransform* value);
     // The viewport, or this scroll view's own rectangle.
     RectTransform& ViewRect() const;
 

@@ -504,6 +504,113 @@ TEST_F(FastPathTest, ACanvasThatChangesAfterAStillFrameIsRedrawnAtTheNextFrame)
     EXPECT_TRUE(Support::MatchesGolden(*Frame(), "changed-after-still", {}));
 }
 
+TEST_F(FastPathTest, AKeptLayerIsMadeAgainAfterAChangeOfItsHierarchyOrOfWhatLiesAboveIt)
+{
+    // A root layer holding a nested one (under a parent that moves, fades and hides), a mask, a
+    // scroll view, overlapping siblings, a raw image and a label; a second root layer that
+    // stays. As above, every change follows a still frame and the next frame must show it.
+    Canvas& canvas = MakeCanvas();
+    RectTransform& root = canvas.GetRectTransform();
+    auto icon = Gradient(64, 64, true, FilterMode::Bilinear);
+    auto other = Gradient(48, 48, false, FilterMode::Bilinear);
+    RectTransform& holder = Box("Holder", root, {20, 80}, {410, 420});
+    holder.GetGameObject().AddComponent<Image>().SetColor(Color(0.1f, 0.3f, 0.2f, 1));
+    RectTransform& inner = Box("Nested", holder, {10, 10}, {250, 200});
+    Canvas& nested = inner.GetGameObject().AddComponent<Canvas>();
+    nested.SetOverrideSorting(true);
+    nested.SetSortingOrder(2);
+    Image& picture = Box("Picture", inner, {10, 10}, {150, 120}).GetGameObject().AddComponent<Image>();
+    picture.SetSprite(WholeSprite(icon));
+    Label& word = Box("Word", inner, {10, 140}, {230, 50}).GetGameObject().AddComponent<Label>();
+    word.SetFontSize(30);
+    word.SetText("Kept 42");
+    RectTransform& masked = Box("Masked", holder, {270, 10}, {130, 200});
+    RectMask2D& mask = masked.GetGameObject().AddComponent<RectMask2D>();
+    GameObject& wide = Box("Wide", masked, {-40, 20}, {220, 120}).GetGameObject();
+    wide.AddComponent<Image>().SetSprite(WholeSprite(other));
+
+    RectTransform& scrolled = Box("Scroll", root, {20, 560}, {200, 200});
+    ScrollRect& scroll = scrolled.GetGameObject().AddComponent<ScrollRect>();
+    RectTransform& viewport = Box("Viewport", scrolled, {0, 0}, {0, 0});
+    viewport.SetAnchorMax({1, 1});
+    RectTransform& content = Box("Content", viewport, {0, -150}, {200, 500});
+    scroll.SetViewport(&viewport);
+    for (int i = 0; i < 4; ++i)
+        Box("Item" + std::to_string(i), content, {10, 10 + 120.0f * static_cast<float>(i)}, {180, 100})
+            .GetGameObject()
+            .AddComponent<Image>()
+            .SetSprite(WholeSprite(i % 2 == 0 ? icon : other));
+    Image& left = Box("Left", root, {250, 600}, {120, 120}).GetGameObject().AddComponent<Image>();
+    left.SetColor(Color(0.9f, 0.2f, 0.2f, 0.9f));
+    Image& right = Box("Right", root, {300, 640}, {120, 120}).GetGameObject().AddComponent<Image>();
+    right.SetColor(Color(0.2f, 0.3f, 0.9f, 0.9f));
+    RawImage& raw = Box("Raw", root, {250, 780}, {150, 100}).GetGameObject().AddComponent<RawImage>();
+    raw.SetTexture(other);
+    Canvas& still = MakeCanvas();
+    still.SetOverrideSorting(true);
+    still.SetSortingOrder(5);
+    Box("Bar", still.GetRectTransform(), {0, 700}, {450, 250})
+        .GetGameObject()
+        .AddComponent<Image>()
+        .SetColor(Color(1, 1, 1, 0.5f));
+
+    CanvasGroup* group = nullptr;
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a parent moved", [&] { holder.SetAnchoredPosition({24.5f, 90}); }},
+        {"a parent scaled", [&] { holder.SetLocalScale({0.9f, 0.85f, 1}); }},
+        {"a parent's new group",
+         [&]
+         {
+             group = &holder.GetGameObject().AddComponent<CanvasGroup>();
+             group->SetAlpha(0.7f);
+         }},
+        {"its fade", [&] { group->SetAlpha(0.4f); }},
+        {"a component added", [&] { masked.GetGameObject().AddComponent<Image>(); }},
+        {"the group destroyed", [&] { Object::DestroyImmediate(*group); }},
+        {"a sibling order", [&] { right.GetTransform().SetAsFirstSibling(); }},
+        {"a new parent", [&] { left.GetTransform().SetParent(&inner, false); }},
+        {"a mask disabled", [&] { mask.SetEnabled(false); }},
+        {"a label's text", [&] { word.SetText("Kept 43"); }},
+        {"a transition colour", [&] { picture.SetTransitionColor(Color(0.5f, 1, 0.5f, 1)); }},
+        {"a raw image's part", [&] { raw.SetUvRect({0.25f, 0.25f, 0.5f, 0.5f}); }},
+        {"a picture's filter", [&] { icon->SetFilterMode(FilterMode::Point); }},
+        {"a scroll", [&] { content.SetAnchoredPosition({0, -30}); }},
+        {"a viewport dropped", [&] { scroll.SetViewport(nullptr); }},
+        {"a new image",
+         [&]
+         {
+             Image& late = Box("Late", root, {60, 150}, {100, 60}).GetGameObject().AddComponent<Image>();
+             late.SetColor(Color(0.1f, 0.9f, 0.2f, 1));
+         }},
+        {"a destroyed object", [&] { Object::DestroyImmediate(wide); }},
+        {"a layer's parent hidden", [&] { holder.GetGameObject().SetActive(false); }},
+        {"shown again", [&] { holder.GetGameObject().SetActive(true); }},
+        {"a layer merged into its parent", [&] { nested.SetOverrideSorting(false); }},
+        {"a canvas's scale", [&] { canvas.SetReferenceResolution({500, 1082}); }},
+        {"the other layer's order", [&] { still.SetSortingOrder(-1); }},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.what);
+        renderer.reset();
+        renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Fast});
+        Frames(2);
+        const auto before = renderer->FramePixels();
+        const Pixels unchanged(before.begin(), before.end());
+        change.apply();
+        Step();
+        const auto drawn = renderer->FramePixels();
+        const Pixels changed(drawn.begin(), drawn.end());
+        EXPECT_FALSE(Same(changed, unchanged)) << "the change shows";
+        EXPECT_TRUE(Same(changed, Draw({1, FramePath::Reference})));
+    }
+}
+
 TEST_F(FastPathTest, MaskCoverageFollowsTheMaskItsParentAndTheCameraAndIsKeptOtherwise)
 {
     Camera& camera = MakeCamera(4.87f);

@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Logger.h"
 #include "Platform/Core/MainThread.h"
+#include "Platform/Engine/Detail/ChangeStamps.h"
 #include "Platform/Engine/Detail/TextStorage.h"
 #include "Platform/Engine/Font.h"
 #include "Platform/Engine/GameObject.h"
@@ -182,10 +183,10 @@ void CanvasRenderer::Prepare(int width, int height)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     ++_frame;
+    const std::uint64_t epoch = ChangeStamps::Advance();
+    const bool sameScreen = width == _width && height == _height;
     _width = width;
     _height = height;
-    _commands.clear();
-    _triangles.clear();
 
     // The layers back to front: by sorting order, equal orders in the order they were enabled.
     _layers.clear();
@@ -196,14 +197,77 @@ void CanvasRenderer::Prepare(int width, int height)
     for (std::size_t i = 1; i < _layers.size(); ++i)
         for (std::size_t j = i; j > 0 && _layers[j - 1]->SortingOrder() > _layers[j]->SortingOrder(); --j)
             std::swap(_layers[j - 1], _layers[j]);
-    for (const Canvas* canvas : _layers)
-        PrepareLayer(*canvas);
+    // Layers are kept only in the same order on the same screen: anything else makes them all.
+    const bool sameLayers = sameScreen && _layers == _layersBefore;
+    if (_drawn.size() < _layers.size())
+        _drawn.resize(_layers.size());
+    for (std::size_t i = 0; i < _layers.size(); ++i)
+    {
+        Layer& layer = _drawn[i];
+        if (sameLayers && layer.canvas == _layers[i] && Unchanged(layer))
+        {
+            Reuse(layer);
+            continue;
+        }
+        layer.canvas = _layers[i];
+        layer.built = epoch;
+        layer.commands.clear();
+        layer.triangles.clear();
+        layer.textures.clear();
+        layer.labels.clear();
+        _building = &layer;
+        PrepareLayer(*_layers[i]);
+        _building = nullptr;
+    }
+    _layerCount = _layers.size();
+    _layersBefore = _layers;
     std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::swap(_missed, _missedBefore);
     _missed.clear();
 
     if (_frame % 30 == 0)
         Sweep();
+}
+
+bool CanvasRenderer::Unchanged(const Layer& layer) const
+{
+    // Any change in the layer's subtree, or of a parent's own state (its placement, its groups,
+    // masks and scroll views, its activity), is stamped as new as the epoch after the build.
+    const Transform& root = layer.canvas->GetTransform();
+    if (layer.built == 0 || ChangeStamps::Below(root) >= layer.built)
+        return false;
+    for (const Transform* at = root.Parent(); at != nullptr; at = at->Parent())
+        if (ChangeStamps::Own(*at) >= layer.built)
+            return false;
+    // Its images hold their pictures unchanged, so these are alive; their pixels may not be.
+    for (const TextureUse& use : layer.textures)
+    {
+        const Texture2D& texture = *use.texture;
+        if (texture.IsDestroyed() || texture.ContentVersion() != use.content ||
+            texture.Width() != use.width || texture.Height() != use.height ||
+            texture.FilterMode() != use.filter)
+            return false;
+    }
+    return true;
+}
+
+void CanvasRenderer::Reuse(Layer& layer)
+{
+    for (LabelEntry* entry : layer.labels)
+        entry->usedFrame = _frame;
+    for (Command& command : layer.commands)
+    {
+        if (command.rows != nullptr)
+            command.rows->usedFrame = _frame;
+        else if (command.content != 0)
+            KeepSamples(command);
+    }
+}
+
+void CanvasRenderer::UseTexture(const Texture2D& texture)
+{
+    _building->textures.push_back(
+        {&texture, texture.ContentVersion(), texture.Width(), texture.Height(), texture.FilterMode()});
 }
 
 void CanvasRenderer::PrepareLayer(const Canvas& canvas)
@@ -331,6 +395,7 @@ void CanvasRenderer::AddImage(const Image& image, const Clip& clip, float alpha)
         source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
         picture = &source;
         content = texture->ContentVersion();
+        UseTexture(*texture);
     }
     const RectTransform& rect = image.GetRectTransform();
     _mesh.BuildImage(image, rect.Rect());
@@ -356,6 +421,7 @@ void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float 
         source.Init(*texture, 0, 0, static_cast<float>(columns), static_cast<float>(rows));
         picture = &source;
         content = texture->ContentVersion();
+        UseTexture(*texture);
     }
     const RectTransform& rect = image.GetRectTransform();
     const Rect r = rect.Rect();
@@ -380,7 +446,9 @@ void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
     }
     catch (...)
     {
-        // Without the fonts no text can be drawn; said once, the rest of the frame goes on.
+        // Without the fonts no text can be drawn; said once, the rest of the frame goes on (and
+        // the layer is made again next frame).
+        _building->built = 0;
         static bool told = false;
         if (!told)
         {
@@ -452,6 +520,7 @@ void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
         const Rect sr = sprite.Rect();
         TexelSource source;
         source.Init(*picture, 0, 0, tw, th);
+        UseTexture(*picture);
         _mesh.AddQuad(x0, top - piece.height, x0 + piece.width, top, sr.x / tw, sr.y / th, sr.XMax() / tw,
                       sr.YMax() / th);
         AddMesh(&source, picture->Width(), picture->Height(), toWorld, color, clip);
@@ -463,6 +532,7 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
     const Rect r = label.GetRectTransform().Rect();
     LabelEntry& entry = _labels[&label];
     entry.usedFrame = _frame;
+    _building->labels.push_back(&entry);
     if (entry.label.Get() == &label && entry.revision == label.Revision() && entry.width == r.width &&
         entry.height == r.height && entry.pixelScale == pixelScale)
         return entry;
@@ -651,7 +721,7 @@ void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const M
         ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
     }
     KeepSamples(command);
-    _commands.push_back(command);
+    _building->commands.push_back(command);
 }
 
 void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
@@ -659,7 +729,8 @@ void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* 
 {
     Command command = base;
     command.content = 0;
-    command.firstTriangle = static_cast<std::uint32_t>(_triangles.size());
+    std::vector<Triangle>& triangles = _building->triangles;
+    command.firstTriangle = static_cast<std::uint32_t>(triangles.size());
     const float height = static_cast<float>(_height);
     float uLow = INFINITY, uHigh = -INFINITY, vLow = INFINITY, vHigh = -INFINITY;
     int rowFirst = base.box.y1, rowLast = base.box.y0;
@@ -717,9 +788,9 @@ void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* 
             vLow = std::min(vLow, tv[k]);
             vHigh = std::max(vHigh, tv[k]);
         }
-        _triangles.push_back(triangle);
+        triangles.push_back(triangle);
     }
-    command.triangleCount = static_cast<std::uint32_t>(_triangles.size()) - command.firstTriangle;
+    command.triangleCount = static_cast<std::uint32_t>(triangles.size()) - command.firstTriangle;
     if (command.triangleCount == 0)
         return;
     command.box.y0 = rowFirst;
@@ -729,7 +800,7 @@ void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* 
         ClampBounds(uLow, uHigh, columns, command.source.x0, command.source.x1);
         ClampBounds(vLow, vHigh, rows, command.source.y0, command.source.y1);
     }
-    _commands.push_back(command);
+    _building->commands.push_back(command);
 }
 
 CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const
@@ -786,38 +857,42 @@ void CanvasRenderer::DrawRowsPlain(std::uint32_t* frame, int y0, int y1) const
 template <typename Draw>
 void CanvasRenderer::WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw) const
 {
-    for (const Command& command : _commands)
+    for (std::size_t layer = 0; layer < _layerCount; ++layer)
     {
-        if (command.box.y1 <= y0 || command.box.y0 >= y1)
-            continue;
-        if (command.triangleCount != 0)
+        const Layer& drawn = _drawn[layer];
+        for (const Command& command : drawn.commands)
         {
-            WalkTriangles(command, frame, y0, y1, draw);
-            continue;
-        }
-        const int from = std::max(y0, command.box.y0);
-        const int to = std::min(y1, command.box.y1);
-        const int count = command.box.x1 - command.box.x0;
-        const std::int32_t u = Fixed(command.u);
-        const std::int32_t du = Step(command.du);
-        for (int y = from; y < to; ++y)
-        {
-            std::uint32_t* row = frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
-                                 static_cast<std::size_t>(command.box.x0);
-            const std::int32_t v =
-                Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
-            draw(command, y, row, count, u, du, v, 0);
+            if (command.box.y1 <= y0 || command.box.y0 >= y1)
+                continue;
+            if (command.triangleCount != 0)
+            {
+                WalkTriangles(command, drawn.triangles, frame, y0, y1, draw);
+                continue;
+            }
+            const int from = std::max(y0, command.box.y0);
+            const int to = std::min(y1, command.box.y1);
+            const int count = command.box.x1 - command.box.x0;
+            const std::int32_t u = Fixed(command.u);
+            const std::int32_t du = Step(command.du);
+            for (int y = from; y < to; ++y)
+            {
+                std::uint32_t* row = frame + static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                                     static_cast<std::size_t>(command.box.x0);
+                const std::int32_t v =
+                    Fixed(command.vTop + (static_cast<float>(y) + 0.5f - command.top) * command.dv);
+                draw(command, y, row, count, u, du, v, 0);
+            }
         }
     }
 }
 
 template <typename Draw>
-void CanvasRenderer::WalkTriangles(const Command& command, std::uint32_t* frame, int y0, int y1,
-                                   Draw& draw) const
+void CanvasRenderer::WalkTriangles(const Command& command, const std::vector<Triangle>& triangles,
+                                   std::uint32_t* frame, int y0, int y1, Draw& draw) const
 {
     for (std::uint32_t t = 0; t < command.triangleCount; ++t)
     {
-        const Triangle& triangle = _triangles[command.firstTriangle + t];
+        const Triangle& triangle = triangles[command.firstTriangle + t];
         // Edge k runs from corner k to corner k + 1; a point is inside where all three edge
         // functions are positive, or zero on an edge that owns its points (the one of two
         // neighbours whose function leans positive), so that neighbours never share a pixel.

@@ -15,10 +15,13 @@
 // clip's rectangle rounded to whole pixels. `DrawRows` then draws any band of rows from that list,
 // on any thread, the same pixels whatever the split.
 //
-// It keeps the rendered runs of each label while the label stays the same and drops those not drawn
-// for a while, and likewise the resampled rows of each picture drawn at a fixed size other than its
-// own; pictures are read through their textures' premultiplied copies. Its buffers are
-// kept from frame to frame, so a frame of the same canvases allocates nothing. Rendering room only.
+// It keeps the commands of each layer while nothing in it changed (Detail/ChangeStamps.h: its
+// root's subtree and its parents' own state, the pictures it reads, the list of layers and the
+// screen's size), so a still layer costs no walk. It keeps the rendered runs of each label while
+// the label stays the same and drops those not drawn for a while, and likewise the resampled rows
+// of each picture drawn at a fixed size other than its own; pictures are read through their
+// textures' premultiplied copies. Its buffers are kept from frame to frame, so a frame of the
+// same canvases allocates nothing. Rendering room only.
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Forward.h"
@@ -137,8 +140,32 @@ private:
         std::uint64_t usedFrame = 0;
         std::vector<LabelPiece> pieces;
     };
+    // A picture a layer's commands read, as it was when they were made.
+    struct TextureUse
+    {
+        const Texture2D* texture = nullptr;
+        std::uint64_t content = 0;
+        int width = 0, height = 0;
+        FilterMode filter{};
+    };
+    // What one layer draws: its commands (their triangles numbered in its own list), kept while
+    // nothing it was made from changed.
+    struct Layer
+    {
+        const Canvas* canvas = nullptr;
+        // The epoch it was made in; 0: made in a frame that could not finish it (kept never).
+        std::uint64_t built = 0;
+        std::vector<Command> commands;
+        std::vector<Triangle> triangles;
+        std::vector<TextureUse> textures;
+        std::vector<LabelEntry*> labels;
+    };
 
     void PrepareLayer(const Canvas& canvas);
+    bool Unchanged(const Layer& layer) const;
+    // A kept layer: its labels and rows of samples stay in use.
+    void Reuse(Layer& layer);
+    void UseTexture(const Texture2D& texture);
     void Visit(const GameObject& object, Clip clip, float alpha);
     void AddImage(const Image& image, const Clip& clip, float alpha);
     void AddRawImage(const RawImage& image, const Clip& clip, float alpha);
@@ -158,7 +185,8 @@ private:
     // order: the pixels each command covers there, with the fixed-point texel point of the first.
     template <typename Draw> void WalkSpans(std::uint32_t* frame, int y0, int y1, Draw&& draw) const;
     template <typename Draw>
-    void WalkTriangles(const Command& command, std::uint32_t* frame, int y0, int y1, Draw& draw) const;
+    void WalkTriangles(const Command& command, const std::vector<Triangle>& triangles, std::uint32_t* frame,
+                       int y0, int y1, Draw& draw) const;
     void KeepSamples(Command& command);
     void Sweep();
 
@@ -172,12 +200,15 @@ private:
     // rows drawn this frame and in the last one, with their hashes (the last one's sorted).
     std::vector<std::pair<std::size_t, SampleKey>> _missed;
     std::vector<std::pair<std::size_t, SampleKey>> _missedBefore;
-    // The frame's picture, and buffers kept from frame to frame.
-    std::vector<Command> _commands;
-    std::vector<Triangle> _triangles;
+    // The frame's picture: [0, _layerCount) of the layers, back to front; the one being made.
+    std::vector<Layer> _drawn;
+    std::size_t _layerCount = 0;
+    Layer* _building = nullptr;
+    // Buffers kept from frame to frame.
     CanvasMesh _mesh;
     std::vector<const MeshVertex*> _corners;
     std::vector<const Canvas*> _layers;
+    std::vector<const Canvas*> _layersBefore;
     std::vector<const RectTransform*> _views;
 };
 
