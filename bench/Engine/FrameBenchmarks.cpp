@@ -4,11 +4,14 @@
 // allocations per frame after warm-up (`allocs/frame`); the variants show the two halves of the
 // frame on their own. Each runs three ways: the first way the engine drew (the plain world
 // compositor and SDL's software renderer for the canvases, "sdl"), the fast path on the main
-// thread alone ("1 thread") and the fast path with the machine's band threads ("bands").
+// thread alone ("1 thread") and the fast path with the machine's band threads ("bands"). The
+// world stands still, so the fast path composes it once and copies its rows after;
+// `BM_DrawnFrameWorldMoving` moves a layer every frame to show what composing it costs.
 
 #include "AllocationCounter.h"
 #include "Platform/Core/MainThread.h"
 #include "Platform/Engine/Engine.h"
+#include "Platform/Engine/Rendering/Detail/BandPool.h"
 #include "Platform/Engine/Rendering/Detail/PixelKernels.h"
 #include "Platform/Tasks/VirtualClock.h"
 
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace Platform;
@@ -90,8 +94,10 @@ void BuildCanvas()
 
 // The dressed model's kind of world: layered renderers across the screen, cut by masks that act
 // on ranges of ten sorting orders.
-void BuildWorld(float orthographicSize)
+// Returns the first layer's transform.
+Transform& BuildWorld(float orthographicSize)
 {
+    Transform* first = nullptr;
     GameObject& cameraObject = GameObject::Create("Camera");
     cameraObject.GetTransform().SetPosition({0, 0, -10});
     cameraObject.AddComponent<Camera>().SetOrthographicSize(orthographicSize);
@@ -105,6 +111,8 @@ void BuildWorld(float orthographicSize)
         renderer.SetSprite(Sprite::Create(layer, {0, 0, 200, 300}, {0, 0}));
         renderer.SetSortingOrder(i);
         renderer.SetMaskInteraction(static_cast<SpriteMaskInteraction>(i % 3));
+        if (first == nullptr)
+            first = &object.GetTransform();
     }
     auto shape = Picture(300, 300, {255, 255, 255, 255}, true);
     for (int i = 0; i < MaskCount; ++i)
@@ -119,6 +127,7 @@ void BuildWorld(float orthographicSize)
         mask.SetBackSortingOrder(i * 10 - 1);
         mask.SetFrontSortingOrder(i * 10 + 9);
     }
+    return *first;
 }
 
 FrameRendererOptions OptionsOf(benchmark::State& state)
@@ -137,7 +146,10 @@ FrameRendererOptions OptionsOf(benchmark::State& state)
 }
 
 // 4.87 draws the world's sprites pixel for pixel; a larger size shrinks them (filtered).
-void RunFrames(benchmark::State& state, bool canvas, bool world, float orthographicSize = 4.87f)
+// `moving`: the first world layer steps a pixel to and fro every frame, so that the world is
+// composed again every frame (a still world's rows are kept and copied).
+void RunFrames(benchmark::State& state, bool canvas, bool world, float orthographicSize = 4.87f,
+               bool moving = false)
 {
     MainThread::Bind();
     // DRAPO_KERNELS=scalar, SSE2 or AVX2 runs the fast path on that set of pixel kernels.
@@ -156,8 +168,8 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
             state.SetLabel(std::to_string(renderer.BandThreads()) + " band threads");
         if (canvas)
             BuildCanvas();
-        if (world)
-            BuildWorld(orthographicSize);
+        Transform* layer = world ? &BuildWorld(orthographicSize) : nullptr;
+        const Vector3 at = layer != nullptr ? layer->Position() : Vector3{};
         // Warm up: layout, rendered runs, uploaded pictures and every buffer at its size.
         for (int i = 0; i < 60; ++i)
             engine.Step(16);
@@ -165,6 +177,8 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
         std::int64_t frames = 0;
         for (auto _ : state)
         {
+            if (moving)
+                layer->SetPosition(frames % 2 == 0 ? at + Vector3{0.01f, 0, 0} : at);
             engine.Step(16);
             ++frames;
         }
@@ -180,6 +194,13 @@ void BM_DrawnFrame(benchmark::State& state)
     RunFrames(state, true, true);
 }
 BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
+
+// The same frame with the world changing every frame.
+void BM_DrawnFrameWorldMoving(benchmark::State& state)
+{
+    RunFrames(state, true, true, 4.87f, true);
+}
+BENCHMARK(BM_DrawnFrameWorldMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
 void BM_DrawnFrameCanvasOnly(benchmark::State& state)
 {
@@ -199,67 +220,119 @@ void BM_DrawnFrameSpriteWorldShrunk(benchmark::State& state)
 }
 BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
-// The floor under the drawn frame on one thread: only the blending of the same layers into a
-// 450 × 974 premultiplied frame with the fast path's kernels, every picture already at its drawn
-// size (no layout, no sampling, no masks, no commands): the background filled, the 60 world
-// layers of 200 × 300 pixels where they fall on the screen, then per cell its icon and a text
-// line's coverage (the canvas of 1125 × 2436 units drawn at 0.4 pixels a unit, the label's line
-// taken as 12 pixels high across the label). The frame benchmarks above are read as ratios to it.
-void BM_DrawnFrameBlendFloor(benchmark::State& state)
+// The floor under the drawn frame: only the blending of the same layers into a 450 × 974
+// premultiplied frame with the fast path's kernels, every picture already at its drawn size (no
+// layout, no sampling, no masks, no commands): the background filled, the 60 world layers of
+// 200 × 300 pixels where they fall on the screen, then per cell its icon and a text line's
+// coverage (the canvas of 1125 × 2436 units drawn at 0.4 pixels a unit, the label's line taken as
+// 12 pixels high across the label). On one thread, and split into the renderer's bands on as
+// many threads as the renderer takes by default (its rows blended by the band that holds them).
+// The frame benchmarks above are read as ratios to it.
+class BlendFloor
 {
-    namespace Kernels = Platform::Engine::Detail;
-    constexpr int width = 450;
-    constexpr int height = 974;
-    std::vector<std::uint32_t> frame(static_cast<size_t>(width) * height);
-    // Premultiplied rows of the layers: the world's round shape, a cell's icon, a glyph line.
-    std::vector<std::uint32_t> layer(200 * 300);
-    for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 200; ++x)
-        {
-            const float dx = (static_cast<float>(x) - 100.0f) / 100.0f;
-            const float dy = (static_cast<float>(y) - 150.0f) / 150.0f;
-            layer[static_cast<size_t>(y * 200 + x)] = dx * dx + dy * dy > 1.0f ? 0u : 0xFFDCA05Au;
-        }
-    constexpr float scale = 0.4f;
-    constexpr float cellWidth = 1125.0f / 10;
-    constexpr float cellHeight = 2436.0f / (CellCount / 10);
-    const int iconWidth = static_cast<int>((cellWidth - 8) * scale);
-    const int iconHeight = static_cast<int>((cellHeight * 0.5f - 4) * scale);
-    const std::vector<std::uint32_t> icon(static_cast<size_t>(iconWidth), 0xFFFF78C8u);
-    std::vector<std::uint8_t> coverage(static_cast<size_t>(iconWidth));
-    for (int x = 0; x < iconWidth; ++x)
-        coverage[static_cast<size_t>(x)] = static_cast<std::uint8_t>((x * 37) % 256);
-    const auto& kernels = Kernels::Kernels();
-    for (auto _ : state)
+public:
+    static constexpr int Width = 450;
+    static constexpr int Height = 974;
+
+    BlendFloor()
     {
-        std::fill(frame.begin(), frame.end(), 0xFF202020u);
+        // Premultiplied rows of the layers: the world's round shape, a cell's icon, a glyph line.
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 200; ++x)
+            {
+                const float dx = (static_cast<float>(x) - 100.0f) / 100.0f;
+                const float dy = (static_cast<float>(y) - 150.0f) / 150.0f;
+                _layer[static_cast<size_t>(y * 200 + x)] = dx * dx + dy * dy > 1.0f ? 0u : 0xFFDCA05Au;
+            }
+        for (int x = 0; x < IconWidth; ++x)
+            _coverage[static_cast<size_t>(x)] = static_cast<std::uint8_t>((x * 37) % 256);
+    }
+
+    std::uint32_t* Frame() { return _frame.data(); }
+
+    // Rows [y0, y1) of the frame, top first.
+    void Rows(int y0, int y1)
+    {
+        const auto& kernels = Platform::Engine::Detail::Kernels();
+        std::fill(_frame.begin() + static_cast<std::ptrdiff_t>(y0) * Width,
+                  _frame.begin() + static_cast<std::ptrdiff_t>(y1) * Width, 0xFF202020u);
         for (int i = 0; i < RendererCount; ++i)
         {
             const int left = 225 + static_cast<int>((-2.25f + static_cast<float>(i % 6) * 0.55f) * 100.0f);
             const int bottom = 487 + static_cast<int>((-4.8f + static_cast<float>(i / 6) * 0.65f) * 100.0f);
             const int x0 = std::max(left, 0);
-            const int x1 = std::min(left + 200, width);
-            for (int y = std::max(bottom, 0); y < std::min(bottom + 300, height) && x1 > x0; ++y)
-                kernels.over(frame.data() + static_cast<size_t>(y) * width + x0,
-                             layer.data() + static_cast<size_t>(y - bottom) * 200 + (x0 - left), x1 - x0);
+            const int x1 = std::min(left + 200, Width);
+            for (int y = std::max({bottom, 0, y0}); y < std::min({bottom + 300, Height, y1}) && x1 > x0; ++y)
+                kernels.over(Row(y) + x0, _layer.data() + static_cast<size_t>(y - bottom) * 200 + (x0 - left),
+                             x1 - x0);
         }
         for (int i = 0; i < CellCount; ++i)
         {
-            const int x = static_cast<int>((static_cast<float>(i % 10) * cellWidth + 4) * scale);
-            const int y = static_cast<int>((static_cast<float>(i / 10) * cellHeight + 2) * scale);
-            const int w = std::min(iconWidth, width - x);
-            for (int row = 0; row < 12 && y + row < height; ++row)
-                kernels.overCoverage(frame.data() + static_cast<size_t>(y + row) * width + x, coverage.data(), w,
-                                     0xFFFFFFFFu);
-            const int iconTop = y + static_cast<int>(cellHeight * 0.5f * scale);
-            for (int row = 0; row < iconHeight && iconTop + row < height; ++row)
-                kernels.over(frame.data() + static_cast<size_t>(iconTop + row) * width + x, icon.data(), w);
+            const int x = static_cast<int>((static_cast<float>(i % 10) * CellWidth + 4) * Scale);
+            const int y = static_cast<int>((static_cast<float>(i / 10) * CellHeight + 2) * Scale);
+            const int w = std::min(IconWidth, Width - x);
+            for (int row = std::max(y, y0); row < std::min({y + 12, Height, y1}); ++row)
+                kernels.overCoverage(Row(row) + x, _coverage.data(), w, 0xFFFFFFFFu);
+            const int iconTop = y + static_cast<int>(CellHeight * 0.5f * Scale);
+            for (int row = std::max(iconTop, y0); row < std::min({iconTop + IconHeight, Height, y1}); ++row)
+                kernels.over(Row(row) + x, _icon.data(), w);
         }
-        benchmark::DoNotOptimize(frame.data());
+    }
+
+private:
+    static constexpr float Scale = 0.4f;
+    static constexpr float CellWidth = 1125.0f / 10;
+    static constexpr float CellHeight = 2436.0f / (CellCount / 10);
+    static constexpr int IconWidth = static_cast<int>((CellWidth - 8) * Scale);
+    static constexpr int IconHeight = static_cast<int>((CellHeight * 0.5f - 4) * Scale);
+
+    std::uint32_t* Row(int y) { return _frame.data() + static_cast<size_t>(y) * Width; }
+
+    std::vector<std::uint32_t> _frame = std::vector<std::uint32_t>(static_cast<size_t>(Width) * Height);
+    std::vector<std::uint32_t> _layer = std::vector<std::uint32_t>(200 * 300);
+    std::vector<std::uint32_t> _icon =
+        std::vector<std::uint32_t>(static_cast<size_t>(IconWidth), 0xFFFF78C8u);
+    std::vector<std::uint8_t> _coverage = std::vector<std::uint8_t>(static_cast<size_t>(IconWidth));
+};
+
+void BM_DrawnFrameBlendFloor(benchmark::State& state)
+{
+    BlendFloor floor;
+    for (auto _ : state)
+    {
+        floor.Rows(0, BlendFloor::Height);
+        benchmark::DoNotOptimize(floor.Frame());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_DrawnFrameBlendFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same on the renderer's default threads and bands (the frame's rows split as it splits them).
+void BM_DrawnFrameBlendFloorBands(benchmark::State& state)
+{
+    namespace Kernels = Platform::Engine::Detail;
+    const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int bands = threads == 1 ? 1 : threads * 4;
+    Kernels::BandPool pool(threads);
+    struct Context
+    {
+        BlendFloor floor;
+        int bands;
+    } context{BlendFloor{}, bands};
+    auto band = [](void* at, int index, int)
+    {
+        auto& c = *static_cast<Context*>(at);
+        c.floor.Rows(index * BlendFloor::Height / c.bands, (index + 1) * BlendFloor::Height / c.bands);
+    };
+    for (auto _ : state)
+    {
+        pool.Run(bands, band, &context);
+        benchmark::DoNotOptimize(context.floor.Frame());
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(threads) + " band threads");
+}
+BENCHMARK(BM_DrawnFrameBlendFloorBands)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EmptyDrawnFrame(benchmark::State& state)
 {

@@ -103,6 +103,7 @@ FrameRenderer::FrameRenderer(Engine& engine, FrameRendererOptions options) : _op
     _pool = std::make_unique<Detail::BandPool>(threads);
     _scratch.resize(static_cast<std::size_t>(threads));
     Resize(Screen::Width(), Screen::Height());
+    Detail::WorldCompositor::Instance().ForgetRows();
     g_current = this;
     // The hook is disposed with this renderer, which does not outlive the engine.
     _hook = engine.AddFrameHook(FramePhase::Draw, [this] { Render(); });
@@ -112,6 +113,7 @@ FrameRenderer::~FrameRenderer()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _hook.Dispose();
+    Detail::WorldCompositor::Instance().ForgetRows();
     _pool.reset();
     _reference.reset();
     g_current = nullptr;
@@ -178,8 +180,11 @@ void FrameRenderer::Render()
         world.BeginFrame();
         for (const Camera* camera : _cameras)
             world.AddPass(Detail::WorldView::Of(*camera, width, height));
+        // A world that stays still is composed once and its rows copied after.
+        world.KeepRows(width, height);
         _canvases->Prepare(width, height);
         _pool->Run(_bands, &FrameRenderer::DrawBand, this);
+        world.RowsDrawn();
     }
     else if (_options.path == FramePath::Reference)
     {
@@ -213,7 +218,7 @@ void FrameRenderer::DrawBand(void* context, int band, int thread)
         std::ranges::fill(rows(y0, y1), OpaqueBlack);
     else
     {
-        if (!world.FirstPassClears())
+        if (!world.FirstPassClears() && !world.RowsKept())
             std::ranges::fill(rows(y0, y1), 0u);
         // The world's rows go up from the bottom: frame row y is its row height − 1 − y.
         const Detail::WorldTarget target{pixels + static_cast<std::size_t>(height - 1) *

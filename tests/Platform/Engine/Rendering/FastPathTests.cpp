@@ -646,6 +646,89 @@ TEST_F(FastPathTest, MaskCoverageFollowsTheMaskItsParentAndTheCameraAndIsKeptOth
     compare("its texture changed");
 }
 
+TEST_F(FastPathTest, AStillWorldIsCopiedFromItsKeptRowsAndDrawnAgainAtItsFirstChange)
+{
+    // Renderers (one under a parent, some cut by masks, one tinted) under a canvas's translucent
+    // bar. After still frames the world's rows are copied from those kept; each change must show
+    // at the very next frame, pixel for pixel as the reference, whatever the band split.
+    Camera& camera = MakeCamera(4.87f);
+    camera.SetCullingMask(~(1 << 3));
+    auto shape = Gradient(200, 300, true, FilterMode::Bilinear);
+    auto other = Gradient(120, 160, false, FilterMode::Bilinear);
+    GameObject& holder = GameObject::Create("Holder");
+    SpriteRenderer& held = MakeRenderer("Held", shape, {-2, -3, 0}, 0, I::None, &holder.GetTransform());
+    SpriteRenderer& inside = MakeRenderer("Inside", shape, {-0.5f, -1, 0}, 1, I::VisibleInsideMask);
+    SpriteRenderer& outside = MakeRenderer("Outside", other, {0.4f, 0.5f, 0}, 2, I::VisibleOutsideMask);
+    SpriteRenderer& tinted = MakeRenderer("Tinted", other, {-0.3f, 0.2f, 0}, 3, I::None);
+    tinted.SetColor({1, 0.7f, 0.4f, 0.8f});
+    auto maskShape = Gradient(150, 150, true, FilterMode::Bilinear);
+    SpriteMask& mask = MakeMask("Mask", maskShape, {-0.8f, -0.6f, 0});
+    Canvas& canvas = MakeCanvas();
+    Box("Bar", canvas.GetRectTransform(), {0, 300}, {450, 120})
+        .GetGameObject()
+        .AddComponent<Image>()
+        .SetColor(Color(1, 1, 1, 0.4f));
+    const auto& compositor = Detail::WorldCompositor::Instance();
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a renderer moved", [&] { inside.GetTransform().SetPosition({-0.25f, -1, 0}); }},
+        {"its parent turned", [&] { holder.GetTransform().SetLocalEulerAngles({0, 0, 9}); }},
+        {"a colour", [&] { tinted.SetColor({0.3f, 1, 0.6f, 0.9f}); }},
+        {"a sprite swapped", [&] { held.SetSprite(WholeSprite(other)); }},
+        {"a picture's pixels", [&] { other->SetPixel(60, 80, Color32{0, 255, 0, 255}); }},
+        {"a picture's filter", [&] { other->SetFilterMode(FilterMode::Point); }},
+        {"a sorting order", [&] { tinted.SetSortingOrder(-1); }},
+        {"a mask moved", [&] { mask.GetTransform().SetPosition({-0.6f, -0.4f, 0}); }},
+        {"a mask inverted", [&] { mask.SetInverted(true); }},
+        {"a mask's picture",
+         [&] { maskShape->SetPixels32(std::vector<Color32>(150 * 150, Color32{255, 255, 255, 90})); }},
+        {"a mask interaction", [&] { inside.SetMaskInteraction(I::None); }},
+        {"a disabled renderer", [&] { outside.SetEnabled(false); }},
+        {"a new renderer", [&] { MakeRenderer("Late", other, {0.9f, -2.5f, 0}, 4, I::None); }},
+        {"a destroyed renderer", [&] { Object::DestroyImmediate(tinted.GetGameObject()); }},
+        {"the camera moved", [&] { camera.GetTransform().SetPosition({0.31f, 0.17f, -10}); }},
+        {"the camera's size", [&] { camera.SetOrthographicSize(5.5f); }},
+        {"the background", [&] { camera.SetBackgroundColor(Color(0.5f, 0.1f, 0.1f, 1)); }},
+        {"a renderer's layer", [&] { held.GetGameObject().SetLayer(3); }},
+        {"a second camera",
+         [&]
+         {
+             Camera& second = MakeCamera(3.0f);
+             second.SetClearFlags(Camera::ClearFlags::Nothing);
+             second.SetDepth(1);
+         }},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i)
+    {
+        // One band and three in turn: the kept rows are written and read band by band.
+        const int threads = i % 2 == 0 ? 1 : 3;
+        SCOPED_TRACE(std::string(changes[i].what) + ", " + std::to_string(threads) + " band threads");
+        renderer.reset();
+        renderer =
+            std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{threads, FramePath::Fast});
+        Frames(3); // composed, composed and kept, copied
+        EXPECT_TRUE(compositor.RowsKept()) << "a still world's rows are copied";
+        const auto before = renderer->FramePixels();
+        const Pixels unchanged(before.begin(), before.end());
+        changes[i].apply();
+        Step();
+        const auto drawn = renderer->FramePixels();
+        const Pixels changed(drawn.begin(), drawn.end());
+        EXPECT_FALSE(Same(changed, unchanged)) << "the change shows";
+        Frames(2); // the new picture kept and copied
+        const auto after = renderer->FramePixels();
+        const Pixels still(after.begin(), after.end());
+        const Pixels reference = Draw({1, FramePath::Reference});
+        EXPECT_TRUE(Same(changed, reference));
+        EXPECT_TRUE(Same(still, reference)) << "frames later";
+    }
+}
+
 TEST_F(FastPathTest, EveryMaskActingOnARendererCuts)
 {
     MakeCamera(4.87f).SetBackgroundColor(Color::Black());

@@ -11,6 +11,7 @@
 #include "Platform/Engine/Texture2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace Platform::Engine::Detail
@@ -57,6 +58,25 @@ std::uint32_t SampleAlpha(const TexelSource& s, std::int32_t u, std::int32_t v)
     const int ya = std::clamp(iy, s.y0, s.y1), yb = std::clamp(iy + 1, s.y0, s.y1);
     return (256 - fx) * (256 - fy) * alpha(xa, ya) + fx * (256 - fy) * alpha(xb, ya) +
            (256 - fx) * fy * alpha(xa, yb) + fx * fy * alpha(xb, yb);
+}
+
+// Floats alike bit for bit (what the rows are computed from, signed zeros and all).
+bool Same(float a, float b)
+{
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
+bool Same(const TexelSource& a, const TexelSource& b)
+{
+    return a.pixels == b.pixels && a.coverage == b.coverage && a.stride == b.stride && a.x0 == b.x0 &&
+           a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.bilinear == b.bilinear && Same(a.rx0, b.rx0) &&
+           Same(a.ry0, b.ry0) && Same(a.rx1, b.rx1) && Same(a.ry1, b.ry1);
+}
+
+bool Same(const Placement& a, const Placement& b)
+{
+    return Same(a.ia, b.ia) && Same(a.ib, b.ib) && Same(a.ic, b.ic) && Same(a.id, b.id) && Same(a.bx, b.bx) &&
+           Same(a.by, b.by) && a.bounds == b.bounds && Same(a.depth, b.depth);
 }
 
 } // namespace
@@ -116,6 +136,7 @@ void WorldCompositor::BeginFrame()
     _passes.clear();
     _draws.clear();
     _acting.clear();
+    _rows = Rows::Compose;
     if (_frame % 60 == 0)
         std::erase_if(_coverage, [this](const std::unique_ptr<Coverage>& c)
                       { return c->usedFrame + KeepUnusedFrames < _frame; });
@@ -253,6 +274,7 @@ void WorldCompositor::AddPass(const WorldView& view)
         }
         draw.actingCount = _acting.size() - draw.firstActing;
         draw.source.Init(*renderer->Sprite());
+        draw.content = texture->ContentVersion();
         _draws.push_back(draw);
     }
     // Back to front.
@@ -269,8 +291,99 @@ void WorldCompositor::AddPass(const WorldView& view)
     _passes.push_back(pass);
 }
 
+bool WorldCompositor::SameAsKept(int width, int height) const
+{
+    if (!_keptPicture || width != _keptWidth || height != _keptHeight ||
+        _coverageBuilds != _keptCoverageBuilds || _passes.size() != _keptPasses.size() ||
+        _draws.size() != _keptDraws.size() || _acting != _keptActing)
+        return false;
+    for (std::size_t i = 0; i < _passes.size(); ++i)
+    {
+        const Pass& a = _passes[i];
+        const Pass& b = _keptPasses[i];
+        if (a.width != b.width || a.height != b.height || a.clear != b.clear ||
+            a.background != b.background || a.firstDraw != b.firstDraw || a.drawCount != b.drawCount)
+            return false;
+    }
+    for (std::size_t i = 0; i < _draws.size(); ++i)
+    {
+        const Draw& a = _draws[i];
+        const Draw& b = _keptDraws[i];
+        if (!Same(a.source, b.source) || !Same(a.placement, b.placement) || a.tint != b.tint ||
+            a.plain != b.plain || a.interaction != b.interaction || a.order != b.order ||
+            !Same(a.depth, b.depth) || a.sequence != b.sequence || a.firstActing != b.firstActing ||
+            a.actingCount != b.actingCount || a.content != b.content)
+            return false;
+    }
+    return true;
+}
+
+void WorldCompositor::KeepRows(int width, int height)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    _rows = Rows::Compose;
+    if (_passes.empty())
+    {
+        // No world: nothing to keep room for.
+        ForgetRows();
+        return;
+    }
+    for (const Pass& pass : _passes)
+        if (pass.width != width || pass.height != height)
+        {
+            _keptPicture = false;
+            _keptFilled = false;
+            return;
+        }
+    if (SameAsKept(width, height))
+    {
+        if (_keptFilled)
+            _rows = Rows::Copy;
+        else
+        {
+            _keptRows.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+            _rows = Rows::ComposeAndKeep;
+        }
+        return;
+    }
+    // A new picture: remembered, so that the next frame tells whether it stays.
+    _keptPicture = true;
+    _keptFilled = false;
+    _keptWidth = width;
+    _keptHeight = height;
+    _keptCoverageBuilds = _coverageBuilds;
+    _keptPasses = _passes;
+    _keptDraws = _draws;
+    _keptActing = _acting;
+}
+
+void WorldCompositor::ForgetRows()
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    _rows = Rows::Compose;
+    _keptPicture = false;
+    _keptFilled = false;
+    std::vector<std::uint32_t>().swap(_keptRows);
+}
+
+void WorldCompositor::RowsDrawn()
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    if (_rows == Rows::ComposeAndKeep)
+        _keptFilled = true;
+}
+
 void WorldCompositor::DrawRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const
 {
+    const auto width = static_cast<std::size_t>(_keptWidth);
+    if (_rows == Rows::Copy)
+    {
+        PLATFORM_ASSERT(target.width == _keptWidth && target.height == _keptHeight,
+                        "kept rows are copied into a target of their size");
+        for (int y = std::max(y0, 0); y < std::min(y1, target.height); ++y)
+            std::copy_n(_keptRows.data() + static_cast<std::size_t>(y) * width, width, target.Row(y));
+        return;
+    }
     for (const Pass& pass : _passes)
     {
         const int top = std::min(y1, std::min(pass.height, target.height));
@@ -280,6 +393,13 @@ void WorldCompositor::DrawRows(const WorldTarget& target, int y0, int y1, SpanSc
                 std::fill_n(target.Row(y), target.width, pass.background);
         for (std::size_t i = 0; i < pass.drawCount; ++i)
             DrawEntry(_draws[pass.firstDraw + i], target, bottom, top, scratch);
+    }
+    if (_rows == Rows::ComposeAndKeep)
+    {
+        PLATFORM_ASSERT(target.width == _keptWidth && target.height == _keptHeight,
+                        "rows are kept from a target of their size");
+        for (int y = std::max(y0, 0); y < std::min(y1, target.height); ++y)
+            std::copy_n(target.Row(y), width, _keptRows.data() + static_cast<std::size_t>(y) * width);
     }
 }
 

@@ -14,6 +14,13 @@
 // same pixels whatever the split. Nothing may change the scene between the two steps (the main
 // thread waits for the bands).
 //
+// The frame renderer also has it keep the composed rows of a world that stays still: when a
+// frame's frozen picture is, field for field and bit for bit, the one of the frame before, the
+// bands keep the rows they compose, and from the frame after the bands copy those rows instead of
+// composing them again, for as long as the picture stays the same (placements, tints, texels
+// and their content versions, the masks acting and their coverage, the passes). A world that
+// changes every frame costs the comparison and no copy.
+//
 // Its buffers are kept from frame to frame, so a frame of the same world allocates nothing.
 // Rendering room only.
 
@@ -81,6 +88,20 @@ public:
     // Whether the first pass clears with an opaque colour, which leaves every pixel opaque.
     bool Opaque() const;
 
+    // Main thread, once the passes are added, for the frame renderer's target of width × height
+    // (whose rows are zero where the first pass does not clear): whether the bands copy kept rows
+    // (this picture's, composed before), compose and keep them (the picture is the last frame's),
+    // or only compose. Passes of another size are never kept.
+    void KeepRows(int width, int height);
+    // Main thread, once every band of the frame was drawn without failing: the rows kept in it
+    // are complete.
+    void RowsDrawn();
+    // Whether this frame's bands copy kept rows.
+    bool RowsKept() const { return _rows == Rows::Copy; }
+    // Main thread: drops the kept rows and what they were composed from (a frame renderer's rows
+    // are its own: a new one composes its first frames again).
+    void ForgetRows();
+
     // Any thread: composes rows [y0, y1) of the passes into `target` (of the passes' size).
     void DrawRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
 
@@ -93,6 +114,12 @@ public:
     std::uint64_t CoverageBuilds() const { return _coverageBuilds; }
 
 private:
+    enum class Rows
+    {
+        Compose,
+        ComposeAndKeep,
+        Copy,
+    };
     struct Coverage;
     struct Pass
     {
@@ -115,10 +142,13 @@ private:
         std::uint64_t sequence;
         std::size_t firstActing;
         std::size_t actingCount;
+        // The texture's content version when frozen.
+        std::uint64_t content;
     };
 
     const Coverage* CoverageOf(const SpriteMask& mask, const Placement& placement);
     void DrawEntry(const Draw& draw, const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
+    bool SameAsKept(int width, int height) const;
 
     std::vector<Pass> _passes;
     std::vector<Draw> _draws;
@@ -130,6 +160,19 @@ private:
     std::uint64_t _frame = 0;
     std::uint64_t _coverageBuilds = 0;
     SpanScratch _scratch;
+
+    // The picture the kept rows are composed from (or, before they are, the last frame's), and the
+    // rows themselves, bottom first, `_keptWidth` words each: each band writes its own rows.
+    Rows _rows = Rows::Compose;
+    bool _keptPicture = false;
+    bool _keptFilled = false;
+    int _keptWidth = 0;
+    int _keptHeight = 0;
+    std::uint64_t _keptCoverageBuilds = 0;
+    std::vector<Pass> _keptPasses;
+    std::vector<Draw> _keptDraws;
+    std::vector<const Coverage*> _keptActing;
+    mutable std::vector<std::uint32_t> _keptRows;
 };
 
 } // namespace Platform::Engine::Detail
