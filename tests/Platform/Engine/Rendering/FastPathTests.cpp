@@ -676,7 +676,7 @@ TEST_F(FastPathTest, AStillWorldIsCopiedFromItsKeptRowsAndDrawnAgainAtItsFirstCh
         std::function<void()> apply;
     };
     const std::vector<Change> changes = {
-        {"a renderer moved", [&] { inside.GetTransform().SetPosition({-0.25f, -1, 0}); }},
+        {"a renderer moved", [&] { tinted.GetTransform().SetPosition({-0.3f, 0.45f, 0}); }},
         {"its parent turned", [&] { holder.GetTransform().SetLocalEulerAngles({0, 0, 9}); }},
         {"a colour", [&] { tinted.SetColor({0.3f, 1, 0.6f, 0.9f}); }},
         {"a sprite swapped", [&] { held.SetSprite(WholeSprite(other)); }},

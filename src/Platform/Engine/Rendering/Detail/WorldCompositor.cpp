@@ -291,31 +291,61 @@ void WorldCompositor::AddPass(const WorldView& view)
     _passes.push_back(pass);
 }
 
-bool WorldCompositor::SameAsKept(int width, int height) const
+WorldCompositor::Match WorldCompositor::CompareWithKept(int width, int height)
 {
+    _dirty.clear();
     if (!_keptPicture || width != _keptWidth || height != _keptHeight ||
         _coverageBuilds != _keptCoverageBuilds || _passes.size() != _keptPasses.size() ||
-        _draws.size() != _keptDraws.size() || _acting != _keptActing)
-        return false;
+        _draws.size() != _keptDraws.size())
+        return Match::Other;
     for (std::size_t i = 0; i < _passes.size(); ++i)
     {
         const Pass& a = _passes[i];
         const Pass& b = _keptPasses[i];
         if (a.width != b.width || a.height != b.height || a.clear != b.clear ||
             a.background != b.background || a.firstDraw != b.firstDraw || a.drawCount != b.drawCount)
-            return false;
+            return Match::Other;
     }
+    // A row's pixels come from the passes and, in order, the draws that reach it: where the
+    // draws at one place in the order differ, the rows either of them reaches are drawn again.
+    auto reach = [this, height](const RectInt& bounds)
+    {
+        const int first = std::max(bounds.y, 0);
+        const int last = std::min(bounds.YMax(), height);
+        if (first < last)
+            _dirty.push_back({first, last});
+    };
     for (std::size_t i = 0; i < _draws.size(); ++i)
     {
         const Draw& a = _draws[i];
         const Draw& b = _keptDraws[i];
-        if (!Same(a.source, b.source) || !Same(a.placement, b.placement) || a.tint != b.tint ||
-            a.plain != b.plain || a.interaction != b.interaction || a.order != b.order ||
-            !Same(a.depth, b.depth) || a.sequence != b.sequence || a.firstActing != b.firstActing ||
-            a.actingCount != b.actingCount || a.content != b.content)
-            return false;
+        bool same = Same(a.source, b.source) && Same(a.placement, b.placement) && a.tint == b.tint &&
+                    a.plain == b.plain && a.interaction == b.interaction && a.order == b.order &&
+                    Same(a.depth, b.depth) && a.sequence == b.sequence && a.actingCount == b.actingCount &&
+                    a.content == b.content;
+        for (std::size_t k = 0; same && k < a.actingCount; ++k)
+            same = _acting[a.firstActing + k] == _keptActing[b.firstActing + k];
+        if (!same)
+        {
+            reach(a.placement.bounds);
+            reach(b.placement.bounds);
+        }
     }
-    return true;
+    if (_dirty.empty())
+        return Match::Same;
+    // Sorted and joined.
+    std::sort(_dirty.begin(), _dirty.end(),
+              [](const PixelRun& x, const PixelRun& y) { return x.first < y.first; });
+    std::size_t joined = 0;
+    for (std::size_t i = 1; i < _dirty.size(); ++i)
+    {
+        if (_dirty[i].first <= _dirty[joined].last)
+            _dirty[joined].last = std::max(_dirty[joined].last, _dirty[i].last);
+        else
+            _dirty[++joined] = _dirty[i];
+    }
+    _dirty.resize(joined + 1);
+    return Match::Rows;
 }
 
 void WorldCompositor::KeepRows(int width, int height)
@@ -335,7 +365,8 @@ void WorldCompositor::KeepRows(int width, int height)
             _keptFilled = false;
             return;
         }
-    if (SameAsKept(width, height))
+    const Match match = CompareWithKept(width, height);
+    if (match == Match::Same)
     {
         if (_keptFilled)
             _rows = Rows::Copy;
@@ -346,7 +377,14 @@ void WorldCompositor::KeepRows(int width, int height)
         }
         return;
     }
-    // A new picture: remembered, so that the next frame tells whether it stays.
+    int dirty = 0;
+    for (const PixelRun& run : _dirty)
+        dirty += run.last - run.first;
+    // Some rows changed, the rest are kept: those are drawn again and kept in their turn. Where
+    // most of the picture changed it is composed without keeping (it may change again next frame).
+    const bool some = match == Match::Rows && _keptFilled && dirty * 2 <= height;
+    _rows = some ? Rows::Partly : Rows::Compose;
+    // What the kept rows are (once this frame's bands drew) or what the next frame is compared with.
     _keptPicture = true;
     _keptFilled = false;
     _keptWidth = width;
@@ -369,21 +407,57 @@ void WorldCompositor::ForgetRows()
 void WorldCompositor::RowsDrawn()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
-    if (_rows == Rows::ComposeAndKeep)
+    if (_rows == Rows::ComposeAndKeep || _rows == Rows::Partly)
         _keptFilled = true;
 }
 
 void WorldCompositor::DrawRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const
 {
-    const auto width = static_cast<std::size_t>(_keptWidth);
-    if (_rows == Rows::Copy)
+    const int from = std::max(y0, 0);
+    const int to = std::min(y1, target.height);
+    if (_rows == Rows::Compose)
     {
-        PLATFORM_ASSERT(target.width == _keptWidth && target.height == _keptHeight,
-                        "kept rows are copied into a target of their size");
-        for (int y = std::max(y0, 0); y < std::min(y1, target.height); ++y)
-            std::copy_n(_keptRows.data() + static_cast<std::size_t>(y) * width, width, target.Row(y));
+        ComposeRows(target, from, to, scratch);
         return;
     }
+    PLATFORM_ASSERT(target.width == _keptWidth && target.height == _keptHeight,
+                    "kept rows are of their target's size");
+    const auto width = static_cast<std::size_t>(_keptWidth);
+    auto copy = [&](int first, int last)
+    {
+        for (int y = first; y < last; ++y)
+            std::copy_n(_keptRows.data() + static_cast<std::size_t>(y) * width, width, target.Row(y));
+    };
+    auto compose = [&](int first, int last)
+    {
+        ComposeRows(target, first, last, scratch);
+        for (int y = first; y < last; ++y)
+            std::copy_n(target.Row(y), width, _keptRows.data() + static_cast<std::size_t>(y) * width);
+    };
+    if (_rows == Rows::Copy)
+        copy(from, to);
+    else if (_rows == Rows::ComposeAndKeep)
+        compose(from, to);
+    else
+    {
+        int y = from;
+        for (const PixelRun& run : _dirty)
+        {
+            if (run.last <= y)
+                continue;
+            if (run.first >= to)
+                break;
+            copy(y, std::max(y, run.first));
+            const int last = std::min(run.last, to);
+            compose(std::max(y, run.first), last);
+            y = last;
+        }
+        copy(y, to);
+    }
+}
+
+void WorldCompositor::ComposeRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const
+{
     for (const Pass& pass : _passes)
     {
         const int top = std::min(y1, std::min(pass.height, target.height));
@@ -393,13 +467,6 @@ void WorldCompositor::DrawRows(const WorldTarget& target, int y0, int y1, SpanSc
                 std::fill_n(target.Row(y), target.width, pass.background);
         for (std::size_t i = 0; i < pass.drawCount; ++i)
             DrawEntry(_draws[pass.firstDraw + i], target, bottom, top, scratch);
-    }
-    if (_rows == Rows::ComposeAndKeep)
-    {
-        PLATFORM_ASSERT(target.width == _keptWidth && target.height == _keptHeight,
-                        "rows are kept from a target of their size");
-        for (int y = std::max(y0, 0); y < std::min(y1, target.height); ++y)
-            std::copy_n(target.Row(y), width, _keptRows.data() + static_cast<std::size_t>(y) * width);
     }
 }
 

@@ -18,8 +18,10 @@
 // frame's frozen picture is, field for field and bit for bit, the one of the frame before, the
 // bands keep the rows they compose, and from the frame after the bands copy those rows instead of
 // composing them again, for as long as the picture stays the same (placements, tints, texels
-// and their content versions, the masks acting and their coverage, the passes). A world that
-// changes every frame costs the comparison and no copy.
+// and their content versions, the masks acting and their coverage, the passes). When only some
+// draws differ (a layer moved or recoloured, the same draws in the same order otherwise), only
+// the rows they reach, before and after, are composed again, over the kept ones, and kept. A
+// world that changes most of its rows every frame costs the comparison and no copy.
 //
 // Its buffers are kept from frame to frame, so a frame of the same world allocates nothing.
 // Rendering room only.
@@ -91,7 +93,8 @@ public:
     // Main thread, once the passes are added, for the frame renderer's target of width × height
     // (whose rows are zero where the first pass does not clear): whether the bands copy kept rows
     // (this picture's, composed before), compose and keep them (the picture is the last frame's),
-    // or only compose. Passes of another size are never kept.
+    // copy them but for the rows that changed, or only compose. Passes of another size are never
+    // kept.
     void KeepRows(int width, int height);
     // Main thread, once every band of the frame was drawn without failing: the rows kept in it
     // are complete.
@@ -114,11 +117,20 @@ public:
     std::uint64_t CoverageBuilds() const { return _coverageBuilds; }
 
 private:
+    // How a frame's bands draw the world: composed, composed and kept, copied from the kept
+    // rows, or those copied but for the rows that changed, composed and kept.
     enum class Rows
     {
         Compose,
         ComposeAndKeep,
         Copy,
+        Partly,
+    };
+    enum class Match
+    {
+        Same,
+        Rows,
+        Other,
     };
     struct Coverage;
     struct Pass
@@ -148,7 +160,10 @@ private:
 
     const Coverage* CoverageOf(const SpriteMask& mask, const Placement& placement);
     void DrawEntry(const Draw& draw, const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
-    bool SameAsKept(int width, int height) const;
+    void ComposeRows(const WorldTarget& target, int y0, int y1, SpanScratch& scratch) const;
+    // How this frame's picture compares with the kept one; for `Rows`, `_dirty` holds the rows
+    // that differ.
+    Match CompareWithKept(int width, int height);
 
     std::vector<Pass> _passes;
     std::vector<Draw> _draws;
@@ -173,6 +188,8 @@ private:
     std::vector<Draw> _keptDraws;
     std::vector<const Coverage*> _keptActing;
     mutable std::vector<std::uint32_t> _keptRows;
+    // Rows [first, last) drawn again in a frame that keeps the rest: sorted, apart.
+    std::vector<PixelRun> _dirty;
 };
 
 } // namespace Platform::Engine::Detail
