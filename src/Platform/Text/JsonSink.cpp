@@ -4,6 +4,11 @@
 #include "Platform/Text/Detail/JsonEscapes.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::Text
 {
@@ -46,10 +51,15 @@ namespace Detail
 {
 namespace
 {
-// Copies up to 32 bytes without a library call: two copies of a fixed size that overlap.
-void CopyShort(char* to, const char* from, size_t size)
+// Copies up to 64 bytes without a library call: two copies of a fixed size that overlap.
+[[gnu::always_inline]] inline void CopyShort(char* to, const char* from, size_t size)
 {
-    if (size >= 16)
+    if (size >= 32)
+    {
+        std::memcpy(to, from, 32);
+        std::memcpy(to + size - 32, from + size - 32, 32);
+    }
+    else if (size >= 16)
     {
         std::memcpy(to, from, 16);
         std::memcpy(to + size - 16, from + size - 16, 16);
@@ -70,11 +80,73 @@ void CopyShort(char* to, const char* from, size_t size)
             to[i] = from[i];
     }
 }
+
+#if defined(__SSE2__)
+// The longest text checked 16 bytes at a time where it is written (three loads after the quote,
+// within one Reserve).
+constexpr size_t ShortText = 48;
+static_assert(1 + ShortText <= JsonSink::MaxReserve);
+
+// Whether the first `size` bytes (at most ShortText, with ShortText bytes readable) are copied as
+// they stand: ASCII that needs no escape and well-formed 2-byte sequences other than U+0085.
+// Anything else (3- and 4-byte sequences too) answers false, for the careful check.
+bool IsPlainShortText(const char* bytes, size_t size)
+{
+    uint64_t stop = 0;
+    uint64_t high = 0;
+    uint64_t lead = 0;
+    uint64_t continuation = 0;
+    uint64_t c2 = 0;
+    uint64_t x85 = 0;
+    const auto bits = [](__m128i mask) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(mask)));
+    };
+    for (size_t offset = 0; offset < ShortText; offset += 16)
+    {
+        // Compared as signed bytes: every byte from 0x80 on is below 0x20 too.
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset));
+        const __m128i control = _mm_cmplt_epi8(x, _mm_set1_epi8(0x20));
+        const __m128i quote = _mm_cmpeq_epi8(x, _mm_set1_epi8('"'));
+        const __m128i backslash = _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'));
+        // 0x80-0xBF, and 0xC2-0xDF.
+        const __m128i follow = _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xC0)));
+        const __m128i twoByteLead = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(0xC1))),
+                                                  _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xE0))));
+        stop |= bits(_mm_or_si128(control, _mm_or_si128(quote, backslash))) << offset;
+        high |= bits(x) << offset;
+        lead |= bits(twoByteLead) << offset;
+        continuation |= bits(follow) << offset;
+        c2 |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xC2)))) << offset;
+        x85 |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0x85)))) << offset;
+    }
+    const uint64_t within = (uint64_t{1} << size) - 1;
+    lead &= within;
+    continuation &= within;
+    // Every byte from 0x80 on is a lead or a continuation, and every lead, the last byte's too,
+    // has its continuation right after it, which follows nothing else.
+    return (stop & ~high & within) == 0 && (lead | continuation) == (high & within) &&
+           continuation == (lead << 1) && ((c2 & within) << 1 & x85) == 0;
+}
+#endif
 } // namespace
 
-char* PutQuotedText(SinkRoom room, char* at, std::string_view text)
+char* PutQuotedText(const SinkRoom& room, char* at, std::string_view text)
 {
     const size_t size = text.size();
+#if defined(__SSE2__)
+    if (size <= ShortText)
+    {
+        // Copied first and checked where it now lies; the careful path writes over it if need be.
+        at = room.Reserve(at, JsonSink::MaxReserve);
+        at[0] = '"';
+        CopyShort(at + 1, text.data(), size);
+        if (IsPlainShortText(at + 1, size))
+        {
+            at[size + 1] = '"';
+            return at + size + 2;
+        }
+    }
+#endif
     if (PlainRun(text, 0) == size)
     {
         if (size <= 32)

@@ -151,23 +151,28 @@ struct SinkRoom
 };
 
 // A text as a JSON string, quotes included, escaped as JsonEscaping::Default says.
-char* PutQuotedText(SinkRoom room, char* at, std::string_view text);
+char* PutQuotedText(const SinkRoom& room, char* at, std::string_view text);
 
-[[gnu::always_inline]] inline char* PutQuoted(SinkRoom room, char* at, std::string_view text)
+// With `Colon`, the colon that follows a map's key is written with it.
+template <bool Colon = false>
+[[gnu::always_inline]] inline char* PutQuoted(const SinkRoom& room, char* at, std::string_view text)
 {
     // The usual short ASCII name or key: two looks at words that overlap, two copies.
+    constexpr size_t after = Colon ? 2 : 1;
     const size_t size = text.size();
     const char* from = text.data();
     if (size >= 8 && size <= 16)
     {
         if ((StopBits(from) | StopBits(from + size - 8)) == 0)
         {
-            at = room.Reserve(at, 18);
+            at = room.Reserve(at, 17 + after);
             at[0] = '"';
             std::memcpy(at + 1, from, 8);
             std::memcpy(at + size - 7, from + size - 8, 8);
             at[size + 1] = '"';
-            return at + size + 2;
+            if constexpr (Colon)
+                at[size + 2] = ':';
+            return at + size + 1 + after;
         }
     }
     else if (size >= 4 && size < 8)
@@ -177,19 +182,24 @@ char* PutQuotedText(SinkRoom room, char* at, std::string_view text);
         std::memcpy(word + 4, from + size - 4, 4);
         if (StopBits(word) == 0)
         {
-            at = room.Reserve(at, 10);
+            at = room.Reserve(at, 9 + after);
             at[0] = '"';
             std::memcpy(at + 1, word, 4);
             std::memcpy(at + size - 3, word + 4, 4);
             at[size + 1] = '"';
-            return at + size + 2;
+            if constexpr (Colon)
+                at[size + 2] = ':';
+            return at + size + 1 + after;
         }
     }
-    return PutQuotedText(room, at, text);
+    at = PutQuotedText(room, at, text);
+    if constexpr (Colon)
+        at = room.Put(at, ':');
+    return at;
 }
 
 template <typename T>
-char* PutThroughWriter(SinkRoom room, char* at, const T& value, bool enumsByName)
+char* PutThroughWriter(const SinkRoom& room, char* at, const T& value, bool enumsByName)
 {
     std::string& text = room.Sink->Scratch();
     text.clear();
@@ -216,20 +226,10 @@ struct DigitPairTable
 };
 inline constexpr DigitPairTable DigitPairs;
 
-// The decimal text of an integer at `at` (room for LongestInteger); returns its end.
-template <typename T>
-[[gnu::always_inline]] inline char* PutDigits(char* at, T value)
+// The digits of a number below 10 000, without leading zeros.
+template <typename U>
+[[gnu::always_inline]] inline char* PutSmallDigits(char* at, U magnitude)
 {
-    using U = std::make_unsigned_t<T>;
-    U magnitude = static_cast<U>(value);
-    if constexpr (std::is_signed_v<T>)
-    {
-        if (value < 0)
-        {
-            *at++ = '-';
-            magnitude = static_cast<U>(U{0} - magnitude);
-        }
-    }
     if (magnitude < 10)
     {
         *at = static_cast<char>('0' + magnitude);
@@ -246,17 +246,41 @@ template <typename T>
         std::memcpy(at + 1, DigitPairs.Digits + 2 * (magnitude % 100), 2);
         return at + 3;
     }
-    if (magnitude < 10000)
+    std::memcpy(at, DigitPairs.Digits + 2 * (magnitude / 100), 2);
+    std::memcpy(at + 2, DigitPairs.Digits + 2 * (magnitude % 100), 2);
+    return at + 4;
+}
+
+// The decimal text of an integer at `at` (room for LongestInteger); returns its end.
+template <typename T>
+[[gnu::always_inline]] inline char* PutDigits(char* at, T value)
+{
+    using U = std::make_unsigned_t<T>;
+    U magnitude = static_cast<U>(value);
+    if constexpr (std::is_signed_v<T>)
     {
-        std::memcpy(at, DigitPairs.Digits + 2 * (magnitude / 100), 2);
-        std::memcpy(at + 2, DigitPairs.Digits + 2 * (magnitude % 100), 2);
+        if (value < 0)
+        {
+            *at++ = '-';
+            magnitude = static_cast<U>(U{0} - magnitude);
+        }
+    }
+    if (magnitude < 10000)
+        return PutSmallDigits(at, magnitude);
+    if (magnitude < 100000000)
+    {
+        // The first one to four digits, then the last four, zeros included.
+        const auto low = static_cast<uint32_t>(magnitude % 10000);
+        at = PutSmallDigits(at, static_cast<uint32_t>(magnitude / 10000));
+        std::memcpy(at, DigitPairs.Digits + 2 * (low / 100), 2);
+        std::memcpy(at + 2, DigitPairs.Digits + 2 * (low % 100), 2);
         return at + 4;
     }
     return std::to_chars(at, at + LongestInteger, magnitude).ptr;
 }
 
 template <typename T>
-[[gnu::always_inline]] inline char* PutInteger(SinkRoom room, char* at, T value)
+[[gnu::always_inline]] inline char* PutInteger(const SinkRoom& room, char* at, T value)
 {
     return PutDigits(room.Reserve(at, LongestInteger), value);
 }
@@ -290,7 +314,7 @@ template <typename T>
 }
 
 template <typename T>
-char* SinkWrite(SinkRoom room, char* at, const T& value);
+char* SinkWrite(const SinkRoom& room, char* at, const T& value);
 
 template <typename T>
 inline constexpr bool IsNullableOf = false;
@@ -331,6 +355,11 @@ const T& HeldValue(const std::shared_ptr<T>& value)
 {
     return *value;
 }
+
+template <typename T>
+inline constexpr bool IsSharedPointer = false;
+template <typename T>
+inline constexpr bool IsSharedPointer<std::shared_ptr<T>> = true;
 
 template <typename T>
 inline constexpr bool IsListOf = false;
@@ -411,7 +440,7 @@ class RecordSinkWriter
     static constexpr auto Key = KeyText<I>();
 
     template <size_t I>
-    [[gnu::always_inline]] static char* WriteMember(SinkRoom room, char* at, const T& value)
+    [[gnu::always_inline]] static char* WriteMember(const SinkRoom& room, char* at, const T& value)
     {
         constexpr auto member = std::get<I>(MembersList);
         static_assert(std::is_base_of_v<typename std::tuple_element_t<I, MembersTuple>::Class, T>,
@@ -453,7 +482,7 @@ class RecordSinkWriter
     }
 
     template <size_t I, typename V>
-    static char* WriteValue(SinkRoom room, char* at, const V& value)
+    static char* WriteValue(const SinkRoom& room, char* at, const V& value)
     {
         if constexpr ((std::get<I>(MembersList).Flags & Json::ByName) != 0)
             return PutThroughWriter(room, at, value, true);
@@ -462,14 +491,14 @@ class RecordSinkWriter
     }
 
     template <size_t... I>
-    static char* WriteMembers(SinkRoom room, char* at, const T& value, std::index_sequence<I...>)
+    static char* WriteMembers(const SinkRoom& room, char* at, const T& value, std::index_sequence<I...>)
     {
         ((at = WriteMember<I>(room, at, value)), ...);
         return at;
     }
 
 public:
-    static char* Write(SinkRoom room, char* at, const T& value)
+    static char* Write(const SinkRoom& room, char* at, const T& value)
     {
         if constexpr (First == Count)
         {
@@ -484,7 +513,7 @@ public:
 };
 
 template <typename T>
-char* SinkWrite(SinkRoom room, char* at, const T& value)
+char* SinkWrite(const SinkRoom& room, char* at, const T& value)
 {
     if constexpr (IsShortValue<T>)
     {
@@ -538,15 +567,14 @@ char* SinkWrite(SinkRoom room, char* at, const T& value)
             first = false;
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>)
             {
-                at = PutQuoted(room, at, key);
+                at = PutQuoted<true>(room, at, key);
             }
             else
             {
                 at = room.Put(at, '"');
                 at = PutInteger(room, at, key);
-                at = room.Put(at, '"');
+                at = room.Put(at, std::string_view("\":"));
             }
-            at = room.Put(at, ':');
             at = SinkWrite(room, at, item);
         }
         return room.Put(at, '}');
@@ -581,7 +609,72 @@ char* SinkWrite(SinkRoom room, char* at, const T& value)
         return PutThroughWriter(room, at, value, false);
     }
 }
+// Asks for the memory outside the value that the writer above reads: the bytes of its texts and
+// the elements of its lists and maps, through members held in place (records, Nullable,
+// std::optional); what those elements point to, and what a std::shared_ptr holds, is not followed.
+// A hint only: it reads nothing but the value itself.
+template <typename T>
+[[gnu::always_inline]] inline void PrefetchBlock(const T* first, size_t count)
+{
+    if (count == 0)
+        return;
+    const char* begin = reinterpret_cast<const char*>(first);
+    __builtin_prefetch(begin);
+    __builtin_prefetch(begin + count * sizeof(T) - 1);
+}
+
+template <typename T>
+void PrefetchParts(const T& value);
+
+template <typename T, size_t... I>
+[[gnu::always_inline]] inline void PrefetchMembers(const T& value, std::index_sequence<I...>)
+{
+    static constexpr auto members = Json::Detail::FlattenAll(T::JsonMembers());
+    const auto one = [&value]<size_t J>(std::integral_constant<size_t, J>) {
+        constexpr auto member = std::get<J>(members);
+        if constexpr (!std::remove_cvref_t<decltype(member)>::IsGetter && (member.Flags & Json::NotWritten) == 0)
+            PrefetchParts(value.*(member.Pointer));
+    };
+    (one(std::integral_constant<size_t, I>{}), ...);
+}
+
+template <typename T>
+[[gnu::always_inline]] inline void PrefetchParts(const T& value)
+{
+    if constexpr (std::is_same_v<T, std::string>)
+    {
+        PrefetchBlock(value.data(), value.size());
+    }
+    else if constexpr (IsNullableOf<T> && !IsSharedPointer<T>)
+    {
+        if (!IsNullValue(value))
+            PrefetchParts(HeldValue(value));
+    }
+    else if constexpr (IsSharedPointer<T>)
+    {
+        if (value != nullptr)
+            __builtin_prefetch(value.get());
+    }
+    else if constexpr (IsListOf<T> || IsSinkMap<T>)
+    {
+        if (!value.empty())
+            PrefetchBlock(&*value.begin(), value.size());
+    }
+    else if constexpr (IsSinkRecord<T>)
+    {
+        PrefetchMembers(value, std::make_index_sequence<std::tuple_size_v<decltype(Json::Detail::FlattenAll(
+                                   T::JsonMembers()))>>{});
+    }
+}
 } // namespace Detail
+
+// Asks early for the memory the writer will read to write the value (see Detail::PrefetchParts),
+// for a value that is written a little later.
+template <typename T>
+void PrefetchJson(const T& value)
+{
+    Detail::PrefetchParts(value);
+}
 
 // Writes the value's compact JSON text under the declared names.
 template <typename T>

@@ -253,9 +253,12 @@ TEST(JsonSink, EscapesACharacterAtEveryPlaceOfAText)
         {"\xE2\x80\xA8", "\\u2028"},
         {"\xFF", "\xEF\xBF\xBD"},
         {"\xC3", "\xEF\xBF\xBD"},
+        {"\x80", "\xEF\xBF\xBD"},
+        {"\xC3\xA9\xA9", "\xC3\xA9\xEF\xBF\xBD"},
+        {"\xC1\xBF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     for (const Row& row : rows)
-        for (size_t length : {size_t{3}, size_t{8}, size_t{12}, size_t{16}, size_t{23}, size_t{40}})
+        for (size_t length : {size_t{3}, size_t{8}, size_t{12}, size_t{16}, size_t{23}, size_t{40}, size_t{46}, size_t{47}, size_t{48}})
             for (size_t at = 0; at <= length; ++at)
             {
                 const std::string plain(length, 'x');

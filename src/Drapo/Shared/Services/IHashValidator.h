@@ -76,7 +76,7 @@ bool SortByIdentifier(std::span<size_t> positions, IdOf idOf, Compare compare, P
     for (size_t i = 0; i < count; ++i)
         sorted[i] = positions[keyed[i].Index];
     // The records are read in the new order, out of the order they lie: ask for them early.
-    constexpr size_t Ahead = 8;
+    constexpr size_t Ahead = 32;
     for (size_t i = 0; i < std::min(count, Ahead); ++i)
         prefetch(sorted[i]);
     for (size_t i = 1; i < count; ++i)
@@ -147,12 +147,20 @@ public:
     }
     void WriteJson(size_t index, Platform::Text::JsonSink& sink) const override
     {
+        // The sets are written in the order their items lie: the texts and lists of the items
+        // next in line are asked for while this one is written, and the record after them.
+        if (index + PrefetchAhead < _items.size())
+            Platform::Text::PrefetchJson(*_items[index + PrefetchAhead]);
+        if (index + 2 * PrefetchAhead < _items.size())
+            __builtin_prefetch(_items[index + 2 * PrefetchAhead]);
         Platform::Text::WriteJson(sink, *_items[index]);
     }
 
     const T& At(size_t index) const { return *_items[index]; }
 
 private:
+    static constexpr size_t PrefetchAhead = 2;
+
     std::vector<const T*> _items;
 };
 

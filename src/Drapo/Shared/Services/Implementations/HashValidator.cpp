@@ -9,25 +9,38 @@
 
 #include "Platform/Crypto/Digests.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Drapo::Shared::Services::Detail
 {
 
 void SortByKey(std::vector<KeyedIndex>& entries)
 {
     // Least significant byte first; each pass keeps the order of equal bytes, and a pass whose
-    // byte is the same for every entry is left out.
-    std::vector<KeyedIndex> moved(entries.size());
-    for (int shift = 0; shift < 32; shift += 8)
+    // byte is the same for every entry is left out. The four bytes are counted in one read.
+    size_t starts[4][257] = {};
+    for (const KeyedIndex& entry : entries)
     {
-        size_t starts[257] = {};
-        for (const KeyedIndex& entry : entries)
-            ++starts[((entry.Key >> shift) & 0xFF) + 1];
-        if (std::find(std::begin(starts) + 1, std::end(starts), entries.size()) != std::end(starts))
+        ++starts[0][(entry.Key & 0xFF) + 1];
+        ++starts[1][((entry.Key >> 8) & 0xFF) + 1];
+        ++starts[2][((entry.Key >> 16) & 0xFF) + 1];
+        ++starts[3][(entry.Key >> 24) + 1];
+    }
+    std::vector<KeyedIndex> moved;
+    for (int pass = 0; pass < 4; ++pass)
+    {
+        size_t* begin = starts[pass];
+        if (std::find(begin + 1, begin + 257, entries.size()) != begin + 257)
             continue;
+        if (moved.empty())
+            moved.resize(entries.size());
         for (size_t digit = 1; digit < 257; ++digit)
-            starts[digit] += starts[digit - 1];
+            begin[digit] += begin[digit - 1];
+        const int shift = 8 * pass;
         for (const KeyedIndex& entry : entries)
-            moved[starts[(entry.Key >> shift) & 0xFF]++] = entry;
+            moved[begin[(entry.Key >> shift) & 0xFF]++] = entry;
         entries.swap(moved);
     }
 }
@@ -60,6 +73,25 @@ constexpr HexPairTable HexPairs;
 // The checksum in lower-case hexadecimal, written at `hex` (64 characters).
 void WriteHex(char* hex, const Platform::Crypto::Sha256Digest& digest)
 {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: their high and low halves interleaved, then each half's digit.
+    const __m128i low = _mm_set1_epi8(0x0F);
+    const __m128i nine = _mm_set1_epi8(9);
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i letters = _mm_set1_epi8('a' - '0' - 10);
+    const auto digits = [&](__m128i halves) {
+        const __m128i aboveNine = _mm_and_si128(_mm_cmpgt_epi8(halves, nine), letters);
+        return _mm_add_epi8(_mm_add_epi8(halves, zero), aboveNine);
+    };
+    for (size_t i = 0; i < digest.size(); i += 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(digest.data() + i));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(bytes, 4), low);
+        const __m128i lowHalves = _mm_and_si128(bytes, low);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i), digits(_mm_unpacklo_epi8(high, lowHalves)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(hex + 2 * i + 16), digits(_mm_unpackhi_epi8(high, lowHalves)));
+    }
+#else
     if constexpr (std::endian::native == std::endian::little)
     {
         // Four bytes' digits at a time, in one store.
@@ -80,6 +112,7 @@ void WriteHex(char* hex, const Platform::Crypto::Sha256Digest& digest)
         for (size_t i = 0; i < digest.size(); ++i)
             std::memcpy(hex + 2 * i, HexPairs.Digits + 2 * digest[i], 2);
     }
+#endif
 }
 
 void AppendHash(std::string& out, Platform::Crypto::Sha256Hasher& hasher, std::string_view text)
@@ -101,6 +134,15 @@ public:
         _hasher.Begin();
         _sink.Clear();
         items.WriteJson(index, _sink);
+        _hasher.Update(_sink.Pending());
+        return _hasher.Final();
+    }
+
+    Platform::Crypto::Sha256Digest Hash(void (*write)(Platform::Text::JsonSink&, const void*), const void* value)
+    {
+        _hasher.Begin();
+        _sink.Clear();
+        write(_sink, value);
         _hasher.Update(_sink.Pending());
         return _hasher.Final();
     }
@@ -171,6 +213,14 @@ std::string HashValidator::Hash(std::string_view value)
     out.reserve(64);
     Platform::Crypto::Sha256Hasher hasher;
     AppendHash(out, hasher, value);
+    return out;
+}
+
+std::string HashValidator::HashWritten(void (*write)(Platform::Text::JsonSink&, const void*), const void* value)
+{
+    ItemHasher hasher;
+    std::string out(HexChecksumSize, '\0');
+    WriteHex(out.data(), hasher.Hash(write, value));
     return out;
 }
 

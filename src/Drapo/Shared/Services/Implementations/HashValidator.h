@@ -8,6 +8,7 @@
 
 #include "Drapo/Shared/Services/IHashValidator.h"
 #include "Platform/Text/Json.h"
+#include "Platform/Text/JsonSink.h"
 
 namespace Drapo::Shared::Services::Implementations
 {
@@ -38,8 +39,17 @@ public:
     template <typename T>
     requires(!std::is_convertible_v<const T&, std::string_view>) static std::string Hash(const T& model)
     {
-        return Hash(Platform::Text::Json::Serialize(model, Settings));
+        return HashWritten(
+            [](Platform::Text::JsonSink& sink, const void* value) {
+                Platform::Text::WriteJson(sink, *static_cast<const T*>(value));
+            },
+            &model);
     }
+
+private:
+    // The text checksum of what `write` writes of `value` (the same text as Json::Serialize under
+    // Settings), written into a hasher's blocks.
+    static std::string HashWritten(void (*write)(Platform::Text::JsonSink&, const void*), const void* value);
 };
 
 } // namespace Drapo::Shared::Services::Implementations
