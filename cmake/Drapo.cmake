@@ -67,6 +67,37 @@ if(DRAPO_FUZZ)
   target_link_options(drapo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+# Unity builds: a target's files are compiled in batches, one compiler run per batch, so the
+# headers every file of a room shares (the engine, the tasks, the wire models, GoogleTest) are
+# parsed, instantiated and emitted once per batch instead of once per file. The checking build
+# (scripts/test) turns it on: a fresh machine compiles the test build in well under half the
+# processor time. Day-to-day trees leave it off, so that a one-file change recompiles one file
+# and a file that forgets an include still fails to build. Test files instantiate far more than
+# library files, and a batch of them takes about 2.5 GB to compile, hence the smaller batches.
+option(DRAPO_UNITY "Compile each library and test program in batches of files" OFF)
+set(DRAPO_UNITY_LIBRARY_BATCH 8 CACHE STRING "Files per compiler run in a library (unity builds)")
+set(DRAPO_UNITY_TEST_BATCH 4 CACHE STRING "Files per compiler run in a test program (unity builds)")
+
+# The files that keep a compiler run of their own (cmake/UnityAlone.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/UnityAlone.cmake)
+
+function(drapo_unity target batch)
+  if(DRAPO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # A file joined into a batch is an included file to GCC, which then warns of every type of an
+    # unnamed namespace that a coroutine frame or a class of a header holds.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+      if(relative IN_LIST DRAPO_UNITY_ALONE)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
 function(drapo_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;SOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
@@ -74,18 +105,25 @@ function(drapo_library name)
   endif()
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  drapo_unity(${name} ${DRAPO_UNITY_LIBRARY_BATCH})
   target_link_libraries(${name} PUBLIC drapo_options ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
 function(drapo_test name)
   # RELEASE: the test also runs in the release preset (target release_tests, label "release").
-  cmake_parse_arguments(ARG "RELEASE" "" "DEPS;SOURCES;LABELS" ${ARGN})
+  # COST: how long its tests take next to the others; ctest starts the costlier ones first, so the
+  # whole-game tests (tens of seconds each) do not all start at the end of a parallel run.
+  cmake_parse_arguments(ARG "RELEASE" "COST" "DEPS;SOURCES;LABELS" ${ARGN})
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   if(NOT ARG_SOURCES)
     file(GLOB_RECURSE ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE drapo_options test_support ${ARG_DEPS}
     GTest::gtest GTest::gmock)
+  drapo_unity(${name} ${DRAPO_UNITY_TEST_BATCH})
   set(labels ${ARG_LABELS})
   if(ARG_RELEASE)
     list(APPEND labels release)
@@ -95,6 +133,6 @@ function(drapo_test name)
     set(labels unit)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${labels}"
+    PROPERTIES LABELS "${labels}" COST ${ARG_COST}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -80,6 +80,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -186,7 +187,15 @@ protected:
 // its own (so that no earlier resolve makes a later one work), transient, cached and single
 // bindings alike, every binding of a listener list, every identified one. A screen that replaces
 // a placeholder keeps this green; a failure names the contract and what it lacked.
-TEST_F(RootContainerTest, EveryBindingResolves)
+// A whole root is built for each of the two hundred and more contracts, so the contracts are dealt
+// into eight shares, each a test of its own, which the test runner can run side by side.
+constexpr std::size_t kRootShares = 8;
+
+class RootShareTest : public RootContainerTest, public testing::WithParamInterface<std::size_t>
+{
+};
+
+TEST_P(RootShareTest, EveryBindingResolves)
 {
     struct Contract
     {
@@ -205,8 +214,9 @@ TEST_F(RootContainerTest, EveryBindingResolves)
     ASSERT_GT(contracts.size(), 200u) << "the listing holds the whole root";
     root.reset();
 
-    for (const auto& contract : contracts)
+    for (std::size_t index = GetParam(); index < contracts.size(); index += kRootShares)
     {
+        const Contract& contract = contracts[index];
         const std::string name = Platform::DI::TypeName(contract.type) +
                                  (contract.id.empty() ? std::string() : " with id \"" + contract.id + "\"");
         SCOPED_TRACE(name);
@@ -227,6 +237,8 @@ TEST_F(RootContainerTest, EveryBindingResolves)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shares, RootShareTest, testing::Range<std::size_t>(0, kRootShares));
 
 // The lists that services take whole are served in binding order, so the installer's order is
 // their order; a placeholder counts as the slot of the service it stands for.
