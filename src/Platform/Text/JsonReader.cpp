@@ -312,56 +312,52 @@ struct Token
 
 namespace
 {
-// One open container and the member or element being read in it.
-struct Frame
-{
-    bool Object = false;
-    bool First = true;
-    bool HasKey = false;
-    bool HasIndex = false;
-    size_t Index = 0;
-    std::string_view Key;
-};
+using Frame = Detail::JsonFrame;
 } // namespace
 
-// The reader walks the parser's token index itself: every token is where a container opens or
-// closes, a comma or colon, a string or a scalar, and it reaches to the next token (blanks
-// included). The walk checks what the grammar asks between them.
-struct JsonReader::Impl
+// The reader walks the parser's token index itself (the cursor's position in it) and checks
+// what the grammar asks between the tokens.
+struct JsonReader::Impl : Detail::JsonCursor
 {
-    explicit Impl(JsonDocument::State& state)
-        : State(state), Base(reinterpret_cast<const uint8_t*>(state.Data)), It(state.Start), End(state.Start.End())
+    explicit Impl(JsonDocument::State& state) : State(state)
     {
+        Position = state.Start.position();
+        End = state.Start.End();
+        Base = reinterpret_cast<const uint8_t*>(state.Data);
         Frames.reserve(16);
     }
 
     JsonDocument::State& State;
-    // The text the index points into.
-    const uint8_t* Base;
-    Detail::TokenIterator It;
-    const uint32_t* End;
     std::vector<Frame> Frames;
     std::deque<std::string> Decoded;
-    // A value's token is next.
-    bool HasNext = true;
 
-    // The next value, once looked at.
-    bool Classified = false;
+    // The next value, once looked at (Classified).
     Token Next{JsonTokenKind::Null, {}, 0};
 
     bool AtEnd() const { return !HasNext; }
-    bool TokensEnd() const { return It.position() == End; }
 
-    // The token at the iterator (with the blanks after it) and the one before it.
+    // The token at the position (with the blanks after it) and the one before it.
     std::string_view Current() const
     {
-        return {reinterpret_cast<const char*>(It.peek()), It.peek_length()};
+        return {reinterpret_cast<const char*>(Base) + Position[0], Position[1] - Position[0]};
     }
     std::string_view Previous() const
     {
-        return {reinterpret_cast<const char*>(It.peek(-1)), It.peek_length(-1)};
+        return {reinterpret_cast<const char*>(Base) + Position[-1], Position[0] - Position[-1]};
     }
-    char Advance() { return static_cast<char>(*It.return_current_and_advance()); }
+    char Advance() { return static_cast<char>(Base[*Position++]); }
+
+    Frame& PushFrame()
+    {
+        Frame& frame = Frames.emplace_back();
+        Top = &frame;
+        return frame;
+    }
+    void PopFrame()
+    {
+        Frames.pop_back();
+        Top = Frames.empty() ? nullptr : &Frames.back();
+    }
 
     std::string Path() const
     {
@@ -532,69 +528,8 @@ struct JsonReader::Impl
         return true;
     }
 
-    // The usual member's name as it stands in the text (escapes not decoded), with nothing
-    // changed; false for anything else.
-    [[gnu::always_inline]] bool FindPlainMember(const Frame& frame, std::string_view& raw) const
-    {
-        const uint32_t* const p = It.position();
-        const ptrdiff_t separator = frame.First ? 0 : 1;
-        if (End - p < separator + 3)
-            return false;
-        if (separator != 0 && Base[p[0]] != ',')
-            return false;
-        const uint32_t at = p[separator];
-        const uint32_t colon = p[separator + 1];
-        if (Base[at] != '"' || Base[colon] != ':' || colon < at + 2 || Base[colon - 1] != '"')
-            return false;
-        raw = std::string_view(reinterpret_cast<const char*>(Base) + at + 1, colon - at - 2);
-        return true;
-    }
-
-    // Moves past the usual member's separator, name and colon, to its value.
-    [[gnu::always_inline]] void TakePlainMember(Frame& frame)
-    {
-        It.Pass(frame.First ? 2 : 3);
-        frame.First = false;
-        HasNext = true;
-    }
-
-    // The next value when it is a plain integer of up to 18 digits (no sign but a minus, no
-    // leading zero, nothing but blanks after it), left unread; false for any other value.
-    [[gnu::always_inline]] bool PeekPlainInteger(int64_t& value) const
-    {
-        if (!HasNext)
-            return false;
-        if (Classified)
-        {
-            if (Next.Kind != JsonTokenKind::Integer)
-                return false;
-            value = static_cast<int64_t>(Next.Payload);
-            return true;
-        }
-        const uint32_t* const p = It.position();
-        if (End - p < 2)
-            return false;
-        const char* c = reinterpret_cast<const char*>(Base) + p[0];
-        const char* const end = reinterpret_cast<const char*>(Base) + p[1];
-        const bool negative = *c == '-';
-        if (negative)
-            ++c;
-        const char* const digits = c;
-        uint64_t magnitude = 0;
-        while (c != end && IsDigit(*c))
-            magnitude = magnitude * 10 + static_cast<uint64_t>(*c++ - '0');
-        const ptrdiff_t count = c - digits;
-        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
-            return false;
-        for (; c != end; ++c)
-            if (!IsBlank(*c))
-                return false;
-        value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-        return true;
-    }
-
     // The first byte of the next value's token (one is there: not at the end).
-    char FirstByte() const { return static_cast<char>(Base[*It.position()]); }
+    char FirstByte() const { return static_cast<char>(Base[*Position]); }
     // Whether the next value is a container that opens with `bracket`.
     bool NextOpens(char bracket) const
     {
@@ -603,14 +538,6 @@ struct JsonReader::Impl
         if (Classified)
             return Next.Kind == (bracket == '{' ? JsonTokenKind::BeginObject : JsonTokenKind::BeginArray);
         return FirstByte() == bracket;
-    }
-
-    // The value's token was read.
-    void Consumed()
-    {
-        Classified = false;
-        HasNext = false;
-        Advance();
     }
 
     std::string_view TakeString(const JsonReader&)
@@ -658,7 +585,7 @@ struct JsonReader::Impl
             throw JsonException("JSON nesting is deeper than " + std::to_string(JsonDocument::MaxDepth) + " levels",
                                 Path());
         Consumed();
-        Frame& frame = Frames.emplace_back();
+        Frame& frame = PushFrame();
         frame.Object = object;
     }
 };
@@ -667,6 +594,7 @@ JsonReader::JsonReader(const JsonDocument& document)
 {
     PLATFORM_ASSERT(document.IsParsed(), "a reader needs a parsed document");
     _impl = std::make_unique<Impl>(document.GetState());
+    _cursor = _impl.get();
 }
 
 JsonReader::~JsonReader() = default;
@@ -749,7 +677,7 @@ bool JsonReader::NextElement()
         if (r.Current().front() == ']')
         {
             r.Advance();
-            r.Frames.pop_back();
+            r.PopFrame();
             return false;
         }
     }
@@ -758,7 +686,7 @@ bool JsonReader::NextElement()
         const char separator = r.Advance();
         if (separator == ']')
         {
-            r.Frames.pop_back();
+            r.PopFrame();
             return false;
         }
         if (separator != ',')
@@ -798,10 +726,10 @@ bool JsonReader::NextMember(std::string_view& name)
     frame.HasKey = false;
     if (r.TryPlainMember(frame, name))
         return true;
-    if (!r.TokensEnd() && r.Base[*r.It.position()] == '}')
+    if (!r.TokensEnd() && r.Base[*r.Position] == '}')
     {
-        r.It.Pass(1);
-        r.Frames.pop_back();
+        ++r.Position;
+        r.PopFrame();
         return false;
     }
     return NextMemberCarefully(*this, r, frame, name);
@@ -821,7 +749,7 @@ namespace
         frame.First = false;
         if (token == '}')
         {
-            r.Frames.pop_back();
+            r.PopFrame();
             return false;
         }
     }
@@ -829,7 +757,7 @@ namespace
     {
         if (token == '}')
         {
-            r.Frames.pop_back();
+            r.PopFrame();
             return false;
         }
         if (token != ',')
@@ -864,91 +792,62 @@ namespace
 }
 } // namespace
 
-namespace
+// A member of another name than the one expected (its value next): its name decoded when it
+// holds an escape (a broken escape fails at the object's own place, as NextMember fails it).
+JsonMemberMatch JsonReader::OtherMember(std::string_view raw, std::string_view& name)
 {
-// Whether a member's name stands in the text as the expected name is spelt, or with its first
-// letter in lower case (the hub's spelling).
-[[gnu::always_inline]] inline bool SpeltAs(std::string_view raw, std::string_view expected)
-{
-    const size_t size = expected.size();
-    if (raw.size() != size || size == 0)
-        return false;
-    const char first = expected[0];
-    if (raw[0] != first && !(first >= 'A' && first <= 'Z' && raw[0] == first + ('a' - 'A')))
-        return false;
-    // The rest in two overlapping words (names are short), never reading past either text.
-    const char* a = raw.data() + 1;
-    const char* b = expected.data() + 1;
-    const size_t rest = size - 1;
-    if (rest >= 8)
-    {
-        if (rest > 16)
-            return std::memcmp(a, b, rest) == 0;
-        uint64_t x[4];
-        std::memcpy(&x[0], a, 8);
-        std::memcpy(&x[1], b, 8);
-        std::memcpy(&x[2], a + rest - 8, 8);
-        std::memcpy(&x[3], b + rest - 8, 8);
-        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
-    }
-    if (rest >= 4)
-    {
-        uint32_t x[4];
-        std::memcpy(&x[0], a, 4);
-        std::memcpy(&x[1], b, 4);
-        std::memcpy(&x[2], a + rest - 4, 4);
-        std::memcpy(&x[3], b + rest - 4, 4);
-        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
-    }
-    for (size_t i = 0; i < rest; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-} // namespace
-
-namespace
-{
-// A member of another name than the one expected: its name decoded when it holds an escape (a
-// broken escape fails at the object's own place, as NextMember fails it).
-[[gnu::noinline]] JsonMemberMatch OtherMember(JsonReader::Impl& r, Frame& frame, std::string_view raw,
-                                              std::string_view& name)
-{
+    Impl& r = *_impl;
+    Frame& frame = *r.Top;
     frame.Key = HasBackslash(raw) ? r.Decode(raw) : raw;
     frame.HasKey = true;
     name = frame.Key;
     return JsonMemberMatch::Other;
 }
-} // namespace
 
-JsonMemberMatch JsonReader::NextMember(std::string_view& name, std::string_view expected)
+JsonMemberMatch JsonReader::NextMemberOtherwise(std::string_view& name)
 {
     Impl& r = *_impl;
-    PLATFORM_DEBUG_ASSERT(!r.Frames.empty() && r.Frames.back().Object, "NextMember outside an object");
-    PLATFORM_DEBUG_ASSERT(!r.HasNext, "the previous member's value was not read");
-    Frame& frame = r.Frames.back();
-    r.Classified = false;
-    frame.HasKey = false;
-    std::string_view raw;
-    if (!r.FindPlainMember(frame, raw))
+    if (!r.TokensEnd() && r.Base[*r.Position] == '}')
     {
-        // The object's end, or a member the careful path reads (and fails).
-        if (!r.TokensEnd() && r.Base[*r.It.position()] == '}')
-        {
-            r.It.Pass(1);
-            r.Frames.pop_back();
-            return JsonMemberMatch::End;
-        }
-        return NextMemberCarefully(*this, r, frame, name) ? JsonMemberMatch::Other : JsonMemberMatch::End;
+        ++r.Position;
+        r.PopFrame();
+        return JsonMemberMatch::End;
     }
-    r.TakePlainMember(frame);
-    // The expected name holds no backslash: spelt as it is, the name holds no escape either.
-    if (!SpeltAs(raw, expected))
-        return OtherMember(r, frame, raw, name);
-    frame.Key = raw;
-    frame.HasKey = true;
-    name = raw;
-    return JsonMemberMatch::Expected;
+    return NextMemberCarefully(*this, r, *r.Top, name) ? JsonMemberMatch::Other : JsonMemberMatch::End;
+}
+
+bool JsonReader::TryReadIntegerPair(std::string_view firstName, int64_t firstMin, int64_t firstMax, int64_t& first,
+                                    std::string_view secondName, int64_t secondMin, int64_t secondMax,
+                                    int64_t& second)
+{
+    Impl& r = *_impl;
+    // { "first" : 1 , "second" : 2 }: nine tokens, the last within the index.
+    const uint32_t* const p = r.Position;
+    if (!r.HasNext || r.Classified || r.End - p < 9 || r.Base[p[0]] != '{' ||
+        r.Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
+        return false;
+    const char* const text = reinterpret_cast<const char*>(r.Base);
+    // The name at p[at] before its colon, spelt as expected.
+    auto named = [&](size_t at, std::string_view expected)
+    {
+        const uint32_t quote = p[at];
+        const uint32_t colon = p[at + 1];
+        return r.Base[quote] == '"' && r.Base[colon] == ':' && colon >= quote + 2 && r.Base[colon - 1] == '"' &&
+               Detail::SpeltAs(std::string_view(text + quote + 1, colon - quote - 2), expected);
+    };
+    int64_t a = 0;
+    int64_t b = 0;
+    if (!named(1, firstName) || !Detail::JsonCursor::PlainInteger(text + p[3], text + p[4], a) || a < firstMin ||
+        a > firstMax || r.Base[p[4]] != ',' || !named(5, secondName) ||
+        !Detail::JsonCursor::PlainInteger(text + p[7], text + p[8], b) || b < secondMin || b > secondMax ||
+        r.Base[p[8]] != '}')
+        return false;
+    first = a;
+    second = b;
+    r.Position = p + 9;
+    r.Classified = false;
+    r.HasNext = false;
+    return true;
 }
 
 void JsonReader::Skip()
@@ -1072,8 +971,7 @@ bool JsonReader::ReadBool()
 
 namespace
 {
-[[gnu::noinline]] int64_t ReadIntegerCarefully(JsonReader& reader, JsonReader::Impl& r, int64_t min,
-                                               int64_t max)
+int64_t ReadAnyInteger(JsonReader& reader, JsonReader::Impl& r, int64_t min, int64_t max)
 {
     const Token token = r.TakeScalar(reader, "an integer");
     auto outOfRange = [&](const std::string& text)
@@ -1122,20 +1020,14 @@ namespace
 }
 } // namespace
 
-int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
+int64_t JsonReader::ReadIntegerCarefully(int64_t min, int64_t max)
 {
-    int64_t plain = 0;
-    if (_impl->PeekPlainInteger(plain) && plain >= min && plain <= max)
-    {
-        _impl->Consumed();
-        return plain;
-    }
-    return ReadIntegerCarefully(*this, *_impl, min, max);
+    return ReadAnyInteger(*this, *_impl, min, max);
 }
 
 namespace
 {
-[[gnu::noinline]] uint64_t ReadUnsignedCarefully(JsonReader& reader, JsonReader::Impl& r, uint64_t max)
+uint64_t ReadAnyUnsigned(JsonReader& reader, JsonReader::Impl& r, uint64_t max)
 {
     const Token token = r.TakeScalar(reader, "an integer");
     auto outOfRange = [&](const std::string& text)
@@ -1183,15 +1075,9 @@ namespace
 }
 } // namespace
 
-uint64_t JsonReader::ReadUnsigned(uint64_t max)
+uint64_t JsonReader::ReadUnsignedCarefully(uint64_t max)
 {
-    int64_t plain = 0;
-    if (_impl->PeekPlainInteger(plain) && plain >= 0 && static_cast<uint64_t>(plain) <= max)
-    {
-        _impl->Consumed();
-        return static_cast<uint64_t>(plain);
-    }
-    return ReadUnsignedCarefully(*this, *_impl, max);
+    return ReadAnyUnsigned(*this, *_impl, max);
 }
 
 double JsonReader::ReadDouble()

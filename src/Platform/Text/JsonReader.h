@@ -23,12 +23,16 @@
 // Texts handed out (strings, member names, raw values) stay valid while the reader and its
 // document live.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "Platform/Core/Assert.h"
 
 namespace Platform
 {
@@ -65,6 +69,144 @@ enum class JsonMemberMatch : uint8_t
     Other,    // a member of another name (or spelt otherwise)
     Expected, // the member expected
 };
+
+namespace Detail
+{
+// One open container and the member or element being read in it.
+struct JsonFrame
+{
+    bool Object = false;
+    bool First = true;
+    bool HasKey = false;
+    bool HasIndex = false;
+    size_t Index = 0;
+    std::string_view Key;
+};
+
+// Where the reader's walk stands: the part of its state that the usual member and the usual
+// integer are read with, here so that those reads run inline in the reading record's own loop
+// (everything else is read out of line, by the reader's careful paths). The walk goes over the
+// parser's token index: one entry per token (where a container opens or closes, a comma or
+// colon, a string or a scalar), the token's offset in the text; the entry after the last holds
+// the text's end, so a token reaches to the next entry (blanks included).
+struct JsonCursor
+{
+    const uint32_t* Position = nullptr; // the next token
+    const uint32_t* End = nullptr;      // past the last token
+    const uint8_t* Base = nullptr;      // the text the index points into
+    JsonFrame* Top = nullptr;           // the innermost open container; none at the top
+    bool HasNext = true;                // a value's token is next
+    bool Classified = false;            // the next value was looked over by the careful reads
+
+    bool TokensEnd() const { return Position == End; }
+
+    // The usual member's name as it stands in the text (escapes not decoded), with nothing
+    // changed: its separator (none before the first), its name with its closing quote just before
+    // the colon, and a value after the colon, all within the index. False for anything else.
+    [[gnu::always_inline]] bool FindPlainMember(const JsonFrame& frame, std::string_view& raw) const
+    {
+        const uint32_t* const p = Position;
+        const ptrdiff_t separator = frame.First ? 0 : 1;
+        if (End - p < separator + 3)
+            return false;
+        if (separator != 0 && Base[p[0]] != ',')
+            return false;
+        const uint32_t at = p[separator];
+        const uint32_t colon = p[separator + 1];
+        if (Base[at] != '"' || Base[colon] != ':' || colon < at + 2 || Base[colon - 1] != '"')
+            return false;
+        raw = std::string_view(reinterpret_cast<const char*>(Base) + at + 1, colon - at - 2);
+        return true;
+    }
+
+    // Moves past the usual member's separator, name and colon, to its value.
+    [[gnu::always_inline]] void TakePlainMember(JsonFrame& frame)
+    {
+        Position += frame.First ? 2 : 3;
+        frame.First = false;
+        HasNext = true;
+    }
+
+    // The integer of up to 18 digits in [first, last) (no sign but a minus, no leading zero,
+    // nothing but blanks after it); false for any other text.
+    [[gnu::always_inline]] static bool PlainInteger(const char* c, const char* const last, int64_t& value)
+    {
+        const bool negative = *c == '-';
+        if (negative)
+            ++c;
+        const char* const digits = c;
+        uint64_t magnitude = 0;
+        while (c != last && static_cast<unsigned char>(*c - '0') <= 9)
+            magnitude = magnitude * 10 + static_cast<uint64_t>(*c++ - '0');
+        const ptrdiff_t count = c - digits;
+        if (count == 0 || count > 18 || (count > 1 && *digits == '0'))
+            return false;
+        for (; c != last; ++c)
+            if (*c != ' ' && *c != '\n' && *c != '\r' && *c != '\t')
+                return false;
+        value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+        return true;
+    }
+
+    // The next value when it is such an integer, left unread; false for any other value (and for
+    // one the careful reads looked over already: they read it).
+    [[gnu::always_inline]] bool PeekPlainInteger(int64_t& value) const
+    {
+        if (!HasNext || Classified || End - Position < 2)
+            return false;
+        return PlainInteger(reinterpret_cast<const char*>(Base) + Position[0],
+                            reinterpret_cast<const char*>(Base) + Position[1], value);
+    }
+
+    // The next value's one token was read.
+    void Consumed()
+    {
+        Classified = false;
+        HasNext = false;
+        ++Position;
+    }
+};
+
+// Whether a member's name stands in the text as the expected name is spelt, or with its first
+// letter in lower case (the hub's spelling).
+[[gnu::always_inline]] inline bool SpeltAs(std::string_view raw, std::string_view expected)
+{
+    const size_t size = expected.size();
+    if (raw.size() != size || size == 0)
+        return false;
+    const char first = expected[0];
+    if (raw[0] != first && !(first >= 'A' && first <= 'Z' && raw[0] == first + ('a' - 'A')))
+        return false;
+    // The rest in two overlapping words (names are short), never reading past either text.
+    const char* a = raw.data() + 1;
+    const char* b = expected.data() + 1;
+    const size_t rest = size - 1;
+    if (rest >= 8)
+    {
+        if (rest > 16)
+            return std::memcmp(a, b, rest) == 0;
+        uint64_t x[4];
+        std::memcpy(&x[0], a, 8);
+        std::memcpy(&x[1], b, 8);
+        std::memcpy(&x[2], a + rest - 8, 8);
+        std::memcpy(&x[3], b + rest - 8, 8);
+        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
+    }
+    if (rest >= 4)
+    {
+        uint32_t x[4];
+        std::memcpy(&x[0], a, 4);
+        std::memcpy(&x[1], b, 4);
+        std::memcpy(&x[2], a + rest - 4, 4);
+        std::memcpy(&x[3], b + rest - 4, 4);
+        return ((x[0] ^ x[1]) | (x[2] ^ x[3])) == 0;
+    }
+    for (size_t i = 0; i < rest; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+} // namespace Detail
 
 class JsonReader
 {
@@ -136,11 +278,72 @@ public:
     // Fails at the next value, which is of a kind the reader did not expect.
     [[noreturn]] void FailUnexpected(std::string_view expected);
 
+    // An object of two integer members in its usual form ({"Key":1,"Value":2}: the names spelt
+    // as NextMember expects them, in that order, plain integers within their ranges, no blank
+    // before a colon) read whole in one step; false, with nothing read, for any other value,
+    // which the reads one by one then read (or fail) as usual.
+    bool TryReadIntegerPair(std::string_view firstName, int64_t firstMin, int64_t firstMax, int64_t& first,
+                            std::string_view secondName, int64_t secondMin, int64_t secondMax, int64_t& second);
+
     // The reader's state (defined where the parser is).
     struct Impl;
 
 private:
+    // The object's end, or a member the careful path reads (and fails).
+    JsonMemberMatch NextMemberOtherwise(std::string_view& name);
+    // A member of another name than the one expected.
+    JsonMemberMatch OtherMember(std::string_view raw, std::string_view& name);
+    int64_t ReadIntegerCarefully(int64_t min, int64_t max);
+    uint64_t ReadUnsignedCarefully(uint64_t max);
+
     std::unique_ptr<Impl> _impl;
+    // The walk's place, within the state.
+    Detail::JsonCursor* _cursor = nullptr;
 };
+
+[[gnu::always_inline]] inline JsonMemberMatch JsonReader::NextMember(std::string_view& name, std::string_view expected)
+{
+    Detail::JsonCursor& c = *_cursor;
+    PLATFORM_DEBUG_ASSERT(c.Top != nullptr && c.Top->Object, "NextMember outside an object");
+    PLATFORM_DEBUG_ASSERT(!c.HasNext, "the previous member's value was not read");
+    Detail::JsonFrame& frame = *c.Top;
+    c.Classified = false;
+    frame.HasKey = false;
+    std::string_view raw;
+    if (!c.FindPlainMember(frame, raw)) [[unlikely]]
+        return NextMemberOtherwise(name);
+    c.TakePlainMember(frame);
+    // The expected name holds no backslash: spelt as it is, the name holds no escape either.
+    if (!Detail::SpeltAs(raw, expected)) [[unlikely]]
+        return OtherMember(raw, name);
+    frame.Key = raw;
+    frame.HasKey = true;
+    name = raw;
+    return JsonMemberMatch::Expected;
+}
+
+[[gnu::always_inline]] inline int64_t JsonReader::ReadInteger(int64_t min, int64_t max)
+{
+    Detail::JsonCursor& c = *_cursor;
+    int64_t plain = 0;
+    if (c.PeekPlainInteger(plain) && plain >= min && plain <= max) [[likely]]
+    {
+        c.Consumed();
+        return plain;
+    }
+    return ReadIntegerCarefully(min, max);
+}
+
+[[gnu::always_inline]] inline uint64_t JsonReader::ReadUnsigned(uint64_t max)
+{
+    Detail::JsonCursor& c = *_cursor;
+    int64_t plain = 0;
+    if (c.PeekPlainInteger(plain) && plain >= 0 && static_cast<uint64_t>(plain) <= max) [[likely]]
+    {
+        c.Consumed();
+        return static_cast<uint64_t>(plain);
+    }
+    return ReadUnsignedCarefully(max);
+}
 
 } // namespace Platform::Text

@@ -422,6 +422,11 @@ struct JsonTraits<OrderedMap<K, V>>
                 }
                 value.Set(*key, ReadJson<V>(reader));
             }
+            else if constexpr (std::is_same_v<K, std::string> && !Detail::HasCreate<V>)
+            {
+                // Read where the entry is kept: its key made once from the name, its value in place.
+                JsonTraits<V>::Read(reader, value.SetDefault(name));
+            }
             else
             {
                 K key = JsonKeyTraits<K>::Read(reader, name);
@@ -468,6 +473,21 @@ struct JsonTraits<std::pair<K, V>>
     }
     static void Read(JsonReader& reader, std::pair<K, V>& value)
     {
+        if constexpr (Detail::IsPlainInteger<K> && Detail::IsPlainInteger<V> && std::is_signed_v<K> &&
+                      std::is_signed_v<V>)
+        {
+            // Two integers in the usual form, read in one step.
+            int64_t first = 0;
+            int64_t second = 0;
+            if (reader.TryReadIntegerPair("Key", std::numeric_limits<K>::min(), std::numeric_limits<K>::max(), first,
+                                          "Value", std::numeric_limits<V>::min(), std::numeric_limits<V>::max(),
+                                          second))
+            {
+                value.first = static_cast<K>(first);
+                value.second = static_cast<V>(second);
+                return;
+            }
+        }
         reader.BeginObject();
         std::string_view name;
         // "Key" usually comes first, then "Value".

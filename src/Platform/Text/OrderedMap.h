@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -85,6 +86,21 @@ public:
         return _entries.back().second;
     }
 
+    // The value of the key made default again where it stands, or added at the end with its
+    // default value when absent (a key given as anything K compares with: no K made to look).
+    template <typename KeyArg>
+    V& SetDefault(const KeyArg& key)
+    {
+        size_t i = IndexOfKey(key);
+        if (i != npos)
+        {
+            _entries[i].second = V{};
+            return _entries[i].second;
+        }
+        Append(K(key), V{});
+        return _entries.back().second;
+    }
+
     // Throws ArgumentException when the key is present already.
     void Add(K key, V value)
     {
@@ -135,11 +151,20 @@ private:
     static constexpr size_t npos = static_cast<size_t>(-1);
     static constexpr size_t IndexThreshold = 16;
 
-    size_t IndexOf(const K& key) const
+    size_t IndexOf(const K& key) const { return IndexOfKey(key); }
+
+    template <typename KeyArg>
+    size_t IndexOfKey(const KeyArg& key) const
     {
         if (!_index.empty())
         {
-            auto it = _index.find(key);
+            auto it = [&]
+            {
+                if constexpr (std::is_same_v<KeyArg, K>)
+                    return _index.find(key);
+                else
+                    return _index.find(K(key));
+            }();
             return it == _index.end() ? npos : it->second;
         }
         for (size_t i = 0; i < _entries.size(); ++i)

@@ -700,6 +700,107 @@ TEST(JsonRecords, KeyValuePairsAndByteArrays)
     EXPECT_THROW(Json::Deserialize<std::vector<uint8_t>>("[256]"), JsonException);
 }
 
+// The same two members as a record: read one member at a time.
+struct KeyAndValue
+{
+    int Key = 0;
+    int Value = 0;
+
+    bool operator==(const KeyAndValue&) const = default;
+
+    static constexpr auto JsonMembers()
+    {
+        using namespace Json;
+        return Members{
+            Field("Key", &KeyAndValue::Key),
+            Field("Value", &KeyAndValue::Value),
+        };
+    }
+};
+
+TEST(JsonMaps, IntegerPairsReadInOneStepAsMemberByMember)
+{
+    using Pairs = OrderedMap<std::string, std::pair<int, int>>;
+    using Records = OrderedMap<std::string, KeyAndValue>;
+    // What a read gives: the entries, or the failure's text and path.
+    auto pairs = [](const std::string& text)
+    {
+        try
+        {
+            std::string read;
+            for (const auto& [key, pair] : Json::Deserialize<Pairs>(text))
+                read += key + "=" + std::to_string(pair.first) + "," + std::to_string(pair.second) + ";";
+            return read;
+        }
+        catch (const JsonException& e)
+        {
+            return std::string("failed at '") + e.Path() + "': " + e.what();
+        }
+    };
+    auto records = [](const std::string& text)
+    {
+        try
+        {
+            std::string read;
+            for (const auto& [key, record] : Json::Deserialize<Records>(text))
+                read += key + "=" + std::to_string(record.Key) + "," + std::to_string(record.Value) + ";";
+            return read;
+        }
+        catch (const JsonException& e)
+        {
+            return std::string("failed at '") + e.Path() + "': " + e.what();
+        }
+    };
+    struct Case
+    {
+        const char* Text;
+        const char* Read;
+    } cases[] = {
+        {R"({"A":{"Key":1,"Value":-2},"B":{"key":-30,"value":2147483647}})", "A=1,-2;B=-30,2147483647;"},
+        {R"({ "A" : { "Key" : 1 , "Value" : 2 } , "B":{"Key":1,"Value" :2}})", "A=1,2;B=1,2;"},
+        {R"({"A":{"Value":2,"Key":1},"B":{"K\u0065y":3,"Value":4}})", "A=1,2;B=3,4;"},
+        {R"({"A":{"Key":"1","Value":2.0},"B":{"Key":0,"Value":-0}})", "A=1,2;B=0,0;"},
+        {R"({"A":{"Key":1,"Value":2,"X":[3]},"B":{"Key":1},"C":{}})", "A=1,2;B=1,0;C=0,0;"},
+        {R"({"A":{"Key":1,"Value":2},"B":{"Key":3,"Value":4},"A":{"Value":5}})", "A=0,5;B=3,4;"},
+        {R"({"A":{"Key":1,"Value":2147483648}})", nullptr},
+        {R"({"A":{"Key":-2147483649,"Value":2}})", nullptr},
+        {R"({"A":{"Key":1,"Value":1234567890123456789}})", nullptr},
+        {R"({"A":{"Key":01,"Value":2}})", nullptr},
+        {R"({"A":{"Key":1,"Value":1.5}})", nullptr},
+        {R"({"A":{"Key":1,"Value":"x"}})", nullptr},
+        {R"({"A":{"Key":1,"Value":null}})", nullptr},
+        {R"({"A":{"Key":1,"Value":2,}})", nullptr},
+        {R"({"A":{"Key":1 "Value":2}})", nullptr},
+        {R"({"A":{"Key":1,"Value":2]})", nullptr},
+        {R"({"A":{"Key":1,"Value":2})", nullptr},
+        {R"({"A":{"Key":1,"Value":2}}})", nullptr},
+        {R"({"A":{"Key":1,"Value":2 3}})", nullptr},
+        {R"({"A":{"Key":1,"Value":-}})", nullptr},
+        {R"({"A":{"Key":1,"Value":tru}})", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Text);
+        const std::string read = pairs(c.Text);
+        EXPECT_EQ(read, records(c.Text));
+        if (c.Read != nullptr)
+            EXPECT_EQ(read, c.Read);
+        else
+            EXPECT_EQ(read.rfind("failed at '", 0), 0u) << read;
+    }
+
+    // A key that comes again is read again where it stands, also in a map with a hash index.
+    std::string text = "{";
+    for (int i = 0; i < 20; ++i)
+        text += "\"k" + std::to_string(i) + "\":{\"Key\":" + std::to_string(i) + ",\"Value\":1},";
+    text += R"("k3":{"Key":7,"Value":8}})";
+    const Pairs map = Json::Deserialize<Pairs>(text);
+    ASSERT_EQ(map.Count(), 20u);
+    EXPECT_EQ(map.At("k3"), std::make_pair(7, 8));
+    EXPECT_EQ(std::next(map.begin(), 3)->first, "k3");
+    EXPECT_EQ(map.At("k19"), std::make_pair(19, 1));
+}
+
 TEST(JsonValues, KeepOrderAndKindsOfAnyValue)
 {
     const std::string text = "{\"b\":1,\"a\":[true,null,1.5,\"x\",{\"z\":-2}],\"big\":18446744073709551615}";
