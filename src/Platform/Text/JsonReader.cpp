@@ -816,6 +816,45 @@ JsonMemberMatch JsonReader::NextMemberOtherwise(std::string_view& name)
     return NextMemberCarefully(*this, r, *r.Top, name) ? JsonMemberMatch::Other : JsonMemberMatch::End;
 }
 
+namespace
+{
+// The name of a string token at `quote` ending just before its colon at `colon`, spelt as expected.
+[[gnu::always_inline]] inline bool NamedAs(const uint8_t* base, uint32_t quote, uint32_t colon, std::string_view expected)
+{
+    return colon >= quote + 2 && base[colon - 1] == '"' &&
+           Detail::SpeltAs(std::string_view(reinterpret_cast<const char*>(base) + quote + 1, colon - quote - 2),
+                           expected);
+}
+
+// The integer token in [first, last) when plain and within [min, max]: digits alone the usual
+// way, anything else (a sign, blanks after it) as the reads take it.
+[[gnu::always_inline]] inline bool PlainIntegerWithin(const uint8_t* first, const uint8_t* last, int64_t min, int64_t max,
+                                                      int64_t& value)
+{
+    const ptrdiff_t length = last - first;
+    if (length >= 1 && length <= 18 && (length == 1 || first[0] != '0'))
+    {
+        uint64_t magnitude = 0;
+        const uint8_t* c = first;
+        for (; c != last; ++c)
+        {
+            const unsigned digit = static_cast<unsigned>(*c) - '0';
+            if (digit > 9)
+                break;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (c == last)
+        {
+            value = static_cast<int64_t>(magnitude);
+            return value >= min && value <= max;
+        }
+    }
+    return Detail::JsonCursor::PlainInteger(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last),
+                                            value) &&
+           value >= min && value <= max;
+}
+} // namespace
+
 bool JsonReader::TryReadIntegerPair(std::string_view firstName, int64_t firstMin, int64_t firstMax, int64_t& first,
                                     std::string_view secondName, int64_t secondMin, int64_t secondMax,
                                     int64_t& second)
@@ -823,24 +862,17 @@ bool JsonReader::TryReadIntegerPair(std::string_view firstName, int64_t firstMin
     Impl& r = *_impl;
     // { "first" : 1 , "second" : 2 }: nine tokens, the last within the index.
     const uint32_t* const p = r.Position;
-    if (!r.HasNext || r.Classified || r.End - p < 9 || r.Base[p[0]] != '{' ||
-        r.Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
+    if (!r.HasNext || r.Classified || r.End - p < 9)
         return false;
-    const char* const text = reinterpret_cast<const char*>(r.Base);
-    // The name at p[at] before its colon, spelt as expected.
-    auto named = [&](size_t at, std::string_view expected)
-    {
-        const uint32_t quote = p[at];
-        const uint32_t colon = p[at + 1];
-        return r.Base[quote] == '"' && r.Base[colon] == ':' && colon >= quote + 2 && r.Base[colon - 1] == '"' &&
-               Detail::SpeltAs(std::string_view(text + quote + 1, colon - quote - 2), expected);
-    };
+    const uint8_t* const base = r.Base;
+    if (base[p[0]] != '{' || base[p[1]] != '"' || base[p[2]] != ':' || base[p[4]] != ',' || base[p[5]] != '"' ||
+        base[p[6]] != ':' || base[p[8]] != '}' || r.Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
+        return false;
     int64_t a = 0;
     int64_t b = 0;
-    if (!named(1, firstName) || !Detail::JsonCursor::PlainInteger(text + p[3], text + p[4], a) || a < firstMin ||
-        a > firstMax || r.Base[p[4]] != ',' || !named(5, secondName) ||
-        !Detail::JsonCursor::PlainInteger(text + p[7], text + p[8], b) || b < secondMin || b > secondMax ||
-        r.Base[p[8]] != '}')
+    if (!NamedAs(base, p[1], p[2], firstName) || !NamedAs(base, p[5], p[6], secondName) ||
+        !PlainIntegerWithin(base + p[3], base + p[4], firstMin, firstMax, a) ||
+        !PlainIntegerWithin(base + p[7], base + p[8], secondMin, secondMax, b))
         return false;
     first = a;
     second = b;
@@ -938,6 +970,20 @@ bool JsonReader::ReadBool()
 {
     if (!_impl->AtEnd() && !_impl->Classified)
     {
+        // The literal alone (nothing after it up to the next token), then with blanks after it.
+        Impl& r = *_impl;
+        const uint32_t at = r.Position[0];
+        const uint32_t length = r.Position[1] - at;
+        if (length == 4 && std::memcmp(r.Base + at, "true", 4) == 0)
+        {
+            r.Consumed();
+            return true;
+        }
+        if (length == 5 && std::memcmp(r.Base + at, "false", 5) == 0)
+        {
+            r.Consumed();
+            return false;
+        }
         const std::string_view literal = TrimEnd(_impl->Current());
         if (literal == "true" || literal == "false")
         {
