@@ -65,29 +65,42 @@ bool SortByIdentifier(std::span<size_t> positions, IdOf idOf, Compare compare, P
     if (count > std::numeric_limits<uint32_t>::max())
         return false;
     std::vector<KeyedIndex> keyed(count);
+    size_t largest = 0;
     for (size_t i = 0; i < count; ++i)
     {
         // The sign bit flipped, so that unsigned order is the identifiers' order.
         const auto id = static_cast<int32_t>(idOf(positions[i]));
         keyed[i] = {static_cast<uint32_t>(id) ^ 0x80000000u, static_cast<uint32_t>(i)};
+        largest = std::max(largest, positions[i]);
     }
+    // The sorted positions are kept in the entries' indexes once checked.
+    if (largest > std::numeric_limits<uint32_t>::max())
+        return false;
     SortByKey(keyed);
-    std::vector<size_t> sorted(count);
-    for (size_t i = 0; i < count; ++i)
-        sorted[i] = positions[keyed[i].Index];
+    if (count == 0)
+        return true;
     // The records are read in the new order, out of the order they lie: ask for them early.
     constexpr size_t Ahead = 32;
     for (size_t i = 0; i < std::min(count, Ahead); ++i)
-        prefetch(sorted[i]);
+        prefetch(positions[keyed[i].Index]);
+    uint32_t previousIndex = keyed[0].Index;
+    size_t previous = positions[previousIndex];
+    keyed[0].Index = static_cast<uint32_t>(previous);
     for (size_t i = 1; i < count; ++i)
     {
         if (i + Ahead < count)
-            prefetch(sorted[i + Ahead]);
-        const int order = compare(sorted[i - 1], sorted[i]);
-        if (order > 0 || (order == 0 && keyed[i - 1].Index > keyed[i].Index))
+            prefetch(positions[keyed[i + Ahead].Index]);
+        const uint32_t index = keyed[i].Index;
+        const size_t current = positions[index];
+        const int order = compare(previous, current);
+        if (order > 0 || (order == 0 && previousIndex > index))
             return false;
+        keyed[i].Index = static_cast<uint32_t>(current);
+        previous = current;
+        previousIndex = index;
     }
-    std::copy(sorted.begin(), sorted.end(), positions.begin());
+    for (size_t i = 0; i < count; ++i)
+        positions[i] = keyed[i].Index;
     return true;
 }
 } // namespace Detail
