@@ -6,7 +6,9 @@
 // compositor and SDL's software renderer for the canvases, "sdl"), the fast path on the main
 // thread alone ("1 thread") and the fast path with the machine's band threads ("bands"). The
 // world stands still, so the fast path composes it once and copies its rows after;
-// `BM_DrawnFrameWorldMoving` moves a layer every frame to show what composing it costs.
+// `BM_DrawnFrameWorldMoving` moves a layer every frame to show what composing it costs, and
+// `BM_DrawnFrameCanvasMoving` recolours an icon of the canvas every frame to show what drawing the
+// canvas costs (a frame in which nothing changed at all is the last frame's pixels again).
 
 #include "AllocationCounter.h"
 #include "Platform/Core/MainThread.h"
@@ -64,8 +66,10 @@ RectTransform& Place(const std::string& name, Transform& parent, Vector2 positio
 }
 
 // A screen of list cells: each an icon (every other one sliced) and a label with a colour run.
-void BuildCanvas()
+// Returns the first cell's icon.
+Image& BuildCanvas()
 {
+    Image* first = nullptr;
     auto& canvas = GameObject::CreateWithTransform<RectTransform>("Canvas").AddComponent<Canvas>();
     auto icon = Picture(64, 64, {200, 120, 255, 255}, false);
     const Sprite plain = Sprite::Create(icon, {0, 0, 64, 64}, {0.5f, 0.5f});
@@ -89,7 +93,10 @@ void BuildCanvas()
                           .AddComponent<Label>();
         label.SetFontSize(26);
         label.SetText("Item " + std::to_string(i) + " <color=#FFAA00>x2</color>");
+        if (first == nullptr)
+            first = &image;
     }
+    return *first;
 }
 
 // The dressed model's kind of world: layered renderers across the screen, cut by masks that act
@@ -145,11 +152,21 @@ FrameRendererOptions OptionsOf(benchmark::State& state)
     }
 }
 
+// What changes every frame.
+enum class Moving
+{
+    Nothing,
+    // The first world layer steps a pixel to and fro, so that the world is composed again every
+    // frame (a still world's rows are kept and copied).
+    WorldLayer,
+    // The first cell's icon turns from one colour to another and back, so that the canvas is
+    // drawn again every frame.
+    CanvasIcon,
+};
+
 // 4.87 draws the world's sprites pixel for pixel; a larger size shrinks them (filtered).
-// `moving`: the first world layer steps a pixel to and fro every frame, so that the world is
-// composed again every frame (a still world's rows are kept and copied).
 void RunFrames(benchmark::State& state, bool canvas, bool world, float orthographicSize = 4.87f,
-               bool moving = false)
+               Moving moving = Moving::Nothing)
 {
     MainThread::Bind();
     // DRAPO_KERNELS=scalar, SSE2 or AVX2 runs the fast path on that set of pixel kernels.
@@ -166,8 +183,7 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
         FrameRenderer renderer(engine, OptionsOf(state));
         if (state.range(0) == 2)
             state.SetLabel(std::to_string(renderer.BandThreads()) + " band threads");
-        if (canvas)
-            BuildCanvas();
+        Image* icon = canvas ? &BuildCanvas() : nullptr;
         Transform* layer = world ? &BuildWorld(orthographicSize) : nullptr;
         const Vector3 at = layer != nullptr ? layer->Position() : Vector3{};
         // Warm up: layout, rendered runs, uploaded pictures and every buffer at its size.
@@ -177,8 +193,10 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
         std::int64_t frames = 0;
         for (auto _ : state)
         {
-            if (moving)
+            if (moving == Moving::WorldLayer)
                 layer->SetPosition(frames % 2 == 0 ? at + Vector3{0.01f, 0, 0} : at);
+            else if (moving == Moving::CanvasIcon)
+                icon->SetColor(frames % 2 == 0 ? Color(1, 0.8f, 0.8f, 1) : Color::White());
             engine.Step(16);
             ++frames;
         }
@@ -198,7 +216,7 @@ BENCHMARK(BM_DrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRan
 // The same frame with the world changing every frame.
 void BM_DrawnFrameWorldMoving(benchmark::State& state)
 {
-    RunFrames(state, true, true, 4.87f, true);
+    RunFrames(state, true, true, 4.87f, Moving::WorldLayer);
 }
 BENCHMARK(BM_DrawnFrameWorldMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
@@ -207,6 +225,13 @@ void BM_DrawnFrameCanvasOnly(benchmark::State& state)
     RunFrames(state, true, false);
 }
 BENCHMARK(BM_DrawnFrameCanvasOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
+
+// The canvas alone, one icon recoloured every frame: read against BM_DrawnFrameCanvasBlendFloor.
+void BM_DrawnFrameCanvasMoving(benchmark::State& state)
+{
+    RunFrames(state, true, false, 4.87f, Moving::CanvasIcon);
+}
+BENCHMARK(BM_DrawnFrameCanvasMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
 void BM_DrawnFrameSpriteWorldOnly(benchmark::State& state)
 {
@@ -227,14 +252,16 @@ BENCHMARK(BM_DrawnFrameSpriteWorldShrunk)->Unit(benchmark::kMillisecond)->UseRea
 // coverage (the canvas of 1125 × 2436 units drawn at 0.4 pixels a unit, the label's line taken as
 // 12 pixels high across the label). On one thread, and split into the renderer's bands on as
 // many threads as the renderer takes by default (its rows blended by the band that holds them).
-// The frame benchmarks above are read as ratios to it.
+// The frame benchmarks above are read as ratios to it; the canvas-only frames to the same without
+// the world's layers (`BM_DrawnFrameCanvasBlendFloor`, `...Bands`).
 class BlendFloor
 {
 public:
     static constexpr int Width = 450;
     static constexpr int Height = 974;
 
-    BlendFloor()
+    // `world`: the 60 world layers are blended under the cells.
+    explicit BlendFloor(bool world = true) : _world(world)
     {
         // Premultiplied rows of the layers: the world's round shape, a cell's icon, a glyph line.
         for (int y = 0; y < 300; ++y)
@@ -256,7 +283,7 @@ public:
         const auto& kernels = Platform::Engine::Detail::Kernels();
         std::fill(_frame.begin() + static_cast<std::ptrdiff_t>(y0) * Width,
                   _frame.begin() + static_cast<std::ptrdiff_t>(y1) * Width, 0xFF202020u);
-        for (int i = 0; i < RendererCount; ++i)
+        for (int i = 0; i < (_world ? RendererCount : 0); ++i)
         {
             const int left = 225 + static_cast<int>((-2.25f + static_cast<float>(i % 6) * 0.55f) * 100.0f);
             const int bottom = 487 + static_cast<int>((-4.8f + static_cast<float>(i / 6) * 0.65f) * 100.0f);
@@ -288,6 +315,7 @@ private:
 
     std::uint32_t* Row(int y) { return _frame.data() + static_cast<size_t>(y) * Width; }
 
+    bool _world;
     std::vector<std::uint32_t> _frame = std::vector<std::uint32_t>(static_cast<size_t>(Width) * Height);
     std::vector<std::uint32_t> _layer = std::vector<std::uint32_t>(200 * 300);
     std::vector<std::uint32_t> _icon =
@@ -295,9 +323,9 @@ private:
     std::vector<std::uint8_t> _coverage = std::vector<std::uint8_t>(static_cast<size_t>(IconWidth));
 };
 
-void BM_DrawnFrameBlendFloor(benchmark::State& state)
+void RunBlendFloor(benchmark::State& state, bool world)
 {
-    BlendFloor floor;
+    BlendFloor floor(world);
     for (auto _ : state)
     {
         floor.Rows(0, BlendFloor::Height);
@@ -305,10 +333,9 @@ void BM_DrawnFrameBlendFloor(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_DrawnFrameBlendFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same on the renderer's default threads and bands (the frame's rows split as it splits them).
-void BM_DrawnFrameBlendFloorBands(benchmark::State& state)
+void RunBlendFloorBands(benchmark::State& state, bool world)
 {
     namespace Kernels = Platform::Engine::Detail;
     const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
@@ -318,7 +345,7 @@ void BM_DrawnFrameBlendFloorBands(benchmark::State& state)
     {
         BlendFloor floor;
         int bands;
-    } context{BlendFloor{}, bands};
+    } context{BlendFloor{world}, bands};
     auto band = [](void* at, int index, int)
     {
         auto& c = *static_cast<Context*>(at);
@@ -332,7 +359,30 @@ void BM_DrawnFrameBlendFloorBands(benchmark::State& state)
     }
     state.SetLabel(std::to_string(threads) + " band threads");
 }
+
+void BM_DrawnFrameBlendFloor(benchmark::State& state)
+{
+    RunBlendFloor(state, true);
+}
+BENCHMARK(BM_DrawnFrameBlendFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawnFrameBlendFloorBands(benchmark::State& state)
+{
+    RunBlendFloorBands(state, true);
+}
 BENCHMARK(BM_DrawnFrameBlendFloorBands)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawnFrameCanvasBlendFloor(benchmark::State& state)
+{
+    RunBlendFloor(state, false);
+}
+BENCHMARK(BM_DrawnFrameCanvasBlendFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DrawnFrameCanvasBlendFloorBands(benchmark::State& state)
+{
+    RunBlendFloorBands(state, false);
+}
+BENCHMARK(BM_DrawnFrameCanvasBlendFloorBands)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EmptyDrawnFrame(benchmark::State& state)
 {

@@ -176,6 +176,7 @@ void FrameRenderer::Render()
     if (_options.path == FramePath::Fast)
     {
         // Frozen here, on the main thread; drawn by the bands.
+        const bool lastWhole = _canvases->BeginFrame();
         Detail::WorldCompositor& world = Detail::WorldCompositor::Instance();
         world.BeginFrame();
         for (const Camera* camera : _cameras)
@@ -183,8 +184,15 @@ void FrameRenderer::Render()
         // A world that stays still is composed once and its rows copied after.
         world.KeepRows(width, height);
         _canvases->Prepare(width, height);
-        _pool->Run(_bands, &FrameRenderer::DrawBand, this);
-        world.RowsDrawn();
+        // The same world and the same canvases over the last frame drawn whole: the pixels are
+        // that frame's already.
+        const bool kept = lastWhole && world.Still() && _canvases->AllKept();
+        if (!kept)
+        {
+            _pool->Run(_bands, &FrameRenderer::DrawBand, this);
+            world.RowsDrawn();
+        }
+        _canvases->FrameDrawn(kept);
     }
     else if (_options.path == FramePath::Reference)
     {

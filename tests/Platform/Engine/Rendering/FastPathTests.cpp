@@ -3,6 +3,7 @@
 // texel with the plain compositor, and draws the canvases' spans one pixel at a time with the
 // scalar arithmetic; the fast path runs the vector kernels over bands of rows on several threads.
 
+#include "Platform/Engine/Rendering/Detail/CanvasRenderer.h"
 #include "Platform/Engine/Rendering/Detail/PixelKernels.h"
 #include "Platform/Engine/Rendering/Detail/Premultiplied.h"
 #include "Platform/Engine/Rendering/Detail/WorldCompositor.h"
@@ -441,8 +442,9 @@ TEST_F(FastPathTest, ChangedPixelsAreDrawnInTheWorldAndOnTheCanvas)
 
 TEST_F(FastPathTest, ACanvasThatChangesAfterAStillFrameIsRedrawnAtTheNextFrame)
 {
-    // Two layers: one that changes, one that stays. Each change comes after a frame in which
-    // nothing changed, and the very next frame must show it, pixel for pixel as the reference.
+    // Two layers: one that changes, one that stays. Each change comes after frames in which
+    // nothing changed (left as they were, the last frame's pixels), and the very next frame must
+    // show it, pixel for pixel as the reference.
     Canvas& canvas = MakeCanvas();
     RectTransform& root = canvas.GetRectTransform();
     auto icon = Gradient(64, 64, true, FilterMode::Bilinear);
@@ -490,16 +492,23 @@ TEST_F(FastPathTest, ACanvasThatChangesAfterAStillFrameIsRedrawnAtTheNextFrame)
         SCOPED_TRACE(change.what);
         renderer.reset();
         renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Fast});
-        Frames(2); // drawn, then drawn again without a change
+        Step();
+        const std::uint64_t kept = Detail::CanvasRenderer::FramesKept();
+        Frames(2); // drawn, then left as it was twice
+        EXPECT_EQ(Detail::CanvasRenderer::FramesKept(), kept + 2) << "the still frames are left as they were";
         change.apply();
         Step();
+        EXPECT_EQ(Detail::CanvasRenderer::FramesKept(), kept + 2) << "the changed frame is drawn";
         const auto drawn = renderer->FramePixels();
         const Pixels changed(drawn.begin(), drawn.end());
         EXPECT_TRUE(Same(changed, Draw({1, FramePath::Reference})));
     }
     renderer.reset();
     renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Fast});
+    Step();
+    const std::uint64_t kept = Detail::CanvasRenderer::FramesKept();
     Frames(2);
+    ASSERT_EQ(Detail::CanvasRenderer::FramesKept(), kept + 2);
     scaled.SetColor(Color(0.5f, 1, 0.5f, 1));
     EXPECT_TRUE(Support::MatchesGolden(*Frame(), "changed-after-still", {}));
 }
@@ -723,6 +732,106 @@ TEST_F(FastPathTest, AStillWorldIsCopiedFromItsKeptRowsAndDrawnAgainAtItsFirstCh
         Frames(2); // the new picture kept and copied
         const auto after = renderer->FramePixels();
         const Pixels still(after.begin(), after.end());
+        const Pixels reference = Draw({1, FramePath::Reference});
+        EXPECT_TRUE(Same(changed, reference));
+        EXPECT_TRUE(Same(still, reference)) << "frames later";
+    }
+}
+
+TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame)
+{
+    // A world (renderers, one cut by a mask) under two canvas layers (pictures, a label). Once
+    // the world's rows are copied and every layer is kept, a frame leaves the last frame's pixels
+    // as they are; each change must show at the very next frame, pixel for pixel as the reference,
+    // and the frames after it are left as they are again.
+    Camera& camera = MakeCamera(4.87f);
+    auto shape = Gradient(200, 300, true, FilterMode::Bilinear);
+    auto other = Gradient(120, 160, false, FilterMode::Bilinear);
+    SpriteRenderer& moved = MakeRenderer("Moved", shape, {-2, -3, 0}, 0, I::None);
+    MakeRenderer("Inside", other, {-0.5f, -1, 0}, 1, I::VisibleInsideMask);
+    MakeMask("Mask", Gradient(150, 150, true, FilterMode::Bilinear), {-0.8f, -0.6f, 0});
+    Canvas& canvas = MakeCanvas();
+    RectTransform& root = canvas.GetRectTransform();
+    auto icon = Gradient(64, 64, true, FilterMode::Bilinear);
+    Image& scaled = Box("Scaled", root, {20, 600}, {100, 100}).GetGameObject().AddComponent<Image>();
+    scaled.SetSprite(WholeSprite(icon));
+    Image& own = Box("Own", root, {150, 600}, {64, 64}).GetGameObject().AddComponent<Image>();
+    own.SetSprite(WholeSprite(icon));
+    Label& word = Box("Word", root, {20, 500}, {300, 60}).GetGameObject().AddComponent<Label>();
+    word.SetFontSize(30);
+    word.SetText("Still 7");
+    Canvas& bar = MakeCanvas();
+    bar.SetOverrideSorting(true);
+    bar.SetSortingOrder(5);
+    Box("Bar", bar.GetRectTransform(), {0, 480}, {450, 120})
+        .GetGameObject()
+        .AddComponent<Image>()
+        .SetColor(Color(0.2f, 0.4f, 1, 0.5f));
+
+    auto pixelsNow = [this]
+    {
+        const auto drawn = renderer->FramePixels();
+        return Pixels(drawn.begin(), drawn.end());
+    };
+    auto captured = [] { return ScreenCapture::CaptureScreenshotAsTexture()->GetPixels32(); };
+    // Draws `count` frames; true when the last of them was left as it was.
+    auto stillAfter = [this](int count)
+    {
+        Frames(count - 1);
+        const std::uint64_t kept = Detail::CanvasRenderer::FramesKept();
+        Step();
+        return Detail::CanvasRenderer::FramesKept() == kept + 1;
+    };
+
+    // Left as it was, the frame and its capture are the reference's, and a capture leaves the
+    // frames after it as they were.
+    renderer.reset();
+    renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{3, FramePath::Fast});
+    ASSERT_TRUE(stillAfter(3)) << "drawn, drawn and its world kept, left as it was";
+    const Pixels left = pixelsNow();
+    const auto leftCapture = captured();
+    EXPECT_TRUE(stillAfter(1)) << "after a capture";
+    EXPECT_TRUE(Same(pixelsNow(), left));
+    EXPECT_TRUE(Same(Draw({1, FramePath::Reference}), left));
+    EXPECT_EQ(captured(), leftCapture);
+
+    struct Change
+    {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"a colour", [&] { scaled.SetColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
+        {"a picture's pixels", [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
+        {"a label's text", [&] { word.SetText("Still 8"); }},
+        {"a place", [&] { own.GetRectTransform().SetAnchoredPosition({160.5f, 610}); }},
+        {"a size", [&] { scaled.GetRectTransform().SetSizeDelta({90, 110}); }},
+        {"a hidden image", [&] { own.GetGameObject().SetActive(false); }},
+        {"a layer disabled", [&] { bar.SetEnabled(false); }},
+        {"the layer enabled again", [&] { bar.SetEnabled(true); }},
+        {"a renderer moved", [&] { moved.GetTransform().SetPosition({-1.9f, -3, 0}); }},
+        {"a world picture's pixels", [&] { other->SetPixel(60, 80, Color32{0, 255, 0, 255}); }},
+        {"the background", [&] { camera.SetBackgroundColor(Color(0.5f, 0.1f, 0.1f, 1)); }},
+        {"the screen's size", [&] { Screen::SetResolution(400, 900); }},
+        {"the camera disabled", [&] { camera.SetEnabled(false); }},
+        {"a layer's order without a world", [&] { bar.SetSortingOrder(-1); }},
+        {"the camera enabled again", [&] { camera.SetEnabled(true); }},
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i)
+    {
+        const int threads = i % 2 == 0 ? 1 : 3;
+        SCOPED_TRACE(std::string(changes[i].what) + ", " + std::to_string(threads) + " band threads");
+        renderer.reset();
+        renderer =
+            std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{threads, FramePath::Fast});
+        EXPECT_TRUE(stillAfter(3)) << "a still frame is left as it was";
+        const Pixels unchanged = pixelsNow();
+        changes[i].apply();
+        EXPECT_FALSE(stillAfter(1)) << "the changed frame is drawn";
+        const Pixels changed = pixelsNow();
+        EXPECT_FALSE(Same(changed, unchanged)) << "the change shows";
+        EXPECT_TRUE(stillAfter(3)) << "left as it is again";
+        const Pixels still = pixelsNow();
         const Pixels reference = Draw({1, FramePath::Reference});
         EXPECT_TRUE(Same(changed, reference));
         EXPECT_TRUE(Same(still, reference)) << "frames later";

@@ -36,6 +36,8 @@ namespace
 constexpr std::uint64_t KeepUnusedFrames = 120;
 // Screen coordinates beyond this many pixels are held there, so that fixed point never overflows.
 constexpr float FarOff = 1 << 20;
+// Frames whose pixels were the last frame's (main thread).
+std::uint64_t g_canvasFramesKept = 0;
 
 Color Multiply(const Color& a, const Color& b)
 {
@@ -179,10 +181,30 @@ CanvasRenderer::Clip CanvasRenderer::Clip::Intersect(const Clip& other) const
 CanvasRenderer::CanvasRenderer() = default;
 CanvasRenderer::~CanvasRenderer() = default;
 
+bool CanvasRenderer::BeginFrame()
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    return std::exchange(_targetWhole, false);
+}
+
+void CanvasRenderer::FrameDrawn(bool kept)
+{
+    PLATFORM_ASSERT_MAIN_THREAD();
+    _targetWhole = true;
+    if (kept)
+        ++g_canvasFramesKept;
+}
+
+std::uint64_t CanvasRenderer::FramesKept()
+{
+    return g_canvasFramesKept;
+}
+
 void CanvasRenderer::Prepare(int width, int height)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     ++_frame;
+    _allKept = false;
     const std::uint64_t epoch = ChangeStamps::Advance();
     const bool sameScreen = width == _width && height == _height;
     _width = width;
@@ -201,6 +223,7 @@ void CanvasRenderer::Prepare(int width, int height)
     const bool sameLayers = sameScreen && _layers == _layersBefore;
     if (_drawn.size() < _layers.size())
         _drawn.resize(_layers.size());
+    bool allKept = sameLayers;
     for (std::size_t i = 0; i < _layers.size(); ++i)
     {
         Layer& layer = _drawn[i];
@@ -209,6 +232,7 @@ void CanvasRenderer::Prepare(int width, int height)
             Reuse(layer);
             continue;
         }
+        allKept = false;
         layer.canvas = _layers[i];
         layer.built = epoch;
         layer.commands.clear();
@@ -221,6 +245,7 @@ void CanvasRenderer::Prepare(int width, int height)
     }
     _layerCount = _layers.size();
     _layersBefore = _layers;
+    _allKept = allKept;
     std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::swap(_missed, _missedBefore);
     _missed.clear();

@@ -21,7 +21,12 @@
 // the label stays the same and drops those not drawn for a while, and likewise the resampled rows
 // of each picture drawn at a fixed size other than its own; pictures are read through their
 // textures' premultiplied copies. Its buffers are kept from frame to frame, so a frame of the
-// same canvases allocates nothing. Rendering room only.
+// same canvases allocates nothing.
+//
+// It also knows whether the frame renderer's target holds the last frame whole (`BeginFrame`,
+// `FrameDrawn`): a frame whose layers were all kept, over a world that is the last frame's
+// (WorldCompositor::Still), on a target whose last frame was drawn whole, has that frame's pixels
+// already, and the frame renderer leaves them as they are. Rendering room only.
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Forward.h"
@@ -47,6 +52,19 @@ public:
 
     // Main thread: freezes what the canvas layers draw on a target of this size.
     void Prepare(int width, int height);
+    // Main thread, after Prepare: whether the layers are the last frame's, every one kept as it
+    // was (the same layers in the same order on a screen of the same size, none made again).
+    bool AllKept() const { return _allKept; }
+
+    // The frame renderer's target as far as the canvases know it. Main thread. `BeginFrame`
+    // first in every frame: returns whether the target holds the last frame whole (every row of
+    // it drawn); from then until `FrameDrawn` it is taken not to. `FrameDrawn` once every row of
+    // the frame is drawn, or the frame was left as it was because its pixels are the last frame's
+    // (`kept`).
+    bool BeginFrame();
+    void FrameDrawn(bool kept);
+    // Frames left as they were since the process started (for tests of the skipping).
+    static std::uint64_t FramesKept();
     // Any thread: draws rows [y0, y1) (top first) of the frozen layers over `frame`, rows of
     // `width` words.
     void DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const;
@@ -193,6 +211,8 @@ private:
     int _width = 0;
     int _height = 0;
     std::uint64_t _frame = 0;
+    bool _allKept = false;
+    bool _targetWhole = false;
     std::unordered_map<const Label*, LabelEntry> _labels;
     std::unordered_map<SampleKey, SampleRows, SampleKeyHash> _samples;
     // Rows are kept from the second frame in a row that draws a key, so that a picture that moves

@@ -137,6 +137,7 @@ void WorldCompositor::BeginFrame()
     _draws.clear();
     _acting.clear();
     _rows = Rows::Compose;
+    _stillWithout = false;
     if (_frame % 60 == 0)
         std::erase_if(_coverage, [this](const std::unique_ptr<Coverage>& c)
                       { return c->usedFrame + KeepUnusedFrames < _frame; });
@@ -352,12 +353,16 @@ void WorldCompositor::KeepRows(int width, int height)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _rows = Rows::Compose;
+    const bool withoutBefore = _withoutBefore;
     if (_passes.empty())
     {
         // No world: nothing to keep room for.
         ForgetRows();
+        _stillWithout = withoutBefore;
+        _withoutBefore = true;
         return;
     }
+    _withoutBefore = false;
     for (const Pass& pass : _passes)
         if (pass.width != width || pass.height != height)
         {
@@ -399,6 +404,8 @@ void WorldCompositor::ForgetRows()
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _rows = Rows::Compose;
+    _withoutBefore = false;
+    _stillWithout = false;
     _keptPicture = false;
     _keptFilled = false;
     std::vector<std::uint32_t>().swap(_keptRows);

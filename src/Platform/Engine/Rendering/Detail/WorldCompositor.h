@@ -101,6 +101,9 @@ public:
     void RowsDrawn();
     // Whether this frame's bands copy kept rows.
     bool RowsKept() const { return _rows == Rows::Copy; }
+    // Main thread, after KeepRows: whether this frame's world is the last frame's: its kept rows
+    // copied (the same picture as the last frame's), or no world now nor in the last frame.
+    bool Still() const { return _rows == Rows::Copy || _stillWithout; }
     // Main thread: drops the kept rows and what they were composed from (a frame renderer's rows
     // are its own: a new one composes its first frames again).
     void ForgetRows();
@@ -179,6 +182,9 @@ private:
     // The picture the kept rows are composed from (or, before they are, the last frame's), and the
     // rows themselves, bottom first, `_keptWidth` words each: each band writes its own rows.
     Rows _rows = Rows::Compose;
+    // No passes in the last frame (that called KeepRows since ForgetRows), and none in this one.
+    bool _withoutBefore = false;
+    bool _stillWithout = false;
     bool _keptPicture = false;
     bool _keptFilled = false;
     int _keptWidth = 0;
