@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,12 +73,21 @@ struct AllocationWindow
     }
 };
 
+// The median latency and the slow tail (90th and 99th percentiles): the calls per second follow
+// the mean, which the tail moves while the median stays.
 void ReportMedian(benchmark::State& state, std::vector<double>& samples)
 {
     if (samples.empty())
         return;
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    state.counters["median_us"] = samples[samples.size() / 2];
+    auto percentile = [&](size_t perMille)
+    {
+        auto at = samples.begin() + static_cast<std::ptrdiff_t>(samples.size() * perMille / 1000);
+        std::nth_element(samples.begin(), at, samples.end());
+        return *at;
+    };
+    state.counters["median_us"] = percentile(500);
+    state.counters["p90_us"] = percentile(900);
+    state.counters["p99_us"] = percentile(990);
     state.counters["round_trips_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
