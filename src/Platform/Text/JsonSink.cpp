@@ -87,9 +87,58 @@ namespace
 constexpr size_t ShortText = 48;
 static_assert(1 + ShortText <= JsonSink::MaxReserve);
 
+[[gnu::always_inline]] inline uint64_t SinkMaskBits(__m128i mask)
+{
+    return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(mask)));
+}
+
+// The rest of IsPlainShortText below, for a text whose bytes from 0x80 on are not all 2-byte
+// sequences (`lead`, `continuation` and `high` as found there, within `within`): whether they are
+// whole 2- and 3-byte sequences, none of them an overlong form (E0 then below A0), a surrogate (ED
+// then from A0 on) or one of the two line separators that are escaped (E2 80 A8, E2 80 A9).
+bool AreTwoAndThreeByteSequencesPlain(const char* bytes, uint64_t within, uint64_t lead, uint64_t continuation,
+                                      uint64_t high)
+{
+    uint64_t lead3 = 0;
+    uint64_t e0 = 0;
+    uint64_t ed = 0;
+    uint64_t e2 = 0;
+    uint64_t x80 = 0;
+    uint64_t separator = 0;
+    uint64_t low = 0;
+    for (size_t offset = 0; offset < ShortText; offset += 16)
+    {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + offset));
+        // 0xE0-0xEF (as signed bytes).
+        lead3 |= SinkMaskBits(_mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(0xDF))),
+                                        _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xF0)))))
+                 << offset;
+        e0 |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xE0)))) << offset;
+        ed |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xED)))) << offset;
+        e2 |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xE2)))) << offset;
+        x80 |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0x80)))) << offset;
+        separator |= SinkMaskBits(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xA8))),
+                                           _mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xA9)))))
+                     << offset;
+        // 0x80-0x9F (as signed bytes, below 0xA0 and not ASCII).
+        low |= SinkMaskBits(_mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xA0)))) << offset;
+    }
+    lead3 &= within;
+    // As for 2-byte sequences alone, with two continuations after each 3-byte lead.
+    if ((lead | lead3 | continuation) != (high & within) ||
+        continuation != ((lead << 1) | (lead3 << 1) | (lead3 << 2)))
+        return false;
+    e0 &= lead3;
+    ed &= lead3;
+    e2 &= lead3;
+    return ((e0 << 1) & low) == 0 && ((ed << 1) & continuation & ~low) == 0 &&
+           ((e2 << 2) & (x80 << 1) & separator) == 0;
+}
+
 // Whether the first `size` bytes (at most ShortText, with ShortText bytes readable) are copied as
-// they stand: ASCII that needs no escape and well-formed 2-byte sequences other than U+0085.
-// Anything else (3- and 4-byte sequences too) answers false, for the careful check.
+// they stand: ASCII that needs no escape and well-formed 2- and 3-byte sequences other than the
+// escaped line breaks (U+0085, U+2028, U+2029). Anything else (4-byte sequences too) answers
+// false, for the careful check.
 bool IsPlainShortText(const char* bytes, size_t size)
 {
     uint64_t stop = 0;
@@ -98,9 +147,6 @@ bool IsPlainShortText(const char* bytes, size_t size)
     uint64_t continuation = 0;
     uint64_t c2 = 0;
     uint64_t x85 = 0;
-    const auto bits = [](__m128i mask) {
-        return static_cast<uint64_t>(static_cast<uint32_t>(_mm_movemask_epi8(mask)));
-    };
     for (size_t offset = 0; offset < ShortText; offset += 16)
     {
         // Compared as signed bytes: every byte from 0x80 on is below 0x20 too.
@@ -112,20 +158,23 @@ bool IsPlainShortText(const char* bytes, size_t size)
         const __m128i follow = _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xC0)));
         const __m128i twoByteLead = _mm_and_si128(_mm_cmpgt_epi8(x, _mm_set1_epi8(static_cast<char>(0xC1))),
                                                   _mm_cmplt_epi8(x, _mm_set1_epi8(static_cast<char>(0xE0))));
-        stop |= bits(_mm_or_si128(control, _mm_or_si128(quote, backslash))) << offset;
-        high |= bits(x) << offset;
-        lead |= bits(twoByteLead) << offset;
-        continuation |= bits(follow) << offset;
-        c2 |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xC2)))) << offset;
-        x85 |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0x85)))) << offset;
+        stop |= SinkMaskBits(_mm_or_si128(control, _mm_or_si128(quote, backslash))) << offset;
+        high |= SinkMaskBits(x) << offset;
+        lead |= SinkMaskBits(twoByteLead) << offset;
+        continuation |= SinkMaskBits(follow) << offset;
+        c2 |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0xC2)))) << offset;
+        x85 |= SinkMaskBits(_mm_cmpeq_epi8(x, _mm_set1_epi8(static_cast<char>(0x85)))) << offset;
     }
     const uint64_t within = (uint64_t{1} << size) - 1;
     lead &= within;
     continuation &= within;
+    if ((stop & ~high & within) != 0 || ((c2 & within) << 1 & x85) != 0)
+        return false;
     // Every byte from 0x80 on is a lead or a continuation, and every lead, the last byte's too,
     // has its continuation right after it, which follows nothing else.
-    return (stop & ~high & within) == 0 && (lead | continuation) == (high & within) &&
-           continuation == (lead << 1) && ((c2 & within) << 1 & x85) == 0;
+    if ((lead | continuation) == (high & within) && continuation == (lead << 1))
+        return true;
+    return AreTwoAndThreeByteSequencesPlain(bytes, within, lead, continuation, high);
 }
 #endif
 } // namespace

@@ -29,6 +29,10 @@
 #include "Platform/Text/Detail/JsonEscapes.h"
 #include "Platform/Text/JsonTraits.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Platform::Text
 {
 
@@ -153,6 +157,42 @@ struct SinkRoom
 // A text as a JSON string, quotes included, escaped as JsonEscaping::Default says.
 char* PutQuotedText(const SinkRoom& room, char* at, std::string_view text);
 
+#if defined(__SSE2__)
+// Whether any of the first `count` of the 16 bytes stops the plain copy (below 0x20, the quote,
+// the backslash, from 0x80 on).
+[[gnu::always_inline]] inline bool HasStopByte(__m128i x, int count)
+{
+    // Compared as signed bytes: every byte from 0x80 on is below 0x20 too.
+    const __m128i control = _mm_cmplt_epi8(x, _mm_set1_epi8(0x20));
+    const __m128i quote = _mm_cmpeq_epi8(x, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'));
+    const int stops = _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(quote, backslash)));
+    return (stops & ((1 << count) - 1)) != 0;
+}
+#endif
+
+// Whether the 8 to 16 bytes (two words of 8 that overlap) are all copied as they stand.
+[[gnu::always_inline]] inline bool IsPlainWords(const char* from, size_t size)
+{
+#if defined(__SSE2__)
+    const __m128i words = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + size - 8)));
+    return !HasStopByte(words, 16);
+#else
+    return (StopBits(from) | StopBits(from + size - 8)) == 0;
+#endif
+}
+
+// The same for a word of 8 bytes.
+[[gnu::always_inline]] inline bool IsPlainWord(const char* word)
+{
+#if defined(__SSE2__)
+    return !HasStopByte(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(word)), 8);
+#else
+    return StopBits(word) == 0;
+#endif
+}
+
 // With `Colon`, the colon that follows a map's key is written with it.
 template <bool Colon = false>
 [[gnu::always_inline]] inline char* PutQuoted(const SinkRoom& room, char* at, std::string_view text)
@@ -163,7 +203,7 @@ template <bool Colon = false>
     const char* from = text.data();
     if (size >= 8 && size <= 16)
     {
-        if ((StopBits(from) | StopBits(from + size - 8)) == 0)
+        if (IsPlainWords(from, size))
         {
             at = room.Reserve(at, 17 + after);
             at[0] = '"';
@@ -180,7 +220,7 @@ template <bool Colon = false>
         char word[8];
         std::memcpy(word, from, 4);
         std::memcpy(word + 4, from + size - 4, 4);
-        if (StopBits(word) == 0)
+        if (IsPlainWord(word))
         {
             at = room.Reserve(at, 9 + after);
             at[0] = '"';
@@ -226,29 +266,47 @@ struct DigitPairTable
 };
 inline constexpr DigitPairTable DigitPairs;
 
-// The digits of a number below 10 000, without leading zeros.
-template <typename U>
-[[gnu::always_inline]] inline char* PutSmallDigits(char* at, U magnitude)
+// Every number below 1 000: its digits without leading zeros in the first three bytes, and how
+// many they are in the fourth.
+struct SmallNumberTable
 {
-    if (magnitude < 10)
+    char Entries[1000][4] = {};
+    constexpr SmallNumberTable()
     {
-        *at = static_cast<char>('0' + magnitude);
-        return at + 1;
+        for (int i = 0; i < 1000; ++i)
+        {
+            const int count = i < 10 ? 1 : i < 100 ? 2 : 3;
+            int rest = i;
+            for (int digit = count - 1; digit >= 0; --digit)
+            {
+                Entries[i][digit] = static_cast<char>('0' + rest % 10);
+                rest /= 10;
+            }
+            Entries[i][3] = static_cast<char>(count);
+        }
     }
-    if (magnitude < 100)
-    {
-        std::memcpy(at, DigitPairs.Digits + 2 * magnitude, 2);
-        return at + 2;
-    }
+};
+inline constexpr SmallNumberTable SmallNumbers;
+
+// The digits of a number below 1 000, without leading zeros, in one copy of four bytes (room for
+// four at `at`) whatever their count.
+[[gnu::always_inline]] inline char* PutBelowThousand(char* at, uint32_t magnitude)
+{
+    const char* entry = SmallNumbers.Entries[magnitude];
+    std::memcpy(at, entry, 4);
+    return at + entry[3];
+}
+
+// The digits of a number below 100 000, without leading zeros (room for six at `at`). From 1 000
+// on, the hundreds (10 to 999) come from the table and the last two digits from the pair table,
+// so that numbers of four and five digits take the same path.
+[[gnu::always_inline]] inline char* PutBelowHundredThousand(char* at, uint32_t magnitude)
+{
     if (magnitude < 1000)
-    {
-        *at = static_cast<char>('0' + magnitude / 100);
-        std::memcpy(at + 1, DigitPairs.Digits + 2 * (magnitude % 100), 2);
-        return at + 3;
-    }
-    std::memcpy(at, DigitPairs.Digits + 2 * (magnitude / 100), 2);
-    std::memcpy(at + 2, DigitPairs.Digits + 2 * (magnitude % 100), 2);
-    return at + 4;
+        return PutBelowThousand(at, magnitude);
+    at = PutBelowThousand(at, magnitude / 100);
+    std::memcpy(at, DigitPairs.Digits + 2 * (magnitude % 100), 2);
+    return at + 2;
 }
 
 // The decimal text of an integer at `at` (room for LongestInteger); returns its end.
@@ -265,13 +323,13 @@ template <typename T>
             magnitude = static_cast<U>(U{0} - magnitude);
         }
     }
-    if (magnitude < 10000)
-        return PutSmallDigits(at, magnitude);
+    if (magnitude < 100000)
+        return PutBelowHundredThousand(at, static_cast<uint32_t>(magnitude));
     if (magnitude < 100000000)
     {
-        // The first one to four digits, then the last four, zeros included.
+        // The first two to four digits, then the last four, zeros included.
         const auto low = static_cast<uint32_t>(magnitude % 10000);
-        at = PutSmallDigits(at, static_cast<uint32_t>(magnitude / 10000));
+        at = PutBelowHundredThousand(at, static_cast<uint32_t>(magnitude / 10000));
         std::memcpy(at, DigitPairs.Digits + 2 * (low / 100), 2);
         std::memcpy(at + 2, DigitPairs.Digits + 2 * (low % 100), 2);
         return at + 4;
@@ -294,13 +352,10 @@ template <typename T>
 {
     if constexpr (std::is_same_v<T, bool>)
     {
-        if (value)
-        {
-            std::memcpy(at, "true", 4);
-            return at + 4;
-        }
-        std::memcpy(at, "false", 5);
-        return at + 5;
+        // Five bytes copied either way (what follows "true" is written over next).
+        static constexpr char words[2][5] = {{'f', 'a', 'l', 's', 'e'}, {'t', 'r', 'u', 'e', ' '}};
+        std::memcpy(at, words[value ? 1 : 0], 5);
+        return at + 5 - (value ? 1 : 0);
     }
     else if constexpr (std::is_enum_v<T>)
     {

@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Platform;
@@ -224,6 +226,29 @@ TEST(JsonSink, WritesTheWritersTextAcrossEveryBlockEnd)
     EXPECT_THROW(JsonSink(1, [](void*, std::string_view) {}, nullptr), ArgumentOutOfRangeException);
 }
 
+// Every count of digits, at both of its ends, of either sign, from the 64-bit extremes down.
+TEST(JsonSink, WritesEveryCountOfDigitsAsTheWriterDoes)
+{
+    std::vector<int64_t> signedNumbers = {0, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+    std::vector<uint64_t> unsignedNumbers = {0, std::numeric_limits<uint64_t>::max()};
+    for (uint64_t power = 10; power <= 1'000'000'000'000'000'000u; power *= 10)
+    {
+        for (uint64_t near : {power - 1, power, power + 1})
+        {
+            signedNumbers.push_back(static_cast<int64_t>(near));
+            signedNumbers.push_back(-static_cast<int64_t>(near));
+            unsignedNumbers.push_back(near);
+        }
+    }
+    unsignedNumbers.push_back(10'000'000'000'000'000'000u);
+    EXPECT_EQ(SinkText(signedNumbers, 2), Json::Serialize(signedNumbers));
+    EXPECT_EQ(SinkText(unsignedNumbers, 2), Json::Serialize(unsignedNumbers));
+    std::vector<int> small(1100);
+    for (int i = 0; i < 1100; ++i)
+        small[static_cast<size_t>(i)] = i % 2 == 0 ? i : -i;
+    EXPECT_EQ(SinkText(small, 2), Json::Serialize(small));
+}
+
 } // namespace
 
 namespace
@@ -268,6 +293,33 @@ TEST(JsonSink, EscapesACharacterAtEveryPlaceOfAText)
                 ASSERT_EQ(Json::Serialize(text), expected) << at << " of " << length;
                 ASSERT_EQ(SinkText(text, 2), expected) << at << " of " << length;
             }
+}
+
+// Texts of every length the sink checks at once and beyond, made of characters of every kind:
+// plain, escaped, 2-, 3- and 4-byte ones, the forms just inside and outside what is well formed,
+// and bad bytes; the sink writes each as the writer does.
+TEST(JsonSink, WritesAnyMixOfCharactersAsTheWriterDoes)
+{
+    const std::string_view pieces[] = {
+        "a", "Zy", "\"", "\\", "\x01", "\x7f", "\xC3\xA9", "\xD0\x91", "\xC2\x85", "\xC2\x84",
+        "\xE4\xB8\xAD", "\xE3\x81\x82", "\xE0\xA0\x80", "\xE0\x9F\xBF", "\xED\x9F\xBF", "\xED\xA0\x80",
+        "\xEF\xBF\xBF", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xA7", "\xE2\x81\xA8", "\xE2\x82",
+        "\xE2", "\xF0\x9F\x91\x97", "\xF4\x90\x80\x80", "\xFF", "\x80", "\xBF", "\xC1\xBF", "\xF0"};
+    uint32_t seed = 12345;
+    const auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 20000; ++round)
+    {
+        std::string text;
+        const size_t length = next() % 64;
+        // Mostly one script with a few other characters, as names are.
+        const size_t usual = next() % std::size(pieces);
+        while (text.size() < length)
+            text += pieces[next() % 4 == 0 ? next() % std::size(pieces) : usual];
+        ASSERT_EQ(SinkText(text, 2), Json::Serialize(text)) << round;
+    }
 }
 
 } // namespace
