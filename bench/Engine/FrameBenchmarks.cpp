@@ -7,8 +7,10 @@
 // thread alone ("1 thread") and the fast path with the machine's band threads ("bands"). The
 // world stands still, so the fast path composes it once and copies its rows after;
 // `BM_DrawnFrameWorldMoving` moves a layer every frame to show what composing it costs, and
-// `BM_DrawnFrameCanvasMoving` recolours an icon of the canvas every frame to show what drawing the
-// canvas costs (a frame in which nothing changed at all is the last frame's pixels again).
+// `BM_DrawnFrameCanvasMoving` moves the canvas's list every frame to show what drawing the whole
+// canvas costs (a frame in which nothing changed at all is the last frame's pixels again), and
+// `BM_DrawnFrameCanvasIconChanging` recolours one icon every frame (only the rows it reaches are
+// drawn again).
 
 #include "AllocationCounter.h"
 #include "Platform/Core/MainThread.h"
@@ -65,11 +67,17 @@ RectTransform& Place(const std::string& name, Transform& parent, Vector2 positio
     return rect;
 }
 
-// A screen of list cells: each an icon (every other one sliced) and a label with a colour run.
-// Returns the first cell's icon.
-Image& BuildCanvas()
+struct CanvasParts
 {
-    Image* first = nullptr;
+    // The cells' holder, and the first cell's icon.
+    RectTransform* list = nullptr;
+    Image* icon = nullptr;
+};
+
+// A screen of list cells: each an icon (every other one sliced) and a label with a colour run.
+CanvasParts BuildCanvas()
+{
+    CanvasParts parts;
     auto& canvas = GameObject::CreateWithTransform<RectTransform>("Canvas").AddComponent<Canvas>();
     auto icon = Picture(64, 64, {200, 120, 255, 255}, false);
     const Sprite plain = Sprite::Create(icon, {0, 0, 64, 64}, {0.5f, 0.5f});
@@ -77,12 +85,12 @@ Image& BuildCanvas()
     constexpr int columns = 10;
     const float cellWidth = 1125.0f / columns;
     const float cellHeight = 2436.0f / (CellCount / columns);
+    parts.list = &Place("List", canvas.GetRectTransform(), {0, 0}, {1125.0f, 2436.0f});
     for (int i = 0; i < CellCount; ++i)
     {
         const Vector2 at{static_cast<float>(i % columns) * cellWidth,
                          static_cast<float>(i / columns) * cellHeight};
-        auto& cell =
-            Place("Cell" + std::to_string(i), canvas.GetRectTransform(), at, {cellWidth, cellHeight});
+        auto& cell = Place("Cell" + std::to_string(i), *parts.list, at, {cellWidth, cellHeight});
         auto& image = Place("Icon", cell, {4, cellHeight * 0.5f}, {cellWidth - 8, cellHeight * 0.5f - 4})
                           .GetGameObject()
                           .AddComponent<Image>();
@@ -93,10 +101,10 @@ Image& BuildCanvas()
                           .AddComponent<Label>();
         label.SetFontSize(26);
         label.SetText("Item " + std::to_string(i) + " <color=#FFAA00>x2</color>");
-        if (first == nullptr)
-            first = &image;
+        if (parts.icon == nullptr)
+            parts.icon = &image;
     }
-    return *first;
+    return parts;
 }
 
 // The dressed model's kind of world: layered renderers across the screen, cut by masks that act
@@ -159,8 +167,10 @@ enum class Moving
     // The first world layer steps a pixel to and fro, so that the world is composed again every
     // frame (a still world's rows are kept and copied).
     WorldLayer,
-    // The first cell's icon turns from one colour to another and back, so that the canvas is
-    // drawn again every frame.
+    // The list of cells steps a fraction of a pixel to and fro, so that the whole canvas is drawn
+    // again every frame.
+    CanvasList,
+    // The first cell's icon turns from one colour to another and back.
     CanvasIcon,
 };
 
@@ -183,7 +193,7 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
         FrameRenderer renderer(engine, OptionsOf(state));
         if (state.range(0) == 2)
             state.SetLabel(std::to_string(renderer.BandThreads()) + " band threads");
-        Image* icon = canvas ? &BuildCanvas() : nullptr;
+        const CanvasParts parts = canvas ? BuildCanvas() : CanvasParts{};
         Transform* layer = world ? &BuildWorld(orthographicSize) : nullptr;
         const Vector3 at = layer != nullptr ? layer->Position() : Vector3{};
         // Warm up: layout, rendered runs, uploaded pictures and every buffer at its size.
@@ -195,8 +205,10 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
         {
             if (moving == Moving::WorldLayer)
                 layer->SetPosition(frames % 2 == 0 ? at + Vector3{0.01f, 0, 0} : at);
+            else if (moving == Moving::CanvasList)
+                parts.list->SetAnchoredPosition({frames % 2 == 0 ? 1.0f : 0.0f, 0});
             else if (moving == Moving::CanvasIcon)
-                icon->SetColor(frames % 2 == 0 ? Color(1, 0.8f, 0.8f, 1) : Color::White());
+                parts.icon->SetColor(frames % 2 == 0 ? Color(1, 0.8f, 0.8f, 1) : Color::White());
             engine.Step(16);
             ++frames;
         }
@@ -226,12 +238,19 @@ void BM_DrawnFrameCanvasOnly(benchmark::State& state)
 }
 BENCHMARK(BM_DrawnFrameCanvasOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(0, 2);
 
-// The canvas alone, one icon recoloured every frame: read against BM_DrawnFrameCanvasBlendFloor.
+// The canvas alone, its list moving every frame: read against BM_DrawnFrameCanvasBlendFloor.
 void BM_DrawnFrameCanvasMoving(benchmark::State& state)
+{
+    RunFrames(state, true, false, 4.87f, Moving::CanvasList);
+}
+BENCHMARK(BM_DrawnFrameCanvasMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
+
+// The canvas alone, one icon recoloured every frame.
+void BM_DrawnFrameCanvasIconChanging(benchmark::State& state)
 {
     RunFrames(state, true, false, 4.87f, Moving::CanvasIcon);
 }
-BENCHMARK(BM_DrawnFrameCanvasMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
+BENCHMARK(BM_DrawnFrameCanvasIconChanging)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
 void BM_DrawnFrameSpriteWorldOnly(benchmark::State& state)
 {

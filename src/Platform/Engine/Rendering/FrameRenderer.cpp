@@ -32,6 +32,32 @@ constexpr int MaxBandThreads = 8;
 constexpr int BandsPerThread = 4;
 constexpr std::uint32_t OpaqueBlack = 0xFF000000u;
 
+// The rows a frame draws when only they differ from the last frame's, one run per band, top
+// first; empty when it draws them all (one frame renderer at a time: its own).
+std::vector<Detail::PixelRun> g_bandRows;
+// The rows that differ, before they are cut into bands.
+std::vector<Detail::PixelRun> g_changedRows;
+
+// Sorts and joins `rows`; returns how many rows they cover.
+int JoinFrameRows(std::vector<Detail::PixelRun>& rows)
+{
+    std::sort(rows.begin(), rows.end(),
+              [](const Detail::PixelRun& a, const Detail::PixelRun& b) { return a.first < b.first; });
+    std::size_t joined = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+    {
+        if (rows[i].first <= rows[joined].last)
+            rows[joined].last = std::max(rows[joined].last, rows[i].last);
+        else
+            rows[++joined] = rows[i];
+    }
+    rows.resize(rows.empty() ? 0 : joined + 1);
+    int count = 0;
+    for (const Detail::PixelRun& run : rows)
+        count += run.last - run.first;
+    return count;
+}
+
 int BandThreadsFor(int asked)
 {
     if (asked > 0)
@@ -184,15 +210,34 @@ void FrameRenderer::Render()
         // A world that stays still is composed once and its rows copied after.
         world.KeepRows(width, height);
         _canvases->Prepare(width, height);
-        // The same world and the same canvases over the last frame drawn whole: the pixels are
-        // that frame's already.
-        const bool kept = lastWhole && world.Still() && _canvases->AllKept();
-        if (!kept)
+        // Over the last frame drawn whole, the rows where neither the world nor the canvases
+        // differ from it hold their pixels already: the same world and canvases draw none, and
+        // where only some rows differ (at most half the frame) only those are drawn, cut into
+        // bands.
+        g_bandRows.clear();
+        g_changedRows.clear();
+        const std::vector<Detail::PixelRun>* canvasRows = lastWhole ? _canvases->ChangedRows() : nullptr;
+        int drawn = height;
+        if (canvasRows != nullptr && world.ChangedRows(g_changedRows, height))
         {
-            _pool->Run(_bands, &FrameRenderer::DrawBand, this);
+            g_changedRows.insert(g_changedRows.end(), canvasRows->begin(), canvasRows->end());
+            const int changed = JoinFrameRows(g_changedRows);
+            if (changed * 2 <= height)
+            {
+                drawn = changed;
+                const int piece = std::max(1, (changed + _bands - 1) / _bands);
+                for (const Detail::PixelRun& run : g_changedRows)
+                    for (int y = run.first; y < run.last; y += piece)
+                        g_bandRows.push_back({y, std::min(run.last, y + piece)});
+            }
+        }
+        if (drawn != 0)
+        {
+            const int bands = g_bandRows.empty() ? _bands : static_cast<int>(g_bandRows.size());
+            _pool->Run(bands, &FrameRenderer::DrawBand, this);
             world.RowsDrawn();
         }
-        _canvases->FrameDrawn(kept);
+        _canvases->FrameDrawn(drawn);
     }
     else if (_options.path == FramePath::Reference)
     {
@@ -211,8 +256,13 @@ void FrameRenderer::DrawBand(void* context, int band, int thread)
     auto& self = *static_cast<FrameRenderer*>(context);
     const int width = self._width;
     const int height = self._height;
-    const int y0 = static_cast<int>(static_cast<long long>(band) * height / self._bands);
-    const int y1 = static_cast<int>(static_cast<long long>(band + 1) * height / self._bands);
+    int y0 = static_cast<int>(static_cast<long long>(band) * height / self._bands);
+    int y1 = static_cast<int>(static_cast<long long>(band + 1) * height / self._bands);
+    if (!g_bandRows.empty())
+    {
+        y0 = g_bandRows[static_cast<std::size_t>(band)].first;
+        y1 = g_bandRows[static_cast<std::size_t>(band)].last;
+    }
     Detail::SpanScratch& scratch = self._scratch[static_cast<std::size_t>(thread)];
     std::uint32_t* pixels = self._pixels.data();
     auto rows = [&](int from, int to)

@@ -742,8 +742,9 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
 {
     // A world (renderers, one cut by a mask) under two canvas layers (pictures, a label). Once
     // the world's rows are copied and every layer is kept, a frame leaves the last frame's pixels
-    // as they are; each change must show at the very next frame, pixel for pixel as the reference,
-    // and the frames after it are left as they are again.
+    // as they are; each change must show at the very next frame, pixel for pixel as the reference
+    // (drawing only the rows it reaches where it can), and the frames after it are left as they
+    // are again.
     Camera& camera = MakeCamera(4.87f);
     auto shape = Gradient(200, 300, true, FilterMode::Bilinear);
     auto other = Gradient(120, 160, false, FilterMode::Bilinear);
@@ -795,27 +796,30 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
     EXPECT_TRUE(Same(Draw({1, FramePath::Reference}), left));
     EXPECT_EQ(captured(), leftCapture);
 
+    // `part`: only the rows it reaches are drawn again.
     struct Change
     {
         const char* what;
+        bool part;
         std::function<void()> apply;
     };
     const std::vector<Change> changes = {
-        {"a colour", [&] { scaled.SetColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
-        {"a picture's pixels", [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
-        {"a label's text", [&] { word.SetText("Still 8"); }},
-        {"a place", [&] { own.GetRectTransform().SetAnchoredPosition({160.5f, 610}); }},
-        {"a size", [&] { scaled.GetRectTransform().SetSizeDelta({90, 110}); }},
-        {"a hidden image", [&] { own.GetGameObject().SetActive(false); }},
-        {"a layer disabled", [&] { bar.SetEnabled(false); }},
-        {"the layer enabled again", [&] { bar.SetEnabled(true); }},
-        {"a renderer moved", [&] { moved.GetTransform().SetPosition({-1.9f, -3, 0}); }},
-        {"a world picture's pixels", [&] { other->SetPixel(60, 80, Color32{0, 255, 0, 255}); }},
-        {"the background", [&] { camera.SetBackgroundColor(Color(0.5f, 0.1f, 0.1f, 1)); }},
-        {"the screen's size", [&] { Screen::SetResolution(400, 900); }},
-        {"the camera disabled", [&] { camera.SetEnabled(false); }},
-        {"a layer's order without a world", [&] { bar.SetSortingOrder(-1); }},
-        {"the camera enabled again", [&] { camera.SetEnabled(true); }},
+        {"a colour", true, [&] { scaled.SetColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
+        {"a picture's pixels", false, [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
+        {"a label's text", true, [&] { word.SetText("Still 8"); }},
+        {"a place", true, [&] { own.GetRectTransform().SetAnchoredPosition({160.5f, 610}); }},
+        {"a size", true, [&] { scaled.GetRectTransform().SetSizeDelta({90, 110}); }},
+        {"a hidden image", false, [&] { own.GetGameObject().SetActive(false); }},
+        {"a layer disabled", false, [&] { bar.SetEnabled(false); }},
+        {"the layer enabled again", false, [&] { bar.SetEnabled(true); }},
+        {"a renderer moved", true, [&] { moved.GetTransform().SetPosition({-1.9f, -3, 0}); }},
+        {"a world picture's pixels", true, [&] { other->SetPixel(60, 80, Color32{0, 255, 0, 255}); }},
+        {"the background", false, [&] { camera.SetBackgroundColor(Color(0.5f, 0.1f, 0.1f, 1)); }},
+        {"the screen's size", false, [&] { Screen::SetResolution(400, 900); }},
+        {"the camera disabled", false, [&] { camera.SetEnabled(false); }},
+        {"a layer's order without a world", false, [&] { bar.SetSortingOrder(-1); }},
+        {"a colour without a world", true, [&] { scaled.SetColor(Color(0.3f, 0.9f, 0.5f, 1)); }},
+        {"the camera enabled again", false, [&] { camera.SetEnabled(true); }},
     };
     for (std::size_t i = 0; i < changes.size(); ++i)
     {
@@ -828,6 +832,11 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
         const Pixels unchanged = pixelsNow();
         changes[i].apply();
         EXPECT_FALSE(stillAfter(1)) << "the changed frame is drawn";
+        if (changes[i].part)
+        {
+            EXPECT_LT(Detail::CanvasRenderer::RowsDrawnLast(), Screen::Height())
+                << "only the rows it reaches";
+        }
         const Pixels changed = pixelsNow();
         EXPECT_FALSE(Same(changed, unchanged)) << "the change shows";
         EXPECT_TRUE(stillAfter(3)) << "left as it is again";

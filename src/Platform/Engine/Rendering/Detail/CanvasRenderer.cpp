@@ -36,8 +36,12 @@ namespace
 constexpr std::uint64_t KeepUnusedFrames = 120;
 // Screen coordinates beyond this many pixels are held there, so that fixed point never overflows.
 constexpr float FarOff = 1 << 20;
-// Frames whose pixels were the last frame's (main thread).
+// Commands of a frame that may differ from the last frame's for their rows alone to be drawn
+// again: beyond it most of the picture changed (a list scrolled), and the frame is drawn whole.
+constexpr std::size_t MostChangedCommands = 64;
+// Frames whose pixels were the last frame's, and the rows the last frame drew (main thread).
 std::uint64_t g_canvasFramesKept = 0;
+int g_canvasRowsDrawn = 0;
 
 Color Multiply(const Color& a, const Color& b)
 {
@@ -187,11 +191,12 @@ bool CanvasRenderer::BeginFrame()
     return std::exchange(_targetWhole, false);
 }
 
-void CanvasRenderer::FrameDrawn(bool kept)
+void CanvasRenderer::FrameDrawn(int rows)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     _targetWhole = true;
-    if (kept)
+    g_canvasRowsDrawn = rows;
+    if (rows == 0)
         ++g_canvasFramesKept;
 }
 
@@ -200,11 +205,17 @@ std::uint64_t CanvasRenderer::FramesKept()
     return g_canvasFramesKept;
 }
 
+int CanvasRenderer::RowsDrawnLast()
+{
+    return g_canvasRowsDrawn;
+}
+
 void CanvasRenderer::Prepare(int width, int height)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     ++_frame;
-    _allKept = false;
+    _rowsKnown = false;
+    _changed.clear();
     const std::uint64_t epoch = ChangeStamps::Advance();
     const bool sameScreen = width == _width && height == _height;
     _width = width;
@@ -223,16 +234,24 @@ void CanvasRenderer::Prepare(int width, int height)
     const bool sameLayers = sameScreen && _layers == _layersBefore;
     if (_drawn.size() < _layers.size())
         _drawn.resize(_layers.size());
-    bool allKept = sameLayers;
+    bool rowsKnown = sameLayers;
     for (std::size_t i = 0; i < _layers.size(); ++i)
     {
         Layer& layer = _drawn[i];
-        if (sameLayers && layer.canvas == _layers[i] && Unchanged(layer))
+        const bool same = sameLayers && layer.canvas == _layers[i];
+        if (same && Unchanged(layer))
         {
             Reuse(layer);
             continue;
         }
-        allKept = false;
+        // The last frame's commands of this layer, to find the rows that differ.
+        rowsKnown = rowsKnown && same;
+        if (rowsKnown)
+        {
+            std::swap(layer.commands, _before.commands);
+            std::swap(layer.triangles, _before.triangles);
+            std::swap(layer.textures, _before.textures);
+        }
         layer.canvas = _layers[i];
         layer.built = epoch;
         layer.commands.clear();
@@ -242,10 +261,26 @@ void CanvasRenderer::Prepare(int width, int height)
         _building = &layer;
         PrepareLayer(*_layers[i]);
         _building = nullptr;
+        rowsKnown = rowsKnown && AddChangedRows(layer);
     }
     _layerCount = _layers.size();
     _layersBefore = _layers;
-    _allKept = allKept;
+    if (rowsKnown)
+    {
+        // Sorted and joined.
+        std::sort(_changed.begin(), _changed.end(),
+                  [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; });
+        std::size_t joined = 0;
+        for (std::size_t i = 1; i < _changed.size(); ++i)
+        {
+            if (_changed[i].first <= _changed[joined].last)
+                _changed[joined].last = std::max(_changed[joined].last, _changed[i].last);
+            else
+                _changed[++joined] = _changed[i];
+        }
+        _changed.resize(_changed.empty() ? 0 : joined + 1);
+        _rowsKnown = true;
+    }
     std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::swap(_missed, _missedBefore);
     _missed.clear();
@@ -272,6 +307,59 @@ bool CanvasRenderer::Unchanged(const Layer& layer) const
             texture.Width() != use.width || texture.Height() != use.height ||
             texture.FilterMode() != use.filter)
             return false;
+    }
+    return true;
+}
+
+bool CanvasRenderer::AddChangedRows(const Layer& layer)
+{
+    const Layer& before = _before;
+    if (layer.commands.size() != before.commands.size() || layer.textures.size() != before.textures.size())
+        return false;
+    // The pictures read, their content and size as they were: the commands read their texels.
+    for (std::size_t i = 0; i < layer.textures.size(); ++i)
+    {
+        const TextureUse& a = layer.textures[i];
+        const TextureUse& b = before.textures[i];
+        if (a.texture != b.texture || a.content != b.content || a.width != b.width || a.height != b.height ||
+            a.filter != b.filter)
+            return false;
+    }
+    auto same = [](float a, float b)
+    { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    auto sameSource = [&same](const TexelSource& a, const TexelSource& b)
+    {
+        return a.pixels == b.pixels && a.coverage == b.coverage && a.stride == b.stride && a.x0 == b.x0 &&
+               a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 && a.bilinear == b.bilinear &&
+               same(a.rx0, b.rx0) && same(a.ry0, b.ry0) && same(a.rx1, b.rx1) && same(a.ry1, b.ry1);
+    };
+    auto sameTriangle = [&same](const Triangle& a, const Triangle& b)
+    {
+        for (int k = 0; k < 3; ++k)
+            if (a.x[k] != b.x[k] || a.y[k] != b.y[k])
+                return false;
+        return same(a.u0, b.u0) && same(a.ux, b.ux) && same(a.uy, b.uy) && same(a.v0, b.v0) &&
+               same(a.vx, b.vx) && same(a.vy, b.vy) && a.rowFirst == b.rowFirst && a.rowLast == b.rowLast;
+    };
+    for (std::size_t i = 0; i < layer.commands.size(); ++i)
+    {
+        const Command& a = layer.commands[i];
+        const Command& b = before.commands[i];
+        bool equal = sameSource(a.source, b.source) && a.tint == b.tint && a.plain == b.plain &&
+                     a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 && a.box.x1 == b.box.x1 &&
+                     a.box.y1 == b.box.y1 && same(a.u, b.u) && same(a.du, b.du) && same(a.vTop, b.vTop) &&
+                     same(a.top, b.top) && same(a.dv, b.dv) && a.triangleCount == b.triangleCount &&
+                     a.content == b.content && a.rendering == b.rendering;
+        for (std::uint32_t t = 0; equal && t < a.triangleCount; ++t)
+            equal = sameTriangle(layer.triangles[a.firstTriangle + t], before.triangles[b.firstTriangle + t]);
+        if (equal)
+            continue;
+        if (_changed.size() >= 2 * MostChangedCommands)
+            return false;
+        // A command's rows: [box.y0, box.y1), its rectangle's or its triangles'.
+        for (const Command* c : {&a, &b})
+            if (c->box.y0 < c->box.y1)
+                _changed.push_back({c->box.y0, c->box.y1});
     }
     return true;
 }
@@ -520,7 +608,10 @@ void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
             text.stride = piece.pixelWidth;
             text.bilinear = true;
             _mesh.AddQuad(x0, top - piece.height, x0 + piece.width, top, 0, 1, 1, 0);
+            const std::size_t first = _building->commands.size();
             AddMesh(&text, piece.pixelWidth, piece.pixelHeight, toWorld, textColor(run), clip);
+            for (std::size_t i = first; i < _building->commands.size(); ++i)
+                _building->commands[i].rendering = entry->rendering;
             continue;
         }
         // An inline sprite of the label's sheet: its own colour, the text's when tinted, else white.
@@ -572,6 +663,7 @@ CanvasRenderer::LabelEntry& CanvasRenderer::Rendered(const Label& label, float p
         return entry.pieces[used];
     };
     entry.label = Ref<Label>(const_cast<Label*>(&label));
+    entry.rendering = ++_renderings;
     entry.revision = label.Revision();
     entry.width = r.width;
     entry.height = r.height;

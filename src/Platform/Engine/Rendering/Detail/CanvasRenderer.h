@@ -24,9 +24,9 @@
 // same canvases allocates nothing.
 //
 // It also knows whether the frame renderer's target holds the last frame whole (`BeginFrame`,
-// `FrameDrawn`): a frame whose layers were all kept, over a world that is the last frame's
-// (WorldCompositor::Still), on a target whose last frame was drawn whole, has that frame's pixels
-// already, and the frame renderer leaves them as they are. Rendering room only.
+// `FrameDrawn`), and which rows of the layers differ from the last frame's (`ChangedRows`): over
+// the last frame drawn whole, the frame renderer draws only the rows where the layers or the
+// world (WorldCompositor::ChangedRows) differ, and none when nothing does. Rendering room only.
 
 #include "Platform/Engine/Color.h"
 #include "Platform/Engine/Forward.h"
@@ -52,19 +52,24 @@ public:
 
     // Main thread: freezes what the canvas layers draw on a target of this size.
     void Prepare(int width, int height);
-    // Main thread, after Prepare: whether the layers are the last frame's, every one kept as it
-    // was (the same layers in the same order on a screen of the same size, none made again).
-    bool AllKept() const { return _allKept; }
+    // Main thread, after Prepare: when the layers are the last frame's but for some made again
+    // whose commands are the last frame's in number and pictures, the rows (top first, sorted and
+    // apart) that the commands differing from the last frame's reach, before and after: the
+    // other rows draw the last frame's pixels again. Null when anything else changed; empty when
+    // nothing did.
+    const std::vector<PixelRun>* ChangedRows() const { return _rowsKnown ? &_changed : nullptr; }
 
     // The frame renderer's target as far as the canvases know it. Main thread. `BeginFrame`
     // first in every frame: returns whether the target holds the last frame whole (every row of
     // it drawn); from then until `FrameDrawn` it is taken not to. `FrameDrawn` once every row of
-    // the frame is drawn, or the frame was left as it was because its pixels are the last frame's
-    // (`kept`).
+    // the frame that differs from the last one is drawn: `rows` of them, 0 for a frame left as it
+    // was because its pixels are the last frame's.
     bool BeginFrame();
-    void FrameDrawn(bool kept);
-    // Frames left as they were since the process started (for tests of the skipping).
+    void FrameDrawn(int rows);
+    // Frames left as they were since the process started, and the rows the last frame drew (for
+    // tests of what is drawn again).
     static std::uint64_t FramesKept();
+    static int RowsDrawnLast();
     // Any thread: draws rows [y0, y1) (top first) of the frozen layers over `frame`, rows of
     // `width` words.
     void DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch& scratch) const;
@@ -131,6 +136,8 @@ private:
         // (written by the bands that draw its rows), if any.
         std::uint64_t content = 0;
         SampleRows* rows = nullptr;
+        // A label's rendered text: the rendering its coverage comes from (LabelEntry::rendering).
+        std::uint64_t rendering = 0;
     };
     struct Triangle
     {
@@ -156,6 +163,8 @@ private:
         std::uint64_t revision = 0;
         float width = 0, height = 0, pixelScale = 0;
         std::uint64_t usedFrame = 0;
+        // Numbers every rendering of the pieces apart (their coverage keeps its room).
+        std::uint64_t rendering = 0;
         std::vector<LabelPiece> pieces;
     };
     // A picture a layer's commands read, as it was when they were made.
@@ -181,6 +190,9 @@ private:
 
     void PrepareLayer(const Canvas& canvas);
     bool Unchanged(const Layer& layer) const;
+    // Adds to _changed the rows of the commands of `layer`, made again, that differ from the
+    // last frame's (_before); false when they cannot be matched one for one, or too many differ.
+    bool AddChangedRows(const Layer& layer);
     // A kept layer: its labels and rows of samples stay in use.
     void Reuse(Layer& layer);
     void UseTexture(const Texture2D& texture);
@@ -211,8 +223,13 @@ private:
     int _width = 0;
     int _height = 0;
     std::uint64_t _frame = 0;
-    bool _allKept = false;
     bool _targetWhole = false;
+    bool _rowsKnown = false;
+    std::uint64_t _renderings = 0;
+    std::vector<PixelRun> _changed;
+    // The last frame's commands of the layer being made again, kept to compare (buffers swapped
+    // with the layer's, so that a frame allocates nothing).
+    Layer _before;
     std::unordered_map<const Label*, LabelEntry> _labels;
     std::unordered_map<SampleKey, SampleRows, SampleKeyHash> _samples;
     // Rows are kept from the second frame in a row that draws a key, so that a picture that moves

@@ -411,6 +411,18 @@ void WorldCompositor::ForgetRows()
     std::vector<std::uint32_t>().swap(_keptRows);
 }
 
+bool WorldCompositor::ChangedRows(std::vector<PixelRun>& rows, int height) const
+{
+    if (Still())
+        return true;
+    if (_rows != Rows::Partly)
+        return false;
+    // The kept rows go up from the bottom.
+    for (auto run = _dirty.rbegin(); run != _dirty.rend(); ++run)
+        rows.push_back({height - run->last, height - run->first});
+    return true;
+}
+
 void WorldCompositor::RowsDrawn()
 {
     PLATFORM_ASSERT_MAIN_THREAD();

@@ -104,6 +104,11 @@ public:
     // Main thread, after KeepRows: whether this frame's world is the last frame's: its kept rows
     // copied (the same picture as the last frame's), or no world now nor in the last frame.
     bool Still() const { return _rows == Rows::Copy || _stillWithout; }
+    // Main thread, after KeepRows: when this frame's world is the last frame's but for some rows,
+    // appends those rows to `rows` as the frame renderer's target counts them (top first, of a
+    // target `height` rows tall, sorted and apart) and returns true; false when the world is to
+    // be drawn whole (composed, or composed to keep its rows).
+    bool ChangedRows(std::vector<PixelRun>& rows, int height) const;
     // Main thread: drops the kept rows and what they were composed from (a frame renderer's rows
     // are its own: a new one composes its first frames again).
     void ForgetRows();
