@@ -193,11 +193,13 @@ char* PutQuotedText(const SinkRoom& room, char* at, std::string_view text);
 #endif
 }
 
-// With `Colon`, the colon that follows a map's key is written with it.
-template <bool Colon = false>
-[[gnu::always_inline]] inline char* PutQuoted(const SinkRoom& room, char* at, std::string_view text)
+// With `Colon`, the colon that follows a map's key is written with it; with `Lead`, the
+// character `lead` (a map's brace or comma) before it.
+template <bool Colon = false, bool Lead = false>
+[[gnu::always_inline]] inline char* PutQuoted(const SinkRoom& room, char* at, std::string_view text, char lead = 0)
 {
     // The usual short ASCII name or key: two looks at words that overlap, two copies.
+    constexpr size_t before = Lead ? 1 : 0;
     constexpr size_t after = Colon ? 2 : 1;
     const size_t size = text.size();
     const char* from = text.data();
@@ -205,7 +207,9 @@ template <bool Colon = false>
     {
         if (IsPlainWords(from, size))
         {
-            at = room.Reserve(at, 17 + after);
+            at = room.Reserve(at, before + 17 + after);
+            if constexpr (Lead)
+                *at++ = lead;
             at[0] = '"';
             std::memcpy(at + 1, from, 8);
             std::memcpy(at + size - 7, from + size - 8, 8);
@@ -222,7 +226,9 @@ template <bool Colon = false>
         std::memcpy(word + 4, from + size - 4, 4);
         if (IsPlainWord(word))
         {
-            at = room.Reserve(at, 9 + after);
+            at = room.Reserve(at, before + 9 + after);
+            if constexpr (Lead)
+                *at++ = lead;
             at[0] = '"';
             std::memcpy(at + 1, word, 4);
             std::memcpy(at + size - 3, word + 4, 4);
@@ -232,6 +238,8 @@ template <bool Colon = false>
             return at + size + 1 + after;
         }
     }
+    if constexpr (Lead)
+        at = room.Put(at, lead);
     at = PutQuotedText(room, at, text);
     if constexpr (Colon)
         at = room.Put(at, ':');
@@ -613,23 +621,26 @@ char* SinkWrite(const SinkRoom& room, char* at, const T& value)
     }
     else if constexpr (IsSinkMap<T>)
     {
-        at = room.Put(at, '{');
-        bool first = true;
+        if (value.empty())
+            return room.Put(at, std::string_view("{}"));
+        // Each key with the brace or comma before it.
+        char lead = '{';
         for (const auto& [key, item] : value)
         {
-            if (!first)
-                at = room.Put(at, ',');
-            first = false;
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(key)>, std::string>)
             {
-                at = PutQuoted<true>(room, at, key);
+                at = PutQuoted<true, true>(room, at, key, lead);
             }
             else
             {
-                at = room.Put(at, '"');
-                at = PutInteger(room, at, key);
-                at = room.Put(at, std::string_view("\":"));
+                at = room.Reserve(at, 2 + LongestInteger + 2);
+                at[0] = lead;
+                at[1] = '"';
+                at = PutDigits(at + 2, key);
+                std::memcpy(at, "\":", 2);
+                at += 2;
             }
+            lead = ',';
             at = SinkWrite(room, at, item);
         }
         return room.Put(at, '}');

@@ -64,14 +64,21 @@ bool SortByIdentifier(std::span<size_t> positions, IdOf idOf, Compare compare, P
     const size_t count = positions.size();
     if (count > std::numeric_limits<uint32_t>::max())
         return false;
+    // The records are read in the order they lie, then in the new order, out of the order they
+    // lie: ask for them early.
+    constexpr size_t Ahead = 32;
     std::vector<KeyedIndex> keyed(count);
     size_t largest = 0;
+    bool all = true;
     for (size_t i = 0; i < count; ++i)
     {
+        if (i + Ahead < count)
+            prefetch(positions[i + Ahead]);
         // The sign bit flipped, so that unsigned order is the identifiers' order.
         const auto id = static_cast<int32_t>(idOf(positions[i]));
         keyed[i] = {static_cast<uint32_t>(id) ^ 0x80000000u, static_cast<uint32_t>(i)};
         largest = std::max(largest, positions[i]);
+        all = all && positions[i] == i;
     }
     // The sorted positions are kept in the entries' indexes once checked.
     if (largest > std::numeric_limits<uint32_t>::max())
@@ -79,26 +86,32 @@ bool SortByIdentifier(std::span<size_t> positions, IdOf idOf, Compare compare, P
     SortByKey(keyed);
     if (count == 0)
         return true;
-    // The records are read in the new order, out of the order they lie: ask for them early.
-    constexpr size_t Ahead = 32;
-    for (size_t i = 0; i < std::min(count, Ahead); ++i)
-        prefetch(positions[keyed[i].Index]);
-    uint32_t previousIndex = keyed[0].Index;
-    size_t previous = positions[previousIndex];
-    keyed[0].Index = static_cast<uint32_t>(previous);
-    for (size_t i = 1; i < count; ++i)
-    {
-        if (i + Ahead < count)
-            prefetch(positions[keyed[i + Ahead].Index]);
-        const uint32_t index = keyed[i].Index;
-        const size_t current = positions[index];
-        const int order = compare(previous, current);
-        if (order > 0 || (order == 0 && previousIndex > index))
-            return false;
-        keyed[i].Index = static_cast<uint32_t>(current);
-        previous = current;
-        previousIndex = index;
-    }
+    // With every position in order (a whole set), an entry's index is its position.
+    const auto check = [&](auto positionOf) {
+        for (size_t i = 0; i < std::min(count, Ahead); ++i)
+            prefetch(positionOf(keyed[i].Index));
+        uint32_t previousIndex = keyed[0].Index;
+        size_t previous = positionOf(previousIndex);
+        keyed[0].Index = static_cast<uint32_t>(previous);
+        for (size_t i = 1; i < count; ++i)
+        {
+            if (i + Ahead < count)
+                prefetch(positionOf(keyed[i + Ahead].Index));
+            const uint32_t index = keyed[i].Index;
+            const size_t current = positionOf(index);
+            const int order = compare(previous, current);
+            if (order > 0 || (order == 0 && previousIndex > index))
+                return false;
+            keyed[i].Index = static_cast<uint32_t>(current);
+            previous = current;
+            previousIndex = index;
+        }
+        return true;
+    };
+    const bool checked = all ? check([](uint32_t index) { return size_t{index}; })
+                             : check([positions](uint32_t index) { return positions[index]; });
+    if (!checked)
+        return false;
     for (size_t i = 0; i < count; ++i)
         positions[i] = keyed[i].Index;
     return true;
@@ -152,7 +165,7 @@ public:
         {
             const auto idOf = [this](size_t position) { return _items[position]->Id; };
             const auto compare = [this](size_t a, size_t b) { return _items[a]->CompareTo(*_items[b]); };
-            const auto prefetch = [this](size_t position) { __builtin_prefetch(_items[position]); };
+            const auto prefetch = [this](size_t position) { __builtin_prefetch(&_items[position]->Id); };
             if (Detail::SortByIdentifier(positions, idOf, compare, prefetch))
                 return;
         }
