@@ -227,29 +227,30 @@ std::string HashValidator::HashWritten(void (*write)(Platform::Text::JsonSink&, 
 std::string HashValidator::CalculateHash(const IHashItems& items) const
 {
     // One hasher and one block buffer for the whole set. The items are visited in the order they
-    // lie, not chased across memory in the natural order; each digest is stored at its item's
-    // rank in the natural order (a store that completes while the next item is written and
-    // hashed), and the set's text, their checksums in that order, is then written a block
-    // buffer at a time.
+    // lie, not chased across memory in the natural order, and their digests kept in that order;
+    // the set's text, their checksums in natural order, is then written a block buffer at a time,
+    // the digests asked for a little ahead of their turn.
     const size_t count = items.Count();
     const std::vector<size_t> order = NaturalOrder(items, AllPositions(items));
-    std::vector<size_t> rankOf(count);
-    for (size_t rank = 0; rank < count; ++rank)
-        rankOf[order[rank]] = rank;
     ItemHasher hasher;
     std::vector<Platform::Crypto::Sha256Digest> digests(count);
     for (size_t position = 0; position < count; ++position)
-        digests[rankOf[position]] = hasher.Hash(items, position);
+        digests[position] = hasher.Hash(items, position);
     Platform::Crypto::Sha256Hasher& setHasher = hasher.Hasher();
     setHasher.Begin();
     constexpr size_t ChecksumsPerBuffer = 64;
+    constexpr size_t Ahead = 16;
     char buffer[ChecksumsPerBuffer * HexChecksumSize];
     for (size_t rank = 0; rank < count;)
     {
         const size_t end = std::min(count, rank + ChecksumsPerBuffer);
         char* at = buffer;
         for (; rank < end; ++rank, at += HexChecksumSize)
-            WriteHex(at, digests[rank]);
+        {
+            if (rank + Ahead < count)
+                __builtin_prefetch(&digests[order[rank + Ahead]]);
+            WriteHex(at, digests[order[rank]]);
+        }
         setHasher.Update(std::string_view(buffer, static_cast<size_t>(at - buffer)));
     }
     std::string out(HexChecksumSize, '\0');
