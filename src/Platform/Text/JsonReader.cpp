@@ -154,37 +154,6 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// Whether a string's contents hold an escape: long ones by the library, short ones eight bytes at
-// a time (the contents are followed by at least the closing quote and the parser's padding, so a
-// word that reaches past them stays inside the buffer; bytes past the end are masked off).
-[[gnu::always_inline]] inline bool HasBackslash(std::string_view text)
-{
-    if (text.size() > 64)
-        return std::memchr(text.data(), '\\', text.size()) != nullptr;
-    constexpr uint64_t Ones = 0x0101010101010101ull;
-    constexpr uint64_t Highs = 0x8080808080808080ull;
-    constexpr uint64_t Backslashes = Ones * static_cast<uint8_t>('\\');
-    size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8)
-    {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        const uint64_t x = word ^ Backslashes;
-        if (((x - Ones) & ~x & Highs) != 0)
-            return true;
-    }
-    const size_t left = text.size() - i;
-    if (left == 0)
-        return false;
-    // The last bytes in one word; a flag can only be wrong above a real match, and bytes above
-    // the contents are masked off.
-    uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    const uint64_t x = word ^ Backslashes;
-    const uint64_t mask = (uint64_t{1} << (left * 8)) - 1;
-    return ((x - Ones) & ~x & Highs & mask) != 0;
-}
-
 std::string_view TrimEnd(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.back()))
@@ -324,6 +293,7 @@ struct JsonReader::Impl : Detail::JsonCursor
         Position = state.Start.position();
         End = state.Start.End();
         Base = reinterpret_cast<const uint8_t*>(state.Data);
+        FramesLeft = static_cast<uint32_t>(JsonDocument::MaxDepth);
         Frames.reserve(16);
     }
 
@@ -351,11 +321,13 @@ struct JsonReader::Impl : Detail::JsonCursor
     {
         Frame& frame = Frames.emplace_back();
         Top = &frame;
+        --FramesLeft;
         return frame;
     }
     void PopFrame()
     {
         Frames.pop_back();
+        ++FramesLeft;
         Top = Frames.empty() ? nullptr : &Frames.back();
     }
 
@@ -412,7 +384,7 @@ struct JsonReader::Impl : Detail::JsonCursor
             // bytes); one with escapes is decoded, and checked, when it is taken.
             Next.Kind = JsonTokenKind::String;
             Next.Text = token.substr(1, token.size() - 2);
-            Next.Payload = HasBackslash(Next.Text);
+            Next.Payload = Detail::HasBackslash(Next.Text);
             break;
         }
         case 't':
@@ -512,22 +484,6 @@ struct JsonReader::Impl : Detail::JsonCursor
         Next.Kind = JsonTokenKind::Float;
     }
 
-    // The usual member, read without the careful path's steps: its separator (none before the
-    // first), its name without an escape and with its closing quote just before the colon, and a
-    // value after the colon, all within the index. False, with nothing changed, for anything else,
-    // which the careful path then reads (and fails) as before.
-    [[gnu::always_inline]] bool TryPlainMember(Frame& frame, std::string_view& name)
-    {
-        std::string_view raw;
-        if (!FindPlainMember(frame, raw) || HasBackslash(raw))
-            return false;
-        TakePlainMember(frame);
-        frame.Key = raw;
-        frame.HasKey = true;
-        name = raw;
-        return true;
-    }
-
     // The first byte of the next value's token (one is there: not at the end).
     char FirstByte() const { return static_cast<char>(Base[*Position]); }
     // Whether the next value is a container that opens with `bracket`.
@@ -581,7 +537,7 @@ struct JsonReader::Impl : Detail::JsonCursor
 
     void Open(bool object)
     {
-        if (Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
+        if (FramesLeft == 0)
             throw JsonException("JSON nesting is deeper than " + std::to_string(JsonDocument::MaxDepth) + " levels",
                                 Path());
         Consumed();
@@ -712,31 +668,6 @@ void JsonReader::BeginObject()
 
 namespace
 {
-bool NextMemberCarefully(JsonReader&, JsonReader::Impl& r, Frame& frame, std::string_view& name);
-} // namespace
-
-bool JsonReader::NextMember(std::string_view& name)
-{
-    Impl& r = *_impl;
-    PLATFORM_DEBUG_ASSERT(!r.Frames.empty() && r.Frames.back().Object, "NextMember outside an object");
-    PLATFORM_DEBUG_ASSERT(!r.HasNext, "the previous member's value was not read");
-    Frame& frame = r.Frames.back();
-    r.Classified = false;
-    // Between two members the place is the object's own.
-    frame.HasKey = false;
-    if (r.TryPlainMember(frame, name))
-        return true;
-    if (!r.TokensEnd() && r.Base[*r.Position] == '}')
-    {
-        ++r.Position;
-        r.PopFrame();
-        return false;
-    }
-    return NextMemberCarefully(*this, r, frame, name);
-}
-
-namespace
-{
 // Every other member, and the object's end, with the grammar's checks one token at a time.
 [[gnu::noinline]] bool NextMemberCarefully(JsonReader&, JsonReader::Impl& r, Frame& frame,
                                            std::string_view& name)
@@ -771,7 +702,7 @@ namespace
     // The name as it stands in the text, unless it holds an escape.
     const std::string_view quoted = TrimEnd(r.Previous());
     const std::string_view raw = quoted.substr(1, quoted.size() - 2);
-    if (!HasBackslash(raw))
+    if (!Detail::HasBackslash(raw))
     {
         frame.Key = raw;
     }
@@ -798,7 +729,7 @@ JsonMemberMatch JsonReader::OtherMember(std::string_view raw, std::string_view& 
 {
     Impl& r = *_impl;
     Frame& frame = *r.Top;
-    frame.Key = HasBackslash(raw) ? r.Decode(raw) : raw;
+    frame.Key = Detail::HasBackslash(raw) ? r.Decode(raw) : raw;
     frame.HasKey = true;
     name = frame.Key;
     return JsonMemberMatch::Other;
@@ -814,72 +745,6 @@ JsonMemberMatch JsonReader::NextMemberOtherwise(std::string_view& name)
         return JsonMemberMatch::End;
     }
     return NextMemberCarefully(*this, r, *r.Top, name) ? JsonMemberMatch::Other : JsonMemberMatch::End;
-}
-
-namespace
-{
-// The name of a string token at `quote` ending just before its colon at `colon`, spelt as expected.
-[[gnu::always_inline]] inline bool NamedAs(const uint8_t* base, uint32_t quote, uint32_t colon, std::string_view expected)
-{
-    return colon >= quote + 2 && base[colon - 1] == '"' &&
-           Detail::SpeltAs(std::string_view(reinterpret_cast<const char*>(base) + quote + 1, colon - quote - 2),
-                           expected);
-}
-
-// The integer token in [first, last) when plain and within [min, max]: digits alone the usual
-// way, anything else (a sign, blanks after it) as the reads take it.
-[[gnu::always_inline]] inline bool PlainIntegerWithin(const uint8_t* first, const uint8_t* last, int64_t min, int64_t max,
-                                                      int64_t& value)
-{
-    const ptrdiff_t length = last - first;
-    if (length >= 1 && length <= 18 && (length == 1 || first[0] != '0'))
-    {
-        uint64_t magnitude = 0;
-        const uint8_t* c = first;
-        for (; c != last; ++c)
-        {
-            const unsigned digit = static_cast<unsigned>(*c) - '0';
-            if (digit > 9)
-                break;
-            magnitude = magnitude * 10 + digit;
-        }
-        if (c == last)
-        {
-            value = static_cast<int64_t>(magnitude);
-            return value >= min && value <= max;
-        }
-    }
-    return Detail::JsonCursor::PlainInteger(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last),
-                                            value) &&
-           value >= min && value <= max;
-}
-} // namespace
-
-bool JsonReader::TryReadIntegerPair(std::string_view firstName, int64_t firstMin, int64_t firstMax, int64_t& first,
-                                    std::string_view secondName, int64_t secondMin, int64_t secondMax,
-                                    int64_t& second)
-{
-    Impl& r = *_impl;
-    // { "first" : 1 , "second" : 2 }: nine tokens, the last within the index.
-    const uint32_t* const p = r.Position;
-    if (!r.HasNext || r.Classified || r.End - p < 9)
-        return false;
-    const uint8_t* const base = r.Base;
-    if (base[p[0]] != '{' || base[p[1]] != '"' || base[p[2]] != ':' || base[p[4]] != ',' || base[p[5]] != '"' ||
-        base[p[6]] != ':' || base[p[8]] != '}' || r.Frames.size() >= static_cast<size_t>(JsonDocument::MaxDepth))
-        return false;
-    int64_t a = 0;
-    int64_t b = 0;
-    if (!NamedAs(base, p[1], p[2], firstName) || !NamedAs(base, p[5], p[6], secondName) ||
-        !PlainIntegerWithin(base + p[3], base + p[4], firstMin, firstMax, a) ||
-        !PlainIntegerWithin(base + p[7], base + p[8], secondMin, secondMax, b))
-        return false;
-    first = a;
-    second = b;
-    r.Position = p + 9;
-    r.Classified = false;
-    r.HasNext = false;
-    return true;
 }
 
 void JsonReader::Skip()

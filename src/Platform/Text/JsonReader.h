@@ -95,6 +95,7 @@ struct JsonCursor
     const uint32_t* End = nullptr;      // past the last token
     const uint8_t* Base = nullptr;      // the text the index points into
     JsonFrame* Top = nullptr;           // the innermost open container; none at the top
+    uint32_t FramesLeft = 0;            // containers that may still open (the nesting limit)
     bool HasNext = true;                // a value's token is next
     bool Classified = false;            // the next value was looked over by the careful reads
 
@@ -205,6 +206,71 @@ struct JsonCursor
         if (a[i] != b[i])
             return false;
     return true;
+}
+
+// Whether a string's contents hold an escape: long ones by the library, short ones eight bytes at
+// a time (the contents are followed by at least the closing quote and the parser's padding, so a
+// word that reaches past them stays inside the buffer; bytes past the end are masked off).
+[[gnu::always_inline]] inline bool HasBackslash(std::string_view text)
+{
+    if (text.size() > 64)
+        return std::memchr(text.data(), '\\', text.size()) != nullptr;
+    constexpr uint64_t Ones = 0x0101010101010101ull;
+    constexpr uint64_t Highs = 0x8080808080808080ull;
+    constexpr uint64_t Backslashes = Ones * static_cast<uint8_t>('\\');
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const uint64_t x = word ^ Backslashes;
+        if (((x - Ones) & ~x & Highs) != 0)
+            return true;
+    }
+    const size_t left = text.size() - i;
+    if (left == 0)
+        return false;
+    // The last bytes in one word; a flag can only be wrong above a real match, and bytes above
+    // the contents are masked off.
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const uint64_t x = word ^ Backslashes;
+    const uint64_t mask = (uint64_t{1} << (left * 8)) - 1;
+    return ((x - Ones) & ~x & Highs & mask) != 0;
+}
+
+// The name of a string token at `quote` ending just before its colon at `colon`, spelt as expected.
+[[gnu::always_inline]] inline bool NamedAs(const uint8_t* base, uint32_t quote, uint32_t colon, std::string_view expected)
+{
+    return colon >= quote + 2 && base[colon - 1] == '"' &&
+           SpeltAs(std::string_view(reinterpret_cast<const char*>(base) + quote + 1, colon - quote - 2), expected);
+}
+
+// The integer token in [first, last) when plain and within [min, max]: digits alone the usual
+// way, anything else (a sign, blanks after it) as the reads take it.
+[[gnu::always_inline]] inline bool PlainIntegerWithin(const uint8_t* first, const uint8_t* last, int64_t min, int64_t max,
+                                                      int64_t& value)
+{
+    const ptrdiff_t length = last - first;
+    if (length >= 1 && length <= 18 && (length == 1 || first[0] != '0'))
+    {
+        uint64_t magnitude = 0;
+        const uint8_t* c = first;
+        for (; c != last; ++c)
+        {
+            const unsigned digit = static_cast<unsigned>(*c) - '0';
+            if (digit > 9)
+                break;
+            magnitude = magnitude * 10 + digit;
+        }
+        if (c == last)
+        {
+            value = static_cast<int64_t>(magnitude);
+            return value >= min && value <= max;
+        }
+    }
+    return JsonCursor::PlainInteger(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last), value) &&
+           value >= min && value <= max;
 }
 } // namespace Detail
 
@@ -320,6 +386,53 @@ private:
     frame.HasKey = true;
     name = raw;
     return JsonMemberMatch::Expected;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::NextMember(std::string_view& name)
+{
+    Detail::JsonCursor& c = *_cursor;
+    PLATFORM_DEBUG_ASSERT(c.Top != nullptr && c.Top->Object, "NextMember outside an object");
+    PLATFORM_DEBUG_ASSERT(!c.HasNext, "the previous member's value was not read");
+    Detail::JsonFrame& frame = *c.Top;
+    c.Classified = false;
+    // Between two members the place is the object's own.
+    frame.HasKey = false;
+    std::string_view raw;
+    if (!c.FindPlainMember(frame, raw) || Detail::HasBackslash(raw)) [[unlikely]]
+        return NextMemberOtherwise(name) != JsonMemberMatch::End;
+    c.TakePlainMember(frame);
+    frame.Key = raw;
+    frame.HasKey = true;
+    name = raw;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::TryReadIntegerPair(std::string_view firstName, int64_t firstMin,
+                                                                  int64_t firstMax, int64_t& first,
+                                                                  std::string_view secondName, int64_t secondMin,
+                                                                  int64_t secondMax, int64_t& second)
+{
+    Detail::JsonCursor& c = *_cursor;
+    // { "first" : 1 , "second" : 2 }: nine tokens, the last within the index.
+    const uint32_t* const p = c.Position;
+    if (!c.HasNext || c.Classified || c.End - p < 9 || c.FramesLeft == 0)
+        return false;
+    const uint8_t* const base = c.Base;
+    if (base[p[0]] != '{' || base[p[1]] != '"' || base[p[2]] != ':' || base[p[4]] != ',' || base[p[5]] != '"' ||
+        base[p[6]] != ':' || base[p[8]] != '}')
+        return false;
+    int64_t a = 0;
+    int64_t b = 0;
+    if (!Detail::NamedAs(base, p[1], p[2], firstName) || !Detail::NamedAs(base, p[5], p[6], secondName) ||
+        !Detail::PlainIntegerWithin(base + p[3], base + p[4], firstMin, firstMax, a) ||
+        !Detail::PlainIntegerWithin(base + p[7], base + p[8], secondMin, secondMax, b))
+        return false;
+    first = a;
+    second = b;
+    c.Position = p + 9;
+    c.Classified = false;
+    c.HasNext = false;
+    return true;
 }
 
 [[gnu::always_inline]] inline int64_t JsonReader::ReadInteger(int64_t min, int64_t max)

@@ -130,7 +130,7 @@ struct JsonTraits<T, std::enable_if_t<Detail::IsPlainInteger<T>>>
         else
             writer.UInt64(value);
     }
-    static void Read(JsonReader& reader, T& value)
+    [[gnu::always_inline]] static void Read(JsonReader& reader, T& value)
     {
         if constexpr (std::is_signed_v<T>)
             value = static_cast<T>(reader.ReadInteger(std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
@@ -798,17 +798,45 @@ class RecordTraits
             return index < Count ? Names[index] : std::string_view();
     }
 
-    template <typename Table, typename Target>
-    static void ReadMembers(JsonReader& reader, const Table& readers, Target& target)
+    // The reader of member I: in place, or into its staging slot.
+    template <size_t I, typename Target>
+    [[gnu::always_inline]] static void ReadMemberOf(JsonReader& reader, Target& target)
+    {
+        if constexpr (std::is_same_v<Target, T>)
+            ReadMemberInPlace<I>(reader, target);
+        else
+            ReadMemberStaged<I>(reader, target);
+    }
+
+    // Member I when it comes next in declared order (spelt as declared, or camel case): read, and
+    // true; otherwise false with the match as NextMember gave it (the member not read yet).
+    template <size_t I, typename Target>
+    [[gnu::always_inline]] static bool ReadInOrder(JsonReader& reader, Target& target, std::string_view& name,
+                                                   JsonMemberMatch& match)
+    {
+        match = reader.NextMember(name, Names[I]);
+        if (match != JsonMemberMatch::Expected) [[unlikely]]
+            return false;
+        ReadMemberOf<I>(reader, target);
+        return true;
+    }
+
+    template <typename Table, typename Target, size_t... I>
+    static void ReadMembers(JsonReader& reader, const Table& readers, Target& target, std::index_sequence<I...>)
     {
         reader.BeginObject();
         std::string_view name;
-        // Members usually arrive in declared order: the reader matches the next declared name
-        // itself, and only a member out of order or spelt otherwise is looked up.
-        size_t next = 0;
+        JsonMemberMatch match = JsonMemberMatch::End;
+        // Members usually arrive in declared order: each declared name is matched in turn, its
+        // member read by its own code; from the first member out of order (or spelt otherwise),
+        // or an early end, the loop below takes over.
+        size_t next = Count;
+        const bool inOrder = (... && (ReadInOrder<I>(reader, target, name, match) || (next = I, false)));
+        // Otherwise next is the member expected where the order broke, and match what came instead.
+        if (inOrder)
+            match = reader.NextMember(name, DeclaredNameAt(Count));
         for (;;)
         {
-            const JsonMemberMatch match = reader.NextMember(name, DeclaredNameAt(next));
             if (match == JsonMemberMatch::End)
                 return;
             size_t index = next;
@@ -818,12 +846,14 @@ class RecordTraits
                 if (found < 0)
                 {
                     reader.Skip();
+                    match = reader.NextMember(name, DeclaredNameAt(next));
                     continue;
                 }
                 index = static_cast<size_t>(found);
             }
             readers[index](reader, target);
             next = index + 1;
+            match = reader.NextMember(name, DeclaredNameAt(next));
         }
     }
 
@@ -842,14 +872,14 @@ public:
     static void ReadInPlace(JsonReader& reader, T& value)
     {
         static constexpr auto readers = InPlaceReaders(std::make_index_sequence<Count>{});
-        ReadMembers(reader, readers, value);
+        ReadMembers(reader, readers, value, std::make_index_sequence<Count>{});
     }
 
     static T CreateByConstructor(JsonReader& reader)
     {
         static constexpr auto readers = StagedReaders(std::make_index_sequence<Count>{});
         Staging staging{};
-        ReadMembers(reader, readers, staging);
+        ReadMembers(reader, readers, staging, std::make_index_sequence<Count>{});
         try
         {
             T value = Construct(staging, std::make_index_sequence<ConstructorCount>{});

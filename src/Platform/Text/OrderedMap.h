@@ -10,8 +10,11 @@
 // nobody modifies are safe.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -166,6 +169,22 @@ private:
                     return _index.find(K(key));
             }();
             return it == _index.end() ? npos : it->second;
+        }
+        if constexpr (std::is_same_v<K, std::string> && std::is_convertible_v<const KeyArg&, std::string_view>)
+        {
+            // Texts of the same length told apart by their last byte before the rest is compared
+            // (the keys read are often numbers of a few digits).
+            const std::string_view text(key);
+            const size_t size = text.size();
+            for (size_t i = 0; i < _entries.size(); ++i)
+            {
+                const std::string& entry = _entries[i].first;
+                if (entry.size() == size &&
+                    (size == 0 ||
+                     (entry[size - 1] == text[size - 1] && std::memcmp(entry.data(), text.data(), size - 1) == 0)))
+                    return i;
+            }
+            return npos;
         }
         for (size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i].first == key)
