@@ -575,10 +575,8 @@ bool JsonReader::PeekString() const
     return r.Classified ? r.Next.Kind == JsonTokenKind::String : r.FirstByte() == '"';
 }
 
-bool JsonReader::TryReadNull()
+bool JsonReader::TryReadNullCarefully()
 {
-    // A value that does not begin as null does not need looking at here: the read that follows
-    // looks at it (and fails a broken one at the same place).
     if (!_impl->AtEnd() && !_impl->Classified && _impl->FirstByte() != 'n')
         return false;
     if (AtEnd() || Peek() != JsonTokenKind::Null)
@@ -831,24 +829,11 @@ template <typename T> T ReadFloatingValue(JsonReader& reader, const Token& token
 
 } // namespace
 
-bool JsonReader::ReadBool()
+bool JsonReader::ReadBoolCarefully()
 {
     if (!_impl->AtEnd() && !_impl->Classified)
     {
-        // The literal alone (nothing after it up to the next token), then with blanks after it.
-        Impl& r = *_impl;
-        const uint32_t at = r.Position[0];
-        const uint32_t length = r.Position[1] - at;
-        if (length == 4 && std::memcmp(r.Base + at, "true", 4) == 0)
-        {
-            r.Consumed();
-            return true;
-        }
-        if (length == 5 && std::memcmp(r.Base + at, "false", 5) == 0)
-        {
-            r.Consumed();
-            return false;
-        }
+        // The literal with blanks after it (alone it was read inline).
         const std::string_view literal = TrimEnd(_impl->Current());
         if (literal == "true" || literal == "false")
         {

@@ -23,6 +23,7 @@
 // Texts handed out (strings, member names, raw values) stay valid while the reader and its
 // document live.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -128,10 +129,41 @@ struct JsonCursor
         HasNext = true;
     }
 
+    // Up to eight digits at `p` (`count` of them, 1 to 8) read as one word, with the bytes after
+    // them left out (the text is followed by the parser's padding, so the word stays within the
+    // buffer). False when one of them is not a digit.
+    [[gnu::always_inline]] static bool SmallDigits(const char* p, size_t count, uint64_t& value)
+    {
+        if constexpr (std::endian::native != std::endian::little)
+            return false;
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        // The digits in the high bytes, the first in the lowest of them; zero digits below.
+        const unsigned shift = static_cast<unsigned>(8 - count) * 8;
+        if (shift != 0)
+            word = (word << shift) | (0x3030303030303030ull >> (64 - shift));
+        if (((word & 0xF0F0F0F0F0F0F0F0ull) | (((word + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) !=
+            0x3333333333333333ull)
+            return false;
+        word = ((word & 0x0F0F0F0F0F0F0F0Full) * 2561) >> 8;
+        word = ((word & 0x00FF00FF00FF00FFull) * 6553601) >> 16;
+        value = ((word & 0x0000FFFF0000FFFFull) * 42949672960001ull) >> 32;
+        return true;
+    }
+
     // The integer of up to 18 digits in [first, last) (no sign but a minus, no leading zero,
     // nothing but blanks after it); false for any other text.
     [[gnu::always_inline]] static bool PlainInteger(const char* c, const char* const last, int64_t& value)
     {
+        // The usual one: up to eight digits and nothing after them.
+        const ptrdiff_t length = last - c;
+        uint64_t small = 0;
+        if (length >= 1 && length <= 8 && (length == 1 || *c != '0') &&
+            SmallDigits(c, static_cast<size_t>(length), small)) [[likely]]
+        {
+            value = static_cast<int64_t>(small);
+            return true;
+        }
         const bool negative = *c == '-';
         if (negative)
             ++c;
@@ -246,29 +278,10 @@ struct JsonCursor
            SpeltAs(std::string_view(reinterpret_cast<const char*>(base) + quote + 1, colon - quote - 2), expected);
 }
 
-// The integer token in [first, last) when plain and within [min, max]: digits alone the usual
-// way, anything else (a sign, blanks after it) as the reads take it.
+// The integer token in [first, last) when plain and within [min, max].
 [[gnu::always_inline]] inline bool PlainIntegerWithin(const uint8_t* first, const uint8_t* last, int64_t min, int64_t max,
                                                       int64_t& value)
 {
-    const ptrdiff_t length = last - first;
-    if (length >= 1 && length <= 18 && (length == 1 || first[0] != '0'))
-    {
-        uint64_t magnitude = 0;
-        const uint8_t* c = first;
-        for (; c != last; ++c)
-        {
-            const unsigned digit = static_cast<unsigned>(*c) - '0';
-            if (digit > 9)
-                break;
-            magnitude = magnitude * 10 + digit;
-        }
-        if (c == last)
-        {
-            value = static_cast<int64_t>(magnitude);
-            return value >= min && value <= max;
-        }
-    }
     return JsonCursor::PlainInteger(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(last), value) &&
            value >= min && value <= max;
 }
@@ -359,6 +372,8 @@ private:
     JsonMemberMatch NextMemberOtherwise(std::string_view& name);
     // A member of another name than the one expected.
     JsonMemberMatch OtherMember(std::string_view raw, std::string_view& name);
+    bool TryReadNullCarefully();
+    bool ReadBoolCarefully();
     int64_t ReadIntegerCarefully(int64_t min, int64_t max);
     uint64_t ReadUnsignedCarefully(uint64_t max);
 
@@ -433,6 +448,38 @@ private:
     c.Classified = false;
     c.HasNext = false;
     return true;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::TryReadNull()
+{
+    const Detail::JsonCursor& c = *_cursor;
+    // A value that does not begin as null does not need looking at here: the read that follows
+    // looks at it (and fails a broken one at the same place).
+    if (c.HasNext && !c.Classified && c.Base[*c.Position] != 'n') [[likely]]
+        return false;
+    return TryReadNullCarefully();
+}
+
+[[gnu::always_inline]] inline bool JsonReader::ReadBool()
+{
+    Detail::JsonCursor& c = *_cursor;
+    if (c.HasNext && !c.Classified) [[likely]]
+    {
+        // The literal alone (nothing after it up to the next token).
+        const uint32_t at = c.Position[0];
+        const uint32_t length = c.Position[1] - at;
+        if (length == 4 && std::memcmp(c.Base + at, "true", 4) == 0)
+        {
+            c.Consumed();
+            return true;
+        }
+        if (length == 5 && std::memcmp(c.Base + at, "false", 5) == 0)
+        {
+            c.Consumed();
+            return false;
+        }
+    }
+    return ReadBoolCarefully();
 }
 
 [[gnu::always_inline]] inline int64_t JsonReader::ReadInteger(int64_t min, int64_t max)

@@ -192,6 +192,11 @@ TEST(JsonNumbers, ShortFormsReadAsTheFullParseDoes)
                   "-9223372036854775808, 12 ,1.0]"),
               (std::vector<int64_t>{0, 0, 7, -42, 999999999999999999, -999999999999999999, 1000000000000000000,
                                     INT64_MAX, INT64_MIN, 12, 1}));
+    // Every count of digits around the eight read in one word, with blanks and a sign after them.
+    EXPECT_EQ(Json::Deserialize<std::vector<int64_t>>(
+                  "[9,10,908,7006,50047,100000,9999999,12345678,87654321,123456789,-12345678,87654321 ,\n40]"),
+              (std::vector<int64_t>{9, 10, 908, 7006, 50047, 100000, 9999999, 12345678, 87654321, 123456789, -12345678,
+                                    87654321, 40}));
     EXPECT_EQ(Json::Deserialize<std::vector<uint8_t>>("[0,255]"), (std::vector<uint8_t>{0, 255}));
 
     struct Failure
@@ -203,6 +208,7 @@ TEST(JsonNumbers, ShortFormsReadAsTheFullParseDoes)
              Failure{"[1,3000000000]", "Value 3000000000 is out of range for this integer (-2147483648 to 2147483647). Path '[1]'."},
              Failure{"[1,-3000000000]", "Value -3000000000 is out of range for this integer (-2147483648 to 2147483647). Path '[1]'."},
              Failure{"[1,01]", "Invalid JSON: a number is not valid. Path '[1]'."},
+             Failure{"[1,00000007]", "Invalid JSON: a number is not valid. Path '[1]'."},
              Failure{"[1,-]", "Invalid JSON: a number is not valid. Path '[1]'."},
              Failure{"[1,2x]", "Invalid JSON: a number is not valid. Path '[1]'."},
              Failure{"[1,1.5]", "Value 1.5 is not an integer. Path '[1]'."},
