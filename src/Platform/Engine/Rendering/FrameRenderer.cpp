@@ -41,17 +41,7 @@ std::vector<Detail::PixelRun> g_changedRows;
 // Sorts and joins `rows`; returns how many rows they cover.
 int JoinFrameRows(std::vector<Detail::PixelRun>& rows)
 {
-    std::sort(rows.begin(), rows.end(),
-              [](const Detail::PixelRun& a, const Detail::PixelRun& b) { return a.first < b.first; });
-    std::size_t joined = 0;
-    for (std::size_t i = 1; i < rows.size(); ++i)
-    {
-        if (rows[i].first <= rows[joined].last)
-            rows[joined].last = std::max(rows[joined].last, rows[i].last);
-        else
-            rows[++joined] = rows[i];
-    }
-    rows.resize(rows.empty() ? 0 : joined + 1);
+    Detail::SortAndJoin(rows);
     int count = 0;
     for (const Detail::PixelRun& run : rows)
         count += run.last - run.first;

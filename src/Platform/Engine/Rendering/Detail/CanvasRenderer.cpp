@@ -267,18 +267,7 @@ void CanvasRenderer::Prepare(int width, int height)
     _layersBefore = _layers;
     if (rowsKnown)
     {
-        // Sorted and joined.
-        std::sort(_changed.begin(), _changed.end(),
-                  [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; });
-        std::size_t joined = 0;
-        for (std::size_t i = 1; i < _changed.size(); ++i)
-        {
-            if (_changed[i].first <= _changed[joined].last)
-                _changed[joined].last = std::max(_changed[joined].last, _changed[i].last);
-            else
-                _changed[++joined] = _changed[i];
-        }
-        _changed.resize(_changed.empty() ? 0 : joined + 1);
+        SortAndJoin(_changed);
         _rowsKnown = true;
     }
     std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

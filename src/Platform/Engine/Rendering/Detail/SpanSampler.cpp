@@ -11,6 +11,21 @@
 namespace Platform::Engine::Detail
 {
 
+void SortAndJoin(std::vector<PixelRun>& runs)
+{
+    std::sort(runs.begin(), runs.end(),
+              [](const PixelRun& a, const PixelRun& b) { return a.first < b.first; });
+    std::size_t joined = 0;
+    for (std::size_t i = 1; i < runs.size(); ++i)
+    {
+        if (runs[i].first <= runs[joined].last)
+            runs[joined].last = std::max(runs[joined].last, runs[i].last);
+        else
+            runs[++joined] = runs[i];
+    }
+    runs.resize(runs.empty() ? 0 : joined + 1);
+}
+
 namespace
 {
 

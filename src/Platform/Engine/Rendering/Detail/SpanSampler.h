@@ -50,6 +50,9 @@ struct PixelRun
     int last = 0;
 };
 
+// Sorts runs by their first pixel and joins those that overlap or touch: sorted and apart after.
+void SortAndJoin(std::vector<PixelRun>& runs);
+
 // What a band's thread keeps from span to span: room for a row of samples and for the runs of a
 // row that masks leave visible.
 struct SpanScratch

@@ -334,18 +334,7 @@ WorldCompositor::Match WorldCompositor::CompareWithKept(int width, int height)
     }
     if (_dirty.empty())
         return Match::Same;
-    // Sorted and joined.
-    std::sort(_dirty.begin(), _dirty.end(),
-              [](const PixelRun& x, const PixelRun& y) { return x.first < y.first; });
-    std::size_t joined = 0;
-    for (std::size_t i = 1; i < _dirty.size(); ++i)
-    {
-        if (_dirty[i].first <= _dirty[joined].last)
-            _dirty[joined].last = std::max(_dirty[joined].last, _dirty[i].last);
-        else
-            _dirty[++joined] = _dirty[i];
-    }
-    _dirty.resize(joined + 1);
+    SortAndJoin(_dirty);
     return Match::Rows;
 }
 
