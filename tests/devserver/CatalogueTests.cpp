@@ -209,8 +209,12 @@ TEST(CatalogueFixtures, CategoriesHairMakeUpsAndSkinTonesCoverTheBarsAndListsCas
     EXPECT_GT(levels.count(5), 1u) << "some categories unlock at the same level";
     // The challenges' categories are open to a new player; the default look's parts are listed.
     for (const auto& category : catalogue.Categories.Items.Get())
+    {
         if (category.Id == 1 || category.Id == 6 || category.Id == 7 || category.Id == 8)
+        {
             EXPECT_EQ(category.UnlocksAtLevel, 1) << category.Id;
+        }
+    }
 
     int hiddenGroups = 0, hiddenColours = 0, unmatchedDefaults = 0;
     for (const auto& group : catalogue.HairGroups.Items.Get())

@@ -729,13 +729,16 @@ TEST(JsonMaps, IntegerPairsReadInOneStepAsMemberByMember)
     using Pairs = OrderedMap<std::string, std::pair<int, int>>;
     using Records = OrderedMap<std::string, KeyAndValue>;
     // What a read gives: the entries, or the failure's text and path.
-    auto pairs = [](const std::string& text)
+    auto entries = []<typename Map>(const std::string& text, auto numbers)
     {
         try
         {
             std::string read;
-            for (const auto& [key, pair] : Json::Deserialize<Pairs>(text))
-                read += key + "=" + std::to_string(pair.first) + "," + std::to_string(pair.second) + ";";
+            for (const auto& [key, entry] : Json::Deserialize<Map>(text))
+            {
+                const auto [first, second] = numbers(entry);
+                read += key + "=" + std::to_string(first) + "," + std::to_string(second) + ";";
+            }
             return read;
         }
         catch (const JsonException& e)
@@ -743,19 +746,12 @@ TEST(JsonMaps, IntegerPairsReadInOneStepAsMemberByMember)
             return std::string("failed at '") + e.Path() + "': " + e.what();
         }
     };
-    auto records = [](const std::string& text)
+    auto pairs = [&](const std::string& text)
+    { return entries.operator()<Pairs>(text, [](const std::pair<int, int>& pair) { return pair; }); };
+    auto records = [&](const std::string& text)
     {
-        try
-        {
-            std::string read;
-            for (const auto& [key, record] : Json::Deserialize<Records>(text))
-                read += key + "=" + std::to_string(record.Key) + "," + std::to_string(record.Value) + ";";
-            return read;
-        }
-        catch (const JsonException& e)
-        {
-            return std::string("failed at '") + e.Path() + "': " + e.what();
-        }
+        return entries.operator()<Records>(
+            text, [](const KeyAndValue& record) { return std::pair{record.Key, record.Value}; });
     };
     struct Case
     {
