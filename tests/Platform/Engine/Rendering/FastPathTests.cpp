@@ -761,6 +761,10 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
     Label& word = Box("Word", root, {20, 500}, {300, 60}).GetGameObject().AddComponent<Label>();
     word.SetFontSize(30);
     word.SetText("Still 7");
+    auto turnedIcon = Gradient(48, 48, false, FilterMode::Bilinear);
+    Image& turned = Box("Turned", root, {330, 640}, {70, 70}).GetGameObject().AddComponent<Image>();
+    turned.SetSprite(WholeSprite(turnedIcon));
+    turned.GetTransform().SetLocalEulerAngles({0, 0, 20});
     Canvas& bar = MakeCanvas();
     bar.SetOverrideSorting(true);
     bar.SetSortingOrder(5);
@@ -805,11 +809,16 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
     };
     const std::vector<Change> changes = {
         {"a colour", true, [&] { scaled.SetColor(Color(1, 0.5f, 0.5f, 0.8f)); }},
-        {"a picture's pixels", false, [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
+        {"a picture's pixels", true, [&] { icon->SetPixel(30, 30, Color32{0, 255, 0, 255}); }},
+        {"a turned picture's pixels", true, [&] { turnedIcon->SetPixel(20, 20, Color32{0, 0, 255, 255}); }},
         {"a label's text", true, [&] { word.SetText("Still 8"); }},
+        {"a label gaining a line", true, [&] { word.SetText("Still 8\nand 9"); }},
         {"a place", true, [&] { own.GetRectTransform().SetAnchoredPosition({160.5f, 610}); }},
         {"a size", true, [&] { scaled.GetRectTransform().SetSizeDelta({90, 110}); }},
-        {"a hidden image", false, [&] { own.GetGameObject().SetActive(false); }},
+        {"an image over another", true, [&] { own.GetRectTransform().SetAnchoredPosition({60, 630}); }},
+        {"the image put behind it", true, [&] { own.GetTransform().SetAsFirstSibling(); }},
+        {"a hidden image", true, [&] { own.GetGameObject().SetActive(false); }},
+        {"the image shown again", true, [&] { own.GetGameObject().SetActive(true); }},
         {"a layer disabled", false, [&] { bar.SetEnabled(false); }},
         {"the layer enabled again", false, [&] { bar.SetEnabled(true); }},
         {"a renderer moved", true, [&] { moved.GetTransform().SetPosition({-1.9f, -3, 0}); }},

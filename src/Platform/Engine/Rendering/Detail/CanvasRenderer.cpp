@@ -24,6 +24,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace Platform::Engine::Detail
@@ -302,18 +303,15 @@ bool CanvasRenderer::Unchanged(const Layer& layer) const
 
 bool CanvasRenderer::AddChangedRows(const Layer& layer)
 {
+    // Each command is matched with the last frame's of the same maker and place (the lists in
+    // the same order), and compared field by field; one without a match was shown or hidden
+    // since. A row that none of the differing or unmatched commands reaches is drawn by the same
+    // commands in the same order as in the last frame, so it holds the same pixels. A command
+    // reading the same pixels of the same picture version reads the same texels (versions are
+    // never reused), and a label's coverage is told apart by its rendering.
     const Layer& before = _before;
-    if (layer.commands.size() != before.commands.size() || layer.textures.size() != before.textures.size())
-        return false;
-    // The pictures read, their content and size as they were: the commands read their texels.
-    for (std::size_t i = 0; i < layer.textures.size(); ++i)
-    {
-        const TextureUse& a = layer.textures[i];
-        const TextureUse& b = before.textures[i];
-        if (a.texture != b.texture || a.content != b.content || a.width != b.width || a.height != b.height ||
-            a.filter != b.filter)
-            return false;
-    }
+    const std::vector<Command>& now = layer.commands;
+    const std::vector<Command>& was = before.commands;
     auto same = [](float a, float b)
     { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
     auto sameSource = [&same](const TexelSource& a, const TexelSource& b)
@@ -330,27 +328,74 @@ bool CanvasRenderer::AddChangedRows(const Layer& layer)
         return same(a.u0, b.u0) && same(a.ux, b.ux) && same(a.uy, b.uy) && same(a.v0, b.v0) &&
                same(a.vx, b.vx) && same(a.vy, b.vy) && a.rowFirst == b.rowFirst && a.rowLast == b.rowLast;
     };
-    for (std::size_t i = 0; i < layer.commands.size(); ++i)
+    auto sameCommand = [&](const Command& a, const Command& b)
     {
-        const Command& a = layer.commands[i];
-        const Command& b = before.commands[i];
         bool equal = sameSource(a.source, b.source) && a.tint == b.tint && a.plain == b.plain &&
                      a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 && a.box.x1 == b.box.x1 &&
                      a.box.y1 == b.box.y1 && same(a.u, b.u) && same(a.du, b.du) && same(a.vTop, b.vTop) &&
                      same(a.top, b.top) && same(a.dv, b.dv) && a.triangleCount == b.triangleCount &&
-                     a.content == b.content && a.rendering == b.rendering;
+                     a.content == b.content && a.rendering == b.rendering && a.picture == b.picture;
         for (std::uint32_t t = 0; equal && t < a.triangleCount; ++t)
             equal = sameTriangle(layer.triangles[a.firstTriangle + t], before.triangles[b.firstTriangle + t]);
-        if (equal)
+        return equal;
+    };
+    std::size_t differing = 0;
+    // A command's rows: [box.y0, box.y1), its rectangle's or its triangles'.
+    auto differs = [this, &differing](const Command& c)
+    {
+        if (c.box.y0 < c.box.y1)
+            _changed.push_back({c.box.y0, c.box.y1});
+        return ++differing <= 2 * MostChangedCommands;
+    };
+    _keysMade = false;
+    std::size_t i = 0, j = 0;
+    while (i < now.size() || j < was.size())
+    {
+        if (i < now.size() && j < was.size() && now[i].owner == was[j].owner && now[i].part == was[j].part)
+        {
+            if (!sameCommand(now[i], was[j]) && (!differs(now[i]) || !differs(was[j])))
+                return false;
+            ++i;
+            ++j;
             continue;
-        if (_changed.size() >= 2 * MostChangedCommands)
+        }
+        // The lists part: a command made now without a match ahead in the last frame's was
+        // shown since; otherwise the last frame's command here was hidden since (or moved, and
+        // its match ahead is then taken as shown).
+        if (i < now.size() && (j == was.size() || !MadeBefore(now[i], j)))
+        {
+            if (!differs(now[i++]))
+                return false;
+        }
+        else if (!differs(was[j++]))
             return false;
-        // A command's rows: [box.y0, box.y1), its rectangle's or its triangles'.
-        for (const Command* c : {&a, &b})
-            if (c->box.y0 < c->box.y1)
-                _changed.push_back({c->box.y0, c->box.y1});
     }
     return true;
+}
+
+bool CanvasRenderer::MadeBefore(const Command& command, std::size_t from)
+{
+    auto byKey = [](const CommandKey& a, const CommandKey& b)
+    { return a.owner != b.owner ? std::less<const Component*>{}(a.owner, b.owner) : a.part < b.part; };
+    if (!_keysMade)
+    {
+        _keysBefore.clear();
+        for (std::size_t k = 0; k < _before.commands.size(); ++k)
+            _keysBefore.push_back({_before.commands[k].owner, _before.commands[k].part, k});
+        std::sort(_keysBefore.begin(), _keysBefore.end(), byKey);
+        _keysMade = true;
+    }
+    const CommandKey key{command.owner, command.part, 0};
+    const auto [first, last] = std::equal_range(_keysBefore.begin(), _keysBefore.end(), key, byKey);
+    return std::any_of(first, last, [from](const CommandKey& at) { return at.index >= from; });
+}
+
+void CanvasRenderer::Push(Command& command)
+{
+    std::vector<Command>& commands = _building->commands;
+    command.owner = _owner;
+    command.part = !commands.empty() && commands.back().owner == _owner ? commands.back().part + 1 : 0;
+    commands.push_back(command);
 }
 
 void CanvasRenderer::Reuse(Layer& layer)
@@ -500,6 +545,7 @@ void CanvasRenderer::AddImage(const Image& image, const Clip& clip, float alpha)
         UseTexture(*texture);
     }
     const RectTransform& rect = image.GetRectTransform();
+    _owner = &image;
     _mesh.BuildImage(image, rect.Rect());
     AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip, content);
 }
@@ -528,6 +574,7 @@ void CanvasRenderer::AddRawImage(const RawImage& image, const Clip& clip, float 
     const RectTransform& rect = image.GetRectTransform();
     const Rect r = rect.Rect();
     const Rect uv = image.UvRect();
+    _owner = &image;
     _mesh.Clear();
     _mesh.AddQuad(r.x, r.y, r.XMax(), r.YMax(), uv.x, uv.y, uv.XMax(), uv.YMax());
     AddMesh(picture, columns, rows, rect.LocalToWorldMatrix(), color, clip, content);
@@ -564,6 +611,7 @@ void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
     if (clip.Empty())
         return;
 
+    _owner = &label;
     const Color labelColor = Multiply(label.Color(), label.TransitionColor());
     const Color transition = label.TransitionColor();
     const Matrix4x4 toWorld = rect.LocalToWorldMatrix();
@@ -628,7 +676,10 @@ void CanvasRenderer::AddLabel(const Label& label, Clip clip, float alpha)
         UseTexture(*picture);
         _mesh.AddQuad(x0, top - piece.height, x0 + piece.width, top, sr.x / tw, sr.y / th, sr.XMax() / tw,
                       sr.YMax() / th);
+        const std::size_t first = _building->commands.size();
         AddMesh(&source, picture->Width(), picture->Height(), toWorld, color, clip);
+        for (std::size_t i = first; i < _building->commands.size(); ++i)
+            _building->commands[i].picture = picture->ContentVersion();
     }
 }
 
@@ -731,6 +782,7 @@ void CanvasRenderer::AddMesh(const TexelSource* source, int columns, int rows, c
     {
         base.source = *source;
         base.content = source->pixels != nullptr ? content : 0;
+        base.picture = base.content;
     }
     base.plain = source != nullptr && source->pixels != nullptr && base.tint == 0xFFFFFFFFu;
     // The clip rounded to whole pixels, within the target.
@@ -827,7 +879,7 @@ void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const M
         ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
     }
     KeepSamples(command);
-    _building->commands.push_back(command);
+    Push(command);
 }
 
 void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* corners, std::size_t count,
@@ -906,7 +958,7 @@ void CanvasRenderer::AddTriangles(const Command& base, const MeshVertex* const* 
         ClampBounds(uLow, uHigh, columns, command.source.x0, command.source.x1);
         ClampBounds(vLow, vHigh, rows, command.source.y0, command.source.y1);
     }
-    _building->commands.push_back(command);
+    Push(command);
 }
 
 CanvasRenderer::Clip CanvasRenderer::ScreenRect(const RectTransform& rect) const

@@ -138,6 +138,13 @@ private:
         SampleRows* rows = nullptr;
         // A label's rendered text: the rendering its coverage comes from (LabelEntry::rendering).
         std::uint64_t rendering = 0;
+        // The content version of the picture whose pixels it reads (0: none), so that a command
+        // that reads the same pixels reads the same picture.
+        std::uint64_t picture = 0;
+        // What made it (its image, raw image or label) and its place among that one's commands:
+        // a command is matched with the last frame's command of the same maker and place.
+        const Component* owner = nullptr;
+        std::uint32_t part = 0;
     };
     struct Triangle
     {
@@ -191,8 +198,12 @@ private:
     void PrepareLayer(const Canvas& canvas);
     bool Unchanged(const Layer& layer) const;
     // Adds to _changed the rows of the commands of `layer`, made again, that differ from the
-    // last frame's (_before); false when they cannot be matched one for one, or too many differ.
+    // last frame's (_before): those matched by maker and place whose fields differ, and those
+    // without a match (shown or hidden since). False when too many differ.
     bool AddChangedRows(const Layer& layer);
+    // Whether the last frame's commands from `from` on hold one of the maker and place of `command`.
+    bool MadeBefore(const Command& command, std::size_t from);
+    void Push(Command& command);
     // A kept layer: its labels and rows of samples stay in use.
     void Reuse(Layer& layer);
     void UseTexture(const Texture2D& texture);
@@ -227,6 +238,18 @@ private:
     bool _rowsKnown = false;
     std::uint64_t _renderings = 0;
     std::vector<PixelRun> _changed;
+    // The maker of the commands being added.
+    const Component* _owner = nullptr;
+    // The last frame's commands of the layer being compared by maker and place (sorted; made
+    // when the two lists first part).
+    struct CommandKey
+    {
+        const Component* owner = nullptr;
+        std::uint32_t part = 0;
+        std::size_t index = 0;
+    };
+    std::vector<CommandKey> _keysBefore;
+    bool _keysMade = false;
     // The last frame's commands of the layer being made again, kept to compare (buffers swapped
     // with the layer's, so that a frame allocates nothing).
     Layer _before;
