@@ -186,6 +186,42 @@ void BM_RawWebSocketEcho(benchmark::State& state)
     env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
+// The echo with `work` ns of main-thread work (a busy wait) between the answer and the next send:
+// how the round trip depends on the main thread's time from an answer to its next send (the
+// round trip here includes the wait).
+void BM_RawWebSocketEchoWithWork(benchmark::State& state)
+{
+    auto& env = Env();
+    Platform::Net::WebSocketClient socket;
+    size_t received = 0;
+    socket.SetMessageHandler([&](std::string text) {
+        benchmark::DoNotOptimize(text);
+        ++received;
+    });
+    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
+    env.PumpUntil([&] { return connect.IsCompleted(); });
+    connect.Result();
+    const std::string payload = Payload(state.range(0));
+    const auto work = std::chrono::nanoseconds(state.range(1));
+    std::vector<double> samples;
+    samples.reserve(1 << 20);
+    for (auto _ : state)
+    {
+        auto began = Clock::now();
+        const auto resume = began + work;
+        while (Clock::now() < resume)
+        {
+        }
+        size_t expected = received + 1;
+        socket.Send(payload);
+        env.PumpUntil([&] { return received == expected; });
+        samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    }
+    ReportMedian(state, samples);
+    auto close = socket.CloseAsync();
+    env.PumpUntil([&] { return close.IsCompleted(); });
+}
+
 void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
 {
     auto& env = Env();
@@ -281,6 +317,7 @@ BENCHMARK(BM_HubInvocationAfterGap)->Args({16, 0})->Args({16, 500})->Args({16, 4
 BENCHMARK(BM_RawWebSocketEchoAfterGap)->Args({16, 0})->Args({16, 500})->Args({16, 4000})->UseRealTime();
 BENCHMARK(BM_HubCallsInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
 BENCHMARK(BM_RawWebSocketEchoInFlight)->Args({16, 16})->Args({4096, 16})->UseRealTime();
+BENCHMARK(BM_RawWebSocketEchoWithWork)->Args({16, 500})->Args({16, 1000})->Args({16, 2000})->Args({16, 4000})->UseRealTime();
 BENCHMARK(BM_RawWebSocketEcho)->Arg(16)->Arg(4096)->Arg(4150)->Arg(8192)->UseRealTime();
 
 } // namespace

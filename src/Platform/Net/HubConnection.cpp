@@ -72,8 +72,8 @@ void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generatio
 {
     if (generation->ended || generation != current)
         return;
-    // Handlers and resumed callers may stop or drop the connection while this runs.
-    auto self = shared_from_this();
+    // NOTE: handlers and resumed callers may stop or drop the connection while this runs: the
+    // socket's message handler, the one caller, holds the core and the generation for it.
     generation->lastReceived = Now();
     auto handle = [&](std::string_view record)
     {
@@ -494,8 +494,13 @@ HubConnection::Core::PendingCall HubConnection::Core::TakeCall(
     Generation& generation, std::map<std::string, PendingCall, std::less<>>::iterator it)
 {
     auto node = generation.pending.extract(it);
-    PendingCall call = std::move(node.mapped());
-    node.mapped() = PendingCall();
+    PendingCall& kept = node.mapped();
+    PendingCall call = std::move(kept);
+    // What a move leaves behind, cleared for the next call (a source is copied, not moved).
+    kept.source.reset();
+    kept.streamId.reset();
+    kept.deadline.reset();
+    kept.method.clear();
     if (generation.spareCall.empty())
         generation.spareCall = std::move(node);
     return call;
@@ -595,9 +600,10 @@ std::exception_ptr HubConnection::Core::ServerTimeoutReason() const
                                                         " (the server time-out): the connection is lost."));
 }
 
-Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
-    std::shared_ptr<Core> core, std::string method, std::optional<std::string> argument,
-    std::optional<ChannelReader<std::string>> stream, CancellationToken cancellationToken)
+Task<HubConnection::Core::Result> HubConnection::Core::Invoke(const std::shared_ptr<Core>& core, std::string& method,
+                                                              const std::optional<std::string>& argument,
+                                                              std::optional<ChannelReader<std::string>>& stream,
+                                                              const CancellationToken& cancellationToken)
 {
     PLATFORM_ASSERT_MAIN_THREAD();
     try
@@ -619,19 +625,26 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
         return Task<Result>::FromException(std::current_exception());
     }
 
-    auto generation = core->current;
-    std::string id = std::to_string(generation->nextId++);
+    Generation& sending = *core->current;
+    std::string id = std::to_string(sending.nextId++);
     std::optional<std::string> streamId;
     if (stream)
-        streamId = std::to_string(generation->nextId++);
+        streamId = std::to_string(sending.nextId++);
     // The invocation's text is written in place and copied once, into the socket's queue. It goes
-    // out before the call is recorded, so that the network thread takes it up as early as it can:
-    // its answer is handled on this thread, after the call is recorded.
+    // out before anything else is done for the call, so that the network thread takes it up as
+    // early as it can: its answer is handled on this thread, after the call is recorded.
     core->outgoing.clear();
     HubProtocol::AppendInvocation(core->outgoing, id, method,
                                   argument ? std::optional<std::string_view>(*argument) : std::nullopt,
                                   streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
-    core->SendText(*generation, core->outgoing);
+    const bool sent = !sending.ended && sending.socket->State() == WebSocketState::Open;
+    if (sent)
+        sending.socket->Send(core->outgoing);
+    const TimeSpan now = Now();
+    if (sent)
+        sending.lastSent = now;
+    // Held from here on: the deadline loop started below may end the generation.
+    std::shared_ptr<Generation> generation = core->current;
     auto& call = AddCall(*generation, id);
     call.source.emplace();
     call.streamId = streamId;
@@ -654,7 +667,7 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(
     if (!stream)
     {
         call.timeout = core->options.InvocationTimeout;
-        call.deadline = Now() + call.timeout;
+        call.deadline = now + call.timeout;
     }
 
     if (call.deadline)
@@ -819,14 +832,15 @@ Task<> HubConnection::DisposeAsync()
 Task<Result> HubConnection::InvokeAsync(std::string method, std::optional<std::string> argumentJson,
                                         CancellationToken cancellationToken)
 {
-    return Core::Invoke(_core, std::move(method), std::move(argumentJson), std::nullopt, std::move(cancellationToken));
+    std::optional<ChannelReader<std::string>> noStream;
+    return Core::Invoke(_core, method, argumentJson, noStream, cancellationToken);
 }
 
 Task<Result> HubConnection::InvokeWithStreamAsync(std::string method, std::optional<std::string> argumentJson,
                                                   ChannelReader<std::string> stream, CancellationToken cancellationToken)
 {
-    return Core::Invoke(_core, std::move(method), std::move(argumentJson), std::move(stream),
-                        std::move(cancellationToken));
+    std::optional<ChannelReader<std::string>> withStream(std::move(stream));
+    return Core::Invoke(_core, method, argumentJson, withStream, cancellationToken);
 }
 
 Disposable HubConnection::On(std::string target, std::function<void(const Arguments&)> handler)

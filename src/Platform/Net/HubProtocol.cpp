@@ -3,8 +3,13 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/Json.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::Net
 {
@@ -97,13 +102,36 @@ size_t Utf8Sequence(const char* s, const char* end)
     return 0;
 }
 
+// Past the bytes that stand in a string as they are (printable ASCII but the quote and the
+// backslash), many at a time: to the first other byte, or to where fewer than eight are left.
+const char* SkipPlainStringBytes(const char* p, const char* end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (end - p >= 16)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // Signed: a byte above 0x7F is below the space too.
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                                             _mm_cmplt_epi8(bytes, space));
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)); mask != 0)
+            return p + std::countr_zero(mask);
+        p += 16;
+    }
+#endif
+    while (end - p >= 8 && SpecialBytes(Word(p)) == 0)
+        p += 8;
+    return p;
+}
+
 // From just after the opening quote to just after the closing one.
 const char* ScanString(const char* p, const char* end)
 {
     for (;;)
     {
-        while (end - p >= 8 && SpecialBytes(Word(p)) == 0)
-            p += 8;
+        p = SkipPlainStringBytes(p, end);
         if (p >= end)
             return nullptr;
         const unsigned char c = static_cast<unsigned char>(*p);
@@ -514,9 +542,50 @@ std::string HubProtocol::Format(const HubMessage& message)
     return text;
 }
 
+namespace
+{
+
+// A text of printable ASCII without a quote or a backslash stands in a JSON string as it is.
+bool IsPlainInvocationText(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E || c == '"' || c == '\\')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void HubProtocol::AppendInvocation(std::string& out, std::string_view invocationId, std::string_view target,
                                    std::optional<std::string_view> argument, std::optional<std::string_view> streamId)
 {
+    constexpr std::string_view head = R"({"type":1,"invocationId":")";
+    constexpr std::string_view targetHead = R"(","target":")";
+    constexpr std::string_view argumentsHead = R"(","arguments":[)";
+    // The usual call (an id and a name with nothing to escape, no stream): what comes before the
+    // argument is put together here and appended at once.
+    char front[160];
+    if (!streamId && head.size() + invocationId.size() + targetHead.size() + target.size() + argumentsHead.size() <= sizeof front &&
+        IsPlainInvocationText(invocationId) && IsPlainInvocationText(target))
+    {
+        char* w = front;
+        auto put = [&w](std::string_view text)
+        {
+            std::memcpy(w, text.data(), text.size());
+            w += text.size();
+        };
+        put(head);
+        put(invocationId);
+        put(targetHead);
+        put(target);
+        put(argumentsHead);
+        out.append(front, static_cast<size_t>(w - front));
+        if (argument)
+            out += *argument;
+        constexpr char back[] = {']', '}', RecordSeparator};
+        out.append(back, sizeof back);
+        return;
+    }
     out += R"({"type":1,"invocationId":)";
     AppendQuoted(out, invocationId);
     out += R"(,"target":)";

@@ -283,6 +283,26 @@ TEST(HubProtocolTest, UsualRecordsReadAsTheFullParseReadsThem)
     }
 }
 
+// Long texts are scanned many bytes at a time: a byte that is not plain is found wherever it
+// stands in the run, and the text is judged as the text layer and the full parse judge it.
+TEST(HubProtocolTest, JudgesALongStringByEachByteWhereverItStands)
+{
+    for (const std::string inserted : {"\\\"", "\\n", "\\u00e9", "\t", "\x01", "\xc3\xa9", "\xc3", "\xff", "\x7f", "\""})
+        for (size_t at = 0; at <= 40; ++at)
+        {
+            const std::string value = "\"" + std::string(at, 'a') + inserted + std::string(40 - at, 'b') + "\"";
+            SCOPED_TRACE(value);
+            EXPECT_EQ(HubProtocol::IsJsonValue(value), Platform::Text::Json::IsValid(value));
+            const std::string record = R"({"type":3,"invocationId":"7","result":)" + value + "}";
+            const auto full = TryParse(record);
+            if (const auto completion = HubProtocol::ParseUsualCompletion(record))
+            {
+                ASSERT_TRUE(full);
+                EXPECT_EQ(std::string(*completion->Result), full->Result);
+            }
+        }
+}
+
 TEST(HubProtocolTest, WritesACallInPlaceAsItFormatsIt)
 {
     struct Case

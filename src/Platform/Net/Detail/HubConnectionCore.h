@@ -168,10 +168,11 @@ public:
                      TimeSpan timeout);
     // The loss of a connection whose server sent nothing for the server time-out.
     std::exception_ptr ServerTimeoutReason() const;
-    static Task<Result> Invoke(std::shared_ptr<Core> core, std::string method,
-                               std::optional<std::string> argument,
-                               std::optional<ChannelReader<std::string>> stream,
-                               CancellationToken cancellationToken);
+    // Not a coroutine: it ends before it returns, so the references stay valid while it runs.
+    static Task<Result> Invoke(const std::shared_ptr<Core>& core, std::string& method,
+                               const std::optional<std::string>& argument,
+                               std::optional<ChannelReader<std::string>>& stream,
+                               const CancellationToken& cancellationToken);
     static Task<> Start(std::shared_ptr<Core> core, CancellationToken cancellationToken);
     static Task<> Stop(std::shared_ptr<Core> core);
 
