@@ -8,9 +8,10 @@
 // world stands still, so the fast path composes it once and copies its rows after;
 // `BM_DrawnFrameWorldMoving` moves a layer every frame to show what composing it costs, and
 // `BM_DrawnFrameCanvasMoving` moves the canvas's list every frame to show what drawing the whole
-// canvas costs (a frame in which nothing changed at all is the last frame's pixels again), and
-// `BM_DrawnFrameCanvasIconChanging` recolours one icon every frame (only the rows it reaches are
-// drawn again).
+// canvas costs (a frame in which nothing changed at all is the last frame's pixels again),
+// `BM_DrawnFrameCanvasScrolled` scrolls it as a fling does (each frame at a new place), and
+// `BM_DrawnFrameCanvasIconChanging` recolours one icon every frame and
+// `BM_DrawnFrameCanvasIconShown` hides and shows one (only the rows it reaches are drawn again).
 
 #include "AllocationCounter.h"
 #include "Platform/Core/MainThread.h"
@@ -172,6 +173,11 @@ enum class Moving
     CanvasList,
     // The first cell's icon turns from one colour to another and back.
     CanvasIcon,
+    // The first cell's icon is hidden and shown again.
+    CanvasIconShown,
+    // The list of cells scrolls up 1.3 canvas units (0.52 pixels) a frame, back to its start
+    // every 200 frames: a list in a fling, its places seldom the same twice.
+    CanvasListScrolled,
 };
 
 // 4.87 draws the world's sprites pixel for pixel; a larger size shrinks them (filtered).
@@ -209,6 +215,10 @@ void RunFrames(benchmark::State& state, bool canvas, bool world, float orthograp
                 parts.list->SetAnchoredPosition({frames % 2 == 0 ? 1.0f : 0.0f, 0});
             else if (moving == Moving::CanvasIcon)
                 parts.icon->SetColor(frames % 2 == 0 ? Color(1, 0.8f, 0.8f, 1) : Color::White());
+            else if (moving == Moving::CanvasListScrolled)
+                parts.list->SetAnchoredPosition({0, static_cast<float>(frames % 200) * 1.3f});
+            else if (moving == Moving::CanvasIconShown)
+                parts.icon->GetGameObject().SetActive(frames % 2 != 0);
             engine.Step(16);
             ++frames;
         }
@@ -245,12 +255,26 @@ void BM_DrawnFrameCanvasMoving(benchmark::State& state)
 }
 BENCHMARK(BM_DrawnFrameCanvasMoving)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
+// The canvas alone, its list scrolled up every frame.
+void BM_DrawnFrameCanvasScrolled(benchmark::State& state)
+{
+    RunFrames(state, true, false, 4.87f, Moving::CanvasListScrolled);
+}
+BENCHMARK(BM_DrawnFrameCanvasScrolled)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
+
 // The canvas alone, one icon recoloured every frame.
 void BM_DrawnFrameCanvasIconChanging(benchmark::State& state)
 {
     RunFrames(state, true, false, 4.87f, Moving::CanvasIcon);
 }
 BENCHMARK(BM_DrawnFrameCanvasIconChanging)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
+
+// The canvas alone, one icon hidden and shown again every frame.
+void BM_DrawnFrameCanvasIconShown(benchmark::State& state)
+{
+    RunFrames(state, true, false, 4.87f, Moving::CanvasIconShown);
+}
+BENCHMARK(BM_DrawnFrameCanvasIconShown)->Unit(benchmark::kMillisecond)->UseRealTime()->DenseRange(1, 2);
 
 void BM_DrawnFrameSpriteWorldOnly(benchmark::State& state)
 {

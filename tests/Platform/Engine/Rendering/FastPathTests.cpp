@@ -856,6 +856,78 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
     }
 }
 
+TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
+{
+    // Scaled pictures in a list cut by a mask, moved up by fractions of a pixel, to and fro, then
+    // sideways, with a picture's pixels changed on the way: what the fast path keeps of the
+    // pictures resampled (across, for any height; whole rows, for one place) must give at every
+    // frame what the reference draws afresh.
+    auto round = Gradient(64, 64, true, FilterMode::Bilinear);
+    auto wide = Gradient(120, 160, false, FilterMode::Bilinear);
+    Canvas& canvas = MakeCanvas();
+    RectTransform& view = Box("View", canvas.GetRectTransform(), {10, 300}, {420, 400});
+    view.GetGameObject().AddComponent<RectMask2D>();
+    RectTransform& list = Box("List", view, {0, 0}, {420, 800});
+    struct Cell
+    {
+        std::shared_ptr<Texture2D>* picture;
+        Vector2 at, size;
+        Color color;
+    };
+    const Cell cells[] = {
+        {&round, {5, -30}, {100, 37}, Color::White()},           // wider, shrunk in height, cut
+        {&wide, {120, 10}, {45, 50}, Color::White()},            // shrunk both ways
+        {&round, {180, 200}, {150.5f, 90}, Color(1, 0.6f, 0.6f, 0.9f)}, // tinted, grown
+        {&wide, {20, 330}, {61, 200}, Color::White()},           // cut at the top
+        {&round, {250, 40}, {64, 64}, Color::White()},           // its own size
+    };
+    for (const Cell& cell : cells)
+    {
+        Image& image = Box("Cell", list, cell.at, cell.size).GetGameObject().AddComponent<Image>();
+        image.SetSprite(WholeSprite(*cell.picture));
+        image.SetColor(cell.color);
+    }
+    std::vector<std::function<void()>> frames;
+    for (int i = 0; i < 6; ++i)
+        frames.push_back([&list, i] { list.SetAnchoredPosition({0, 0.37f * static_cast<float>(i)}); });
+    for (int i = 0; i < 4; ++i)
+        frames.push_back([&list, i] { list.SetAnchoredPosition({0, i % 2 == 0 ? 7.25f : 7.6f}); });
+    frames.push_back([&round] { round->SetPixel(32, 20, Color32{0, 255, 0, 255}); });
+    for (int i = 0; i < 3; ++i)
+        frames.push_back([&list, i] { list.SetAnchoredPosition({0.3f * static_cast<float>(i + 1), 7.6f}); });
+    frames.push_back([&list] { list.SetAnchoredPosition({0.9f, 8.0f}); });
+
+    for (int threads : {1, 3})
+    {
+        SCOPED_TRACE(std::to_string(threads) + " band threads");
+        round->SetPixel(32, 20, Color32{255, 0, 0, 255});
+        list.SetAnchoredPosition({0, 0});
+        std::vector<Pixels> fast;
+        renderer.reset();
+        renderer =
+            std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{threads, FramePath::Fast});
+        Frames(2);
+        for (const auto& frame : frames)
+        {
+            frame();
+            Step();
+            const auto drawn = renderer->FramePixels();
+            fast.emplace_back(drawn.begin(), drawn.end());
+        }
+        round->SetPixel(32, 20, Color32{255, 0, 0, 255});
+        list.SetAnchoredPosition({0, 0});
+        renderer.reset();
+        renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Reference});
+        for (std::size_t i = 0; i < frames.size(); ++i)
+        {
+            frames[i]();
+            Step();
+            const auto drawn = renderer->FramePixels();
+            EXPECT_TRUE(Same(fast[i], Pixels(drawn.begin(), drawn.end()))) << "frame " << i;
+        }
+    }
+}
+
 TEST_F(FastPathTest, EveryMaskActingOnARendererCuts)
 {
     MakeCamera(4.87f).SetBackgroundColor(Color::Black());
@@ -934,13 +1006,16 @@ TEST(PixelKernelsTest, EverySetComputesWhatTheScalarSetComputes)
                     case 3:
                         k.overSolid(out.data(), count, src[0]);
                         break;
-                    default:
+                    case 4:
                         k.bilinearRow(out.data(), below.data(), above.data(), count, u, du, 2, 60, fy);
+                        break;
+                    default:
+                        Detail::BlendRows(out.data(), below.data(), above.data(), count, fy);
                         break;
                     }
                     return out;
                 };
-                for (int kernel = 0; kernel < 5; ++kernel)
+                for (int kernel = 0; kernel < 6; ++kernel)
                     ASSERT_EQ(run(set, kernel), run(scalarSet, kernel))
                         << Detail::KernelSetName(set) << " kernel " << kernel << ", " << count << " pixels";
             }

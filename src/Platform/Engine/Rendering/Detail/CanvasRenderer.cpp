@@ -274,6 +274,11 @@ void CanvasRenderer::Prepare(int width, int height)
     std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::swap(_missed, _missedBefore);
     _missed.clear();
+    std::sort(_columnsMissed.begin(), _columnsMissed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::swap(_columnsMissedEarlier, _columnsMissedBefore);
+    std::swap(_columnsMissedBefore, _columnsMissed);
+    _columnsMissed.clear();
 
     if (_frame % 30 == 0)
         Sweep();
@@ -408,6 +413,10 @@ void CanvasRenderer::Reuse(Layer& layer)
             command.rows->usedFrame = _frame;
         else if (command.content != 0)
             KeepSamples(command);
+        if (command.columns != nullptr)
+            command.columns->usedFrame = _frame;
+        else if (command.content != 0)
+            KeepColumns(command);
     }
 }
 
@@ -879,6 +888,7 @@ void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const M
         ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
     }
     KeepSamples(command);
+    KeepColumns(command);
     Push(command);
 }
 
@@ -992,11 +1002,17 @@ void CanvasRenderer::DrawRows(std::uint32_t* frame, int y0, int y1, SpanScratch&
                       const std::uint32_t* samples = slot;
                       if (state != 1)
                       {
-                          samples = SampleRow(slot, count, c.source, u, du, v);
+                          samples = c.columns != nullptr ? FromColumns(c, count, u, du, v, slot) : nullptr;
+                          if (samples == nullptr)
+                              samples = SampleRow(slot, count, c.source, u, du, v);
                           state = samples == slot ? 1 : 2;
                       }
                       BlendSamples(pixels, samples, count, c.tint, c.plain);
                   }
+                  else if (const std::uint32_t* samples =
+                               c.columns != nullptr ? FromColumns(c, count, u, du, v, scratch.samples.data())
+                                                    : nullptr)
+                      BlendSamples(pixels, samples, count, c.tint, c.plain);
                   else if (c.source.pixels == nullptr && c.source.coverage == nullptr)
                       kernels.overSolid(pixels, count, c.tint);
                   else
@@ -1124,10 +1140,11 @@ std::size_t CanvasRenderer::SampleKeyHash::operator()(const SampleKey& key) cons
 void CanvasRenderer::KeepSamples(Command& command)
 {
     // Only rectangles of a picture's pixels whose rows are resampled: one at its own size is read
-    // straight from the texels.
+    // straight from the texels. One whose resampled texel rows can be kept keeps those instead:
+    // they serve it at any height, where its rows of samples serve one place only.
     const std::int32_t u = Fixed(command.u);
     const std::int32_t du = Step(command.du);
-    if (command.content == 0 || command.source.pixels == nullptr ||
+    if (command.content == 0 || command.source.pixels == nullptr || ColumnsFit(command) ||
         (du == 65536 && (!command.source.bilinear || (u & 0xFF00) == 0)))
         return;
     const SampleKey key{command.content,
@@ -1166,8 +1183,112 @@ void CanvasRenderer::KeepSamples(Command& command)
     command.rows = &it->second;
 }
 
+std::size_t CanvasRenderer::ColumnKeyHash::operator()(const ColumnKey& key) const
+{
+    std::uint64_t h = key.content * 0x9E3779B97F4A7C15ull;
+    auto mix = [&h](std::uint64_t value) { h = (h ^ value) * 0x100000001B3ull; };
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.u)) << 32 | static_cast<std::uint32_t>(key.du));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.count)) << 32 |
+        static_cast<std::uint32_t>(key.x0));
+    mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(key.x1)) << 32 | static_cast<std::uint32_t>(key.y0));
+    mix(static_cast<std::uint32_t>(key.y1));
+    return static_cast<std::size_t>(h ^ h >> 29);
+}
+
+bool CanvasRenderer::ColumnsFit(const Command& command)
+{
+    // Rectangles of a picture's pixels sampled bilinearly between texel columns (one drawn a
+    // texel a pixel on the texels' centres reads its rows as they lie), and not shrunk much more
+    // than 8 times in height (its kept rows would be mostly unread).
+    const std::int32_t u = Fixed(command.u);
+    const std::int32_t du = Step(command.du);
+    return command.content != 0 && command.source.pixels != nullptr && command.source.bilinear &&
+           command.triangleCount == 0 && (du != 65536 || (u & 0xFF00) != 0) &&
+           command.source.y1 - command.source.y0 + 1 <= 8 * (command.box.y1 - command.box.y0) + 2;
+}
+
+void CanvasRenderer::KeepColumns(Command& command)
+{
+    if (!ColumnsFit(command))
+        return;
+    const std::int32_t u = Fixed(command.u);
+    const std::int32_t du = Step(command.du);
+    const int texelRows = command.source.y1 - command.source.y0 + 1;
+    const ColumnKey key{command.content,
+                        command.source.x0,
+                        command.source.y0,
+                        command.source.x1,
+                        command.source.y1,
+                        command.box.x1 - command.box.x0,
+                        u,
+                        du};
+    auto it = _columns.find(key);
+    if (it == _columns.end())
+    {
+        const std::size_t hash = ColumnKeyHash{}(key);
+        auto seen = [&](const std::vector<std::pair<std::size_t, ColumnKey>>& missed)
+        {
+            const auto [first, last] = std::equal_range(missed.begin(), missed.end(), std::pair{hash, key},
+                                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+            return std::any_of(first, last, [&key](const auto& at) { return at.second == key; });
+        };
+        if (!seen(_columnsMissedBefore) && !seen(_columnsMissedEarlier))
+        {
+            _columnsMissed.emplace_back(hash, key);
+            return;
+        }
+        it = _columns.try_emplace(key, static_cast<std::size_t>(texelRows), key.count).first;
+    }
+    it->second.usedFrame = _frame;
+    command.columns = &it->second;
+}
+
+const std::uint32_t* CanvasRenderer::FromColumns(const Command& command, int count, std::int32_t u,
+                                                 std::int32_t du, std::int32_t v, std::uint32_t* out)
+{
+    // As SampleRow's bilinear rows: each sample blends the texels on either side in both rows
+    // first, then the two rows; the first step is what is kept.
+    const TexelSource& source = command.source;
+    ColumnRows& columns = *command.columns;
+    auto row = [&](int y) -> const std::uint32_t*
+    {
+        const auto index = static_cast<std::size_t>(y - source.y0);
+        std::uint32_t* slot = columns.samples.data() + index * static_cast<std::size_t>(count);
+        std::atomic<std::uint8_t>& state = columns.state[index];
+        std::uint8_t now = state.load(std::memory_order_acquire);
+        if (now == 2)
+            return slot;
+        if (now != 0 || !state.compare_exchange_strong(now, 1, std::memory_order_acquire))
+            return nullptr;
+        const std::uint32_t* texels =
+            source.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.stride);
+        Kernels().bilinearRow(slot, texels, texels, count, u, du, source.x0, source.x1, 0);
+        state.store(2, std::memory_order_release);
+        return slot;
+    };
+    const int iy = (v >> 16) - 1;
+    const std::uint32_t fy = static_cast<std::uint32_t>(v >> 8) & 0xFF;
+    const std::uint32_t* below = row(std::clamp(iy, source.y0, source.y1));
+    if (below == nullptr)
+        return nullptr;
+    if (fy == 0)
+        return below;
+    const std::uint32_t* above = row(std::clamp(iy + 1, source.y0, source.y1));
+    if (above == nullptr)
+        return nullptr;
+    BlendRows(out, below, above, count, fy);
+    return out;
+}
+
 void CanvasRenderer::Sweep()
 {
+    for (auto it = _columns.begin(); it != _columns.end();)
+    {
+        if (_frame - it->second.usedFrame > KeepUnusedFrames)
+            it = _columns.erase(it);
+        else
+            ++it;
+    }
     for (auto it = _samples.begin(); it != _samples.end();)
     {
         if (_frame - it->second.usedFrame > KeepUnusedFrames)

@@ -35,6 +35,7 @@
 #include "Platform/Engine/Rendering/Detail/CanvasMesh.h"
 #include "Platform/Engine/Rendering/Detail/SpanSampler.h"
 
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -119,6 +120,36 @@ private:
         // Per row: 0 not sampled yet, 1 sampled into its slot, 2 read straight from the picture.
         std::vector<std::uint8_t> state;
     };
+    // The texel rows of a picture resampled along a row as a rectangle drawn at other than its
+    // own width reads them (the same texels, columns and steps), kept while it is drawn so: a
+    // bilinear row of samples is the vertical blend of the two rows it falls between, the same
+    // words the sampler gives, so a rectangle moved up or down (a list scrolled) blends two kept
+    // rows instead of resampling. Rows are filled by the band that first needs them (a band that
+    // finds one being filled samples on its own), and stay filled: the key holds the content.
+    struct ColumnKey
+    {
+        std::uint64_t content = 0;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        int count = 0;
+        std::int32_t u = 0, du = 0;
+
+        bool operator==(const ColumnKey&) const = default;
+    };
+    struct ColumnKeyHash
+    {
+        std::size_t operator()(const ColumnKey& key) const;
+    };
+    struct ColumnRows
+    {
+        explicit ColumnRows(std::size_t rows, int count)
+            : samples(rows * static_cast<std::size_t>(count)), state(rows)
+        {
+        }
+        std::uint64_t usedFrame = 0;
+        std::vector<std::uint32_t> samples;
+        // Per texel row (from the key's y0): 0 not resampled, 1 being resampled, 2 resampled.
+        std::vector<std::atomic<std::uint8_t>> state;
+    };
     struct Command
     {
         // Null pixels and coverage: a plain colour.
@@ -136,6 +167,8 @@ private:
         // (written by the bands that draw its rows), if any.
         std::uint64_t content = 0;
         SampleRows* rows = nullptr;
+        // Its picture's texel rows resampled along its rows, if kept.
+        ColumnRows* columns = nullptr;
         // A label's rendered text: the rendering its coverage comes from (LabelEntry::rendering).
         std::uint64_t rendering = 0;
         // The content version of the picture whose pixels it reads (0: none), so that a command
@@ -229,6 +262,12 @@ private:
     void WalkTriangles(const Command& command, const std::vector<Triangle>& triangles, std::uint32_t* frame,
                        int y0, int y1, Draw& draw) const;
     void KeepSamples(Command& command);
+    void KeepColumns(Command& command);
+    static bool ColumnsFit(const Command& command);
+    // The samples of the row at `v` of a command with kept columns: the kept texel rows blended
+    // (filling them first), or null when another band is filling one of them.
+    static const std::uint32_t* FromColumns(const Command& command, int count, std::int32_t u,
+                                            std::int32_t du, std::int32_t v, std::uint32_t* out);
     void Sweep();
 
     int _width = 0;
@@ -260,6 +299,12 @@ private:
     // rows drawn this frame and in the last one, with their hashes (the last one's sorted).
     std::vector<std::pair<std::size_t, SampleKey>> _missed;
     std::vector<std::pair<std::size_t, SampleKey>> _missedBefore;
+    // Likewise the resampled texel rows, kept from a key's second frame among the last three (so
+    // that a picture moved to and fro keeps both places).
+    std::unordered_map<ColumnKey, ColumnRows, ColumnKeyHash> _columns;
+    std::vector<std::pair<std::size_t, ColumnKey>> _columnsMissed;
+    std::vector<std::pair<std::size_t, ColumnKey>> _columnsMissedBefore;
+    std::vector<std::pair<std::size_t, ColumnKey>> _columnsMissedEarlier;
     // The frame's picture: [0, _layerCount) of the layers, back to front; the one being made.
     std::vector<Layer> _drawn;
     std::size_t _layerCount = 0;

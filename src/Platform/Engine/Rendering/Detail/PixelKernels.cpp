@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Assert.h"
 #include "Platform/Engine/Rendering/Detail/Premultiplied.h"
+#include "Platform/Engine/Rendering/Detail/SpanSampler.h"
 
 #include <algorithm>
 #include <atomic>
@@ -69,6 +70,13 @@ void BilinearRowScalar(std::uint32_t* out, const std::uint32_t* below, const std
 {
     for (int i = 0; i < count; ++i, u += du)
         out[i] = BilinearAt(below, above, u, x0, x1, fy);
+}
+
+void BlendRowsScalar(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
+                     std::uint32_t fy)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = LerpPixel(below[i], above[i], fy);
 }
 
 constexpr PixelKernels ScalarKernels{OverScalar, OverTintedScalar, OverCoverageScalar, OverSolidScalar,
@@ -253,6 +261,23 @@ void BilinearRowSse2(std::uint32_t* out, const std::uint32_t* below, const std::
                              Bilinear4(load(ba), load(bb), load(aa), load(ab), load(fx), wy));
         }
     BilinearRowScalar(out + i, below, above, count - i, u, du, x0, x1, fy);
+}
+
+void BlendRowsSse2(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
+                   std::uint32_t fy)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wy = _mm_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(Lerp8(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(a, zero), wy),
+                                          Lerp8(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(a, zero), wy)));
+    }
+    BlendRowsScalar(out + i, below + i, above + i, count - i, fy);
 }
 
 constexpr PixelKernels Sse2Kernels{OverSse2, OverTintedSse2, OverCoverageSse2, OverSolidSse2,
@@ -445,6 +470,26 @@ DRAPO_AVX2 void BilinearRowAvx2(std::uint32_t* out, const std::uint32_t* below, 
     BilinearRowSse2(out + i, below, above, count - i, u, du, x0, x1, fy);
 }
 
+DRAPO_AVX2 void BlendRowsAvx2(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above,
+                              int count, std::uint32_t fy)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wy = _mm256_set1_epi16(static_cast<short>(fy));
+    int i = 0;
+    for (; i + 8 <= count; i += 8)
+    {
+        const __m256i b = Load8(below + i);
+        const __m256i a = Load8(above + i);
+        _mm256_storeu_si256(
+            reinterpret_cast<__m256i*>(out + i),
+            _mm256_packus_epi16(Lerp16(_mm256_unpacklo_epi8(b, zero), _mm256_unpacklo_epi8(a, zero), wy),
+                                Lerp16(_mm256_unpackhi_epi8(b, zero), _mm256_unpackhi_epi8(a, zero), wy)));
+    }
+    // The 128-bit code after this must not run with the upper halves in use.
+    _mm256_zeroupper();
+    BlendRowsSse2(out + i, below + i, above + i, count - i, fy);
+}
+
 constexpr PixelKernels Avx2Kernels{OverAvx2, OverTintedAvx2, OverCoverageAvx2, OverSolidAvx2,
                                    BilinearRowAvx2};
 
@@ -520,6 +565,19 @@ void UseKernelSet(KernelSet set)
     PLATFORM_ASSERT(IsSupported(set), "the processor runs the pixel kernels asked for");
     g_set.store(set, std::memory_order_relaxed);
     g_kernels.store(TableOf(set), std::memory_order_release);
+}
+
+void BlendRows(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
+               std::uint32_t fy)
+{
+    const PixelKernels* kernels = &Kernels();
+#if DRAPO_KERNELS_X86
+    if (kernels == &Avx2Kernels)
+        return BlendRowsAvx2(out, below, above, count, fy);
+    if (kernels == &Sse2Kernels)
+        return BlendRowsSse2(out, below, above, count, fy);
+#endif
+    BlendRowsScalar(out, below, above, count, fy);
 }
 
 const char* KernelSetName(KernelSet set)
