@@ -110,13 +110,21 @@ const char* SkipPlainStringBytes(const char* p, const char* end)
     const __m128i quote = _mm_set1_epi8('"');
     const __m128i backslash = _mm_set1_epi8('\\');
     const __m128i space = _mm_set1_epi8(0x20);
+    // Signed: a byte above 0x7F is below the space too.
+    auto special = [&](const char* at)
+    {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                            _mm_cmplt_epi8(bytes, space));
+    };
+    // Sixty-four bytes at a time while they are all plain, then sixteen to find the first that is not.
+    while (end - p >= 64 &&
+           _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(special(p), special(p + 16)),
+                                          _mm_or_si128(special(p + 32), special(p + 48)))) == 0)
+        p += 64;
     while (end - p >= 16)
     {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // Signed: a byte above 0x7F is below the space too.
-        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
-                                             _mm_cmplt_epi8(bytes, space));
-        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)); mask != 0)
+        if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special(p))); mask != 0)
             return p + std::countr_zero(mask);
         p += 16;
     }
