@@ -103,7 +103,8 @@ size_t Utf8Sequence(const char* s, const char* end)
 }
 
 // Past the bytes that stand in a string as they are (printable ASCII but the quote and the
-// backslash), many at a time: to the first other byte, or to where fewer than eight are left.
+// backslash), many at a time: to the first other byte or the end (on a big-endian machine, to the
+// word that holds the first other byte, or to where fewer than eight are left).
 const char* SkipPlainStringBytes(const char* p, const char* end)
 {
 #if defined(__SSE2__)
@@ -129,6 +130,20 @@ const char* SkipPlainStringBytes(const char* p, const char* end)
         p += 16;
     }
 #endif
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        // The lowest byte flagged is the first that is not plain (a borrow flags only bytes above it).
+        for (; end - p >= 8; p += 8)
+            if (const uint64_t special = SpecialBytes(Word(p)); special != 0)
+                return p + std::countr_zero(special) / 8;
+        if (p == end)
+            return p;
+        // The last few bytes, in a word filled up with plain ones.
+        uint64_t word = 0x6161616161616161ull;
+        std::memcpy(&word, p, static_cast<size_t>(end - p));
+        const uint64_t special = SpecialBytes(word);
+        return special != 0 ? p + std::countr_zero(special) / 8 : end;
+    }
     while (end - p >= 8 && SpecialBytes(Word(p)) == 0)
         p += 8;
     return p;
