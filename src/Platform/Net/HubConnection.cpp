@@ -94,15 +94,18 @@ void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generatio
             text.remove_prefix(last + 1);
         }
     }
-    try
+    if (!text.empty())
     {
-        generation->reader.Append(text);
-    }
-    catch (const FormatException& e)
-    {
-        return Lost(generation,
-                    std::make_exception_ptr(NetworkException(NetworkError::ProtocolError, e.Message())),
-                    true);
+        try
+        {
+            generation->reader.Append(text);
+        }
+        catch (const FormatException& e)
+        {
+            return Lost(generation,
+                        std::make_exception_ptr(NetworkException(NetworkError::ProtocolError, e.Message())),
+                        true);
+        }
     }
     while (!whole.empty() && !generation->ended)
     {
@@ -111,7 +114,7 @@ void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generatio
         whole.remove_prefix(separator + 1);
         handle(record);
     }
-    while (!generation->ended)
+    while (!generation->ended && generation->reader.Pending() != 0)
     {
         // NOTE: a record is handled before the next is read: the view points into the reader.
         auto record = generation->reader.NextView();
@@ -225,11 +228,19 @@ void HubConnection::Core::OnCompletion(Generation& generation, std::string_view 
     auto it = generation.pending.find(invocationId);
     if (it == generation.pending.end())
         return;
-    PendingCall call = TakeCall(generation, it);
-    call.EndHooks();
-    if (call.streamId)
+    if (it->second.streamId)
+    {
+        PendingCall call = TakeCall(generation, it);
+        call.EndHooks();
         StopSender(generation, *call.streamId);
-    call.source->TrySetResult(result ? Result(std::in_place, *result) : Result());
+        call.source->TrySetResult(result ? Result(std::in_place, *result) : Result());
+        return;
+    }
+    // The usual call, without a stream: only its source is kept out of the map.
+    it->second.EndHooks();
+    const TaskCompletionSource<Result> source = *it->second.source;
+    DropCall(generation, it);
+    source.TrySetResult(result ? Result(std::in_place, *result) : Result());
 }
 
 void HubConnection::Core::OnSocketClosed(const std::shared_ptr<Generation>& generation,
@@ -488,6 +499,19 @@ HubConnection::Core::PendingCall& HubConnection::Core::AddCall(Generation& gener
         return generation.pending.emplace(std::move(id), PendingCall()).first->second;
     generation.spareCall.key() = std::move(id);
     return generation.pending.insert(std::move(generation.spareCall)).position->second;
+}
+
+void HubConnection::Core::DropCall(Generation& generation,
+                                   std::map<std::string, PendingCall, std::less<>>::iterator it)
+{
+    auto node = generation.pending.extract(it);
+    PendingCall& kept = node.mapped();
+    kept.source.reset();
+    kept.streamId.reset();
+    kept.deadline.reset();
+    kept.method.clear();
+    if (generation.spareCall.empty())
+        generation.spareCall = std::move(node);
 }
 
 HubConnection::Core::PendingCall HubConnection::Core::TakeCall(

@@ -151,6 +151,9 @@ public:
                              std::string streamId, ChannelReader<std::string> reader, CancellationToken stop);
     // A new waiting call under `id`, in the kept node when there is one.
     static PendingCall& AddCall(Generation& generation, std::string id);
+    // Removes a waiting call whose source the caller has taken and whose hooks it has ended,
+    // keeping its node for the next one.
+    static void DropCall(Generation& generation, std::map<std::string, PendingCall, std::less<>>::iterator call);
     // Removes a waiting call, keeping its node for the next one.
     static PendingCall TakeCall(Generation& generation,
                                 std::map<std::string, PendingCall, std::less<>>::iterator call);
