@@ -859,9 +859,9 @@ TEST_F(FastPathTest, AStillFrameIsLeftAsItWasAndEveryChangeIsDrawnAtTheNextFrame
 TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
 {
     // Scaled pictures in a list cut by a mask, moved up by fractions of a pixel, to and fro, then
-    // sideways, with a picture's pixels changed on the way: what the fast path keeps of the
-    // pictures resampled (across, for any height; whole rows, for one place) must give at every
-    // frame what the reference draws afresh.
+    // sideways, with a picture's pixels changed on the way, then still under a bar of another
+    // layer that changes: what the fast path keeps of the pictures resampled (across, for any
+    // height; whole rows, for one place) must give at every frame what the reference draws afresh.
     auto round = Gradient(64, 64, true, FilterMode::Bilinear);
     auto wide = Gradient(120, 160, false, FilterMode::Bilinear);
     Canvas& canvas = MakeCanvas();
@@ -887,6 +887,11 @@ TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
         image.SetSprite(WholeSprite(*cell.picture));
         image.SetColor(cell.color);
     }
+    Canvas& over = MakeCanvas();
+    over.SetOverrideSorting(true);
+    over.SetSortingOrder(1);
+    Image& bar = Box("Bar", over.GetRectTransform(), {0, 280}, {450, 440}).GetGameObject().AddComponent<Image>();
+    bar.SetColor(Color(0, 0, 0, 0.2f));
     std::vector<std::function<void()>> frames;
     for (int i = 0; i < 6; ++i)
         frames.push_back([&list, i] { list.SetAnchoredPosition({0, 0.37f * static_cast<float>(i)}); });
@@ -896,12 +901,19 @@ TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
     for (int i = 0; i < 3; ++i)
         frames.push_back([&list, i] { list.SetAnchoredPosition({0.3f * static_cast<float>(i + 1), 7.6f}); });
     frames.push_back([&list] { list.SetAnchoredPosition({0.9f, 8.0f}); });
+    // Still for longer than what is not drawn is kept (its rows drawn again every frame under
+    // the bar): every tenth of these frames is compared.
+    const std::size_t stillFrom = frames.size();
+    for (int i = 0; i < 160; ++i)
+        frames.push_back([&bar, i] { bar.SetColor(Color(0, 0, 0.005f * static_cast<float>(i), 0.2f)); });
+    auto compared = [stillFrom](std::size_t i) { return i < stillFrom || (i - stillFrom) % 10 == 9; };
 
     for (int threads : {1, 3})
     {
         SCOPED_TRACE(std::to_string(threads) + " band threads");
         round->SetPixel(32, 20, Color32{255, 0, 0, 255});
         list.SetAnchoredPosition({0, 0});
+        bar.SetColor(Color(0, 0, 0, 0.2f));
         std::vector<Pixels> fast;
         renderer.reset();
         renderer =
@@ -912,10 +924,11 @@ TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
             frame();
             Step();
             const auto drawn = renderer->FramePixels();
-            fast.emplace_back(drawn.begin(), drawn.end());
+            fast.emplace_back(compared(fast.size()) ? Pixels(drawn.begin(), drawn.end()) : Pixels());
         }
         round->SetPixel(32, 20, Color32{255, 0, 0, 255});
         list.SetAnchoredPosition({0, 0});
+        bar.SetColor(Color(0, 0, 0, 0.2f));
         renderer.reset();
         renderer = std::make_unique<FrameRenderer>(loop.Engine(), FrameRendererOptions{1, FramePath::Reference});
         for (std::size_t i = 0; i < frames.size(); ++i)
@@ -923,7 +936,10 @@ TEST_F(FastPathTest, AListMovedEveryFrameMatchesTheReferenceAtEveryFrame)
             frames[i]();
             Step();
             const auto drawn = renderer->FramePixels();
-            EXPECT_TRUE(Same(fast[i], Pixels(drawn.begin(), drawn.end()))) << "frame " << i;
+            if (compared(i))
+            {
+                EXPECT_TRUE(Same(fast[i], Pixels(drawn.begin(), drawn.end()))) << "frame " << i;
+            }
         }
     }
 }

@@ -409,13 +409,17 @@ void CanvasRenderer::Reuse(Layer& layer)
         entry->usedFrame = _frame;
     for (Command& command : layer.commands)
     {
+        // A kept layer stands still: its rows of samples serve it best, its texel rows only
+        // until they are kept (then let go, and dropped once no command uses them).
         if (command.rows != nullptr)
             command.rows->usedFrame = _frame;
         else if (command.content != 0)
             KeepSamples(command);
-        if (command.columns != nullptr)
+        if (command.rows != nullptr)
+            command.columns = nullptr;
+        else if (command.columns != nullptr)
             command.columns->usedFrame = _frame;
-        else if (command.content != 0)
+        else
             KeepColumns(command);
     }
 }
@@ -887,8 +891,13 @@ void CanvasRenderer::AddQuad(const Command& base, const MeshVertex& low, const M
         ClampBounds(u0, u1, columns, command.source.x0, command.source.x1);
         ClampBounds(v0, v1, rows, command.source.y0, command.source.y1);
     }
-    KeepSamples(command);
-    KeepColumns(command);
+    // A picture that may keep its texel rows keeps its rows of samples only where they are kept
+    // already (it stood still in a kept layer): one made again has often moved, and its rows of
+    // samples would be missed at every frame.
+    command.columnar = ColumnsFit(command);
+    KeepSamples(command, !command.columnar);
+    if (command.rows == nullptr)
+        KeepColumns(command);
     Push(command);
 }
 
@@ -1137,14 +1146,13 @@ std::size_t CanvasRenderer::SampleKeyHash::operator()(const SampleKey& key) cons
     return static_cast<std::size_t>(h ^ h >> 29);
 }
 
-void CanvasRenderer::KeepSamples(Command& command)
+void CanvasRenderer::KeepSamples(Command& command, bool record)
 {
     // Only rectangles of a picture's pixels whose rows are resampled: one at its own size is read
-    // straight from the texels. One whose resampled texel rows can be kept keeps those instead:
-    // they serve it at any height, where its rows of samples serve one place only.
+    // straight from the texels.
     const std::int32_t u = Fixed(command.u);
     const std::int32_t du = Step(command.du);
-    if (command.content == 0 || command.source.pixels == nullptr || ColumnsFit(command) ||
+    if (command.content == 0 || command.source.pixels == nullptr ||
         (du == 65536 && (!command.source.bilinear || (u & 0xFF00) == 0)))
         return;
     const SampleKey key{command.content,
@@ -1161,10 +1169,12 @@ void CanvasRenderer::KeepSamples(Command& command)
                         command.vTop,
                         command.top,
                         command.dv};
-    const std::size_t hash = SampleKeyHash{}(key);
     auto it = _samples.find(key);
     if (it == _samples.end())
     {
+        if (!record)
+            return;
+        const std::size_t hash = SampleKeyHash{}(key);
         auto byHash = [](const std::pair<std::size_t, SampleKey>& a, const std::pair<std::size_t, SampleKey>& b)
         { return a.first < b.first; };
         const auto [first, last] =
@@ -1209,7 +1219,7 @@ bool CanvasRenderer::ColumnsFit(const Command& command)
 
 void CanvasRenderer::KeepColumns(Command& command)
 {
-    if (!ColumnsFit(command))
+    if (!command.columnar)
         return;
     const std::int32_t u = Fixed(command.u);
     const std::int32_t du = Step(command.du);

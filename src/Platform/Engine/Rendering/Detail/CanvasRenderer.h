@@ -167,8 +167,10 @@ private:
         // (written by the bands that draw its rows), if any.
         std::uint64_t content = 0;
         SampleRows* rows = nullptr;
-        // Its picture's texel rows resampled along its rows, if kept.
+        // Its picture's texel rows resampled along its rows, if kept, and whether they may be
+        // (ColumnsFit).
         ColumnRows* columns = nullptr;
+        bool columnar = false;
         // A label's rendered text: the rendering its coverage comes from (LabelEntry::rendering).
         std::uint64_t rendering = 0;
         // The content version of the picture whose pixels it reads (0: none), so that a command
@@ -261,7 +263,8 @@ private:
     template <typename Draw>
     void WalkTriangles(const Command& command, const std::vector<Triangle>& triangles, std::uint32_t* frame,
                        int y0, int y1, Draw& draw) const;
-    void KeepSamples(Command& command);
+    // `record`: a key not kept is noted, to be kept if it is drawn again next frame.
+    void KeepSamples(Command& command, bool record = true);
     void KeepColumns(Command& command);
     static bool ColumnsFit(const Command& command);
     // The samples of the row at `v` of a command with kept columns: the kept texel rows blended
