@@ -203,7 +203,8 @@ void FrameRenderer::Render()
         // Over the last frame drawn whole, the rows where neither the world nor the canvases
         // differ from it hold their pixels already: the same world and canvases draw none, and
         // where only some rows differ (at most half the frame) only those are drawn, cut into
-        // bands.
+        // bands; an eighth of the frame or less is drawn on this thread alone, one band a run
+        // (waking the band threads would cost more than drawing it).
         g_bandRows.clear();
         g_changedRows.clear();
         const std::vector<Detail::PixelRun>* canvasRows = lastWhole ? _canvases->ChangedRows() : nullptr;
@@ -215,7 +216,7 @@ void FrameRenderer::Render()
             if (changed * 2 <= height)
             {
                 drawn = changed;
-                const int piece = std::max(1, (changed + _bands - 1) / _bands);
+                const int piece = changed * 8 <= height ? height : std::max(1, (changed + _bands - 1) / _bands);
                 for (const Detail::PixelRun& run : g_changedRows)
                     for (int y = run.first; y < run.last; y += piece)
                         g_bandRows.push_back({y, std::min(run.last, y + piece)});
@@ -224,7 +225,11 @@ void FrameRenderer::Render()
         if (drawn != 0)
         {
             const int bands = g_bandRows.empty() ? _bands : static_cast<int>(g_bandRows.size());
-            _pool->Run(bands, &FrameRenderer::DrawBand, this);
+            if (!g_bandRows.empty() && drawn * 8 <= height)
+                for (int band = 0; band < bands; ++band)
+                    DrawBand(this, band, 0);
+            else
+                _pool->Run(bands, &FrameRenderer::DrawBand, this);
             world.RowsDrawn();
         }
         _canvases->FrameDrawn(drawn);
