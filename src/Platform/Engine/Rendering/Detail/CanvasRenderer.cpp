@@ -415,8 +415,12 @@ void CanvasRenderer::Reuse(Layer& layer)
             command.rows->usedFrame = _frame;
         else if (command.content != 0)
             KeepSamples(command);
+        // (A command is written to only when it changes: the band threads read the commands.)
         if (command.rows != nullptr)
-            command.columns = nullptr;
+        {
+            if (command.columns != nullptr)
+                command.columns = nullptr;
+        }
         else if (command.columns != nullptr)
             command.columns->usedFrame = _frame;
         else
