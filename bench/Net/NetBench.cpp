@@ -92,6 +92,34 @@ void ReportMedian(benchmark::State& state, std::vector<double>& samples)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// A raw WebSocket on the local server's echo route, counting the answers handled on the main
+// thread; closed when it goes.
+struct EchoConnection
+{
+    Environment& env;
+    Platform::Net::WebSocketClient socket;
+    size_t received = 0;
+
+    explicit EchoConnection(Environment& environment)
+        : env(environment)
+    {
+        socket.SetMessageHandler([this](std::string text) {
+            benchmark::DoNotOptimize(text);
+            ++received;
+        });
+        auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
+        env.PumpUntil([&] { return connect.IsCompleted(); });
+        connect.Result();
+    }
+    EchoConnection(const EchoConnection&) = delete;
+    EchoConnection& operator=(const EchoConnection&) = delete;
+    ~EchoConnection()
+    {
+        auto close = socket.CloseAsync();
+        env.PumpUntil([&] { return close.IsCompleted(); });
+    }
+};
+
 void BM_HubInvocationRoundTrip(benchmark::State& state)
 {
     auto& env = Env();
@@ -156,15 +184,9 @@ void BM_HubInvocationAfterGap(benchmark::State& state)
 void BM_RawWebSocketEcho(benchmark::State& state)
 {
     auto& env = Env();
-    Platform::Net::WebSocketClient socket;
-    size_t received = 0;
-    socket.SetMessageHandler([&](std::string text) {
-        benchmark::DoNotOptimize(text);
-        ++received;
-    });
-    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
-    env.PumpUntil([&] { return connect.IsCompleted(); });
-    connect.Result();
+    EchoConnection echo(env);
+    Platform::Net::WebSocketClient& socket = echo.socket;
+    const size_t& received = echo.received;
     std::string payload = Payload(state.range(0));
     std::vector<double> samples;
     samples.reserve(1 << 20);
@@ -182,8 +204,6 @@ void BM_RawWebSocketEcho(benchmark::State& state)
     if (allocations)
         allocations->Report(state);
     ReportMedian(state, samples);
-    auto close = socket.CloseAsync();
-    env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
 // The echo with `work` ns of main-thread work (a busy wait) between the answer and the next send:
@@ -192,15 +212,9 @@ void BM_RawWebSocketEcho(benchmark::State& state)
 void BM_RawWebSocketEchoWithWork(benchmark::State& state)
 {
     auto& env = Env();
-    Platform::Net::WebSocketClient socket;
-    size_t received = 0;
-    socket.SetMessageHandler([&](std::string text) {
-        benchmark::DoNotOptimize(text);
-        ++received;
-    });
-    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
-    env.PumpUntil([&] { return connect.IsCompleted(); });
-    connect.Result();
+    EchoConnection echo(env);
+    Platform::Net::WebSocketClient& socket = echo.socket;
+    const size_t& received = echo.received;
     const std::string payload = Payload(state.range(0));
     const auto work = std::chrono::nanoseconds(state.range(1));
     std::vector<double> samples;
@@ -218,22 +232,14 @@ void BM_RawWebSocketEchoWithWork(benchmark::State& state)
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
     ReportMedian(state, samples);
-    auto close = socket.CloseAsync();
-    env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
 void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
 {
     auto& env = Env();
-    Platform::Net::WebSocketClient socket;
-    size_t received = 0;
-    socket.SetMessageHandler([&](std::string text) {
-        benchmark::DoNotOptimize(text);
-        ++received;
-    });
-    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
-    env.PumpUntil([&] { return connect.IsCompleted(); });
-    connect.Result();
+    EchoConnection echo(env);
+    Platform::Net::WebSocketClient& socket = echo.socket;
+    const size_t& received = echo.received;
     const std::string payload = Payload(state.range(0));
     const auto gap = std::chrono::microseconds(state.range(1));
     std::vector<double> samples;
@@ -250,8 +256,6 @@ void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
     ReportMedian(state, samples);
-    auto close = socket.CloseAsync();
-    env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
 // Calls per second of one connection with `window` calls in flight: each iteration starts a
@@ -288,15 +292,9 @@ void BM_HubCallsInFlight(benchmark::State& state)
 void BM_RawWebSocketEchoInFlight(benchmark::State& state)
 {
     auto& env = Env();
-    Platform::Net::WebSocketClient socket;
-    size_t received = 0;
-    socket.SetMessageHandler([&](std::string text) {
-        benchmark::DoNotOptimize(text);
-        ++received;
-    });
-    auto connect = socket.ConnectAsync("ws://127.0.0.1:" + std::to_string(env.server.Port()) + "/echo");
-    env.PumpUntil([&] { return connect.IsCompleted(); });
-    connect.Result();
+    EchoConnection echo(env);
+    Platform::Net::WebSocketClient& socket = echo.socket;
+    const size_t& received = echo.received;
     const std::string payload = Payload(state.range(0));
     const auto window = static_cast<size_t>(state.range(1));
     for (auto _ : state)
@@ -308,8 +306,6 @@ void BM_RawWebSocketEchoInFlight(benchmark::State& state)
     }
     state.counters["calls_per_s"] = benchmark::Counter(static_cast<double>(state.iterations() * window),
                                                        benchmark::Counter::kIsRate);
-    auto close = socket.CloseAsync();
-    env.PumpUntil([&] { return close.IsCompleted(); });
 }
 
 BENCHMARK(BM_HubInvocationRoundTrip)->Arg(16)->Arg(4096)->Arg(8192)->UseRealTime();

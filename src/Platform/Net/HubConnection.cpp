@@ -517,16 +517,9 @@ void HubConnection::Core::DropCall(Generation& generation,
 HubConnection::Core::PendingCall HubConnection::Core::TakeCall(
     Generation& generation, std::map<std::string, PendingCall, std::less<>>::iterator it)
 {
-    auto node = generation.pending.extract(it);
-    PendingCall& kept = node.mapped();
-    PendingCall call = std::move(kept);
-    // What a move leaves behind, cleared for the next call (a source is copied, not moved).
-    kept.source.reset();
-    kept.streamId.reset();
-    kept.deadline.reset();
-    kept.method.clear();
-    if (generation.spareCall.empty())
-        generation.spareCall = std::move(node);
+    PendingCall call = std::move(it->second);
+    // What the move leaves behind (a source is copied, not moved) is cleared with the node kept.
+    DropCall(generation, it);
     return call;
 }
 
