@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "FixtureTable.h"
 #include "HubMethodTable.h"
@@ -395,6 +401,50 @@ TEST(DevServerProcessTest, RunsAsAChildProcessAndStopsCleanlyOnSigterm)
     int status = process.Stop();
     EXPECT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// A test process that dies without stopping its server (a crash) leaves no server behind.
+TEST(DevServerProcessTest, EndsWithTheTestProcessThatStartedIt)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        close(ends[0]);
+        Support::DevServerProcess process;
+        const pid_t server[2] = {process.Pid(), static_cast<pid_t>(process.Port())};
+        const bool written = write(ends[1], server, sizeof server) == static_cast<ssize_t>(sizeof server);
+        _exit(written ? 0 : 1); // no destructor runs: the server is not stopped
+    }
+    close(ends[1]);
+    pid_t server[2] = {0, 0};
+    const ssize_t got = ::read(ends[0], server, sizeof server);
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(got, static_cast<ssize_t>(sizeof server));
+    ASSERT_GT(server[0], 0);
+
+    // The orphan may stay a zombie of whoever adopts it: its closed port tells that it ended.
+    auto listening = [&]
+    {
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server[1]));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(socket);
+        return connected;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (listening() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const bool stillListening = listening();
+    ::kill(server[0], SIGKILL); // never leave it running, whatever the outcome
+    EXPECT_FALSE(stillListening) << "the dev server outlived the process that started it";
 }
 
 // "--test-hooks" serves the clock's route on the process: the game's time route answers the

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,12 +71,18 @@ void DevServerProcess::Launch()
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         throw std::runtime_error("pipe failed");
+    const pid_t parent = getpid();
     _pid = fork();
     if (_pid < 0)
         throw std::runtime_error("fork failed");
     if (_pid == 0)
     {
         // Only async-signal-safe calls between fork and exec: the test process has threads.
+        // A test process that dies (a crash, a time-out's kill) takes its server with it: left
+        // running, the server would keep the test runner's output open and hold up the run.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
