@@ -111,6 +111,13 @@ struct EchoConnection
         env.PumpUntil([&] { return connect.IsCompleted(); });
         connect.Result();
     }
+    // Sends one message and runs the frame loop until its answer is handled.
+    void RoundTrip(const std::string& payload)
+    {
+        const size_t expected = received + 1;
+        socket.Send(payload);
+        env.PumpUntil([&] { return received == expected; });
+    }
     EchoConnection(const EchoConnection&) = delete;
     EchoConnection& operator=(const EchoConnection&) = delete;
     ~EchoConnection()
@@ -185,8 +192,6 @@ void BM_RawWebSocketEcho(benchmark::State& state)
 {
     auto& env = Env();
     EchoConnection echo(env);
-    Platform::Net::WebSocketClient& socket = echo.socket;
-    const size_t& received = echo.received;
     std::string payload = Payload(state.range(0));
     std::vector<double> samples;
     samples.reserve(1 << 20);
@@ -196,9 +201,7 @@ void BM_RawWebSocketEcho(benchmark::State& state)
         if (!allocations)
             allocations.emplace();
         auto began = Clock::now();
-        size_t expected = received + 1;
-        socket.Send(payload);
-        env.PumpUntil([&] { return received == expected; });
+        echo.RoundTrip(payload);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
     if (allocations)
@@ -213,8 +216,6 @@ void BM_RawWebSocketEchoWithWork(benchmark::State& state)
 {
     auto& env = Env();
     EchoConnection echo(env);
-    Platform::Net::WebSocketClient& socket = echo.socket;
-    const size_t& received = echo.received;
     const std::string payload = Payload(state.range(0));
     const auto work = std::chrono::nanoseconds(state.range(1));
     std::vector<double> samples;
@@ -226,9 +227,7 @@ void BM_RawWebSocketEchoWithWork(benchmark::State& state)
         while (Clock::now() < resume)
         {
         }
-        size_t expected = received + 1;
-        socket.Send(payload);
-        env.PumpUntil([&] { return received == expected; });
+        echo.RoundTrip(payload);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
     ReportMedian(state, samples);
@@ -238,8 +237,6 @@ void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
 {
     auto& env = Env();
     EchoConnection echo(env);
-    Platform::Net::WebSocketClient& socket = echo.socket;
-    const size_t& received = echo.received;
     const std::string payload = Payload(state.range(0));
     const auto gap = std::chrono::microseconds(state.range(1));
     std::vector<double> samples;
@@ -250,9 +247,7 @@ void BM_RawWebSocketEchoAfterGap(benchmark::State& state)
         while (Clock::now() < resume)
             std::this_thread::sleep_until(resume);
         auto began = Clock::now();
-        size_t expected = received + 1;
-        socket.Send(payload);
-        env.PumpUntil([&] { return received == expected; });
+        echo.RoundTrip(payload);
         samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
     }
     ReportMedian(state, samples);
