@@ -368,6 +368,10 @@ public:
     struct Impl;
 
 private:
+    // A member's read begun: the object's frame, whose place is the object's own until a name is kept.
+    Detail::JsonFrame& BeginMember();
+    // The member named `raw` is the one being read.
+    static void KeepMember(Detail::JsonFrame& frame, std::string_view raw, std::string_view& name);
     // The object's end, or a member the careful path reads (and fails).
     JsonMemberMatch NextMemberOtherwise(std::string_view& name);
     // A member of another name than the one expected.
@@ -382,28 +386,7 @@ private:
     Detail::JsonCursor* _cursor = nullptr;
 };
 
-[[gnu::always_inline]] inline JsonMemberMatch JsonReader::NextMember(std::string_view& name, std::string_view expected)
-{
-    Detail::JsonCursor& c = *_cursor;
-    PLATFORM_DEBUG_ASSERT(c.Top != nullptr && c.Top->Object, "NextMember outside an object");
-    PLATFORM_DEBUG_ASSERT(!c.HasNext, "the previous member's value was not read");
-    Detail::JsonFrame& frame = *c.Top;
-    c.Classified = false;
-    frame.HasKey = false;
-    std::string_view raw;
-    if (!c.FindPlainMember(frame, raw)) [[unlikely]]
-        return NextMemberOtherwise(name);
-    c.TakePlainMember(frame);
-    // The expected name holds no backslash: spelt as it is, the name holds no escape either.
-    if (!Detail::SpeltAs(raw, expected)) [[unlikely]]
-        return OtherMember(raw, name);
-    frame.Key = raw;
-    frame.HasKey = true;
-    name = raw;
-    return JsonMemberMatch::Expected;
-}
-
-[[gnu::always_inline]] inline bool JsonReader::NextMember(std::string_view& name)
+[[gnu::always_inline]] inline Detail::JsonFrame& JsonReader::BeginMember()
 {
     Detail::JsonCursor& c = *_cursor;
     PLATFORM_DEBUG_ASSERT(c.Top != nullptr && c.Top->Object, "NextMember outside an object");
@@ -412,13 +395,39 @@ private:
     c.Classified = false;
     // Between two members the place is the object's own.
     frame.HasKey = false;
-    std::string_view raw;
-    if (!c.FindPlainMember(frame, raw) || Detail::HasBackslash(raw)) [[unlikely]]
-        return NextMemberOtherwise(name) != JsonMemberMatch::End;
-    c.TakePlainMember(frame);
+    return frame;
+}
+
+[[gnu::always_inline]] inline void JsonReader::KeepMember(Detail::JsonFrame& frame, std::string_view raw,
+                                                          std::string_view& name)
+{
     frame.Key = raw;
     frame.HasKey = true;
     name = raw;
+}
+
+[[gnu::always_inline]] inline JsonMemberMatch JsonReader::NextMember(std::string_view& name, std::string_view expected)
+{
+    Detail::JsonFrame& frame = BeginMember();
+    std::string_view raw;
+    if (!_cursor->FindPlainMember(frame, raw)) [[unlikely]]
+        return NextMemberOtherwise(name);
+    _cursor->TakePlainMember(frame);
+    // The expected name holds no backslash: spelt as it is, the name holds no escape either.
+    if (!Detail::SpeltAs(raw, expected)) [[unlikely]]
+        return OtherMember(raw, name);
+    KeepMember(frame, raw, name);
+    return JsonMemberMatch::Expected;
+}
+
+[[gnu::always_inline]] inline bool JsonReader::NextMember(std::string_view& name)
+{
+    Detail::JsonFrame& frame = BeginMember();
+    std::string_view raw;
+    if (!_cursor->FindPlainMember(frame, raw) || Detail::HasBackslash(raw)) [[unlikely]]
+        return NextMemberOtherwise(name) != JsonMemberMatch::End;
+    _cursor->TakePlainMember(frame);
+    KeepMember(frame, raw, name);
     return true;
 }
 
