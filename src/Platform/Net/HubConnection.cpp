@@ -60,12 +60,13 @@ void HubConnection::Core::Send(Generation& generation, const HubMessage& message
     SendText(generation, HubProtocol::Format(message));
 }
 
-void HubConnection::Core::SendText(Generation& generation, std::string_view text)
+bool HubConnection::Core::SendText(Generation& generation, std::string_view text)
 {
     if (generation.ended || generation.socket->State() != WebSocketState::Open)
-        return;
+        return false;
     generation.socket->Send(text);
     generation.lastSent = Now();
+    return true;
 }
 
 void HubConnection::Core::OnMessage(const std::shared_ptr<Generation>& generation, std::string_view text)
@@ -654,12 +655,8 @@ Task<HubConnection::Core::Result> HubConnection::Core::Invoke(const std::shared_
     HubProtocol::AppendInvocation(core->outgoing, id, method,
                                   argument ? std::optional<std::string_view>(*argument) : std::nullopt,
                                   streamId ? std::optional<std::string_view>(*streamId) : std::nullopt);
-    const bool sent = !sending.ended && sending.socket->State() == WebSocketState::Open;
-    if (sent)
-        sending.socket->Send(core->outgoing);
-    const TimeSpan now = Now();
-    if (sent)
-        sending.lastSent = now;
+    // The clock is read once, after the send.
+    const TimeSpan now = core->SendText(sending, core->outgoing) ? sending.lastSent : Now();
     // Held from here on: the deadline loop started below may end the generation.
     std::shared_ptr<Generation> generation = core->current;
     auto& call = AddCall(*generation, id);

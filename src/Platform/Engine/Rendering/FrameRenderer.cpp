@@ -209,6 +209,7 @@ void FrameRenderer::Render()
         g_changedRows.clear();
         const std::vector<Detail::PixelRun>* canvasRows = lastWhole ? _canvases->ChangedRows() : nullptr;
         int drawn = height;
+        bool onThisThread = false;
         if (canvasRows != nullptr && world.ChangedRows(g_changedRows, height))
         {
             g_changedRows.insert(g_changedRows.end(), canvasRows->begin(), canvasRows->end());
@@ -216,7 +217,8 @@ void FrameRenderer::Render()
             if (changed * 2 <= height)
             {
                 drawn = changed;
-                const int piece = changed * 8 <= height ? height : std::max(1, (changed + _bands - 1) / _bands);
+                onThisThread = changed * 8 <= height;
+                const int piece = onThisThread ? height : std::max(1, (changed + _bands - 1) / _bands);
                 for (const Detail::PixelRun& run : g_changedRows)
                     for (int y = run.first; y < run.last; y += piece)
                         g_bandRows.push_back({y, std::min(run.last, y + piece)});
@@ -225,7 +227,7 @@ void FrameRenderer::Render()
         if (drawn != 0)
         {
             const int bands = g_bandRows.empty() ? _bands : static_cast<int>(g_bandRows.size());
-            if (!g_bandRows.empty() && drawn * 8 <= height)
+            if (onThisThread)
                 for (int band = 0; band < bands; ++band)
                     DrawBand(this, band, 0);
             else

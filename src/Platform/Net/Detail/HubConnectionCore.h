@@ -116,7 +116,8 @@ public:
     }
 
     void Send(Generation& generation, const HubMessage& message);
-    void SendText(Generation& generation, std::string_view text);
+    // False, with nothing sent, when the generation has ended or its socket is not open.
+    bool SendText(Generation& generation, std::string_view text);
     void OnMessage(const std::shared_ptr<Generation>& generation, std::string_view text);
     void OnHandshakeAnswer(const std::shared_ptr<Generation>& generation, std::string_view record);
     void OnRecord(const std::shared_ptr<Generation>& generation, std::string_view record);

@@ -171,6 +171,22 @@ std::int64_t ToFixed(float pixels)
     return std::llround(std::clamp(pixels, -FarOff, FarOff) * 256.0f);
 }
 
+// The keys a frame missed (a key not kept, noted to be kept if drawn again next frame), with
+// their hashes, sorted by hash.
+template <typename Key> using MissedCanvasKeys = std::vector<std::pair<std::size_t, Key>>;
+
+template <typename Key> void SortMissedCanvasKeys(MissedCanvasKeys<Key>& missed)
+{
+    std::sort(missed.begin(), missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+template <typename Key> bool MissedCanvasKey(const MissedCanvasKeys<Key>& missed, std::size_t hash, const Key& key)
+{
+    const auto [first, last] = std::equal_range(missed.begin(), missed.end(), std::pair{hash, key},
+                                                [](const auto& a, const auto& b) { return a.first < b.first; });
+    return std::any_of(first, last, [&key](const auto& at) { return at.second == key; });
+}
+
 } // namespace
 
 CanvasRenderer::Clip CanvasRenderer::Clip::Intersect(const Clip& other) const
@@ -271,11 +287,10 @@ void CanvasRenderer::Prepare(int width, int height)
         SortAndJoin(_changed);
         _rowsKnown = true;
     }
-    std::sort(_missed.begin(), _missed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortMissedCanvasKeys(_missed);
     std::swap(_missed, _missedBefore);
     _missed.clear();
-    std::sort(_columnsMissed.begin(), _columnsMissed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    SortMissedCanvasKeys(_columnsMissed);
     std::swap(_columnsMissedEarlier, _columnsMissedBefore);
     std::swap(_columnsMissedBefore, _columnsMissed);
     _columnsMissed.clear();
@@ -1179,11 +1194,7 @@ void CanvasRenderer::KeepSamples(Command& command, bool record)
         if (!record)
             return;
         const std::size_t hash = SampleKeyHash{}(key);
-        auto byHash = [](const std::pair<std::size_t, SampleKey>& a, const std::pair<std::size_t, SampleKey>& b)
-        { return a.first < b.first; };
-        const auto [first, last] =
-            std::equal_range(_missedBefore.begin(), _missedBefore.end(), std::pair{hash, key}, byHash);
-        if (std::none_of(first, last, [&key](const auto& missed) { return missed.second == key; }))
+        if (!MissedCanvasKey(_missedBefore, hash, key))
         {
             _missed.emplace_back(hash, key);
             return;
@@ -1240,13 +1251,7 @@ void CanvasRenderer::KeepColumns(Command& command)
     if (it == _columns.end())
     {
         const std::size_t hash = ColumnKeyHash{}(key);
-        auto seen = [&](const std::vector<std::pair<std::size_t, ColumnKey>>& missed)
-        {
-            const auto [first, last] = std::equal_range(missed.begin(), missed.end(), std::pair{hash, key},
-                                                        [](const auto& a, const auto& b) { return a.first < b.first; });
-            return std::any_of(first, last, [&key](const auto& at) { return at.second == key; });
-        };
-        if (!seen(_columnsMissedBefore) && !seen(_columnsMissedEarlier))
+        if (!MissedCanvasKey(_columnsMissedBefore, hash, key) && !MissedCanvasKey(_columnsMissedEarlier, hash, key))
         {
             _columnsMissed.emplace_back(hash, key);
             return;
@@ -1296,27 +1301,10 @@ const std::uint32_t* CanvasRenderer::FromColumns(const Command& command, int cou
 
 void CanvasRenderer::Sweep()
 {
-    for (auto it = _columns.begin(); it != _columns.end();)
-    {
-        if (_frame - it->second.usedFrame > KeepUnusedFrames)
-            it = _columns.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = _samples.begin(); it != _samples.end();)
-    {
-        if (_frame - it->second.usedFrame > KeepUnusedFrames)
-            it = _samples.erase(it);
-        else
-            ++it;
-    }
-    for (auto it = _labels.begin(); it != _labels.end();)
-    {
-        if (_frame - it->second.usedFrame > KeepUnusedFrames || !it->second.label)
-            it = _labels.erase(it);
-        else
-            ++it;
-    }
+    auto unused = [this](const auto& entry) { return _frame - entry.second.usedFrame > KeepUnusedFrames; };
+    std::erase_if(_columns, unused);
+    std::erase_if(_samples, unused);
+    std::erase_if(_labels, [&unused](const auto& entry) { return unused(entry) || !entry.second.label; });
 }
 
 } // namespace Platform::Engine::Detail
