@@ -1026,7 +1026,7 @@ TEST(PixelKernelsTest, EverySetComputesWhatTheScalarSetComputes)
                         k.bilinearRow(out.data(), below.data(), above.data(), count, u, du, 2, 60, fy);
                         break;
                     default:
-                        Detail::BlendRows(out.data(), below.data(), above.data(), count, fy);
+                        k.blendRows(out.data(), below.data(), above.data(), count, fy);
                         break;
                     }
                     return out;

@@ -1295,7 +1295,7 @@ const std::uint32_t* CanvasRenderer::FromColumns(const Command& command, int cou
     const std::uint32_t* above = row(std::clamp(iy + 1, source.y0, source.y1));
     if (above == nullptr)
         return nullptr;
-    BlendRows(out, below, above, count, fy);
+    Kernels().blendRows(out, below, above, count, fy);
     return out;
 }
 

@@ -2,7 +2,6 @@
 
 #include "Platform/Core/Assert.h"
 #include "Platform/Engine/Rendering/Detail/Premultiplied.h"
-#include "Platform/Engine/Rendering/Detail/SpanSampler.h"
 
 #include <algorithm>
 #include <atomic>
@@ -80,7 +79,7 @@ void BlendRowsScalar(std::uint32_t* out, const std::uint32_t* below, const std::
 }
 
 constexpr PixelKernels ScalarKernels{OverScalar, OverTintedScalar, OverCoverageScalar, OverSolidScalar,
-                                     BilinearRowScalar};
+                                     BilinearRowScalar, BlendRowsScalar};
 
 #if DRAPO_KERNELS_X86
 
@@ -281,7 +280,7 @@ void BlendRowsSse2(std::uint32_t* out, const std::uint32_t* below, const std::ui
 }
 
 constexpr PixelKernels Sse2Kernels{OverSse2, OverTintedSse2, OverCoverageSse2, OverSolidSse2,
-                                   BilinearRowSse2};
+                                   BilinearRowSse2, BlendRowsSse2};
 
 // --- AVX2: eight pixels at a time -------------------------------------------------------------
 
@@ -491,7 +490,7 @@ DRAPO_AVX2 void BlendRowsAvx2(std::uint32_t* out, const std::uint32_t* below, co
 }
 
 constexpr PixelKernels Avx2Kernels{OverAvx2, OverTintedAvx2, OverCoverageAvx2, OverSolidAvx2,
-                                   BilinearRowAvx2};
+                                   BilinearRowAvx2, BlendRowsAvx2};
 
 #endif // DRAPO_KERNELS_X86
 
@@ -567,18 +566,6 @@ void UseKernelSet(KernelSet set)
     g_kernels.store(TableOf(set), std::memory_order_release);
 }
 
-void BlendRows(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
-               std::uint32_t fy)
-{
-    const PixelKernels* kernels = &Kernels();
-#if DRAPO_KERNELS_X86
-    if (kernels == &Avx2Kernels)
-        return BlendRowsAvx2(out, below, above, count, fy);
-    if (kernels == &Sse2Kernels)
-        return BlendRowsSse2(out, below, above, count, fy);
-#endif
-    BlendRowsScalar(out, below, above, count, fy);
-}
 
 const char* KernelSetName(KernelSet set)
 {

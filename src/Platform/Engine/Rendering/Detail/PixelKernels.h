@@ -38,6 +38,10 @@ struct PixelKernels
     // texel columns clamped to [x0, x1].
     void (*bilinearRow)(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
                         std::int32_t u, std::int32_t du, int x0, int x1, std::uint32_t fy);
+    // out[i] = below[i] blended `fy` of 256 towards above[i], channel by channel: a bilinear
+    // sample's second step (bilinearRow's on the texels' own columns).
+    void (*blendRows)(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
+                      std::uint32_t fy);
 };
 
 // The set in use.

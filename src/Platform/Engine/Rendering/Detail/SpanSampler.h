@@ -82,11 +82,6 @@ void DrawSpan(std::uint32_t* dst, int count, const TexelSource& source, std::int
 // takes them: either texels straight from the picture or `out` (room for `count`) filled with them.
 const std::uint32_t* SampleRow(std::uint32_t* out, int count, const TexelSource& source, std::int32_t u,
                                std::int32_t du, std::int32_t v);
-// out[i] = below[i] blended `fy` of 256 towards above[i], channel by channel: a bilinear sample's
-// second step (SampleRow's on the texels' own columns), with the pixel kernel set in use (its
-// vector forms live with the kernels).
-void BlendRows(std::uint32_t* out, const std::uint32_t* below, const std::uint32_t* above, int count,
-               std::uint32_t fy);
 // Draws `count` premultiplied samples at `dst`, multiplied by `tint` unless `plain`, over what is there.
 void BlendSamples(std::uint32_t* dst, const std::uint32_t* samples, int count, std::uint32_t tint, bool plain);
 // The same one pixel at a time, each sampled on its own with the scalar arithmetic: the reference
